@@ -8,12 +8,16 @@
 #include "desktop/framework/funzioniGUI.h"
 #include "platform/vb/Errore.h"
 #include "platform/win/Processi.h"
+#include "platform/win/Profili.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-const QString kIndirizzoTolmar = QStringLiteral("https://www.tolmar.example");
+QString IndirizzoTolmar() {
+    return win::getPrivateProfileString(QStringLiteral("Importazione"), QStringLiteral("IndirizzoTolmar"),
+                                        QStringLiteral("https://www.tolmar.it"), globali().fileINI);
+}
 
 namespace {
 
@@ -122,7 +126,7 @@ frm_2_NuovaPratica::frm_2_NuovaPratica() : ui::Form(QStringLiteral("frm_2_NuovaP
     // The base forms this edition no longer starts, as the import and
     // "Aggiungi modulo" word them.
     for (const QString& riga : righeModelliChiusi()) p2->addWidget(new ui::Label(f2, riga));
-    Label5 = new ui::Label(f2, QStringLiteral("Accedi a Tolmar (") + kIndirizzoTolmar + QLatin1Char(')'));
+    Label5 = new ui::Label(f2, QStringLiteral("Accedi a Tolmar (") + IndirizzoTolmar() + QLatin1Char(')'));
     nomina(Label5, "Label5");
     Label5->setForeColor(ui::vbBlue);
     Label5->setCursor(Qt::PointingHandCursor);
@@ -153,7 +157,7 @@ frm_2_NuovaPratica::frm_2_NuovaPratica() : ui::Form(QStringLiteral("frm_2_NuovaP
     opt1.handle(&ui::OptionButton::onKeyDown, [this, svuota](int i, int& tasto, int) { svuota(opt1(i), tasto); });
     opt2.handle(&ui::OptionButton::onKeyDown, [this, svuota](int i, int& tasto, int) { svuota(opt2(i), tasto); });
     opt3.handle(&ui::OptionButton::onKeyDown, [this, svuota](int i, int& tasto, int) { svuota(opt3(i), tasto); });
-    Label5->onClick = [] { win::openDocument(kIndirizzoTolmar); };
+    Label5->onClick = [] { win::openDocument(IndirizzoTolmar()); };
     onLoad = [this] { Form_Load(); };
     moveTwips(leftTwips(), topTwips(), 9600, 7200);
 }

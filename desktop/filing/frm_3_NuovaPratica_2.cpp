@@ -13,6 +13,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QUrl>
 #include <QVBoxLayout>
 
 const QString frm_3_NuovaPratica_2::kQueryFormeGiuridiche =
@@ -63,7 +64,7 @@ void frm_3_NuovaPratica_2::costruisci() {
                                                   "nuova piattaforma web Tolmar, resa disponibile di recente dal sistema "
                                                   "camerale: si invita ad utilizzarla.")));
     lblAvviso(0).setWordWrap(true);
-    lblAvviso.add(1, new ui::Label(body(), QStringLiteral("Link di accesso: www.tolmar.example")));
+    lblAvviso.add(1, new ui::Label(body(), QStringLiteral("Link di accesso: ") + QUrl(IndirizzoTolmar()).host()));
     lblAvviso(1).setToolTipText(QStringLiteral("Fai click per aprire sito"));
     lblAvviso(1).setForeColor(ui::vbBlue);
     for (ui::Label* l : lblAvviso.items()) {
@@ -349,7 +350,7 @@ void frm_3_NuovaPratica_2::collegaEventi() {
         }
     });
     lblAvviso.handle(&ui::Label::onClick, [](int i) {
-        if (i == 1) win::openDocument(kIndirizzoTolmar);
+        if (i == 1) win::openDocument(IndirizzoTolmar());
     });
 }
 

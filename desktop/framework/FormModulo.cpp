@@ -287,7 +287,11 @@ void FormModulo::collegaEventi() {
     auto segna = [this] {
         if (!caricamentoInCorso) ImpostaModificato();
     };
-    for (const InfoControl& b : infoControl) aCambio(b.controllo, segna);
+    QList<ui::Control*> segnatiDallaScelta;
+    for (const CampoCodice& c : campiCodice)
+        if (c.modifica == CampoCodice::Modifica::soloScelta) segnatiDallaScelta << c.codice;
+    for (const InfoControl& b : infoControl)
+        if (!segnatiDallaScelta.contains(b.controllo)) aCambio(b.controllo, segna);
     for (size_t i = 0; i < griglie.size(); ++i) {
         PannelloGriglia& p = griglie[i];
         QList<ui::Control*> dettaglio;
@@ -554,17 +558,32 @@ void FormModulo::SegnalaErrore(const QString& procedura, const std::exception& e
         segnalaErrore(procedura, e);
 }
 
+namespace {
+
+// A save of the window running: its flag set and the hourglass shown until
+// it ends, however it ends.
+class InSalvataggio {
+public:
+    explicit InSalvataggio(bool& flag) : flag_(flag) {
+        flag_ = true;
+        ui::setScreenMousePointer(ui::vbHourglass);
+    }
+    ~InSalvataggio() {
+        flag_ = false;
+        ui::setScreenMousePointer(ui::vbDefault);
+    }
+    InSalvataggio(const InSalvataggio&) = delete;
+    InSalvataggio& operator=(const InSalvataggio&) = delete;
+
+private:
+    bool& flag_;
+};
+
+}  // namespace
+
 bool FormModulo::SalvaModulo() {
     if (salvataggioInCorso_) return false;
-    salvataggioInCorso_ = true;
-    struct Fine {
-        bool& flag;
-        ~Fine() {
-            flag = false;
-            ui::setScreenMousePointer(ui::vbDefault);
-        }
-    } fine{salvataggioInCorso_};
-    ui::setScreenMousePointer(ui::vbHourglass);
+    InSalvataggio inCorso(salvataggioInCorso_);
     pulisciAlSalvataggio();
     const bool righePrima = identita_.righePrimaDeiControlli;
     if (righePrima && !confermaRigheAperte()) return false;
@@ -673,6 +692,15 @@ void FormModulo::esitoSalvataggio(bool eseguito) {
     }
 }
 
+bool FormModulo::SalvaSoloRiga() {
+    if (salvataggioInCorso_) return false;
+    InSalvataggio inCorso(salvataggioInCorso_);
+    if (!scriviModulo()) return false;
+    datiModificati = false;
+    ScrittureCollegateConfermate();
+    return true;
+}
+
 // Rows still open in the grid panels are confirmed (or only checked, when the
 // transaction writes them); a row its check refuses stops the save.
 QStringList FormModulo::valoriDettaglio(const PannelloGriglia& p) const {
@@ -754,19 +782,47 @@ void FormModulo::AnnullaModifiche() {
 
 void FormModulo::cmd_Chiudi_Click() {
     comando("cmd_Chiudi_Click", [this] {
-        if (ControlloChiusura()) unload();
+        if (preparaChiusura()) unload();
     });
+}
+
+void FormModulo::leggiRiserva() {
+    if (std::exchange(riservaLetta_, true)) return;
+    // Whether the filing can still be written here: one that another
+    // workstation holds (it took it from this one) gets nothing written and
+    // nothing asked, as nothing can be saved.
+    riserva_ = praticaPersa_ || globali().praticaNonModificabile ? dati::Riserva::scrivibile
+                                                                 : dati::statoRiserva(globali().idPraticaCorrente);
+}
+
+bool FormModulo::preparaChiusura() {
+    if (!praticaAncoraPresente()) return false;
+    if (!ControlloChiusura()) return false;
+    riservaLetta_ = false;
+    leggiRiserva();
+    if (!identita_.senzaStatiRiquadri && riserva_ == dati::Riserva::scrivibile)
+        comando("SalvaStatiRiquadri", [this] {
+            GestioneRiquadri::SalvaStatiRiquadri(globali().idPraticaCorrente, idModulo, identita_.codiceModulo,
+                                                 riquadriModulo());
+        });
+    return true;
 }
 
 void FormModulo::Form_QueryUnload(bool& cancel, int) {
     if (!praticaPersa_ && !praticaEsiste()) praticaPersa_ = true;
-    riserva_ = dati::Riserva::scrivibile;
-    if (praticaPersa_ || globali().praticaNonModificabile) return;
-    // Whether the filing can still be written here: one another workstation
-    // holds (it took it from this one) closes writing nothing and asking
-    // nothing, as nothing can be saved.
-    riserva_ = dati::statoRiserva(globali().idPraticaCorrente);
-    if (riserva_ == dati::Riserva::altrove || !ModificheDaSalvare()) return;
+    if (praticaPersa_ || globali().praticaNonModificabile) {
+        riservaLetta_ = false;
+        return;
+    }
+    leggiRiserva();
+    riservaLetta_ = false;
+    if (riserva_ == dati::Riserva::altrove) return;
+    if (!ModificheDaSalvare()) {
+        bool ammessa = true;
+        comando("ConfermaChiusura", [this, &ammessa] { ammessa = ConfermaChiusura(); });
+        if (!ammessa) cancel = true;
+        return;
+    }
     // A server that does not answer cannot save now either: staying is the default.
     const int risposta = ui::msgBox(identita_.domandaChiusura, ui::vbYesNoCancel | ui::vbQuestion |
                                                                    (riserva_ == dati::Riserva::senzaRisposta ? ui::vbDefaultButton3 : 0));
@@ -789,13 +845,6 @@ void FormModulo::Form_Unload(bool&) {
         return;
     }
     comando("Form_Unload", [this] { AllaChiusura(); });
-    // The panel states of every closing that goes ahead, while the filing
-    // can be written here.
-    if (!identita_.senzaStatiRiquadri && riserva_ == dati::Riserva::scrivibile)
-        comando("SalvaStatiRiquadri", [this, &g] {
-            GestioneRiquadri::SalvaStatiRiquadri(g.idPraticaCorrente, idModulo, identita_.codiceModulo,
-                                                 riquadriModulo());
-        });
     g.idModuloCorrente = 0;
     AzzeraCancellazioniInSospeso();
     ripristinaMenuPrincipale();
@@ -1050,6 +1099,10 @@ void FormModulo::collegaCampoCodice(CampoCodice& campo) {
         primaGestore(c->codice->onKeyPress, [filtro](int& tasto) { filtro(tasto); });
     }
     primaGestore(c->combo->onClick, [c] { c->codice->setText(commonCombo::GetCodiceCombo(*c->combo)); });
+    if (c->modifica != CampoCodice::Modifica::casella)
+        dopoGestore(c->combo->onClick, [this] {
+            if (!caricamentoInCorso) ImpostaModificato();
+        });
     primaGestore(c->codice->onChange, [this, c] { codiceCambiato(*c); });
     primaGestore(c->codice->onLostFocus, [this, c] { codiceLasciato(*c); });
     dopoGestore(c->codice->onChange, [this, c] {
@@ -1058,7 +1111,12 @@ void FormModulo::collegaCampoCodice(CampoCodice& campo) {
             PannelloGriglia& p = griglie[static_cast<size_t>(c->griglia)];
             inModifica(p, !p.grigliaAttiva.contains(c->codice));
         }
-        ImpostaModificato();
+        if (c->modifica != CampoCodice::Modifica::soloScelta) {
+            ImpostaModificato();
+        } else {
+            cmd_Salva->setEnabled(true);
+            cmd_Annulla->setEnabled(true);
+        }
     });
 }
 
@@ -1095,7 +1153,10 @@ void FormModulo::codiceLasciato(CampoCodice& c) {
     if (!sbagliato) return;
     ui::msgBox(c.messaggio, ui::vbInformation, c.titolo);
     c.codice->setText(QString());
-    riportaFuoco(*c.codice);
+    if (c.fuocoSempre)
+        funzioniGUI::daiFuoco(*c.codice);
+    else
+        riportaFuoco(*c.codice);
 }
 
 void FormModulo::riportaFuoco(ui::Control& c) {

@@ -7,6 +7,7 @@
 #include "core/data/Transazione.h"
 #include "core/data/commonDB.h"
 #include "desktop/framework/GestioneRiquadri.h"
+#include "desktop/filing/PassiNuovaPratica.h"
 #include "desktop/shell/Componenti.h"
 #include "desktop/shell/OggettoPratica.h"
 #include "desktop/shell/PuntiDiIngresso.h"
@@ -327,8 +328,7 @@ bool frm_80_Importazione::EseguiImportazione() {
         lblAvviso->setCaption(avviso);
         const QString base = importazione ? importazione->get(QStringLiteral("ModBase")).toText() : QString();
         if (base == QStringLiteral("T") || base == QStringLiteral("3") || base == QStringLiteral("1")) {
-            LabelTolmarUrl->setCaption(win::getPrivateProfileString(QStringLiteral("Importazione"), QStringLiteral("IndirizzoTolmar"),
-                                                                    QStringLiteral("https://www.tolmar.it"), g.fileINI));
+            LabelTolmarUrl->setCaption(IndirizzoTolmar());
             LabelTolmarUrl->setVisible(true);
         }
         cmdImporta->setCaption(QStringLiteral("&Errori"));

@@ -213,6 +213,10 @@ int EventHub::keyCodeOf(const QKeyEvent* e) {
 
 bool EventHub::eventFilter(QObject* o, QEvent* e) {
     switch (e->type()) {
+    case QEvent::ParentChange:
+        // A control moved: it may now belong to another window.
+        detail::controlsChanged();
+        return false;
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
         auto* ke = static_cast<QKeyEvent*>(e);

@@ -566,12 +566,13 @@ void Form::placeInArea() {
 
 QList<Control*> Form::controls() const { return controlsIn(this, true); }
 
-Control* Form::control(const QString& name, int index) const {
+Control* Form::pick(const QList<Control*>& candidates, const QString& name, int index, const Form* owner) {
     Control* single = nullptr;
     Control* element = nullptr;
     bool array = false;
-    for (Control* c : controls()) {
+    for (Control* c : candidates) {
         if (c->name().compare(name, Qt::CaseInsensitive) != 0) continue;
+        if (owner && c->form() != owner) return nullptr;
         if (c->index() < 0) {
             single = c;
         } else {
@@ -587,6 +588,28 @@ Control* Form::control(const QString& name, int index) const {
         if (array) throw vb::Errore(vb::err::ElementoMatriceControlli);
         if (single) throw vb::Errore(343, QStringLiteral("L'oggetto non è una matrice"));
     }
+    return nullptr;
+}
+
+Control* Form::control(const QString& name, int index) const {
+    // A window's code looks its controls up by name over and over (every
+    // field of a panel as it loads): the names are kept until a control is
+    // made, destroyed, renamed or moved. A candidate that no longer belongs
+    // here, or a name not found, is looked for in the tree itself.
+    if (byNameGeneration_ != detail::controlsGeneration()) {
+        byName_.clear();
+        for (Control* c : controls()) byName_[c->name().toCaseFolded()].append(c);
+        byNameGeneration_ = detail::controlsGeneration();
+    }
+    const auto kept = byName_.constFind(name.toCaseFolded());
+    if (kept != byName_.constEnd()) {
+        try {
+            if (Control* c = pick(*kept, name, index, this)) return c;
+        } catch (const vb::Errore&) {
+            // The tree decides.
+        }
+    }
+    if (Control* c = pick(controls(), name, index, nullptr)) return c;
     throw vb::Errore(730, QStringLiteral("Impossibile trovare il controllo '") + name + QLatin1Char('\''));
 }
 

@@ -46,6 +46,7 @@
 
 #include "platform/ui/Control.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QPoint>
 
@@ -186,6 +187,13 @@ private:
 
     // The reading order, then the window's own steps.
     void applyTabOrder();
+
+    // The controls by name (case folded) in tree order, as controls() gave
+    // them at controlsGeneration_.
+    mutable QHash<QString, QList<Control*>> byName_;
+    mutable quint64 byNameGeneration_ = 0;
+    // The look-up of control() in a list of candidates; nullptr when none fits.
+    static Control* pick(const QList<Control*>& candidates, const QString& name, int index, const Form* owner);
 
     QWidget* body_;
     QMdiSubWindow* sub_ = nullptr;

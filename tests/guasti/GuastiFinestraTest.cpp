@@ -52,7 +52,7 @@ protected:
     QString archivio() {
         QString s = testo(QStringLiteral("SELECT Comune FROM MODULO_PROVA WHERE IDMODULO_PROVA = 1")) + QLatin1Char('|') +
                     testo(QStringLiteral("SELECT Stato FROM PRATICHE WHERE IDPratica = 1"));
-        auto rs = baseDati().openRecordset(QStringLiteral("SELECT IDFiglio, Descrizione FROM FIGLIO_PROVA ORDER BY IDFiglio"), {},
+        auto rs = baseDati().openRecordset(QStringLiteral("SELECT IDFiglio, Descrizione FROM FIGLIO_PROVA ORDER BY IDFiglio"), dao::Params(),
                                            dao::dbOpenSnapshot);
         for (; !rs->eof(); rs->moveNext())
             s += QLatin1Char('|') + rs->fields(0).value().toText() + rs->fields(1).value().toText();

@@ -106,10 +106,10 @@ QString statoArchivio(const QString& file, const QString& chiave) {
     for (int i = 0; i < defs.count(); ++i) {
         const dao::TableDefPtr t = defs[i];
         if (t->attributes() & (dao::dbSystemObject | dao::dbAttachedTable)) continue;
-        auto rs = db->openRecordset(QStringLiteral("SELECT Count(*) FROM [") + t->name() + QStringLiteral("]"), {}, dao::dbOpenSnapshot);
+        auto rs = db->openRecordset(QStringLiteral("SELECT Count(*) FROM [") + t->name() + QStringLiteral("]"), dao::Params(), dao::dbOpenSnapshot);
         s += QLatin1Char(' ') + t->name() + QLatin1Char('=') + rs->fields(0).value().toText();
     }
-    auto rs = db->openRecordset(QStringLiteral("SELECT IDPratica, Stato FROM PRATICHE ORDER BY IDPratica"), {}, dao::dbOpenSnapshot);
+    auto rs = db->openRecordset(QStringLiteral("SELECT IDPratica, Stato FROM PRATICHE ORDER BY IDPratica"), dao::Params(), dao::dbOpenSnapshot);
     for (; !rs->eof(); rs->moveNext()) s += QStringLiteral(" pratica") + rs->fields(0).value().toText() + QLatin1Char('=') + rs->fields(1).value().toText();
     db->close();
     return s;

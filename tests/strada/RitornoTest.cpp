@@ -463,6 +463,7 @@ TEST_F(Ritorno, LaPaginaSingolaDiBaseProdottaEReimportata) {
                          QStringLiteral(".U3T.XML");
     b = importa(dati, QStringLiteral("SR"));
     ASSERT_NE(b, nullptr);
+    EXPECT_EQ(tipo("P"), 0) << "the single page comes back as the single page";
     EXPECT_EQ(validazione(*b), QString());
 }
 

@@ -408,7 +408,8 @@ void frm_36_ModuloI1::costruisciComportamenti() {
         valoriNascosti.push_back({&TxtScrittureContab(i), {{&ChkScrittureContab(i), QStringLiteral("X")}}, {}});
     cancellabili(Opt);
     cancellabili(Chc);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&Com(0), &Com(1), cmbColDiretto, ChkLavSerie, chkCuafScelta})
+    // The sex boxes are cleared by Delete alone (Com_KeyDown).
+    for (ui::Control* c : std::initializer_list<ui::Control*>{cmbColDiretto, ChkLavSerie, chkCuafScelta})
         cancellabiliConTasto << c;
 
     // The addresses: the entrepreneur's place of birth and residence, the
