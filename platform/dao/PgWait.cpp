@@ -260,6 +260,12 @@ void Connecting::step() {
         return;
     }
     status_ = PQconnectPoll(conn_);
+    const ConnStatusType now = PQstatus(conn_);
+    if (now == CONNECTION_SSL_STARTUP && reached_ == Reached::Nothing) reached_ = Reached::Tls;
+    // The handshake done, the sign-in is sent next: what fails from then on
+    // is the server's answer.
+    if (PQsslInUse(conn_) && now != CONNECTION_SSL_STARTUP && now != CONNECTION_STARTED && now != CONNECTION_BAD)
+        reached_ = Reached::Answer;
     if (status_ == PGRES_POLLING_OK) {
         state_ = State::Connected;
     } else if (status_ == PGRES_POLLING_FAILED) {
