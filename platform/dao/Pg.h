@@ -487,7 +487,8 @@ private:
     // The connection made from the event loop: adopted and set up (once no
     // wait or transaction is under way), or its failure answered.
     void reconnected();
-    // What the program is told of the link (ServerWait::link), once per change.
+    // The link found answering or not: told to the program (ServerWait::link)
+    // from the event loop, once per change.
     static void tellLink(bool answering);
     // 3043 for the link lost (3059 when the user gave the statement up).
     [[noreturn]] void raiseLinkLost();

@@ -64,8 +64,11 @@ bool anyTransactionOpen() {
     return false;
 }
 
-// Whether the program was told that the link does not answer.
+// The link as last found (down: it does not answer), and as last told to
+// the program; a telling is queued.
+bool linkDown = false;
 bool linkToldDown = false;
+bool linkTelling = false;
 
 // Commits whose answer never came and that could not be settled at once.
 struct Settlements {
@@ -915,7 +918,7 @@ PGconn* PgConnection::connectNow(Connecting& c) {
         case Waited::Timeout: c.step(); break;
         }
     }
-    return c.state() == Connecting::State::Connected ? c.take() : nullptr;
+    return c.take();
 }
 
 void PgConnection::adopt(PGconn* conn) {
@@ -1736,7 +1739,7 @@ void PgConnection::reopen() {
     const QList<Pending> waiting = std::exchange(pending_, {});
     // A link the user was told is down is tried once: the event loop keeps
     // trying (askLater), and says when it is back.
-    const int tries = linkToldDown ? 1 : 3;
+    const int tries = linkDown ? 1 : 3;
     for (int attempt = 1;; ++attempt) {
         session_ = Session::Live;
         try {
@@ -1974,7 +1977,7 @@ void PgConnection::reconnected() {
     }
     const std::unique_ptr<Connecting> c = std::move(reconnecting_);
     if (!c) return;
-    PGconn* conn = c->state() == Connecting::State::Connected ? c->take() : nullptr;
+    PGconn* conn = c->take();
     if (!conn || PQstatus(conn) != CONNECTION_OK) {
         QString why = c->failure();
         if (conn) {
@@ -2024,10 +2027,19 @@ void whenIdle(QObject* context, bool noTransaction, std::function<void()> f) {
 }
 
 void PgConnection::tellLink(bool answering) {
-    if (linkToldDown == !answering) return;
-    linkToldDown = !answering;
-    whenIdle(nullptr, false, [answering] {
-        if (auto w = serverWait()) w->link(answering);
+    linkDown = !answering;
+    if (!QCoreApplication::instance()) {
+        linkToldDown = linkDown;
+        return;
+    }
+    if (std::exchange(linkTelling, true)) return;
+    // Told once the loop is free, as it is then: a link that went and came
+    // back meanwhile is not told twice.
+    whenIdle(nullptr, false, [] {
+        linkTelling = false;
+        if (linkToldDown == linkDown) return;
+        linkToldDown = linkDown;
+        if (auto w = serverWait()) w->link(!linkDown);
     });
 }
 

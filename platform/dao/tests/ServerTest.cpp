@@ -920,6 +920,9 @@ TEST_F(Waits, AQuestionAskedLaterIsAnsweredWithoutWaitingAlsoWhenTheSessionMustB
     EXPECT_EQ(answers.last(), QStringLiteral("di nuovo"));
     EXPECT_EQ(reopened, 1);
     EXPECT_NE(sessionPid(*db), before);
+    // What earlier tests left the link's notice at is told by now.
+    until([] { return false; }, 300);
+    wait->links.clear();
 
     // A server out of reach: the failure is the answer, and the program is
     // told of the link, then told again once it answers.
