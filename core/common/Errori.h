@@ -1,7 +1,9 @@
 #pragma once
 // The standard report of a trapped error: a critical box whose title is the
 // procedure's name and whose text is "Errore n. " + number + " - " +
-// description. Written once for every window and procedure.
+// description. Written once for every window and procedure. The database's
+// disk that filled (3026) is told as a full disk instead: the folder, and to
+// free room and try again (DiscoPieno).
 
 #include "platform/vb/Errore.h"
 

@@ -257,6 +257,28 @@ static QStringList nomiRiquadri(long idPratica, long idModulo, const QString& co
     return nomi;
 }
 
+void FormModulo::AggiornaRiquadriSpuntati() {
+    if (identita_.senzaStatiRiquadri || !loaded()) return;
+    Globali& g = globali();
+    const bool modificati = datiModificati;
+    const bool caricamento = caricamentoInCorso;
+    caricamentoInCorso = true;
+    GestioneRiquadri::CaricaStatiRiquadri(*this, g.idPraticaCorrente, idModulo, identita_.codiceModulo,
+                                          identita_.tipoModulo, identita_.sottoModulo);
+    // The tabs of the panels now ticked, which the load had hidden.
+    for (const InfoRiquadro& r : riquadriModulo())
+        if (r.daCompilare && !r.vietato && !r.nascosto)
+            for (int k = 0; k < r.numeroSchede && k < 5; ++k)
+                if (r.schede[k] && r.numeroScheda[k] < r.schede[k]->tabs()) r.schede[k]->setTabVisible(r.numeroScheda[k], true);
+    funzioniGUI::EvidenziaCampiObbligatoriGUI(g.idPraticaCorrente, idModulo, identita_.codiceModulo,
+                                              g.codiceModuloCorrente, *this);
+    if (g.praticaNonModificabile) SolaLettura();
+    caricamentoInCorso = caricamento;
+    avvisoRiquadriNonSpuntati();
+    datiModificati = modificati;
+    AbilitaApplicaAnnulla();
+}
+
 void FormModulo::avvisoRiquadriNonSpuntati() {
     QStringList numeri;
     if (!identita_.senzaStatiRiquadri) {

@@ -428,6 +428,11 @@ public:
     bool ControllaData(ui::TextBox& casella, bool nascita = false);
 
     const Identita& identita() const { return identita_; }
+    // The panels ticked or unticked in the workbench while the window is
+    // open: their controls enabled or disabled, the tabs and the notice of
+    // the unticked panels as the window's load makes them; what was typed
+    // stays.
+    void AggiornaRiquadriSpuntati();
     long idModulo = 0;
     bool datiModificati = false;
     bool caricamentoInCorso = false;

@@ -436,6 +436,21 @@ TEST_F(ImportazioneTest, DocumentoTroppoAnnidatoRifiutato) {
     EXPECT_EQ(righeScritte(), 0);
 }
 
+// More forms than a filing can hold (their order is a short whole number):
+// refused at once with the reason, before anything is written or the file's
+// tree built, where every form past the bound would have failed one by one.
+TEST_F(ImportazioneTest, PiuModuliDiQuantiUnaPraticaNeContieneRifiutato) {
+    QList<provaimport::Modello> moduli{provaimport::modelloS1()};
+    for (int i = 0; i < 32767; ++i) moduli << provaimport::Modello{QStringLiteral("P"), {{QStringLiteral("1"), {}}}};
+    provaimport::Coda coda;
+    coda.sequenzaModelli = QStringLiteral("2P");
+    const QString file = scriviFile(QStringLiteral("C17F2530.U3T.XML"), provaimport::xmlPratica(moduli, coda));
+    EXPECT_EQ(importa(file), 0);
+    EXPECT_EQ(pratica->messaggioErrore().toStdString(),
+              (kPrefisso + QStringLiteral(" | Il file contiene 32768 moduli: una pratica ne può contenere al massimo 32767.")).toStdString());
+    EXPECT_EQ(righeScritte(), 0);
+}
+
 // ---- admission refusals -------------------------------------------------------
 
 struct CasoRifiuto {

@@ -273,7 +273,12 @@ bool EventHub::keyPress(QObject* o, Control* c, QKeyEvent* e) {
     if (!guard) return true;
     if (a != 0 && c->onKeyPress) detail::raise(c, "KeyPress", [&] { c->onKeyPress(a); });
     if (!guard) return true;
-    if (a == 0 || swallow) return true;
+    if (a == 0 || swallow) {
+        // Esc that a key filter dropped is still the window's.
+        if (key == Qt::Key_Escape && formGuard && !(e->modifiers() & ~Qt::KeypadModifier) && !e->isAutoRepeat())
+            formGuard->escape();
+        return true;
+    }
     if (a == ascii) return false;
     QKeyEvent repl = replacement(e, a);
     passThrough_ = &repl;

@@ -256,6 +256,7 @@ void frm_36_ModuloI1::costruisciGriglie() {
     ac.apri = cmdDettagli;
     ac.statoResidenza = &TxtStato(9);
     ac.persone = CmbAnagraficaAC;
+    ac.anagrafica = &CmdAnagrafica(1);
     ac.cerca = {&cmdCerca(5)};
     ac.schede = SSTab1;
     ac.controllo = [this] { return controllaCollaboratore(); };

@@ -242,8 +242,10 @@ TEST_F(Riepilogo, ADocumentIsAttachedCodedSavedAndRemoved) {
     EXPECT_TRUE(QFile::exists(disco.filePath(QStringLiteral("atto costitutivo.pdf")))) << "the user's file stays";
 }
 
-// A document of a long path: the list keeps its last columns in view and
-// the path's file name, cut in the middle; the whole path is in the detail.
+// A document of a long path: the list shows its file column from the
+// start, the path's file name cut in the middle, and its last columns in
+// view once the window is as wide as the list; the whole path is in the
+// detail.
 TEST_F(Riepilogo, ALongPathLeavesTheListsLastColumnsInView) {
     frm_60_Riepilogo& f = apri();
     const QString nome = QString(50, QLatin1Char('a')) + QStringLiteral(" atto costitutivo.pdf");
@@ -252,6 +254,10 @@ TEST_F(Riepilogo, ALongPathLeavesTheListsLastColumnsInView) {
     f.CmdSalva->setValue(true);
     ui::FlexGrid& g = f.Grd(0);
     ASSERT_EQ(g.rows(), 4);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g.columnViewportPosition(2 - g.fixedCols()), 0) << "the file column from its start, not scrolled sideways";
+    for (QWidget* w : {static_cast<QWidget*>(&f), f.window(), f.parentWidget()})
+        if (w) w->resize(1300, w->height());
     QCoreApplication::processEvents();
     const int ultima = 12 - g.fixedCols();
     EXPECT_LE(g.columnViewportPosition(ultima) + g.columnWidth(ultima), g.viewport()->width())
