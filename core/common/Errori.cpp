@@ -3,7 +3,7 @@
 #include "platform/ui/MsgBox.h"
 
 void segnalaErrore(const QString& procedura, const vb::Errore& e) {
-    ui::msgBox(vb::testoErrore(e), ui::vbCritical, procedura);
+    ui::errorBox(vb::testoErrore(e), ui::vbCritical, procedura);
 }
 
 void segnalaErrore(const QString& procedura, const std::exception& e) {
@@ -11,7 +11,7 @@ void segnalaErrore(const QString& procedura, const std::exception& e) {
         segnalaErrore(procedura, *v);
         return;
     }
-    ui::msgBox(vb::testoErrore(51, QString::fromLocal8Bit(e.what())), ui::vbCritical, procedura);
+    ui::errorBox(vb::testoErrore(51, QString::fromLocal8Bit(e.what())), ui::vbCritical, procedura);
 }
 
 QString testoErroreComando(const std::exception& e) {
@@ -21,5 +21,5 @@ QString testoErroreComando(const std::exception& e) {
 }
 
 void segnalaErroreComando(const QString& titolo, const std::exception& e, int icona) {
-    ui::msgBox(testoErroreComando(e), icona, titolo);
+    ui::errorBox(testoErroreComando(e), icona, titolo);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The standard report of a trapped error: a critical box whose title is the
 // procedure's name and whose text is "Errore n. " + number + " - " +
-// description. Written once for every window and procedure.
+// description. Written once for every window and procedure. Both reports
+// are shown as error boxes (ui::errorBox): a fault, whatever the words.
 
 #include "platform/vb/Errore.h"
 

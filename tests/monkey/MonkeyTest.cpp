@@ -16,6 +16,7 @@
 
 #include "tests/monkey/Scimmia.h"
 
+#include "core/common/Errori.h"
 #include "core/common/Globali.h"
 #include "desktop/filing/ChiaviAlbero.h"
 #include "desktop/filing/Frm_6_GrModuliPratiche.h"
@@ -472,6 +473,12 @@ void premiWizardINTS(frm_14_ModuloINTS& w) {
     }
 }
 
+// Boxes whose titles look technical and are the program's own words: the
+// registry import's question on a file that fails its schema names the step
+// and its code, as the users' instructions quote it.
+const QStringList kTitoliDelProgramma = {QStringLiteral("Errore di Schema/File XML - ImportaAnagrafiche - Cod. 01"),
+                                         QStringLiteral("Errore file XML - ImportaAnagrafiche - Cod. 02")};
+
 class Scimmia : public uitest::UiTest, public ::testing::WithParamInterface<std::tuple<Caso, unsigned>> {
 protected:
     void SetUp() override {
@@ -587,6 +594,7 @@ TEST_P(Scimmia, NoWindowMeetsAFault) {
             if (guasti.size() < 20) guasti << g;
         });
         s.escludiMenu(kEsclusi);
+        s.ammetti(kTitoliDelProgramma);
         s.installa();
         guideDeiWizard(s);
         const int n = eventi();
@@ -682,6 +690,72 @@ TEST(Catalogo, EveryWindowOfTheCatalogueHasAFilingOfItsKindToPlay) {
         if (!giocata) mancanti << nome;
     }
     EXPECT_TRUE(mancanti.isEmpty()) << mancanti.join(QLatin1Char(' ')).toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// The check of the boxes, shown a box of each kind that a user must never
+// meet: the reports of the program's error handlers, and technical words
+// in any box. The boxes a user is meant to read pass.
+struct BoxDiProva {
+    const char* nome;
+    void (*mostra)();
+    bool guasto;
+};
+
+void PrintTo(const BoxDiProva& b, std::ostream* os) { *os << b.nome; }
+
+const BoxDiProva kBox[] = {
+    {"ComandoDelGestore", [] { segnalaErroreComando(QStringLiteral("Importazione"), vb::Errore(75), ui::vbCritical); }, true},
+    {"Comando", [] { ui::msgBox(QStringLiteral("Errore 75: Errore di percorso/file"), ui::vbCritical, QStringLiteral("Importazione")); }, true},
+    {"ErroreDelGestore", [] { segnalaErrore(QStringLiteral("cmd_Salva_Click"), vb::Errore(13)); }, true},
+    {"ErroreFuoriDallaBaseDati", [] { ui::msgBox(QStringLiteral("Errore n. 13 - Tipo non corrispondente"), ui::vbCritical, QStringLiteral("Applica")); }, true},
+    {"ErroreSenzaSpazio", [] { ui::msgBox(QStringLiteral("Errore n.3163 - Il campo è troppo piccolo"), ui::vbCritical, QStringLiteral("Pacchetto")); }, true},
+    {"ParoleDiUnErroreQualunque", [] { ui::errorBox(QStringLiteral("Il valore è già presente."), ui::vbCritical, QStringLiteral("Salvataggio")); }, true},
+    {"ProceduraConTrattino", [] { ui::msgBox(QStringLiteral("Dati non salvati."), ui::vbCritical, QStringLiteral("cmd_Salva_Click")); }, true},
+    {"EventoFuoriElenco", [] { ui::msgBox(QStringLiteral("Dati non letti."), ui::vbCritical, QStringLiteral("tvModuli_NodeClick")); }, true},
+    {"ProceduraNelTesto", [] { ui::msgBox(QStringLiteral("mnu_aggungiModulo: 3061-Parametri insufficienti.")); }, true},
+    {"TitoloSalvaOccorrenza", [] { ui::msgBox(QStringLiteral("Riga non salvata."), ui::vbCritical, QStringLiteral("SalvaOccorrenza")); }, true},
+    {"TitoloSalvaDatiDistinta", [] { ui::msgBox(QStringLiteral("Distinta non salvata."), ui::vbCritical, QStringLiteral("salvaDatiDistinta")); }, true},
+    {"TitoloValidazionePratica", [] { ui::msgBox(QStringLiteral("Validazione interrotta."), ui::vbCritical, QStringLiteral("ValidazionePratica")); }, true},
+    {"TitoloProcedura", [] {
+         ui::msgBox(QStringLiteral("La Lista Riquadri contiene degli errori! Riquadro 65 Non trovato! Infoncontrol N° 0"),
+                    ui::vbCritical, QStringLiteral("Procedura ControllaRiqInizializ"));
+     }, true},
+    {"TitoloImportaAnagrafiche", [] {
+         ui::msgBox(QStringLiteral("Il file XML non rispetta lo schema! Forzare l'importazione?"), ui::vbYesNo,
+                    QStringLiteral("Errore di Schema/File XML - ImportaAnagrafiche - Cod. 01"));
+     }, true},
+    {"AvvisoAllUtente", [] { ui::msgBox(QStringLiteral("Manca il Versato!"), ui::vbInformation, QStringLiteral("Errore su Versato")); }, false},
+    {"Lunghezza", [] { ui::msgBox(QStringLiteral("Il campo accetta al massimo 15 cifre."), ui::vbInformation); }, false},
+    {"NomeDiUnFile", [] {
+         ui::msgBox(QStringLiteral("La guida alla compilazione non è installata. Per consultarla da qui, copiare il file "
+                                   "\"CODICI_TABELLE_VARIATI-27042021.pdf\" nella cartella /opt/zelvo/help."),
+                    ui::vbInformation, QStringLiteral("Guida alla compilazione"));
+     }, false},
+};
+
+class ControlloBox : public uitest::UiTest, public ::testing::WithParamInterface<BoxDiProva> {};
+
+TEST_P(ControlloBox, EachBoxAUserMustNotMeetIsAFault) {
+    QStringList guasti;
+    {
+        scimmia::Scimmia s(1, [&guasti](const QString& g) { guasti << g; });
+        s.installa();
+        GetParam().mostra();
+    }
+    EXPECT_EQ(!guasti.isEmpty(), GetParam().guasto) << guasti.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Box, ControlloBox, ::testing::ValuesIn(kBox),
+                         [](const ::testing::TestParamInfo<BoxDiProva>& i) { return std::string(i.param.nome); });
+
+TEST(ControlloBoxTesto, AWordTheUserTypedAndTheBoxRepeatsIsTheUsers) {
+    const ui::MessageBoxRequest r{QStringLiteral("Il codice aB_c non è valido."), ui::vbInformation, QStringLiteral("Codice")};
+    EXPECT_TRUE(scimmia::testoTecnico(r, {QStringLiteral("aB_c")}).isEmpty());
+    EXPECT_FALSE(scimmia::testoTecnico(r).isEmpty());
 }
 
 }  // namespace
