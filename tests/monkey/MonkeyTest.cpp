@@ -752,10 +752,15 @@ TEST_P(ControlloBox, EachBoxAUserMustNotMeetIsAFault) {
 INSTANTIATE_TEST_SUITE_P(Box, ControlloBox, ::testing::ValuesIn(kBox),
                          [](const ::testing::TestParamInfo<BoxDiProva>& i) { return std::string(i.param.nome); });
 
-TEST(ControlloBoxTesto, AWordTheUserTypedAndTheBoxRepeatsIsTheUsers) {
-    const ui::MessageBoxRequest r{QStringLiteral("Il codice aB_c non è valido."), ui::vbInformation, QStringLiteral("Codice")};
-    EXPECT_TRUE(scimmia::testoTecnico(r, {QStringLiteral("aB_c")}).isEmpty());
+TEST(ControlloBoxTesto, WhatTheUserTypedAPathAndAQuotedNameAreNotTheProgramsWords) {
+    const ui::MessageBoxRequest r{QStringLiteral("Inserire la data di nascita relativa al codice fiscaleZ#QNL)RSRHHW non valida!"),
+                                  ui::vbInformation, QStringLiteral("Controllo codice fiscale")};
+    EXPECT_TRUE(scimmia::testoTecnico(r, {QStringLiteral("z#qnl)rsrhhw")}).isEmpty());
     EXPECT_FALSE(scimmia::testoTecnico(r).isEmpty());
+    const ui::MessageBoxRequest percorso{QStringLiteral("Copiare il file \"circolare_6 maggio_2016_n_3689_C.PDF\" nella cartella "
+                                                        "/tmp/zelvo-MzSYvQ/help."),
+                                         ui::vbInformation, QStringLiteral("Guida")};
+    EXPECT_TRUE(scimmia::testoTecnico(percorso).isEmpty());
 }
 
 }  // namespace

@@ -110,27 +110,38 @@ namespace {
 // The words of a box that look like the program's inside: a routine's name
 // ("cmd_Salva_Click", "tvModuli_NodeClick", "SalvaOccorrenza"): a name with
 // an underscore inside, or a word whose small letter runs into a capital,
-// with small letters and capitals both. A word the user typed, which the box
-// repeats, is not the program's.
-QString nomeDiProcedura(const QString& testo, const QStringList& digitati) {
+// with small letters and capitals both.
+QString nomeDiProcedura(const QString& testo) {
     static const QRegularExpression nome(QStringLiteral("\\b[A-Za-z][A-Za-z0-9]*(?:_[A-Za-z0-9]+)+\\b|"
                                                         "\\b[A-Za-z]*[a-z][A-Z][A-Za-z0-9]*\\b"));
     static const QRegularExpression piccola(QStringLiteral("[a-z]")), grande(QStringLiteral("[A-Z]"));
     for (auto it = nome.globalMatch(testo); it.hasNext();) {
         const QString parola = it.next().captured(0);
-        if (!parola.contains(piccola) || !parola.contains(grande)) continue;
-        bool suo = false;
-        for (const QString& d : digitati) suo = suo || d.contains(parola);
-        if (!suo) return parola;
+        if (parola.contains(piccola) && parola.contains(grande)) return parola;
     }
     return QString();
+}
+
+// A box's words without what is the user's or the machine's: what the user
+// typed (a box may repeat it, upper-cased too; three characters or more),
+// names in quotes (a file to copy) and paths.
+QString paroleDelProgramma(QString testo, const QStringList& digitati) {
+    for (const QString& d : digitati) {
+        if (d.trimmed().size() < 3) continue;
+        testo.replace(d, QStringLiteral(" "));
+        testo.replace(d.toUpper(), QStringLiteral(" "));
+    }
+    static const QRegularExpression citato(QStringLiteral("\"[^\"]*\"|«[^»]*»")), percorso(QStringLiteral("\\S*[\\\\/]\\S*"));
+    testo.replace(citato, QStringLiteral(" "));
+    testo.replace(percorso, QStringLiteral(" "));
+    return testo;
 }
 
 }  // namespace
 
 QString testoTecnico(const ui::MessageBoxRequest& r, const QStringList& digitati) {
     if (r.error) return QStringLiteral("the report of a trapped error");
-    const QString testo = r.title + QLatin1Char('\n') + r.prompt;
+    const QString testo = paroleDelProgramma(r.title + QLatin1Char('\n') + r.prompt, digitati);
     // "Errore n. 3163 - ...", "Errore n.13 - ...", "Errore 51: ...".
     static const QRegularExpression numeroErrore(QStringLiteral("\\bErrore +(?:n\\. *)?[0-9]+\\b"));
     static const QRegularExpression sql(
@@ -141,7 +152,7 @@ QString testoTecnico(const ui::MessageBoxRequest& r, const QStringList& digitati
         QStringLiteral("\\b(the|The|is not|cannot|Cannot|could not|Could not|failed|Failed|not found|No such|invalid|Invalid|"
                        "expected|Expected|Element|element|declaration|Start tag|Document is empty|attribute|Permission "
                        "denied|No such file|error:|Error:)\\b"));
-    if (const QString p = nomeDiProcedura(testo, digitati); !p.isEmpty()) return QStringLiteral("a routine's name (%1)").arg(p);
+    if (const QString p = nomeDiProcedura(testo); !p.isEmpty()) return QStringLiteral("a routine's name (%1)").arg(p);
     if (auto m = numeroErrore.match(testo); m.hasMatch()) return QStringLiteral("an error's number (%1)").arg(m.captured(0));
     if (auto m = sql.match(testo); m.hasMatch()) return QStringLiteral("SQL (%1)").arg(m.captured(0));
     if (auto m = motore.match(testo); m.hasMatch()) return QStringLiteral("the engine's words (%1)").arg(m.captured(0));
