@@ -90,8 +90,9 @@ const Caso kCasi[] = {
     {"S1Consorzio", "S1", "", "CO", 1, nullptr, "frm_11_ModuloS1 frm_14_ModuloINTS frm_24_WizSociEntratiUsciti"},
     // A cooperative's validation asks whether its capital is in quotas or shares.
     {"S1Cooperativa", "S1", "", "SC", 1, nullptr, "frm_11_ModuloS1 frm_14_ModuloINTS frm_207_azioniquote"},
-    {"S2", "S2", "", "SR", 2, nullptr, "Frm_12_ModuloS2 frm_13_ModuloIntP_modifica frm_33_ModuloUL_Modifica Frm_32_ModuloS5_modi"},
-    {"S2Cessazioni", "S2", "", "SR", 3, nullptr, "Frm_32_ModuloS5_cess frm_33_ModuloUL_Cessazione"},
+    {"S2", "S2", "", "SR", 2, nullptr,
+     "Frm_12_ModuloS2 frm_13_ModuloIntP_modifica frm_33_ModuloUL_Modifica Frm_32_ModuloS5_modi frm_30_ModuloS3"},
+    {"S2Cessazioni", "S2", "", "SR", 3, nullptr, "Frm_32_ModuloS5_cess frm_33_ModuloUL_Cessazione frm_30_ModuloS3"},
     {"S3", "S3", "", "SR", 1, nullptr, "frm_30_ModuloS3"},
     {"S5Inizio", "S5", "Inizio Attività", "SR", 1, nullptr, "Frm_32_ModuloS5_iniz"},
     {"S5Modifica", "S5", "Modifica Attività", "SR", 1, nullptr, "Frm_32_ModuloS5_modi"},
@@ -104,14 +105,14 @@ const Caso kCasi[] = {
     {"ULApertura", "UL", "Apertura", "SR", 1, nullptr, "frm_33_ModuloUL_Iscrizione"},
     {"ULModifica", "UL", "Modifica", "SR", 1, nullptr, "frm_33_ModuloUL_Modifica"},
     {"ULCessazione", "UL", "Cessazione", "SR", 1, nullptr, "frm_33_ModuloUL_Cessazione"},
-    {"IntP", "Intercalare P", "", "SR", 1, nullptr, "frm_13_ModuloIntP"},
+    {"IntP", "Intercalare P", "", "SR", 1, nullptr, "frm_13_ModuloIntP Frm_34_ModuloAA"},
     {"B", "B", "", "SR", 1, nullptr, "frm_10_ModuloB"},
     // Kinds this edition neither makes nor imports: filings of older editions.
-    {"CF", "", "", "SR", 1, "=E", "frm_40_ModuloCF"},
+    {"CF", "", "", "SR", 1, "=E", "frm_40_ModuloCF frm_13_ModuloIntP_nomina"},
     {"TA", "", "", "SR", 1, "=T", "Frm_38_ModuloTA"},
     // A secondary office of each kind and a transfer of quotas, under an S2.
     {"SEeS6", "", "", "SR", 1, "4 Q F/110 F/120 F/130 O",
-     "frm_39_ModuloSE_istituzione frm_39_ModuloSE_modifica frm_39_ModuloSE_cancellazione frm_31_ModuloS6"},
+     "frm_39_ModuloSE_istituzione frm_39_ModuloSE_modifica frm_39_ModuloSE_cancellazione frm_31_ModuloS6 frm_30_ModuloS3"},
 };
 
 void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
@@ -212,6 +213,17 @@ void aggiungiOgniModulo(frm_4_GruppoModelliPratiche& banco, int opzione) {
     for (const QString& chiave : chiavi) {
         strada::seleziona(banco, chiave);
         banco.LabSelectAll_Click();
+        if (qEnvironmentVariableIsSet("MONKEY_VERBOSE")) {
+            auto rs = globali().dbZelvo->openRecordset(
+                QStringLiteral("SELECT COUNT(*), SUM(IIF(Vietato, 1, 0)), SUM(IIF(DaCompilare, 1, 0)) FROM RIQUADRI_X_MODULO "
+                               "WHERE IDPratica = ? AND IDModulo = ? AND CodiceModulo = ?"),
+                {vb::Variant(globali().idPraticaCorrente), vb::Variant(banco.idModuloSelezionato), banco.codiceModuloSelezionato},
+                dao::dbOpenSnapshot);
+            std::fprintf(stderr, "monkey: %s (form %s): %s panels, %s forbidden, %s to compile\n", qPrintable(chiave),
+                         qPrintable(banco.codiceModuloSelezionato),
+                         qPrintable(rs->fields(0).value().toText()), qPrintable(rs->fields(1).value().toText()),
+                         qPrintable(rs->fields(2).value().toText()));
+        }
     }
     ui::setMessageBoxService(boxPrima);
     ui::setDialogService(nullptr);
