@@ -106,6 +106,43 @@ void rifiutaOltreLunghezza(ui::TextBox& casella) {
     });
 }
 
+int cifreAmmesse(int lunghezza) {
+    int n = 0;
+    while (lunghezza > 0 && (n + 1) + n / 3 <= lunghezza) ++n;
+    return n;
+}
+
+void rifiutaCifreOltre(ui::TextBox& casella) {
+    struct Stato {
+        QString testo;  // the box's text when the keys counted came
+        int passate = 0;
+        bool avvisato = false;
+    };
+    const auto cifre = [](const QString& testo) {
+        int n = 0;
+        for (QChar c : testo) n += c.isDigit() ? 1 : 0;
+        return n;
+    };
+    ui::TextBox* t = &casella;
+    auto stato = std::make_shared<Stato>();
+    gestori::dopoGestore(t->onKeyPress, [t, stato, cifre](int& tasto) {
+        const int massimo = cifreAmmesse(t->maxLength());
+        if (tasto < '0' || tasto > '9' || massimo <= 0 || t->locked()) return;
+        // A text changed since: the keys of another paste or typing.
+        if (t->text() != stato->testo) *stato = Stato{t->text(), 0, false};
+        if (cifre(t->text()) - cifre(t->selText()) + stato->passate < massimo) {
+            // The keys of one paste come in one turn of the event loop.
+            if (stato->passate++ == 0) QTimer::singleShot(0, t, [stato] { stato->passate = 0; });
+            return;
+        }
+        tasto = 0;
+        if (stato->avvisato) return;
+        stato->avvisato = true;
+        ui::msgBox(QStringLiteral("Il campo accetta al massimo %1 cifre.").arg(massimo), ui::vbInformation);
+        QTimer::singleShot(0, t, [stato] { stato->avvisato = false; });
+    });
+}
+
 }  // namespace ComportamentiControlli
 
 namespace {
@@ -241,13 +278,24 @@ void FormModulo::collegaComportamenti() {
             ComportamentiControlli::virgolaAiDecimali(*ct.importo, *ct.casella);
 
     // A key that no longer fits a bound box is refused with a box; a box
-    // whose line runs on into the next is left to do so.
-    QList<ui::TextBox*> limitate;
-    for (const ComportamentoTesto& ct : comportamentiTesto)
+    // whose line runs on into the next is left to do so. A number grouped by
+    // thousands, whose column keeps its digits alone, refuses the digits past
+    // those.
+    QList<ui::TextBox*> limitate, numeri;
+    for (const ComportamentoTesto& ct : comportamentiTesto) {
         if (ct.prossima) limitate << ct.casella;
-    const auto rifiuta = [&limitate](const ListaInfoControlli& legami) {
+        if (ct.migliaia && ct.casella) {
+            numeri << ct.casella;
+            ComportamentiControlli::rifiutaCifreOltre(*ct.casella);
+        }
+    }
+    const auto rifiuta = [&limitate, &numeri](const ListaInfoControlli& legami) {
         for (const InfoControl& b : legami) {
             auto* t = dynamic_cast<ui::TextBox*>(b.controllo);
+            if (t && b.formattazioneMigliaia && !numeri.contains(t)) {
+                numeri << t;
+                ComportamentiControlli::rifiutaCifreOltre(*t);
+            }
             if (!t || limitate.contains(t)) continue;
             limitate << t;
             ComportamentiControlli::rifiutaOltreLunghezza(*t);

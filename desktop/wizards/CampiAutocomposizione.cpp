@@ -3,7 +3,6 @@
 #include "core/common/Globali.h"
 #include "core/common/commonControlloInput.h"
 #include "desktop/framework/ComportamentiControlli.h"
-#include "desktop/framework/GestoriEventi.h"
 #include "desktop/framework/NomiFormaGiuridica.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "platform/vb/Errore.h"
@@ -11,9 +10,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
-#include <QTimer>
-
-#include <memory>
 
 namespace CampiAutocomposizione {
 
@@ -151,55 +147,11 @@ bool formaConVersato(const QString& codFormaGiur) {
     return forme.contains(codFormaGiur);
 }
 
-namespace {
-
-int cifre(const QString& testo) {
-    int n = 0;
-    for (QChar c : testo) n += c.isDigit() ? 1 : 0;
-    return n;
-}
-
-// A digit beyond what the box holds with its thousands points is refused
-// with a box (one for the keys of one paste): the keys of a paste arrive
-// before any of them is in the box, so those already let through count.
-void rifiutaCifreOltre(ui::TextBox& casella) {
-    struct Stato {
-        QString testo;  // the box's text when the keys counted came
-        int passate = 0;
-        bool avvisato = false;
-    };
-    ui::TextBox* t = &casella;
-    auto stato = std::make_shared<Stato>();
-    gestori::dopoGestore(t->onKeyPress, [t, stato](int& tasto) {
-        const int massimo = cifreAmmesse(t->maxLength());
-        if (tasto < '0' || tasto > '9' || massimo <= 0 || t->locked()) return;
-        if (t->text() != stato->testo) *stato = Stato{t->text(), 0, stato->avvisato};
-        if (cifre(t->text()) - cifre(t->selText()) + stato->passate < massimo) {
-            // The keys of one paste come in one turn of the event loop.
-            if (stato->passate++ == 0) QTimer::singleShot(0, t, [stato] { stato->passate = 0; });
-            return;
-        }
-        tasto = 0;
-        if (stato->avvisato) return;
-        stato->avvisato = true;
-        ui::msgBox(QStringLiteral("Il campo accetta al massimo %1 cifre.").arg(massimo), ui::vbInformation);
-        QTimer::singleShot(0, t, [stato] { stato->avvisato = false; });
-    });
-}
-
-}  // namespace
-
-int cifreAmmesse(int lunghezza) {
-    int n = 0;
-    while (lunghezza > 0 && (n + 1) + n / 3 <= lunghezza) ++n;
-    return n;
-}
-
 void collegaImporti(std::initializer_list<ui::TextBox*> caselle, const std::function<void()>& cambia,
                     bool primaDelRaggruppamento) {
     for (ui::TextBox* t : caselle) {
         t->onKeyPress = [](int& k) { commonControlloInput::FiltroPassaNumeri(k); };
-        rifiutaCifreOltre(*t);
+        ComportamentiControlli::rifiutaCifreOltre(*t);
         t->onChange = [t, cambia, primaDelRaggruppamento] {
             if (primaDelRaggruppamento && cambia) cambia();
             formattaMigliaia(*t);

@@ -36,9 +36,8 @@
 // - allineaADestra / centra: the alignment of a single-line box.
 // - collegaImporti / collegaDecimali / collegaTesti: the events of a
 //   package's boxes wired to the rules above. Numbers and amounts pass digits
-//   and points, group on Change, check on leaving; a digit beyond
-//   cifreAmmesse of the box's length (typed, or in a paste of digits without
-//   their points) is refused with "Il campo accetta al massimo N cifre."; decimals pass digits,
+//   and points, group on Change, check on leaving, refuse a digit beyond what
+//   the box holds with its points (ComportamentiControlli::rifiutaCifreOltre); decimals pass digits,
 //   select on arrival, complete on leaving; free texts pass characters and
 //   are normalised on leaving. cambia (when set) runs on every Change: for
 //   numbers before the grouping when primaDelRaggruppamento (a wizard's step
@@ -116,9 +115,6 @@ void aggiornaRiga(dao::Database& db, const QString& tabella, const QStringList& 
 void scriviRiga(dao::Database& db, const QString& tabella, const QString& colonnaChiave, long id, bool nuova,
                 QStringList colonne, QList<vb::Variant> valori);
 QString didascaliaNote(int lunghezza = 0);
-// The digits of a number that fit lunghezza characters with its thousands
-// points (19: 15, 17: 13).
-int cifreAmmesse(int lunghezza);
 void collegaImporti(std::initializer_list<ui::TextBox*> caselle, const std::function<void()>& cambia,
                     bool primaDelRaggruppamento);
 void collegaDecimali(std::initializer_list<ui::TextBox*> caselle, const std::function<void()>& cambia);
