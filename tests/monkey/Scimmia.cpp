@@ -128,8 +128,14 @@ QString nomeDiProcedura(const QString& testo) {
 QString paroleDelProgramma(QString testo, const QStringList& digitati) {
     for (const QString& d : digitati) {
         if (d.trimmed().size() < 3) continue;
+        // Upper-cased as the boxes store it, a vowel's accent as an apostrophe.
+        QString maiuscolo = d.toUpper();
+        for (const auto& [accentata, apostrofo] : {std::pair{u'À', "A'"}, std::pair{u'È', "E'"}, std::pair{u'É', "E'"},
+                                                   std::pair{u'Ì', "I'"}, std::pair{u'Ò', "O'"}, std::pair{u'Ù', "U'"}})
+            maiuscolo.replace(QChar(accentata), QLatin1String(apostrofo));
         testo.replace(d, QStringLiteral(" "));
         testo.replace(d.toUpper(), QStringLiteral(" "));
+        testo.replace(maiuscolo, QStringLiteral(" "));
     }
     static const QRegularExpression citato(QStringLiteral("\"[^\"]*\"|«[^»]*»")), percorso(QStringLiteral("\\S*[\\\\/]\\S*"));
     testo.replace(citato, QStringLiteral(" "));
