@@ -765,10 +765,13 @@ INSTANTIATE_TEST_SUITE_P(Box, ControlloBox, ::testing::ValuesIn(kBox),
                          [](const ::testing::TestParamInfo<BoxDiProva>& i) { return std::string(i.param.nome); });
 
 TEST(ControlloBoxTesto, WhatTheUserTypedAPathAndAQuotedNameAreNotTheProgramsWords) {
-    const ui::MessageBoxRequest r{QStringLiteral("Inserire la data di nascita relativa al codice fiscaleZ#QNL)RSRHHW non valida!"),
-                                  ui::vbInformation, QStringLiteral("Controllo codice fiscale")};
-    EXPECT_TRUE(scimmia::testoTecnico(r, {QStringLiteral("z#qnl)rsrhhw")}).isEmpty());
+    const ui::MessageBoxRequest r{QStringLiteral("Il comune di Verdi_Roma non esiste."), ui::vbInformation,
+                                  QStringLiteral("Comune")};
+    EXPECT_TRUE(scimmia::testoTecnico(r, {QStringLiteral("Verdi_Roma")}).isEmpty());
     EXPECT_FALSE(scimmia::testoTecnico(r).isEmpty());
+    const ui::MessageBoxRequest codice{QStringLiteral("Inserire la data di nascita relativa al codice fiscaleSERVER non valida!"),
+                                       ui::vbInformation, QStringLiteral("Controllo codice fiscale")};
+    EXPECT_TRUE(scimmia::testoTecnico(codice).isEmpty());
     const ui::MessageBoxRequest percorso{QStringLiteral("Copiare il file \"circolare_6 maggio_2016_n_3689_C.PDF\" nella cartella "
                                                         "/tmp/zelvo-MzSYvQ/help."),
                                          ui::vbInformation, QStringLiteral("Guida")};

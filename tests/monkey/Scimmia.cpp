@@ -109,11 +109,13 @@ namespace {
 
 // The words of a box that look like the program's inside: a routine's name
 // ("cmd_Salva_Click", "tvModuli_NodeClick", "SalvaOccorrenza"): a name with
-// an underscore inside, or a word whose small letter runs into a capital,
-// with small letters and capitals both.
+// an underscore inside, or a word whose small letter runs into a capital
+// followed by small letters again, with small letters and capitals both (a
+// word run into a code in capitals, "fiscaleRSSMRA80", is a message and the
+// code it names).
 QString nomeDiProcedura(const QString& testo) {
     static const QRegularExpression nome(QStringLiteral("\\b[A-Za-z][A-Za-z0-9]*(?:_[A-Za-z0-9]+)+\\b|"
-                                                        "\\b[A-Za-z]*[a-z][A-Z][A-Za-z0-9]*\\b"));
+                                                        "\\b[A-Za-z]*[a-z][A-Z][A-Z0-9]*[a-z][A-Za-z0-9]*\\b"));
     static const QRegularExpression piccola(QStringLiteral("[a-z]")), grande(QStringLiteral("[A-Z]"));
     for (auto it = nome.globalMatch(testo); it.hasNext();) {
         const QString parola = it.next().captured(0);
@@ -260,9 +262,11 @@ void Scimmia::evento(ui::Form& finestra) {
     // A user acts on the window in front: a click brings it there, so that
     // the focus moves between its controls with their events.
     if (QWidget* davanti = dove->window(); QApplication::activeWindow() != davanti) {
+        const QPointer<ui::Form> viva(&finestra);
+        const QPointer<QWidget> qui(dove);
         QApplication::setActiveWindow(davanti);
         QCoreApplication::processEvents();
-        if (!QPointer<ui::Form>(&finestra) || !finestra.loaded()) return;
+        if (!viva || !viva->loaded() || !qui) return;
     }
     const QList<QWidget*> w = bersagli(dove);
     const QList<ui::Menu*> m = vociMenu(&finestra);
