@@ -137,11 +137,14 @@ void rifiutaOltreLunghezza(ui::TextBox& casella);
 int cifreAmmesse(int lunghezza);
 
 // A box of a number shown with thousands points, whose column keeps the
-// digits alone: a digit beyond cifreAmmesse of the box's length is refused
-// with the information box "Il campo accetta al massimo N cifre.", typed or
-// in a paste of bare digits (whose keys all come before any is in the box:
-// those let through count). One box for the keys of one paste. Runs after
-// the handlers already on the box's KeyPress.
-void rifiutaCifreOltre(ui::TextBox& casella);
+// digits alone: a digit beyond limite() (by default cifreAmmesse of the
+// box's length) is refused with the information box "Il campo accetta al
+// massimo N cifre.", typed or in a paste of bare digits (whose keys all come
+// before any is in the box: those let through count). One box for the keys
+// of one paste. Runs after the handlers already on the box's KeyPress (a key
+// they drop is not looked at). The form windows get it from the skeleton,
+// after rifiutaOltreLunghezza, for a bound box grouped by thousands, limited
+// by its text column's size.
+void rifiutaCifreOltre(ui::TextBox& casella, std::function<int()> limite = {});
 
 }  // namespace ComportamentiControlli

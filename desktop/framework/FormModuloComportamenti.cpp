@@ -112,7 +112,7 @@ int cifreAmmesse(int lunghezza) {
     return n;
 }
 
-void rifiutaCifreOltre(ui::TextBox& casella) {
+void rifiutaCifreOltre(ui::TextBox& casella, std::function<int()> limite) {
     struct Stato {
         QString testo;  // the box's text when the keys counted came
         int passate = 0;
@@ -125,9 +125,10 @@ void rifiutaCifreOltre(ui::TextBox& casella) {
     };
     ui::TextBox* t = &casella;
     auto stato = std::make_shared<Stato>();
-    gestori::dopoGestore(t->onKeyPress, [t, stato, cifre](int& tasto) {
-        const int massimo = cifreAmmesse(t->maxLength());
-        if (tasto < '0' || tasto > '9' || massimo <= 0 || t->locked()) return;
+    gestori::dopoGestore(t->onKeyPress, [t, stato, cifre, limite](int& tasto) {
+        if (tasto < '0' || tasto > '9' || t->locked()) return;
+        const int massimo = limite ? limite() : cifreAmmesse(t->maxLength());
+        if (massimo <= 0) return;
         // A text changed since: the keys of another paste or typing.
         if (t->text() != stato->testo) *stato = Stato{t->text(), 0, false};
         if (cifre(t->text()) - cifre(t->selText()) + stato->passate < massimo) {
@@ -284,21 +285,33 @@ void FormModulo::collegaComportamenti() {
     QList<ui::TextBox*> limitate, numeri;
     for (const ComportamentoTesto& ct : comportamentiTesto) {
         if (ct.prossima) limitate << ct.casella;
-        if (ct.migliaia && ct.casella) {
-            numeri << ct.casella;
-            ComportamentiControlli::rifiutaCifreOltre(*ct.casella);
-        }
+        if (ct.migliaia) numeri << ct.casella;
     }
     const auto rifiuta = [&limitate, &numeri](const ListaInfoControlli& legami) {
         for (const InfoControl& b : legami) {
             auto* t = dynamic_cast<ui::TextBox*>(b.controllo);
-            if (t && b.formattazioneMigliaia && !numeri.contains(t)) {
-                numeri << t;
-                ComportamentiControlli::rifiutaCifreOltre(*t);
-            }
             if (!t || limitate.contains(t)) continue;
             limitate << t;
             ComportamentiControlli::rifiutaOltreLunghezza(*t);
+            if (b.formattazioneMigliaia || numeri.contains(t)) {
+                // The digits its text column keeps, read once the database is there.
+                const QString tabella = b.nomeTabellaRiferimento, campo = b.nomeCampoRiferimento;
+                auto cifre = std::make_shared<int>(-1);
+                ComportamentiControlli::rifiutaCifreOltre(*t, [tabella, campo, cifre] {
+                    if (*cifre < 0 && globali().dbZelvo) {
+                        *cifre = 0;
+                        try {
+                            if (dao::TableDefPtr td = globali().dbZelvo->tableDefs()[tabella]) {
+                                dao::Field& f = td->fields(campo);
+                                if (f.type() == dao::dbText) *cifre = static_cast<int>(f.size());
+                            }
+                        } catch (const std::exception&) {
+                            // No such column: the box keeps its length alone.
+                        }
+                    }
+                    return qMax(0, *cifre);
+                });
+            }
         }
     };
     rifiuta(infoControl);
