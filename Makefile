@@ -1,7 +1,7 @@
 # The two commands of the README:
 #   make test   install what is needed, configure, build, run every test
 #   make run    install what is needed, build, start the program from build/dist
-# Further targets: build, bench, bench-server, fuzz, dist, clean, monkey.
+# Further targets: build, bench, bench-server, fuzz (fuzz-build, fuzz-run), dist, clean, monkey.
 
 BUILD      ?= build
 FUZZ_BUILD ?= build-fuzz
@@ -9,7 +9,7 @@ BENCH_BUILD?= build-bench
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: deps configure build test fuzz run bench bench-server dist clean monkey
+.PHONY: deps configure build test fuzz fuzz-configure fuzz-build fuzz-run run bench bench-server dist clean monkey
 
 deps:
 	@bash scripts/install-deps
@@ -20,29 +20,50 @@ configure: deps
 	fi
 
 build: configure
+	@date +%s > $(BUILD)/tempi-build.inizio
 	@cmake --build $(BUILD) -j $(JOBS)
+	@date +%s > $(BUILD)/tempi-build.fine
 
 dist: build
 
 # Fuzz targets need clang; they are built in a tree of their own (only they and
 # what they link) and each runs briefly; FUZZ_SECONDS=n runs each for n seconds.
 FUZZ_SECONDS ?=
-fuzz: deps
+fuzz: fuzz-build fuzz-run
+
+fuzz-configure: deps
 	@if [ ! -f $(FUZZ_BUILD)/build.ninja ]; then \
 	  CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DZELVO_FUZZ=ON $(CMAKE_ARGS) >/dev/null; \
 	fi
+
+fuzz-build: fuzz-configure
 	@if cmake --build $(FUZZ_BUILD) --target help | grep -q '^fuzzers:'; then \
-	  cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers && \
+	  cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers; \
+	fi
+
+fuzz-run:
+	@if cmake --build $(FUZZ_BUILD) --target help | grep -q '^fuzzers:'; then \
 	  cd $(FUZZ_BUILD) && FUZZ_SECONDS=$(FUZZ_SECONDS) ctest -L '^fuzz$$' -j $(JOBS) --output-on-failure \
 	    --timeout $$(( $(or $(FUZZ_SECONDS),0) + 600 )); \
 	else echo "fuzz: no fuzz targets"; fi
 
 # Each test executable is one CTest test: a failing one prints its output, where
 # GoogleTest names every failing case (the list at the end is always kept).
+# The fuzz tree is built meanwhile, at the lowest priority, on what the tests
+# leave of the processors (they wait on servers, processes and windows);
+# its fuzzers run once the tests are done. At the end, the time each step took.
 test: build
-	@cd $(BUILD) && ctest -j $(JOBS) --output-on-failure --timeout 600 \
-	  --test-output-size-failed 2000000 --test-output-truncation middle
-	@$(MAKE) --no-print-directory fuzz
+	@date +%s > $(BUILD)/tempi-prove.inizio
+	@nice -n 19 $(MAKE) --no-print-directory fuzz-build > $(BUILD)/fuzz-build.log 2>&1 & fb=$$!; \
+	  (cd $(BUILD) && ctest -j $(JOBS) --output-on-failure --timeout 600 \
+	    --test-output-size-failed 2000000 --test-output-truncation middle); rc=$$?; \
+	  date +%s > $(BUILD)/tempi-prove.fine; \
+	  wait $$fb; frc=$$?; date +%s > $(BUILD)/tempi-fuzz-build.fine; \
+	  if [ $$frc -ne 0 ]; then cat $(BUILD)/fuzz-build.log; fi; \
+	  [ $$rc -eq 0 ] && [ $$frc -eq 0 ]
+	@$(MAKE) --no-print-directory fuzz-run
+	@date +%s > $(BUILD)/tempi-fuzz.fine
+	@bash scripts/tempi $(BUILD) $(FUZZ_BUILD)
 
 # The random-input test of the windows, long: more seeds and events than
 # `make test` gives it (MONKEY_SEEDS=a,b,... and MONKEY_EVENTS=n choose), its

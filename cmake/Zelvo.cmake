@@ -15,6 +15,9 @@
 #       run a share of the cases); GoogleTest names every failing case in the
 #       output. -DZELVO_TEST_PER_CASE=ON registers one CTest test per case
 #       instead (slow: a process per case), for `ctest -R` on single cases.
+#   zelvo_test_library(<name> SOURCES ... LIBS ...)
+#       The fixtures several test executables share, compiled once as their
+#       own sources are, into a static library they list among their LIBS.
 #   zelvo_fuzzer(<name> SOURCES ... [LIBS ...] CORPUS <dir> [SECONDS n] [RUNS n]
 #                [EXPECT_FAILURE <regex>])
 #       A libFuzzer target. In the normal build it is a regression runner over its
@@ -26,7 +29,8 @@
 #       EXPECT_FAILURE: the run must fail with a report matching the expression
 #       (the fuzz tree's check of its own settings).
 #   zelvo_qt_pch(<target>)
-#       Precompiled Qt headers for Qt-heavy targets (PCH_QT), with -DZELVO_PCH=ON.
+#       The one precompiled header of the Qt and standard headers that the
+#       libraries with PCH_QT share (-DZELVO_PCH=OFF: none).
 #       A test executable with PCH_QT takes instead the one precompiled header
 #       that all of them share (Qt, the standard library, GoogleTest), unless
 #       -DZELVO_TEST_PCH=OFF.
@@ -48,9 +52,31 @@ option(ZELVO_TEST_PER_CASE "Register one CTest test per GoogleTest case (a proce
 # their compile time; the libraries they test keep the build type's.
 set(ZELVO_TEST_COMPILE_OPTIONS "$<$<CONFIG:Dev>:-O0>" CACHE STRING "Compile options of the test executables' own sources")
 
-# Precompiled headers do not pay in the unity build: each batch parses the Qt
-# headers once anyway, and building the header costs more than it saves.
-option(ZELVO_PCH "Precompile the Qt headers of the targets that ask for it (PCH_QT)" OFF)
+# The test executables' own sources (and their shared precompiled header) are
+# compiled by clang where the build's compiler is GCC: unoptimised test code,
+# its GoogleTest macros above all, compiles in about three fifths of the time.
+# They link with the libraries GCC made (one ABI, one C++ library). Empty: the
+# build's compiler for everything.
+find_program(ZELVO_CLANGXX clang++)
+if(ZELVO_CLANGXX AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT ZELVO_FUZZ)
+  set(_test_cxx ${ZELVO_CLANGXX})
+else()
+  set(_test_cxx "")
+endif()
+set(ZELVO_TEST_CXX "${_test_cxx}" CACHE STRING "Compiler of the test executables' own sources (empty: the build's)")
+
+function(zelvo_test_compiler target)
+  if(ZELVO_TEST_CXX)
+    set_target_properties(${target} PROPERTIES
+      CXX_COMPILER_LAUNCHER "sh;${CMAKE_SOURCE_DIR}/cmake/test/compilatore.sh;${ZELVO_TEST_CXX}")
+  endif()
+endfunction()
+
+# The Qt and standard headers are about 2.5 s of each batch of a Qt library:
+# one precompiled header, made once and taken by every library that asks for
+# it (PCH_QT), saves most of that (a header per library would cost as much
+# as it saves, as most libraries are one or two batches).
+option(ZELVO_PCH "Precompile the Qt headers once for the libraries that ask for it (PCH_QT)" ON)
 
 # A faster linker where the system has one (lld; `scripts/install-deps` installs it).
 set(ZELVO_LINKER "lld" CACHE STRING "Linker passed as -fuse-ld (empty: the compiler's default)")
@@ -80,15 +106,28 @@ set(ZELVO_WIDGETS_PCH_HEADERS
   <QTableWidget> <QTreeWidget> <QLayout> <QMainWindow> <QDialog> <QMessageBox>)
 
 function(zelvo_qt_pch target)
-  if(ZELVO_FUZZ OR NOT ZELVO_PCH)
+  if(NOT ZELVO_PCH)
     return()
   endif()
-  get_target_property(_libs ${target} LINK_LIBRARIES)
-  if(_libs AND "Qt6::Widgets" IN_LIST _libs)
-    target_precompile_headers(${target} PRIVATE ${ZELVO_WIDGETS_PCH_HEADERS})
-  else()
-    target_precompile_headers(${target} PRIVATE ${ZELVO_QT_PCH_HEADERS})
+  # Made with the libraries' options (position-independent, the build
+  # type's optimisation), which the compiler checks before taking it; as
+  # for the tests' header, without the Qt modules' macros, which none of
+  # these headers reads.
+  if(NOT TARGET zelvo_lib_pch)
+    set(_src ${CMAKE_BINARY_DIR}/zelvo_lib_pch.cpp)
+    if(NOT EXISTS ${_src})
+      file(WRITE ${_src} "")
+    endif()
+    add_library(zelvo_lib_pch OBJECT ${_src})
+    set_target_properties(zelvo_lib_pch PROPERTIES AUTOMOC OFF POSITION_INDEPENDENT_CODE ON)
+    foreach(_lib Qt6::Core Qt6::Gui Qt6::Widgets)
+      target_include_directories(zelvo_lib_pch SYSTEM PRIVATE $<TARGET_PROPERTY:${_lib},INTERFACE_INCLUDE_DIRECTORIES>)
+    endforeach()
+    target_compile_definitions(zelvo_lib_pch PRIVATE $<$<NOT:$<CONFIG:Debug>>:QT_NO_DEBUG>)
+    target_precompile_headers(zelvo_lib_pch PRIVATE ${ZELVO_WIDGETS_PCH_HEADERS})
   endif()
+  target_precompile_headers(${target} REUSE_FROM zelvo_lib_pch)
+  target_include_directories(${target} SYSTEM PRIVATE $<TARGET_PROPERTY:zelvo_lib_pch,INCLUDE_DIRECTORIES>)
 endfunction()
 
 # One precompiled header for the test executables that ask for Qt's (PCH_QT):
@@ -122,6 +161,7 @@ function(zelvo_test_pch target)
       $<TARGET_PROPERTY:GTest::gtest,INTERFACE_COMPILE_OPTIONS>)
     target_precompile_headers(zelvo_test_pch PRIVATE
       ${ZELVO_WIDGETS_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
+    zelvo_test_compiler(zelvo_test_pch)
   endif()
   target_precompile_headers(${target} REUSE_FROM zelvo_test_pch)
   target_include_directories(${target} SYSTEM PRIVATE
@@ -175,16 +215,17 @@ function(zelvo_test name)
     add_library(zelvo_test_locale OBJECT ${CMAKE_SOURCE_DIR}/cmake/test/LocaleSessione.cpp)
   endif()
   add_executable(${name} ${ARG_SOURCES} $<TARGET_OBJECTS:zelvo_test_locale>)
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # With the allocator the program's executables run with: a test of a
+  # window or an import makes as many small blocks as the program does.
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main zelvo_allocatore)
   target_compile_options(${name} PRIVATE ${ZELVO_TEST_COMPILE_OPTIONS})
+  zelvo_test_compiler(${name})
   set_target_properties(${name} PROPERTIES BUILD_RPATH "${ZELVO_DIST}")
   if(NOT ARG_NO_UNITY)
     zelvo_unity(${name})
   endif()
   if(ARG_PCH_QT AND ZELVO_TEST_PCH)
     zelvo_test_pch(${name})
-  elseif(ARG_PCH_QT)
-    zelvo_qt_pch(${name})
   endif()
   set(_env "QT_QPA_PLATFORM=offscreen;ZELVO_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZELVO_DIST=${ZELVO_DIST};LANG=C.UTF-8;XDG_CONFIG_HOME=${ZELVO_TEST_HOME}/config")
   list(APPEND _env ${ARG_ENV})
@@ -259,6 +300,21 @@ function(zelvo_test name)
         LABELS "unit;it_IT"
         TIMEOUT 1500)
     endforeach()
+  endif()
+endfunction()
+
+function(zelvo_test_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  if(ZELVO_FUZZ)
+    return()
+  endif()
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS} GTest::gtest GTest::gmock)
+  target_compile_options(${name} PRIVATE ${ZELVO_TEST_COMPILE_OPTIONS})
+  zelvo_test_compiler(${name})
+  zelvo_unity(${name})
+  if(ZELVO_TEST_PCH)
+    zelvo_test_pch(${name})
   endif()
 endfunction()
 

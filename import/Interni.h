@@ -10,6 +10,10 @@
 
 namespace Ventrapo3 {
 
+// The most forms a filing holds: their order in it is a short whole number
+// (MODULI_X_PRATICHE.OrdineModuli).
+constexpr long kMassimoModuli = 32767;
+
 // The description of a caught failure: a run-time error's own text, or the
 // exception's message.
 QString descrizioneErroreImport(const std::exception& e);

@@ -65,7 +65,25 @@ std::optional<xml::Document> Pratica::ApriU3T(const QString& u3t) {
             documento.setSchemas(schemi);
             conSchema = true;
         }
-        if (documento.load(win::resolvePath(u3t))) {
+        // The file is read once without its tree (checked against the
+        // schema, its forms counted): a file that cannot be imported is
+        // refused before its tree, many times the file's size, is built.
+        const QString file = win::resolvePath(u3t);
+        long moduli = 0;
+        const bool letto = documento.scan(file, 3, [&moduli](const QString& percorso, const QString&) {
+            if (percorso == QLatin1String("FILEZELVO_U3T/RECORD_DATI/MODELLO")) ++moduli;
+        });
+        if (letto && moduli > kMassimoModuli) {
+            const QString motivo = QStringLiteral("Il file contiene %1 moduli: una pratica ne può contenere al massimo %2.")
+                                       .arg(moduli)
+                                       .arg(kMassimoModuli);
+            aggiungiErrore(motivo);
+            voceLog(QStringLiteral("err:"), voce, motivo);
+            return std::nullopt;
+        }
+        // Already checked against the schema.
+        if (letto) documento.setSchemas(xml::SchemaCollection());
+        if (letto && documento.load(file)) {
             convalidato_ = conSchema;
             return documento;
         }
@@ -90,11 +108,15 @@ std::optional<bool> Pratica::domandaVersione(const dao::DatabasePtr& dbZelvo, co
 }
 
 void Pratica::ChiediVersione(const dao::DatabasePtr& dbZelvo, const QString& u3t, const QString& SoftwareImp) {
+    // The version alone: read without the file's tree.
     xml::Document documento;
-    if (!documento.load(win::resolvePath(u3t))) return;
-    const xml::Node versione = documento.selectSingleNode(QStringLiteral("FILEZELVO_U3T/RECORD_CODA/VERSIONE_SOFTWARE"));
-    if (versione.isNull()) return;
-    proseguiVersione_ = domandaVersione(dbZelvo, versione.text(), SoftwareImp.isEmpty() ? QStringLiteral("Zelvo") : SoftwareImp);
+    std::optional<QString> versione;
+    if (!documento.scan(win::resolvePath(u3t), 3, [&versione](const QString& percorso, const QString& testo) {
+            if (!versione && percorso == QLatin1String("FILEZELVO_U3T/RECORD_CODA/VERSIONE_SOFTWARE")) versione = testo;
+        }))
+        return;
+    if (!versione) return;
+    proseguiVersione_ = domandaVersione(dbZelvo, *versione, SoftwareImp.isEmpty() ? QStringLiteral("Zelvo") : SoftwareImp);
     versioneChiesta_ = true;
 }
 

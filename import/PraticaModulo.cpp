@@ -247,9 +247,9 @@ int16_t Pratica::TipoDenuncia(const xml::Node& modello, bool base, QString& manc
     QString nome;
     if (!tipoFormaLocale(modello, codx, tipo, nome)) {
         if (codx != QStringLiteral("P")) return -1;
-        // An INT P that starts its filing keeps the kind its panel 85
-        // declares (an appointment stays one), the single page none.
-        if (base) return tipoDaCampi85(modello, "110", "120", "130");
+        // An INT P that starts its filing is the single page: kind 0, whatever
+        // its panel 85 holds.
+        if (base) return 0;
         if (modelloBaseFile_ == QStringLiteral("P")) return -1;
         // An INT P under another base form declares no kind of its own (its
         // form-tree row gets kind 0 without a word): a kind its panel 85 gives
@@ -375,12 +375,9 @@ void Pratica::CreaModulo(long IDPratica, long idModulo, const xml::Node& modello
         } else if (codx == QStringLiteral("P") && !base && primaP) {
             tipo = tipoDaCampi85(modello, "110", "120", "130");
             nome = QStringLiteral("Intercalare P");
-        } else if (codx == QStringLiteral("P") && base) {
-            // The kind its panel 85 declares, as for a further INT P: an
-            // appointment or change that starts its filing comes back as one
-            // (the single page declares none).
-            tipo = tipoDaCampi85(modello, "110", "120", "130");
         } else if (codx == QStringLiteral("P") || codx == QStringLiteral("A")) {
+            // An INT P that starts its filing (the single page, which the
+            // program makes with no kind) or hangs under another base form.
             tipo = 0;
         }
         if (tipo == 0 && !nome.isEmpty()) aggiungiErrore(kTipoMancante + nome);

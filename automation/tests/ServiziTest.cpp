@@ -16,12 +16,9 @@
 #include "platform/com/Registro.h"
 #include "platform/xml/tests/TestServer.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QKeyEvent>
-#include <QMessageBox>
+#include <QGuiApplication>
 #include <QScreen>
-#include <QTimer>
 #include <QUrl>
 
 using namespace newZelvoDll3;
@@ -72,45 +69,144 @@ TEST(MsgBoxSilenzioso, ARunWithoutAUserGetsTheDefaultAnswerAtOnce) {
     EXPECT_TRUE(registro[0].contains(lungo)) << "a long message is kept whole";
 }
 
-TEST_F(Servizi, AMessageWiderThanTheScreenWrapsInTheWindowedBox) {
-    ui::setMessageBoxService(std::make_shared<ui::QtMessageBoxService>());
-    int larghezza = 0;
-    int schermo = 0;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        larghezza = box->width();
-        schermo = box->screen()->availableGeometry().width();
-        for (QAbstractButton* b : box->buttons())
-            if (box->buttonRole(b) == QMessageBox::YesRole) b->click();
+// The drawn layout's sizes from the message: one line of 100 twips a
+// character, or lines of 200 twips cut at carriage returns (the line feed
+// after one counts with the next line); no bound on the length.
+struct Misura {
+    const char* nome;
+    QString messaggio;
+    long larghezza, altezza;  // of the label
+};
+
+class MisureMsgBox : public ::testing::TestWithParam<Misura> {};
+
+TEST_P(MisureMsgBox, TheLabelAndTheWindowFollowTheText) {
+    const Misura& c = GetParam();
+    const frm_msgbox::Misure m = frm_msgbox::misure(c.messaggio);
+    EXPECT_EQ(m.larghezzaEtichetta, c.larghezza);
+    EXPECT_EQ(m.altezzaEtichetta, c.altezza);
+    EXPECT_EQ(m.sinistraTasti, 900);
+    EXPECT_EQ(m.altoTasti, 120 + c.altezza + 150);
+    EXPECT_EQ(m.larghezza, c.larghezza + 400);
+    EXPECT_EQ(m.altezza, c.altezza + 1500);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messaggi, MisureMsgBox,
+    ::testing::Values(Misura{"Cinquanta", QString(50, QLatin1Char('x')), 5000, 255},
+                      Misura{"DueRighe", QStringLiteral("Validazione\r\nconclusa"), 1100, 400},
+                      Misura{"TreRighe", QStringLiteral("uno\rdue\rtre righe"), 900, 600},
+                      Misura{"Quattrocento", QString(400, QLatin1Char('x')), 40000, 255},
+                      Misura{"OltreQuattrocento", QString(1000, QLatin1Char('x')), 100000, 200},
+                      Misura{"RigaLunga", QStringLiteral("a\r") + QString(700, QLatin1Char('y')), 70000, 400}),
+    [](const ::testing::TestParamInfo<Misura>& i) { return std::string(i.param.nome); });
+
+// The library's window as the program shows it: the picture and buttons of
+// the kind, the caption and the message; only a button ends it.
+class FinestraMsgBox : public Servizi {
+protected:
+    void SetUp() override {
+        Servizi::SetUp();
+        ui::setMessageBoxService(std::make_shared<ui::QtMessageBoxService>());
+    }
+    void TearDown() override {
+        ui::setMessageBoxService(boxes);
+        Servizi::TearDown();
+    }
+    // Shows the window for the message and kind; guida acts on it.
+    int mostra(const QString& messaggio, int tipo, std::function<void(frm_msgbox&)> guida) {
+        bool vista = false;
+        dialogs->driveModal(QStringLiteral("frm_msgbox"), [&](ui::Form& f) {
+            vista = true;
+            guida(static_cast<frm_msgbox&>(f));
+        });
+        const int r = clsMsgBoxExt().MsgBoxExt(messaggio, tipo, QStringLiteral("Esito"));
+        EXPECT_TRUE(vista);
+        return r;
+    }
+};
+
+struct TipoFinestra {
+    int tipo;
+    bool siNo;
+    int immagine;
+};
+
+class TipiFinestraMsgBox : public FinestraMsgBox, public ::testing::WithParamInterface<TipoFinestra> {};
+
+TEST_P(TipiFinestraMsgBox, EachKindShowsItsPictureAndButtons) {
+    const TipoFinestra t = GetParam();
+    const int r = mostra(QStringLiteral("Validazione\r\nconclusa"), t.tipo, [&](frm_msgbox& f) {
+        EXPECT_EQ(f.caption().toStdString(), "Esito");
+        EXPECT_EQ(f.Label1->caption().toStdString(), "Validazione\nconclusa");
+        EXPECT_EQ(f.CmdYes->isVisibleTo(&f), t.siNo);
+        EXPECT_EQ(f.CmdNo->isVisibleTo(&f), t.siNo);
+        EXPECT_EQ(f.CmdOk->isVisibleTo(&f), !t.siNo);
+        if (t.immagine)
+            EXPECT_EQ(f.Picture1->picture(), f.ImageList1->picture(vb::Variant(t.immagine)));
+        else
+            EXPECT_TRUE(f.Picture1->picture().isNull());
+        (t.siNo ? f.CmdNo : f.CmdOk)->click();
     });
+    EXPECT_EQ(r, t.siNo ? ui::vbNo : ui::vbOK);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tipi, TipiFinestraMsgBox,
+                         ::testing::Values(TipoFinestra{1, false, 4}, TipoFinestra{2, true, 3}, TipoFinestra{3, true, 1},
+                                           TipoFinestra{4, true, 5}, TipoFinestra{9, false, 0}),
+                         [](const ::testing::TestParamInfo<TipoFinestra>& i) { return "Tipo" + std::to_string(i.param.tipo); });
+
+// The label at its place with the drawn sizes, the buttons' frame 150 twips
+// below it, the window as the rules size it: all of it within the window.
+TEST_F(FinestraMsgBox, TheWindowIsLaidOutFromTheText) {
+    mostra(QStringLiteral("Non sono stati riscontrati errori.\r\nAprire il rapporto?"), 3, [](frm_msgbox& f) {
+        EXPECT_EQ(f.Label1->leftTwips(), 900);
+        EXPECT_EQ(f.Label1->topTwips(), 120);
+        EXPECT_GE(f.Label1->widthTwips(), 3400);
+        EXPECT_GE(f.Label1->heightTwips(), 400);
+        EXPECT_EQ(f.FrmTasti->leftTwips(), 900);
+        EXPECT_EQ(f.FrmTasti->topTwips(), 120 + f.Label1->heightTwips() + 150);
+        EXPECT_GE(f.widthTwips(), f.Label1->widthTwips() + 400);
+        EXPECT_GE(f.body()->width(), f.FrmTasti->geometry().right());
+        EXPECT_GE(f.body()->height(), f.FrmTasti->geometry().bottom());
+        EXPECT_GE(f.Label1->width(), f.Label1->fontMetrics().size(0, f.Label1->caption()).width());
+        f.CmdYes->click();
+    });
+}
+
+// A message wider than the screen is broken into lines that fit it, every
+// word kept; a short one still shows its buttons whole.
+TEST_F(FinestraMsgBox, NoWordAndNoButtonIsCutOff) {
     QString lungo;
     for (int i = 0; i < 120; ++i) lungo += QStringLiteral("parola%1 ").arg(i);
     lungo += QString(700, QLatin1Char('x'));
-    const int risposta = clsMsgBoxExt().MsgBoxExt(lungo, 2, QStringLiteral("Esito"));
-    ui::setMessageBoxService(boxes);
-    EXPECT_EQ(risposta, ui::vbYes);
-    ASSERT_GT(schermo, 0) << "the box was shown";
-    EXPECT_LE(larghezza, schermo);
+    const int schermo = QGuiApplication::primaryScreen()->availableGeometry().width();
+    const int r = mostra(lungo, 2, [&](frm_msgbox& f) {
+        EXPECT_LE(f.width(), schermo);
+        EXPECT_LE(f.Label1->geometry().right(), f.body()->width());
+        QString tutto = f.Label1->caption();
+        tutto.remove(QLatin1Char('\n')).remove(QLatin1Char(' '));
+        QString atteso = lungo;
+        EXPECT_EQ(tutto, atteso.remove(QLatin1Char(' '))) << "every word kept";
+        f.CmdYes->click();
+    });
+    EXPECT_EQ(r, ui::vbYes);
+    mostra(QStringLiteral("Ok?"), 2, [](frm_msgbox& f) {
+        EXPECT_GE(f.body()->width(), f.FrmTasti->geometry().right());
+        f.CmdNo->click();
+    });
 }
 
-TEST_F(Servizi, TheWindowedBoxEndsOnlyByAButton) {
-    ui::setMessageBoxService(std::make_shared<ui::QtMessageBoxService>());
-    bool apertoDopoChiusura = false;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(box, &esc);
-        box->close();
-        apertoDopoChiusura = box->isVisible();
-        for (QAbstractButton* b : box->buttons())
-            if (box->buttonRole(b) == QMessageBox::NoRole) b->click();
+TEST_F(FinestraMsgBox, OnlyAButtonEndsTheWindow) {
+    bool apertaDopoChiusura = false;
+    const int r = mostra(QStringLiteral("Aprire il rapporto?"), 3, [&](frm_msgbox& f) {
+        EXPECT_FALSE(f.unload());
+        f.close();
+        apertaDopoChiusura = f.loaded();
+        f.CmdNo->click();
     });
-    const int risposta = clsMsgBoxExt().MsgBoxExt(QStringLiteral("Aprire il rapporto?"), 3, QStringLiteral("Esito"));
-    ui::setMessageBoxService(boxes);
-    EXPECT_TRUE(apertoDopoChiusura) << "neither Esc nor the close box ends it";
-    EXPECT_EQ(risposta, ui::vbNo);
+    EXPECT_TRUE(apertaDopoChiusura) << "neither the close box nor an unload by code ends it";
+    EXPECT_EQ(r, ui::vbNo);
 }
 
 TEST_F(Servizi, ThePersonRegistrySetsTheLibraryValuesAndReturnsThePerson) {

@@ -1,15 +1,8 @@
 #include "components/rete/Portachiavi.h"
 
+#include "platform/dao/Keyring.h"
 #include "platform/ui/Ui.h"
 
-#include <QDBusArgument>
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusInterface>
-#include <QDBusMessage>
-#include <QDBusMetaType>
-#include <QDBusObjectPath>
-#include <QDBusVariant>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QVBoxLayout>
@@ -21,54 +14,7 @@
 
 namespace rete::portachiavi {
 
-// The Secret Service's secret: (session, parameters, value, content type).
-struct Segreto {
-    QDBusObjectPath sessione;
-    QByteArray parametri;
-    QByteArray valore;
-    QString tipo;
-};
-
-}  // namespace rete::portachiavi
-
-Q_DECLARE_METATYPE(rete::portachiavi::Segreto)
-
-namespace rete::portachiavi {
-
-// Found by argument-dependent look-up, beside the type.
-QDBusArgument& operator<<(QDBusArgument& a, const Segreto& s) {
-    a.beginStructure();
-    a << s.sessione << s.parametri << s.valore << s.tipo;
-    a.endStructure();
-    return a;
-}
-const QDBusArgument& operator>>(const QDBusArgument& a, Segreto& s) {
-    a.beginStructure();
-    a >> s.sessione >> s.parametri >> s.valore >> s.tipo;
-    a.endStructure();
-    return a;
-}
-
 namespace {
-
-const QString kServizio = QStringLiteral("org.freedesktop.secrets");
-
-void registraTipi() {
-    static std::once_flag fatto;
-    std::call_once(fatto, [] {
-        qDBusRegisterMetaType<Segreto>();
-        qDBusRegisterMetaType<QMap<QDBusObjectPath, Segreto>>();
-        qDBusRegisterMetaType<QMap<QString, QString>>();
-    });
-}
-
-QMap<QString, QString> attributi(const dao::ServerDescriptor& d) {
-    return {{QStringLiteral("application"), QStringLiteral("newZelvo")},
-            {QStringLiteral("server"), d.host},
-            {QStringLiteral("port"), QString::number(d.port)},
-            {QStringLiteral("database"), d.database},
-            {QStringLiteral("user"), d.user}};
-}
 
 QString chiave(const dao::ServerDescriptor& d) {
     return d.user + QLatin1Char('@') + d.host + QLatin1Char(':') + QString::number(d.port) + QLatin1Char('/') + d.database;
@@ -89,30 +35,6 @@ void senzaCoreDump() {
         ::setrlimit(RLIMIT_CORE, &niente);
     });
 }
-
-// A session of the Secret Service in its plain form (the bus is the session's own).
-struct Collegamento {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    QDBusObjectPath sessione;
-    bool aperto = false;
-
-    Collegamento() {
-        if (!bus.isConnected() || !bus.interface() || !bus.interface()->isServiceRegistered(kServizio)) return;
-        registraTipi();
-        QDBusMessage r = servizio().call(QStringLiteral("OpenSession"), QStringLiteral("plain"),
-                                         QVariant::fromValue(QDBusVariant(QString())));
-        if (r.type() != QDBusMessage::ReplyMessage || r.arguments().size() < 2) return;
-        sessione = qvariant_cast<QDBusObjectPath>(r.arguments().at(1));
-        aperto = true;
-    }
-    ~Collegamento() {
-        if (aperto)
-            QDBusInterface(kServizio, sessione.path(), QStringLiteral("org.freedesktop.Secret.Session"), bus).call(QStringLiteral("Close"));
-    }
-    QDBusInterface servizio() const {
-        return QDBusInterface(kServizio, QStringLiteral("/org/freedesktop/secrets"), QStringLiteral("org.freedesktop.Secret.Service"), bus);
-    }
-};
 
 // The window that asks for the password.
 class frmPasswordServer : public ui::Form {
@@ -175,49 +97,12 @@ QString chiedi(const dao::ServerDescriptor& d, bool ancora) {
 
 }  // namespace
 
-bool disponibile() { return Collegamento().aperto; }
+bool disponibile() { return dao::keyring::available(); }
 
-QString leggi(const dao::ServerDescriptor& d) {
-    Collegamento c;
-    if (!c.aperto) return QString();
-    QDBusMessage trovati = c.servizio().call(QStringLiteral("SearchItems"), QVariant::fromValue(attributi(d)));
-    if (trovati.type() != QDBusMessage::ReplyMessage || trovati.arguments().isEmpty()) return QString();
-    const QList<QDBusObjectPath> sbloccati = qdbus_cast<QList<QDBusObjectPath>>(trovati.arguments().at(0));
-    if (sbloccati.isEmpty()) return QString();
-    QDBusMessage presi = c.servizio().call(QStringLiteral("GetSecrets"), QVariant::fromValue(QList<QDBusObjectPath>{sbloccati.first()}),
-                                           QVariant::fromValue(c.sessione));
-    if (presi.type() != QDBusMessage::ReplyMessage || presi.arguments().isEmpty()) return QString();
-    const auto segreti = qdbus_cast<QMap<QDBusObjectPath, Segreto>>(presi.arguments().at(0));
-    return segreti.isEmpty() ? QString() : QString::fromUtf8(segreti.first().valore);
-}
+QString leggi(const dao::ServerDescriptor& d) { return dao::keyring::read(d); }
 
 bool scrivi(const dao::ServerDescriptor& d, const QString& password, QString* perche) {
-    auto rifiuta = [&](const QString& motivo) {
-        if (perche) *perche = motivo;
-        return false;
-    };
-    Collegamento c;
-    if (!c.aperto) return rifiuta(QStringLiteral("nessun portachiavi disponibile sul desktop"));
-    QDBusMessage alias = c.servizio().call(QStringLiteral("ReadAlias"), QStringLiteral("default"));
-    const QString raccolta =
-        alias.type() == QDBusMessage::ReplyMessage && !alias.arguments().isEmpty() ? qvariant_cast<QDBusObjectPath>(alias.arguments().at(0)).path()
-                                                                                   : QString();
-    if (raccolta.isEmpty() || raccolta == QLatin1String("/")) return rifiuta(QStringLiteral("il portachiavi non ha una raccolta predefinita"));
-    QDBusMessage sblocco = c.servizio().call(QStringLiteral("Unlock"), QVariant::fromValue(QList<QDBusObjectPath>{QDBusObjectPath(raccolta)}));
-    if (sblocco.type() == QDBusMessage::ReplyMessage && sblocco.arguments().size() >= 2 &&
-        qvariant_cast<QDBusObjectPath>(sblocco.arguments().at(1)).path() != QLatin1String("/"))
-        return rifiuta(QStringLiteral("il portachiavi è bloccato: sbloccarlo e riprovare"));
-    QVariantMap proprieta;
-    // Each value goes as the variant of the map's entry (a{sv}): the label a
-    // string, the attributes a{ss}.
-    proprieta.insert(QStringLiteral("org.freedesktop.Secret.Item.Label"), QStringLiteral("newZelvo ") + chiave(d));
-    proprieta.insert(QStringLiteral("org.freedesktop.Secret.Item.Attributes"), QVariant::fromValue(attributi(d)));
-    Segreto s{c.sessione, QByteArray(), password.toUtf8(), QStringLiteral("text/plain; charset=utf8")};
-    QDBusInterface collezione(kServizio, raccolta, QStringLiteral("org.freedesktop.Secret.Collection"), c.bus);
-    QDBusMessage creato = collezione.call(QStringLiteral("CreateItem"), proprieta, QVariant::fromValue(s), true);
-    s.valore.fill('\0');
-    if (creato.type() != QDBusMessage::ReplyMessage) return rifiuta(creato.errorMessage());
-    return true;
+    return dao::keyring::write(d, password, perche);
 }
 
 void ricorda(const dao::ServerDescriptor& d, const QString& password) {

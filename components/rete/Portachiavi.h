@@ -3,9 +3,8 @@
 // for one; it is never written to a file.
 // - The password typed in this run (in the network configuration, or when
 //   asked), kept in memory until the program ends;
-// - else the desktop's keyring (the Secret Service of the session bus): an
-//   item of the application "newZelvo" with the server, port, database and
-//   user as attributes, as the data layer looks for it;
+// - else the desktop's keyring (the Secret Service of the session bus, over
+//   an encrypted session: dao::keyring), as the data layer looks for it;
 // - else the user is asked, in a small window; a run without a user (the
 //   dialog service's silent face) gets no password and the sign-in fails.
 // A password the server refused is forgotten and asked again. From the moment

@@ -266,7 +266,7 @@ std::optional<dao::ServerDescriptor> frmConfigurazioneRete::descrittore(QString*
     d.database = txtBaseDati->text().trimmed();
     if (d.database.isEmpty()) return rifiuta(QStringLiteral("Indicare il nome della base dati sul server."));
     d.schema = txtSchema->text().trimmed();
-    if (d.schema.isEmpty()) d.schema = QStringLiteral("public");
+    if (d.schema.isEmpty()) return rifiuta(QStringLiteral("Indicare lo schema dell'archivio nella base dati del server (per esempio zelvo)."));
     if (d.schema.toUtf8().size() > 63)
         return rifiuta(QStringLiteral("Il nome dello schema è troppo lungo: il server ne tiene al più 63 byte."));
     d.user = txtUtente->text().trimmed();
@@ -352,13 +352,11 @@ std::optional<long> frmConfigurazioneRete::provaCollegamento(const dao::ServerDe
                   QStringLiteral(") non c'è un archivio di Zelvo Zodu."));
         return -1;
     case 3031:
+        // The data layer says which: a refused sign-in, or no password.
         portachiavi::dimentica(d);
-        errore = QStringLiteral("Il server ha rifiutato l'accesso dell'utente ") + d.user +
-                 QStringLiteral(": verificare il certificato della postazione o la password.");
         break;
     case 3151:
-        errore = QStringLiteral("Non è stato possibile collegarsi al server ") + d.host + QLatin1Char(':') + QString::number(d.port) +
-                 QStringLiteral(": verificare l'indirizzo, la porta, la rete e l'autorità di certificazione del server.");
+        // A server that cannot be reached, or one whose certificate is refused.
         break;
     case 3078:
         errore = QStringLiteral("Nella base dati ") + d.database + QStringLiteral(" (schema ") + d.schema +

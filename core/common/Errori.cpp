@@ -1,8 +1,23 @@
 #include "core/common/Errori.h"
 
+#include "core/common/DiscoPieno.h"
 #include "platform/ui/MsgBox.h"
 
+#include <QFileInfo>
+
+namespace {
+
+// The database's disk that filled: where, and what to do, not the error.
+bool discoPieno(const std::exception& e) {
+    if (!DiscoPieno::erroreBaseDati(e)) return false;
+    DiscoPieno::avvisa(QFileInfo(DiscoPieno::percorsoBaseDati()).absolutePath());
+    return true;
+}
+
+}  // namespace
+
 void segnalaErrore(const QString& procedura, const vb::Errore& e) {
+    if (discoPieno(e)) return;
     ui::errorBox(vb::testoErrore(e), ui::vbCritical, procedura);
 }
 
@@ -21,5 +36,6 @@ QString testoErroreComando(const std::exception& e) {
 }
 
 void segnalaErroreComando(const QString& titolo, const std::exception& e, int icona) {
+    if (discoPieno(e)) return;
     ui::errorBox(testoErroreComando(e), icona, titolo);
 }

@@ -81,7 +81,7 @@ bool PreparaCartellaDati(const QString& codicePratica, bool /*anteprima*/) {
             case kDispositivoNonDisponibile:
             case vb::err::PercorsoNonTrovato:
                 raggiungibile = false;
-                ui::msgBox(QStringLiteral("Impossibile accedere a ") + spedix + CR +
+                ui::msgBox(QStringLiteral("Impossibile accedere a ") + win::userPath(spedix) + CR +
                                QStringLiteral("La risorsa deve essere disponibile durante il funzionamento di ") +
                                g.nomeApplicazione + QStringLiteral(".") + CR +
                                QStringLiteral("Accedere al form (5) di configurazione e correggere l'errore"),
@@ -104,7 +104,7 @@ bool PreparaCartellaDati(const QString& codicePratica, bool /*anteprima*/) {
     }
     if (!raggiungibile) return false;
     if (!win::folderExists(dati)) {
-        ui::msgBox(QStringLiteral("Cartella ") + CR + g.percorsoDatiScarico + CR + QStringLiteral("Non creata!"), ui::vbCritical);
+        ui::msgBox(QStringLiteral("Cartella ") + CR + win::userPath(g.percorsoDatiScarico) + CR + QStringLiteral("Non creata!"), ui::vbCritical);
         return false;
     }
     passo([&] { cambiaDrive(drive); });

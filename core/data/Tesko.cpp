@@ -11,6 +11,7 @@
 #include "platform/vb/Funzioni.h"
 #include "platform/win/File.h"
 #include "platform/win/Percorsi.h"
+#include "core/common/DiscoPieno.h"
 #include "platform/win/Profili.h"
 
 #include <QFile>
@@ -29,13 +30,7 @@ namespace {
 const QString kTitoloAllinea = QStringLiteral("Sub allineaCambiamentiAnagraficiNellaPratica");
 
 // The main database's file and the connect text with the installation's password.
-QString percorsoBaseDati() {
-    const Globali& g = globali();
-    if (!g.percorsoDB.isEmpty()) return win::resolvePath(g.percorsoDB);
-    const QString relativo = QStringLiteral("db\\zelvo.mdb");
-    return win::resolvePath(g.percorsoProgramma.isEmpty() ? relativo
-                                                          : g.percorsoProgramma + QLatin1Char('\\') + relativo);
-}
+QString percorsoBaseDati() { return DiscoPieno::percorsoBaseDati(); }
 
 QString connessioneBaseDati() {
     return QStringLiteral(";pwd=") + win::installationSetting(QStringLiteral("Base dati"), QStringLiteral("Password"));
@@ -150,7 +145,7 @@ void purgaIstantanee(dao::Database& db) {
     }
 }
 
-enum class Esito { inUso, formato, mancante, altro };
+enum class Esito { inUso, formato, mancante, senzaSpazio, altro };
 
 Esito esitoDi(const vb::Errore& e) {
     switch (e.number()) {
@@ -163,6 +158,8 @@ Esito esitoDi(const vb::Errore& e) {
         case vb::err::FileNonTrovato:
         case 3024:
             return Esito::mancante;
+        case 3026:
+            return Esito::senzaSpazio;
         default:
             return Esito::altro;
     }
@@ -358,6 +355,11 @@ bool& rimandata() {
 
 bool compattazioneRimandata() { return rimandata(); }
 
+QString copiaCompattazione() {
+    const QString copia = percorsoBaseDati() + kEstensioneCopia;
+    return QFileInfo::exists(copia) ? win::userPath(copia) : QString();
+}
+
 bool CompattaBaseDati(bool mostra, const QString& nomeCopia) {
     const ServiziProgramma servizi = serviziProgramma();
     rimandata() = false;
@@ -422,6 +424,13 @@ bool CompattaBaseDati(bool mostra, const QString& nomeCopia) {
             case Esito::mancante:
                 avviso(QStringLiteral("Il file della base di dati non esiste.\rVerificare la configurazione"));
                 return false;
+            case Esito::senzaSpazio:
+                // The copy did not fit beside the database, which is as it
+                // was: the compaction waits for room, as for a database in use.
+                rimandata() = true;
+                avviso(DiscoPieno::testo(QFileInfo(percorso).absolutePath()) +
+                       QStringLiteral("\rCompattazione DB rimandata: la base dati è rimasta com'era."));
+                return servizi.ApriBaseDati(mostra);
             case Esito::altro:
                 break;
         }

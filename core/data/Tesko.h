@@ -131,9 +131,13 @@ int CercaFormAperta(const QString& nome);
 // workstation has the database alone; one put off purges nothing.
 bool CompattaBaseDati(bool mostra, const QString& nomeCopia);
 // Whether the last CompattaBaseDati was put off because the database was open
-// elsewhere (another workstation on a server database): its result then only
-// says that the database is open again.
+// elsewhere (another workstation on a server database) or its copy found no
+// room on the disk ("Spazio su disco insufficiente nella cartella ..."): its
+// result then only says that the database, as it was, is open again.
 bool compattazioneRimandata();
+// The copy an in-place compaction keeps beside the database (its name +
+// ".bak"), as the user is shown it; "" when there is none.
+QString copiaCompattazione();
 
 // For tests: called with "copia", "riserva" and "sostituita" as a compaction
 // in place reaches each step (empty: nothing is called).

@@ -9,6 +9,7 @@
 #include "desktop/filing/FabbricaFinestre.h"
 #include "desktop/filing/ServiziPratica.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
+#include "desktop/framework/FormModulo.h"
 #include "desktop/framework/funzioniGUI.h"
 #include "platform/vb/Errore.h"
 
@@ -37,10 +38,22 @@ QString domandaConversioneINTS() {
                           "e Soci Entrati Soci Usciti)");
 }
 
-bool moduloAperto() {
-    if (!funzioniGUI::EsisteModuloAperto()) return false;
-    ui::msgBox(QStringLiteral("Non è possibile aprire contemporaneamente più moduli di pratica."), ui::vbExclamation,
-               QStringLiteral("Protezione pratica"));
+// A form window already open: the double click on that same form brings it
+// in front; on another form it says why nothing opens, and brings the open
+// one in front, where the user can close it.
+bool moduloAperto(long idModulo, const QString& codice) {
+    ui::Form* aperto = funzioniGUI::ModuloAperto();
+    if (!aperto) return false;
+    auto* modulo = dynamic_cast<FormModulo*>(aperto);
+    const bool stesso = modulo && modulo->idModulo == idModulo &&
+                        modulo->identita().codiceModulo.compare(codice, Qt::CaseInsensitive) == 0;
+    if (!stesso)
+        ui::msgBox(QStringLiteral("Non è possibile aprire contemporaneamente più moduli di pratica."), ui::vbExclamation,
+                   QStringLiteral("Protezione pratica"));
+    if (aperto->loaded() && aperto->isVisible()) {
+        ui::activate(aperto);
+        ui::keepInFront(*aperto);
+    }
     return true;
 }
 
@@ -94,7 +107,7 @@ void frm_4_GruppoModelliPratiche::apriDaAlbero(bool) {
         ui::msgBox(QStringLiteral("Non ci sono riquadri selezionati da compilare!"), ui::vbExclamation);
         return;
     }
-    if (moduloAperto() || moduloNonGestito(codice)) return;
+    if (moduloAperto(idModulo, codice) || moduloNonGestito(codice)) return;
 
     const QString idTesto = QString::number(idModulo);
     if (!praticaInUso->HasOldSpefication()) {
@@ -158,7 +171,7 @@ void frm_4_GruppoModelliPratiche::TvRiquadri_DblClick() {
         rs->update();
         rs->requery();
     });
-    if (moduloAperto() || moduloNonGestito(codiceModuloSelezionato)) return;
+    if (moduloAperto(idModuloSelezionato, codiceModuloSelezionato) || moduloNonGestito(codiceModuloSelezionato)) return;
     const int tipo = tipoModuloSelezionato.toInt();
     const QString idTesto = QString::number(idModuloSelezionato);
     if (!praticaInUso->HasOldSpefication()) {

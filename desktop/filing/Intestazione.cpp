@@ -15,6 +15,7 @@
 #include "desktop/filing/ServiziPratica.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
 #include "desktop/framework/GestioneRiquadri.h"
+#include "desktop/output/CaricaDistinta.h"
 #include "desktop/framework/RegoleRiquadri.h"
 #include "platform/ui/Look.h"
 #include "platform/vb/Errore.h"
@@ -140,6 +141,15 @@ void frm_4_GruppoModelliPratiche::CaricaIntestazione() {
 
 void frm_4_GruppoModelliPratiche::CaricaComboSottoscrittore(long IDPersona) {
     ServiziPratica::caricaComboPersone(*CmbAnagrafica, dbIntestazione(), IDPersona);
+    // The signatory of the configuration, who signs a new filing, is offered
+    // too when the person registry does not hold him (an imported filing
+    // comes without one).
+    const QString configurato = globali().cfgDenominazione.trimmed();
+    if (configurato.isEmpty()) return;
+    for (int i = 1; i < CmbAnagrafica->listCount(); ++i)
+        if (CmbAnagrafica->list(i) == configurato) return;
+    CmbAnagrafica->addItem(configurato, 1);
+    CmbAnagrafica->setItemData(1, 0);
 }
 
 void frm_4_GruppoModelliPratiche::CaricaComboQualita() {
@@ -449,8 +459,8 @@ void frm_4_GruppoModelliPratiche::ControllaCampiObbligatoriIntestazione(const QS
             dao::Params{vb::Variant(g.idPraticaCorrente)}, dao::dbOpenSnapshot);
         if (!rs->eof() && !rs->value(QStringLiteral("tipoModulo")).isNull()) tipo = rs->value(QStringLiteral("tipoModulo")).toLong();
     }
-    QString mancanti;
-    auto manca = [&mancanti](const QString& campo) { mancanti += QStringLiteral("\r") + campo; };
+    QStringList mancanti;
+    auto manca = [&mancanti](const QString& campo) { mancanti << campo; };
     if (modello == QLatin1String("P") || modello == QLatin1String("B") || modello == QLatin1String("Intercalare P") ||
         modello.trimmed() == QLatin1String("I.P")) {
         if (cmb(4).text().isEmpty()) manca(QStringLiteral("Posizione (sigla pv SEDE)"));
@@ -478,7 +488,45 @@ void frm_4_GruppoModelliPratiche::ControllaCampiObbligatoriIntestazione(const QS
                   : QStringLiteral("Qualità di"));
     if (!optSIFirma->value() && !optNOFirma->value()) manca(QStringLiteral("Modalità di presentazione"));
     completo = mancanti.isEmpty();
-    if (!completo) ui::msgBox(QStringLiteral("Mancano i seguenti campi obbligatori:") + mancanti, ui::vbInformation);
+    mancantiIntestazione_ = mancanti;
+    if (completo) return;
+    const QString avviso = QStringLiteral("Mancano i seguenti campi obbligatori:\r") + mancanti.join(QStringLiteral("\r"));
+    if (inApertura_)
+        avvisoApertura_ = avviso;
+    else
+        ui::msgBox(avviso, ui::vbInformation);
+}
+
+void frm_4_GruppoModelliPratiche::allineaReaDelModuloBase() {
+    Globali& g = globali();
+    if (g.praticaNonModificabile || !txt(34).text().trimmed().isEmpty()) return;
+    // A firm the registry knew without its number: the one typed in the
+    // base form's panel A is the seat's, here as on the cover sheet.
+    const QString rea = CaricaDistinta::reaSede(g.idPraticaCorrente);
+    if (rea.isEmpty()) return;
+    dbIntestazione().execute(QStringLiteral("UPDATE PRATICHE SET NrRea = ? WHERE IDPratica = ?"),
+                             dao::Params{numeroRea(rea), vb::Variant(g.idPraticaCorrente)}, dao::dbFailOnError);
+    const bool lettura = letturaDati();
+    setLetturaDati(true);
+    txt(34).setText(rea);
+    setLetturaDati(lettura);
+}
+
+void frm_4_GruppoModelliPratiche::aggiornaMotivoAvvia() {
+    QString motivo;
+    if (cmdScaricoPratica->isVisibleTo(this) && !cmdScaricoPratica->isEnabled() && !mancantiIntestazione_.isEmpty()) {
+        motivo = QStringLiteral("Per avviare lo scarico completare nei dati di intestazione: ") +
+                 mancantiIntestazione_.join(QStringLiteral(", ")) +
+                 QStringLiteral(" e premere \"Salva modifiche\".");
+    } else if (cmdScaricoPratica->isVisibleTo(this) && cmdScaricoPratica->isEnabled()) {
+        const QStringList daAprire = GestioneRiquadri::ModuliNonEsaminati(globali().idPraticaCorrente);
+        if (!daAprire.isEmpty())
+            motivo = QStringLiteral("Pratica con dati importati: prima dello scarico aprire e chiudere una volta ") +
+                     (daAprire.size() == 1 ? QStringLiteral("il modello ") : QStringLiteral("i modelli ")) +
+                     daAprire.join(QStringLiteral(", ")) + QLatin1Char('.');
+    }
+    lblMotivoAvvia->setCaption(motivo);
+    lblMotivoAvvia->setVisible(!motivo.isEmpty());
 }
 
 void frm_4_GruppoModelliPratiche::RicreaListeRiquadri(bool tutti) {
@@ -546,6 +594,8 @@ void frm_4_GruppoModelliPratiche::TxtCaricaRiquadri_Change() {
         CaricaAlberoRiquadri(idModuloSelezionato, codiceModuloSelezionato);
         TxtCaricaRiquadri->setText(QStringLiteral("N"));
         CreaAlbero();
+        allineaReaDelModuloBase();
+        aggiornaMotivoAvvia();
         if (registraVersione) {
             AggiornaLogPratica(ServiziPratica::versioneProgramma());
             registraVersione = false;

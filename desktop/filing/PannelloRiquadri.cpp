@@ -166,7 +166,10 @@ void frm_4_GruppoModelliPratiche::TvRiquadri_NodeCheck(ui::Node* nodo) {
                                                    codiceModuloSelezionato, QStringLiteral("DaCompilare"), false);
         else
             rifiuto = QStringLiteral("Riquadro inizializzato non è possibile deselezionarlo!");
-        if (rifiuto.isEmpty()) return;
+        if (rifiuto.isEmpty()) {
+            riquadriCambiati();
+            return;
+        }
         ui::msgBox(rifiuto, ui::vbInformation);
         CaricaAlberoRiquadri(idModuloSelezionato, codiceModuloSelezionato);
         for (int i = 1; i <= TvRiquadri->nodeCount(); ++i)

@@ -9,9 +9,11 @@
 #include "core/common/commonChiavi.h"
 #include "core/common/commonFile.h"
 #include "desktop/filing/ServiziPratica.h"
+#include "desktop/output/StatiPratica.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
 #include "platform/vb/Errore.h"
 #include "platform/win/File.h"
+#include "platform/win/Percorsi.h"
 
 namespace {
 
@@ -138,12 +140,13 @@ void frm_4_GruppoModelliPratiche::GestioneTastiScarico() {
             cmdNuovoScarico->setVisible(true);
             lblInfo->setCaption(QStringLiteral("La pratica è già scaricata ma non esiste la corrispettiva sotto-cartella "
                                                "di scarico nella cartella: ") +
-                                g.cfgDrive + QStringLiteral(":\\SPEDIX\\DATI"));
+                                win::userPath(g.cfgDrive + QStringLiteral(":\\SPEDIX\\DATI")));
             lblInfo->setVisible(true);
         }
         Frm->setCaption(banner);
     }
 
+    aggiornaMotivoAvvia();
     const bool pirel = g.nomeApplicazione == QLatin1String("Pirel Zodu");
     setCaption(QStringLiteral("(4) PRATICA ") + QString::number(g.idPraticaCorrente) +
                (pirel ? QStringLiteral(" - CODICE PIREL ") : QStringLiteral(" - CODICE ZELVO ")) + codicePratica);
@@ -164,6 +167,9 @@ void frm_4_GruppoModelliPratiche::CancellaScarico(bool chiedi, bool rinomina) {
         if (!win::folderExists(cartella)) continue;
         QString daEliminare = cartella;
         commonFile::EliminaCartella(daEliminare, true, rinomina);
+        // What the folder held is gone: the state no longer says it is there.
+        if (!rinomina && cartella == local_pathPratica && !win::folderExists(cartella))
+            StatiPratica::CartellaEliminata(globali().idPraticaCorrente);
         return;
     }
     ui::msgBox(QStringLiteral("Nessuna cartella da cancellare"), ui::vbInformation);

@@ -8,12 +8,16 @@
 #include "desktop/framework/funzioniGUI.h"
 #include "platform/vb/Errore.h"
 #include "platform/win/Processi.h"
+#include "platform/win/Profili.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-const QString kIndirizzoTolmar = QStringLiteral("https://www.tolmar.example");
+QString IndirizzoTolmar() {
+    return win::getPrivateProfileString(QStringLiteral("Importazione"), QStringLiteral("IndirizzoTolmar"),
+                                        QStringLiteral("https://www.tolmar.it"), globali().fileINI);
+}
 
 namespace {
 
@@ -96,6 +100,12 @@ frm_2_NuovaPratica::frm_2_NuovaPratica() : ui::Form(QStringLiteral("frm_2_NuovaP
         p2->addWidget(opt3.add(i, new ui::OptionButton(f2)));
         opt3(i).setVisible(false);
     }
+    lblNessunModello = new ui::Label(f2);
+    nomina(lblNessunModello, "lblNessunModello");
+    lblNessunModello->setWordWrap(true);
+    lblNessunModello->setForeColor(0x000080);
+    lblNessunModello->setVisible(false);
+    p2->addWidget(lblNessunModello);
     auto* attenzione = new ui::Label(f2, QStringLiteral("ATTENZIONE!"));
     attenzione->setFontBold(true);
     p2->addWidget(attenzione);
@@ -122,7 +132,7 @@ frm_2_NuovaPratica::frm_2_NuovaPratica() : ui::Form(QStringLiteral("frm_2_NuovaP
     // The base forms this edition no longer starts, as the import and
     // "Aggiungi modulo" word them.
     for (const QString& riga : righeModelliChiusi()) p2->addWidget(new ui::Label(f2, riga));
-    Label5 = new ui::Label(f2, QStringLiteral("Accedi a Tolmar (") + kIndirizzoTolmar + QLatin1Char(')'));
+    Label5 = new ui::Label(f2, QStringLiteral("Accedi a Tolmar (") + IndirizzoTolmar() + QLatin1Char(')'));
     nomina(Label5, "Label5");
     Label5->setForeColor(ui::vbBlue);
     Label5->setCursor(Qt::PointingHandCursor);
@@ -137,6 +147,9 @@ frm_2_NuovaPratica::frm_2_NuovaPratica() : ui::Form(QStringLiteral("frm_2_NuovaP
     nomina(cmd2, "cmd2");
     cmd3 = new ui::CommandButton(body(), QStringLiteral("&Avanti >"));
     nomina(cmd3, "cmd3");
+    // Enter goes on to the next step, Esc cancels the wizard.
+    cmd3->setDefault(true);
+    cmd1->setCancel(true);
     pulsanti->addWidget(cmd1);
     pulsanti->addWidget(cmd2);
     pulsanti->addWidget(cmd3);
@@ -153,7 +166,7 @@ frm_2_NuovaPratica::frm_2_NuovaPratica() : ui::Form(QStringLiteral("frm_2_NuovaP
     opt1.handle(&ui::OptionButton::onKeyDown, [this, svuota](int i, int& tasto, int) { svuota(opt1(i), tasto); });
     opt2.handle(&ui::OptionButton::onKeyDown, [this, svuota](int i, int& tasto, int) { svuota(opt2(i), tasto); });
     opt3.handle(&ui::OptionButton::onKeyDown, [this, svuota](int i, int& tasto, int) { svuota(opt3(i), tasto); });
-    Label5->onClick = [] { win::openDocument(kIndirizzoTolmar); };
+    Label5->onClick = [] { win::openDocument(IndirizzoTolmar()); };
     onLoad = [this] { Form_Load(); };
     moveTwips(leftTwips(), topTwips(), 9600, 7200);
 }
@@ -207,6 +220,27 @@ void frm_2_NuovaPratica::CaricaModelliBase() {
     opt3(posto).setVisible(true);
     opt3(posto).setCaption(kVoceTA);
     opt3(posto).setEnabled(false);
+    lblNessunModello->setCaption(posto == 0 ? motivoNessunModello() : QString());
+    lblNessunModello->setVisible(posto == 0);
+}
+
+QString frm_2_NuovaPratica::motivoNessunModello() const {
+    const int s = sceltaGruppo(opt1), f = sceltaGruppo(opt2);
+    // The other choices of the tab that has one, which do offer base forms.
+    const bool perSoggetto = s != 0;
+    const ui::ControlArray<ui::OptionButton>& altre = perSoggetto ? opt2 : opt1;
+    QStringList offerte;
+    for (int i : altre.indices()) {
+        if (i + 1 == (perSoggetto ? f : s)) continue;
+        auto rs = globali().dbZelvo->openRecordset(
+            QueryModelliBase(perSoggetto ? s : i + 1, perSoggetto ? i + 1 : f), dao::dbOpenSnapshot);
+        if (!rs->eof()) offerte << QLatin1Char('"') + altre(i).caption() + QLatin1Char('"');
+    }
+    QString testo = QStringLiteral("Nessun modello base è previsto per la tipologia di soggetto e l'adempimento scelti.");
+    if (!offerte.isEmpty())
+        testo += QStringLiteral(" Scegliere nella scheda \"") + SSTab1->tabCaption(perSoggetto ? 1 : 0) +
+                 QStringLiteral("\": ") + offerte.join(QStringLiteral(" oppure ")) + QLatin1Char('.');
+    return testo;
 }
 
 void frm_2_NuovaPratica::SSTab1_Click(int) {
@@ -238,7 +272,10 @@ void frm_2_NuovaPratica::cmd3_Click() {
         }
     g.testoImprenditore = sceltaGruppo(opt1) == 2 ? QStringLiteral("Imprenditore") : QString();
     if (!scelto) {
-        ui::msgBox(QStringLiteral("Seleziona un modulo base!"), ui::vbExclamation, QStringLiteral("Nuova pratica"));
+        // With no base form to choose, the box says what to choose instead.
+        ui::msgBox(QStringLiteral("Seleziona un modulo base!") +
+                       (idModuli.isEmpty() ? QStringLiteral("\r") + motivoNessunModello() : QString()),
+                   ui::vbExclamation, QStringLiteral("Nuova pratica"));
         return;
     }
     unload();

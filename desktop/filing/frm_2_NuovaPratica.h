@@ -40,6 +40,9 @@ public:
     ui::ControlArray<ui::OptionButton> opt2{QStringLiteral("opt2")};
     ui::ControlArray<ui::OptionButton> opt3{QStringLiteral("opt3")};
     ui::Label* Label5;
+    // On the third tab when no base form fits the subject and fulfilment:
+    // why, and which other choice has some.
+    ui::Label* lblNessunModello;
     ui::CommandButton* cmd1;
     ui::CommandButton* cmd2;
     ui::CommandButton* cmd3;
@@ -53,6 +56,8 @@ private:
     void Form_Load();
     void CaricaModelliBase();
     int sceltaGruppo(const ui::ControlArray<ui::OptionButton>& gruppo) const;
+    // The notice of lblNessunModello for the choices made.
+    QString motivoNessunModello() const;
 };
 
 // The main window's "Nuova...": with the workbench loaded, says that the

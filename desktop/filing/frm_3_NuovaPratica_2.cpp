@@ -13,6 +13,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QUrl>
 #include <QVBoxLayout>
 
 const QString frm_3_NuovaPratica_2::kQueryFormeGiuridiche =
@@ -63,7 +64,7 @@ void frm_3_NuovaPratica_2::costruisci() {
                                                   "nuova piattaforma web Tolmar, resa disponibile di recente dal sistema "
                                                   "camerale: si invita ad utilizzarla.")));
     lblAvviso(0).setWordWrap(true);
-    lblAvviso.add(1, new ui::Label(body(), QStringLiteral("Link di accesso: www.tolmar.example")));
+    lblAvviso.add(1, new ui::Label(body(), QStringLiteral("Link di accesso: ") + QUrl(IndirizzoTolmar()).host()));
     lblAvviso(1).setToolTipText(QStringLiteral("Fai click per aprire sito"));
     lblAvviso(1).setForeColor(ui::vbBlue);
     for (ui::Label* l : lblAvviso.items()) {
@@ -94,6 +95,13 @@ void frm_3_NuovaPratica_2::costruisci() {
     g->addWidget(cmbImprese, r, 1, 1, 4);
     cmdImprese.add(0, new ui::CommandButton(fra2, QStringLiteral("Anagrafica I&mprese")));
     g->addWidget(&cmdImprese(0), r, 5);
+    ++r;
+    lblElencoImprese = new ui::Label(fra2);
+    nominaPasso2(lblElencoImprese, "lblElencoImprese");
+    lblElencoImprese->setWordWrap(true);
+    lblElencoImprese->setForeColor(0x000080);
+    lblElencoImprese->setVisible(false);
+    g->addWidget(lblElencoImprese, r, 1, 1, 5);
     ++r;
     for (int i = 0; i < 3; ++i, ++r) {
         denomina.add(i, new ui::TextBox(fra2));
@@ -349,7 +357,7 @@ void frm_3_NuovaPratica_2::collegaEventi() {
         }
     });
     lblAvviso.handle(&ui::Label::onClick, [](int i) {
-        if (i == 1) win::openDocument(kIndirizzoTolmar);
+        if (i == 1) win::openDocument(IndirizzoTolmar());
     });
 }
 
@@ -449,6 +457,16 @@ void frm_3_NuovaPratica_2::CaricaImprese(long idImpresa) {
         if (idImpresa > 0 && id == idImpresa) daScegliere = cmbImprese->newIndex();
     }
     if (daScegliere >= 0) cmbImprese->setListIndex(daScegliere);
+    // Form R lists the subjects of the REA alone: a company is not there.
+    if (codiceModuloBase.toUpper() == QLatin1String("R")) {
+        QString nota = QStringLiteral("Il modello R elenca solo i soggetti con forma giuridica di impresa individuale, "
+                                      "associazione, fondazione, ente o comunione ereditaria: per l'attività di una società "
+                                      "scegliere il modello base S5.");
+        if (cmbImprese->listCount() < 2)
+            nota += QStringLiteral(" Nessun soggetto di questo tipo è in anagrafica: aggiungerlo con \"Anagrafica Imprese\".");
+        lblElencoImprese->setCaption(nota);
+    }
+    lblElencoImprese->setVisible(codiceModuloBase.toUpper() == QLatin1String("R"));
 }
 
 void frm_3_NuovaPratica_2::CaricaSottoscrittori(long idPersona) {

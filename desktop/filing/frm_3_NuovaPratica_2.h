@@ -98,6 +98,9 @@ public:
     ui::CheckBox* ChkTANessunIscr;
     ui::TextBox* TxtIDImpresa;
     ui::ControlArray<ui::Label> lblAvviso{QStringLiteral("lblAvviso")};
+    // Under the company list, for a base form whose list holds some subjects
+    // only: which, and what to choose instead.
+    ui::Label* lblElencoImprese;
     ui::ControlArray<ui::Label> lbl2{QStringLiteral("lbl2")};
     ui::Label* lbl3;
     ui::Label* lbl4;

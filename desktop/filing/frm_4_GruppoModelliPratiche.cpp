@@ -2,6 +2,8 @@
 // header, the panel marks of the chosen form and closing.
 
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
+#include "desktop/framework/FormModulo.h"
+#include "desktop/framework/funzioniGUI.h"
 
 #include "automation/model/Modello.h"
 #include "core/common/Errori.h"
@@ -27,7 +29,10 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QVBoxLayout>
+
+#include <utility>
 
 const QString frm_4_GruppoModelliPratiche::kQueryFormeGiuridiche =
     QStringLiteral("SELECT * FROM TABELLA_FGO UNION SELECT * FROM TABELLA_FGS ORDER BY DESCRIZIONE");
@@ -476,6 +481,12 @@ void frm_4_GruppoModelliPratiche::costruisciScarico(QWidget* area) {
     h->addStretch();
     h->addWidget(cmdNuovoScarico);
     h->addWidget(cmdScaricoPratica);
+    lblMotivoAvvia = new ui::Label(Frm);
+    nominaBanco(lblMotivoAvvia, "lblMotivoAvvia");
+    lblMotivoAvvia->setForeColor(0x000080);
+    lblMotivoAvvia->setWordWrap(true);
+    lblMotivoAvvia->setVisible(false);
+    h->addWidget(lblMotivoAvvia, 2);
     h->addStretch();
     h->addWidget(cmdCancellaScarico);
     for (ui::CommandButton* b : {cmdControlla, cmdNuovoScarico, cmdCancellaScarico}) b->setVisible(false);
@@ -550,10 +561,15 @@ void frm_4_GruppoModelliPratiche::OpenForm(const PraticaPtr& pratica) {
     scriviLog();
     // The index lists the filing (a new one too) before the workbench comes in front of it.
     aggiornaIndice();
+    avvisoApertura_.clear();
     show(ui::vbModeless);
     if (bancoChiusoMassimizzato() && loaded() && windowStateCode() != ui::vbMaximized) setWindowStateCode(ui::vbMaximized);
-    // A box of the opening (the header's missing fields) has taken the
-    // activation from the main window meanwhile.
+    // The header's missing fields are told over the workbench they belong
+    // to, once it shows; the box has then taken the activation from it.
+    if (loaded() && !avvisoApertura_.isEmpty()) {
+        const QString avviso = std::exchange(avvisoApertura_, QString());
+        ui::msgBox(avviso, ui::vbInformation);
+    }
     if (loaded()) ui::keepInFront(*this);
 }
 
@@ -621,7 +637,11 @@ void frm_4_GruppoModelliPratiche::Form_Load() {
             ImpostaTipoFileDati();
             local_pathPratica = commonFile::PercorsoCartellaPratica(codicePratica);
             radiceScarico = QString(local_pathPratica).remove(g.tipoFileDati);
-            GestioneTastiScarico();
+            {
+                inApertura_ = true;
+                const auto finita = qScopeGuard([this] { inApertura_ = false; });
+                GestioneTastiScarico();
+            }
             cmb(2).setBoundText(txt(2).text());
             bool produttore = false;
             EsisteProduttore(g.idPraticaCorrente, produttore);
@@ -725,6 +745,14 @@ void frm_4_GruppoModelliPratiche::ricaricaRiquadriSelezionati() {
     TvRiquadri->setVisible(true);
 }
 
+void frm_4_GruppoModelliPratiche::riquadriCambiati() {
+    auto* modulo = dynamic_cast<FormModulo*>(funzioniGUI::ModuloAperto());
+    if (!modulo || modulo->idModulo != idModuloSelezionato ||
+        modulo->identita().codiceModulo.compare(codiceModuloSelezionato, Qt::CaseInsensitive) != 0)
+        return;
+    modulo->AggiornaRiquadriSpuntati();
+}
+
 void frm_4_GruppoModelliPratiche::LabSelectAll_Click() {
     Globali& g = globali();
     if (idModuloSelezionato < 1 || codiceModuloSelezionato.isEmpty()) return;
@@ -737,6 +765,7 @@ void frm_4_GruppoModelliPratiche::LabSelectAll_Click() {
                                           "IDModulo = ? AND CodiceModulo = ? AND Vietato = False"),
                            chiave);
     ricaricaRiquadriSelezionati();
+    riquadriCambiati();
 }
 
 void frm_4_GruppoModelliPratiche::LabDeselectAll_Click() {
@@ -759,6 +788,7 @@ void frm_4_GruppoModelliPratiche::LabDeselectAll_Click() {
                                           "False AND Obbligatorio = False AND Esaminato = True"),
                            chiave);
     ricaricaRiquadriSelezionati();
+    riquadriCambiati();
 }
 
 void frm_4_GruppoModelliPratiche::cmdCancellaRiquadro_Click() {

@@ -89,6 +89,12 @@ public:
     void AggiornaIntestazioneDaImpresa(long IDImpresa);
     void AggiornaCCIAAeREAModuli(long IDPratica, const QString& camera, const QString& rea);
     void ControllaCampiObbligatoriIntestazione(const QString& modello, bool& completo);
+    // Beside a greyed or refusing "&Avvia": what the user completes first (the
+    // header's missing fields, the imported forms not yet opened once).
+    void aggiornaMotivoAvvia();
+    // After a form window: a header without the seat's REA number takes the
+    // one the base form's panel A holds.
+    void allineaReaDelModuloBase();
     void RicreaListeRiquadri(bool tutti);
     void ImpostaTipoFileDati();
     void AggiornaLogPratica(const QString& versione);
@@ -225,6 +231,7 @@ public:
     ui::CommandButton* cmdControlla;
     ui::CommandButton* cmdNuovoScarico;
     ui::CommandButton* cmdScaricoPratica;
+    ui::Label* lblMotivoAvvia;
     ui::CommandButton* cmdCancellaScarico;
     ui::TextBox* txtValidazioneInCorso;
     ui::Label* lblInfo;
@@ -260,6 +267,9 @@ private:
     void aggiornaIndice();
     // The trees after a change of the chosen form's panels.
     void ricaricaRiquadriSelezionati();
+    // The chosen form's panels changed here: its window, when open, shows
+    // them at once.
+    void riquadriCambiati();
     // The tree after a removal: nothing chosen, panel list empty.
     void azzeraSelezione();
     bool anteprimaConsentita(bool iva, const QString& titoloRifiuto, const QString& testoRifiuto);
@@ -269,6 +279,11 @@ private:
 
     com::ObjectPtr componenteRete_;
     QEventLoop* cicloAttesa_ = nullptr;
+    // The header's missing fields of the last check, one per entry.
+    QStringList mancantiIntestazione_;
+    // While the window loads, the check's box waits until the window shows.
+    bool inApertura_ = false;
+    QString avvisoApertura_;
 };
 
 // The loaded workbench, or nullptr.

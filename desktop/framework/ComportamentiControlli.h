@@ -113,7 +113,8 @@ void copiaSegni(const ui::Control& origine, const QList<ui::Control*>& destinazi
 // An amount in two boxes, the whole part and its decimals: a comma typed in
 // the whole part, as an Italian user writes the decimals, is not typed there
 // (it would be dropped, and "6000,25" read 600.025) but takes the focus on
-// to the decimals box, where the typing goes on. When the decimals box is
+// to the decimals box, where the typing goes on and replaces the decimals
+// the box held (an amount typed again is taken whole). When the decimals box is
 // disabled or hidden (an amount that takes none) the comma is refused with
 // the information box "L'importo non ha decimali." instead. Runs before the
 // handlers already on the whole part's KeyPress: connect it after them.

@@ -256,6 +256,28 @@ static QStringList nomiRiquadri(long idPratica, long idModulo, const QString& co
     return nomi;
 }
 
+void FormModulo::AggiornaRiquadriSpuntati() {
+    if (identita_.senzaStatiRiquadri || !loaded()) return;
+    Globali& g = globali();
+    const bool modificati = datiModificati;
+    const bool caricamento = caricamentoInCorso;
+    caricamentoInCorso = true;
+    GestioneRiquadri::CaricaStatiRiquadri(*this, g.idPraticaCorrente, idModulo, identita_.codiceModulo,
+                                          identita_.tipoModulo, identita_.sottoModulo);
+    // The tabs of the panels now ticked, which the load had hidden.
+    for (const InfoRiquadro& r : riquadriModulo())
+        if (r.daCompilare && !r.vietato && !r.nascosto)
+            for (int k = 0; k < r.numeroSchede && k < 5; ++k)
+                if (r.schede[k] && r.numeroScheda[k] < r.schede[k]->tabs()) r.schede[k]->setTabVisible(r.numeroScheda[k], true);
+    funzioniGUI::EvidenziaCampiObbligatoriGUI(g.idPraticaCorrente, idModulo, identita_.codiceModulo,
+                                              g.codiceModuloCorrente, *this);
+    if (g.praticaNonModificabile) SolaLettura();
+    caricamentoInCorso = caricamento;
+    avvisoRiquadriNonSpuntati();
+    datiModificati = modificati;
+    AbilitaApplicaAnnulla();
+}
+
 void FormModulo::avvisoRiquadriNonSpuntati() {
     QStringList numeri;
     if (!identita_.senzaStatiRiquadri) {
@@ -286,7 +308,11 @@ void FormModulo::collegaEventi() {
     auto segna = [this] {
         if (!caricamentoInCorso) ImpostaModificato();
     };
-    for (const InfoControl& b : infoControl) aCambio(b.controllo, segna);
+    QList<ui::Control*> segnatiDallaScelta;
+    for (const CampoCodice& c : campiCodice)
+        if (c.modifica == CampoCodice::Modifica::soloScelta) segnatiDallaScelta << c.codice;
+    for (const InfoControl& b : infoControl)
+        if (!segnatiDallaScelta.contains(b.controllo)) aCambio(b.controllo, segna);
     for (size_t i = 0; i < griglie.size(); ++i) {
         PannelloGriglia& p = griglie[i];
         QList<ui::Control*> dettaglio;
@@ -559,17 +585,32 @@ void FormModulo::SegnalaErrore(const QString& procedura, const std::exception& e
         segnalaErrore(procedura, e);
 }
 
+namespace {
+
+// A save of the window running: its flag set and the hourglass shown until
+// it ends, however it ends.
+class InSalvataggio {
+public:
+    explicit InSalvataggio(bool& flag) : flag_(flag) {
+        flag_ = true;
+        ui::setScreenMousePointer(ui::vbHourglass);
+    }
+    ~InSalvataggio() {
+        flag_ = false;
+        ui::setScreenMousePointer(ui::vbDefault);
+    }
+    InSalvataggio(const InSalvataggio&) = delete;
+    InSalvataggio& operator=(const InSalvataggio&) = delete;
+
+private:
+    bool& flag_;
+};
+
+}  // namespace
+
 bool FormModulo::SalvaModulo() {
     if (salvataggioInCorso_) return false;
-    salvataggioInCorso_ = true;
-    struct Fine {
-        bool& flag;
-        ~Fine() {
-            flag = false;
-            ui::setScreenMousePointer(ui::vbDefault);
-        }
-    } fine{salvataggioInCorso_};
-    ui::setScreenMousePointer(ui::vbHourglass);
+    InSalvataggio inCorso(salvataggioInCorso_);
     pulisciAlSalvataggio();
     const bool righePrima = identita_.righePrimaDeiControlli;
     if (righePrima && !confermaRigheAperte()) return false;
@@ -589,6 +630,15 @@ bool FormModulo::SalvaModulo() {
     datiModificati = false;
     RicaricaModulo();
     if (dopo) std::rethrow_exception(dopo);
+    return true;
+}
+
+bool FormModulo::SalvaSoloRiga() {
+    if (salvataggioInCorso_) return false;
+    InSalvataggio inCorso(salvataggioInCorso_);
+    if (!scriviModulo()) return false;
+    datiModificati = false;
+    ScrittureCollegateConfermate();
     return true;
 }
 
@@ -673,13 +723,30 @@ void FormModulo::AnnullaModifiche() {
 
 void FormModulo::cmd_Chiudi_Click() {
     comando("cmd_Chiudi_Click", [this] {
-        if (ControlloChiusura()) unload();
+        if (preparaChiusura()) unload();
     });
+}
+
+bool FormModulo::preparaChiusura() {
+    if (!praticaAncoraPresente()) return false;
+    if (!ControlloChiusura()) return false;
+    if (!identita_.senzaStatiRiquadri)
+        comando("SalvaStatiRiquadri", [this] {
+            GestioneRiquadri::SalvaStatiRiquadri(globali().idPraticaCorrente, idModulo, identita_.codiceModulo,
+                                                 riquadriModulo());
+        });
+    return true;
 }
 
 void FormModulo::Form_QueryUnload(bool& cancel, int) {
     if (!praticaPersa_ && !praticaEsiste()) praticaPersa_ = true;
-    if (praticaPersa_ || globali().praticaNonModificabile || !ModificheDaSalvare()) return;
+    if (praticaPersa_ || globali().praticaNonModificabile) return;
+    if (!ModificheDaSalvare()) {
+        bool ammessa = true;
+        comando("ConfermaChiusura", [this, &ammessa] { ammessa = ConfermaChiusura(); });
+        if (!ammessa) cancel = true;
+        return;
+    }
     const int risposta = ui::msgBox(identita_.domandaChiusura, ui::vbYesNoCancel | ui::vbQuestion);
     if (risposta == ui::vbCancel) {
         cancel = true;
@@ -700,12 +767,6 @@ void FormModulo::Form_Unload(bool&) {
         return;
     }
     comando("Form_Unload", [this] { AllaChiusura(); });
-    // The panel states of every closing that goes ahead.
-    if (!identita_.senzaStatiRiquadri)
-        comando("SalvaStatiRiquadri", [this, &g] {
-            GestioneRiquadri::SalvaStatiRiquadri(g.idPraticaCorrente, idModulo, identita_.codiceModulo,
-                                                 riquadriModulo());
-        });
     g.idModuloCorrente = 0;
     AzzeraCancellazioniInSospeso();
     ripristinaMenuPrincipale();
@@ -960,6 +1021,10 @@ void FormModulo::collegaCampoCodice(CampoCodice& campo) {
         primaGestore(c->codice->onKeyPress, [filtro](int& tasto) { filtro(tasto); });
     }
     primaGestore(c->combo->onClick, [c] { c->codice->setText(commonCombo::GetCodiceCombo(*c->combo)); });
+    if (c->modifica != CampoCodice::Modifica::casella)
+        dopoGestore(c->combo->onClick, [this] {
+            if (!caricamentoInCorso) ImpostaModificato();
+        });
     primaGestore(c->codice->onChange, [this, c] { codiceCambiato(*c); });
     primaGestore(c->codice->onLostFocus, [this, c] { codiceLasciato(*c); });
     dopoGestore(c->codice->onChange, [this, c] {
@@ -968,7 +1033,12 @@ void FormModulo::collegaCampoCodice(CampoCodice& campo) {
             PannelloGriglia& p = griglie[static_cast<size_t>(c->griglia)];
             inModifica(p, !p.grigliaAttiva.contains(c->codice));
         }
-        ImpostaModificato();
+        if (c->modifica != CampoCodice::Modifica::soloScelta) {
+            ImpostaModificato();
+        } else {
+            cmd_Salva->setEnabled(true);
+            cmd_Annulla->setEnabled(true);
+        }
     });
 }
 
@@ -1005,7 +1075,10 @@ void FormModulo::codiceLasciato(CampoCodice& c) {
     if (!sbagliato) return;
     ui::msgBox(c.messaggio, ui::vbInformation, c.titolo);
     c.codice->setText(QString());
-    riportaFuoco(*c.codice);
+    if (c.fuocoSempre)
+        funzioniGUI::daiFuoco(*c.codice);
+    else
+        riportaFuoco(*c.codice);
 }
 
 void FormModulo::riportaFuoco(ui::Control& c) {

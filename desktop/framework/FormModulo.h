@@ -38,8 +38,10 @@
 // opens; Identita::cancellazioni (the queued deletions before or after the
 // form row, always in the save's transaction), ricaricaAzzeraCancellazioni,
 // annullaMantieneCancellazioni; SalvaPerChiusura (what Yes on the closing
-// question saves); ModificheDaSalvare (when the closing question is asked);
-// ControlloChiusura (a check on "&Chiudi"); Identita::tipoModulo (a window
+// question saves; SalvaSoloRiga for a window whose question saves the form
+// row alone); ModificheDaSalvare (when the closing question is asked);
+// ControlloChiusura (a check on "&Chiudi"), ConfermaChiusura (a question of
+// a closing with nothing to save); Identita::tipoModulo (a window
 // class over one form with a kind: one constructor argument); and
 // Identita::senzaStatiRiquadri, the older variant without panel states.
 //
@@ -83,14 +85,18 @@
 // A SalvaModulo called while one runs (a row's dopoOk that saves the form
 // while the save confirms that row) does nothing and answers false.
 // "A&nnulla": open grid rows dropped, everything read again, queued
-// deletions discarded (kept with annullaMantieneCancellazioni). "&Chiudi"
-// unloads the window when ControlloChiusura agrees. Closing while
-// ModificheDaSalvare asks the window's closing question (by default "Vuoi
+// deletions discarded (kept with annullaMantieneCancellazioni). "&Chiudi",
+// when ControlloChiusura agrees, stores the panel states (SalvaStatiRiquadri:
+// every panel examined, its data flags as last read) and then unloads the
+// window, so they are stored also when the closing question then keeps it
+// open; the close box, Esc and the end of the program unload it without
+// storing them. Nothing is stored for a filing that is gone ("Pratica non
+// trovata!", the window closes). Every closing but a read-only window's asks,
+// while ModificheDaSalvare, the window's closing question (by default "Vuoi
 // salvare i dati modificati?"; Yes runs SalvaPerChiusura and stays open when
-// it answers false, No closes, Cancel stays); a read-only window closes
-// without asking. When the window does close its panel states are stored
-// (SalvaStatiRiquadri), idModuloCorrente becomes 0 and the workbench is
-// asked to refresh.
+// it answers false, No closes, Cancel stays), and otherwise
+// ConfermaChiusura. When the window does close idModuloCorrente becomes 0 and
+// the workbench is asked to refresh.
 //
 // Every change of a bound control, grid detail control or code box outside
 // caricamentoInCorso marks the window modified (datiModificati, Applica and
@@ -248,6 +254,16 @@ struct CampoCodice {
     QString titolo;
     bool segnalaCorto = true;
     bool segnalaVuotoScelto = false;
+    // The focus comes back to the box after a wrong code whatever control
+    // got it (not only one holding a value).
+    bool fuocoSempre = false;
+    // Who marks the window modified outside loading: a change of the box (the
+    // default); that and a choice in the combo, the item already shown
+    // included (casellaEScelta); only a choice in the combo, also the one a
+    // look-up makes, the box's change then enabling "&Applica" and "A&nnulla"
+    // alone (soloScelta).
+    enum class Modifica { casella, casellaEScelta, soloScelta };
+    Modifica modifica = Modifica::casella;
     int griglia = -1;  // the index in griglie of the grid whose row the box edits
     // The row of this code first in the list the window opens with, every
     // other row after it ("": the table's order); a lookup refills as usual.
@@ -400,6 +416,11 @@ public:
     bool ControllaData(ui::TextBox& casella, bool nascita = false);
 
     const Identita& identita() const { return identita_; }
+    // The panels ticked or unticked in the workbench while the window is
+    // open: their controls enabled or disabled, the tabs and the notice of
+    // the unticked panels as the window's load makes them; what was typed
+    // stays.
+    void AggiornaRiquadriSpuntati();
     long idModulo = 0;
     bool datiModificati = false;
     bool caricamentoInCorso = false;
@@ -498,11 +519,27 @@ protected:
     virtual bool SalvaPerChiusura() { return SalvaModulo(); }
     // Whether the closing question is asked.
     virtual bool ModificheDaSalvare() const { return datiModificati; }
-    // A check on "&Chiudi" before the window unloads: false keeps it open.
+    // A check of "&Chiudi" before it writes anything: false keeps the window
+    // open, nothing written (the other ways of closing run none).
     virtual bool ControlloChiusura() { return true; }
-    // The first step of an unload that goes ahead (before the panel states
-    // are stored): what the window leaves behind goes here.
+    // The last step of the closing question, in every closing of a window
+    // that may change and has nothing to save: false keeps it open.
+    virtual bool ConfermaChiusura() { return true; }
+    // The first step of an unload that goes ahead: what the window leaves
+    // behind goes here.
     virtual void AllaChiusura() {}
+    // The form row alone, as a closing question's Yes saves it in the windows
+    // whose question saves no more: the write of SalvaModulo (one
+    // transaction with the queued deletions and ScrittureCollegate, boxes
+    // held back, "Errore di salvataggio" when refused) without its clean-up,
+    // checks, open rows, validation and reading again. True when written.
+    bool SalvaSoloRiga();
+    // The rows still open in the grid panels confirmed (or only checked, when
+    // the transaction writes them), in the order of griglie, as the save does
+    // after the window's checks: for a window whose checks store them part
+    // way. False when one was refused: the save stops, that row and those
+    // after it stay open as typed.
+    bool confermaRigheAperte();
     // The write of the form row inside the save's transaction; false rolls
     // the save back and shows "Errore di salvataggio" after it (unless
     // Identita::avvisoErroreSalvataggio is false). By default
@@ -535,6 +572,10 @@ private:
     void Form_Load();
     void Form_QueryUnload(bool& cancel, int unloadMode);
     void Form_Unload(bool& cancel);
+    // What "&Chiudi" does before the window unloads: nothing for a filing
+    // that is gone (the window closes at once), ControlloChiusura, then the
+    // panel states. True when the window is to unload.
+    bool preparaChiusura();
     void collegaEventi();
     void collegaCampoCodice(CampoCodice& campo);
     void codiceCambiato(CampoCodice& campo);
@@ -543,9 +584,6 @@ private:
     // A change in p's detail: the row's buttons switch to editing and, unless
     // bloccaGriglia is false, the grid is disabled.
     void inModifica(PannelloGriglia& p, bool bloccaGriglia = true);
-    // The rows still open in the grid panels confirmed (or only checked, when
-    // the transaction writes them): false when one was refused.
-    bool confermaRigheAperte();
     // The values of p's detail controls, as the row would be written.
     QStringList valoriDettaglio(const PannelloGriglia& p) const;
     // A row still open in p that "&Applica" leaves alone: a new row holding

@@ -82,9 +82,12 @@ void virgolaAiDecimali(ui::TextBox& importo, ui::TextBox& decimali) {
     gestori::primaGestore(importo.onKeyPress, [d](int& tasto) {
         if (tasto != ',') return;
         tasto = 0;
-        if (d->enabled() && d->visible())
+        if (d->enabled() && d->visible()) {
+            // The decimals typed next replace those the box held.
             funzioniGUI::daiFuoco(*d);
-        else
+            d->setSelStart(0);
+            d->setSelLength(static_cast<int>(d->text().size()));
+        } else
             ui::msgBox(QStringLiteral("L'importo non ha decimali."), ui::vbInformation);
     });
 }

@@ -324,21 +324,25 @@ void ScriviStatiRiquadri(long idPratica, long idModulo, const QString& codiceMod
     t.conferma();
 }
 
-bool EsistonoRiquadriNonEsaminati(long idPratica) {
+QStringList ModuliNonEsaminati(long idPratica) {
     auto moduli = dbStati().openRecordset(
-        QStringLiteral("SELECT MODULI_X_PRATICHE.* FROM MODULI_X_PRATICHE INNER JOIN CODIFICA_MODULO ON "
-                       "MODULI_X_PRATICHE.codiceModulo = CODIFICA_MODULO.Identificativo WHERE IDPratica = ?"),
+        QStringLiteral("SELECT MODULI_X_PRATICHE.*, CODIFICA_MODULO.Modello AS nomeModello FROM MODULI_X_PRATICHE "
+                       "INNER JOIN CODIFICA_MODULO ON MODULI_X_PRATICHE.codiceModulo = CODIFICA_MODULO.Identificativo "
+                       "WHERE IDPratica = ? ORDER BY ordineModuli"),
         dao::Params{vb::Variant(idPratica)}, dao::dbOpenSnapshot);
-    bool esiste = false;
+    QStringList nomi;
     for (; !moduli->eof(); moduli->moveNext()) {
         const vb::Variant sotto = moduli->value(QStringLiteral("ID_SottoModulo"));
         const long id = !sotto.isNull() && sotto.toLong() > 0 ? sotto.toLong()
                                                                 : moduli->value(QStringLiteral("IDModulo")).toLong();
-        if (EsisteRiquadroInStato(idPratica, id, moduli->value(QStringLiteral("codiceModulo")).toText(), 3, true))
-            esiste = true;
+        if (!EsisteRiquadroInStato(idPratica, id, moduli->value(QStringLiteral("codiceModulo")).toText(), 3, true)) continue;
+        const QString nome = moduli->value(QStringLiteral("nomeModello")).toText().toUpper();
+        if (!nomi.contains(nome)) nomi << nome;
     }
-    return esiste;
+    return nomi;
 }
+
+bool EsistonoRiquadriNonEsaminati(long idPratica) { return !ModuliNonEsaminati(idPratica).isEmpty(); }
 
 bool EsisteRiquadroInStato(long idPratica, long idModulo, const QString& codiceModulo, long criterio, bool negato) {
     const QString valore = negato ? QStringLiteral("FALSE") : QStringLiteral("TRUE");

@@ -19,6 +19,7 @@
 #include "desktop/framework/ListaRiquadri.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace GestioneRiquadri {
 
@@ -41,6 +42,9 @@ void LeggiStatiRiquadri(long idPratica, long idModulo, const QString& codiceModu
 void ScriviStatiRiquadri(long idPratica, long idModulo, const QString& codiceModulo, const ListaRiquadri& lista);
 // Some panel of the filing has not been examined.
 bool EsistonoRiquadriNonEsaminati(long idPratica);
+// The models (CODIFICA_MODULO.Modello, in capitals) of the filing's forms
+// with a panel not yet examined, in the filing's order, each once.
+QStringList ModuliNonEsaminati(long idPratica);
 // Some row of the module is in the state: criterion k adds a condition on
 // DaCompilare for a multiple of 5, Esaminato for 3, Inizializzata for 7,
 // Obbligatorio for 2; each compares with True, or with False when negato.

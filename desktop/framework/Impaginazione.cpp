@@ -133,6 +133,13 @@ public:
         return contenuto.boundedTo(QSize(kLarghezzaMassima, kAltezzaMassima));
     }
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        // Contents that lay out anew (a panel shown) ask the window again.
+        if (o == widget() && e->type() == QEvent::LayoutRequest) updateGeometry();
+        return QScrollArea::eventFilter(o, e);
+    }
+
 private:
     static constexpr int kLarghezzaMassima = 1280;
     static constexpr int kAltezzaMassima = 560;
@@ -167,6 +174,17 @@ class ParteScorrevole : public QScrollArea {
 public:
     using QScrollArea::QScrollArea;
 
+    // What the contents ask, as far as the room goes: the window opens
+    // showing them whole where it can.
+    QSize sizeHint() const override {
+        const QWidget* w = widget();
+        if (!w) return QScrollArea::sizeHint();
+        const int cornice = 2 * frameWidth();
+        const QSize contenuto = w->sizeHint().expandedTo(w->minimumSizeHint());
+        return QSize(contenuto.width() + cornice + verticalScrollBar()->sizeHint().width(),
+                     qMin(contenuto.height() + cornice, spazio()));
+    }
+
     QSize minimumSizeHint() const override {
         const QSize base = QScrollArea::minimumSizeHint();
         const QWidget* w = widget();
@@ -180,6 +198,10 @@ public:
     }
 
 protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == widget() && e->type() == QEvent::LayoutRequest) updateGeometry();
+        return QScrollArea::eventFilter(o, e);
+    }
     void resizeEvent(QResizeEvent* e) override {
         QScrollArea::resizeEvent(e);
         // The room changed (the window went into the main window's area,

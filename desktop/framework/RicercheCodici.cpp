@@ -162,14 +162,19 @@ void FinestraRicercaCodici::AggiornaElenco() {
     ui::setScreenMousePointer(ui::vbHourglass);
     auto puntatore = qScopeGuard([] { ui::setScreenMousePointer(ui::vbDefault); });
     lstSelezione->clear();
+    chiavi_.clear();
     try {
         dao::Params parametri;
         const QString sql = query(parametri);
         auto rs = baseDatiRicerca().openRecordset(sql, parametri, dao::dbOpenSnapshot);
-        for (; !rs->eof(); rs->moveNext()) lstSelezione->addItem(voce(*rs));
+        for (; !rs->eof(); rs->moveNext()) {
+            lstSelezione->addItem(voce(*rs));
+            chiavi_ << chiave(*rs);
+        }
         rs->close();
     } catch (const vb::Errore& e) {
         lstSelezione->clear();
+        chiavi_.clear();
         segnalaErrore(QStringLiteral("AggiornaElenco"), e);
     }
     if (lstSelezione->listCount() > 0) {
@@ -186,7 +191,8 @@ void FinestraRicercaCodici::AggiornaElenco() {
 void FinestraRicercaCodici::seleziona() {
     if (!cmdSeleziona->isEnabled()) return;
     ui::setScreenMousePointer(ui::vbHourglass);
-    const QString testo = lstSelezione->listIndex() >= 0 ? lstSelezione->list(lstSelezione->listIndex()) : QString();
+    const int i = lstSelezione->listIndex();
+    const QString testo = i >= 0 && i < chiavi_.size() ? chiavi_.at(i) : QString();
     if (!testo.isEmpty()) {
         QStringList parti = testo.split(QLatin1Char('|'));
         for (QString& p : parti) p = vb::trim(p);
@@ -270,6 +276,11 @@ QString frm_100_Ricerca::query(dao::Params& parametri) const {
 }
 
 QString frm_100_Ricerca::voce(dao::Recordset& rs) const {
+    if (secondo_.isEmpty()) return rs.value(primo_).toText();
+    return rs.value(primo_).toText() + QStringLiteral(" (") + rs.value(secondo_).toText() + QLatin1Char(')');
+}
+
+QString frm_100_Ricerca::chiave(dao::Recordset& rs) const {
     return rs.value(primo_).toText() + QLatin1Char('|') + (secondo_.isEmpty() ? QString() : rs.value(secondo_).toText());
 }
 

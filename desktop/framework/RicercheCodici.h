@@ -4,7 +4,7 @@
 //
 // - frm_100_Ricerca, "(100) Ricerca comune italiano": a municipality by the
 //   beginning of its name within the provinces whose code begins with the
-//   filter; the chosen row comes back in rsResult (nullptr: no choice),
+//   filter, listed as "PISA (PI)"; the chosen row comes back in rsResult (nullptr: no choice),
 //   which the caller reads and releases with EndRicerca. It is the window
 //   behind the shared municipality look-up (commonCombo::RicercaComune),
 //   installed by installaRicercheCodici.
@@ -53,7 +53,10 @@ protected:
     virtual QString query(dao::Params& parametri) const = 0;
     virtual dao::Database& baseDatiRicerca() const;
     virtual QString voce(dao::Recordset& rs) const = 0;
-    // The choice of an entry, split at "|" and trimmed (missing parts "").
+    // What the row's entry stands for, its parts joined by "|"; the entry
+    // itself unless the list shows it otherwise.
+    virtual QString chiave(dao::Recordset& rs) const { return voce(rs); }
+    // The choice of an entry, its key split at "|" and trimmed (missing parts "").
     virtual void scelta(const QStringList& parti) = 0;
     // A list entry's three parts joined as the two coded dialogs show them.
     static QString treParti(dao::Recordset& rs, const QString& a, const QString& b, const QString& c);
@@ -64,6 +67,7 @@ protected:
 
 private:
     void seleziona();
+    QStringList chiavi_;  // of the list's entries, in order
 };
 
 // Installs frm_100_Ricerca as the window of the shared municipality look-up.
@@ -90,6 +94,7 @@ protected:
     QString query(dao::Params& parametri) const override;
     dao::Database& baseDatiRicerca() const override;
     QString voce(dao::Recordset& rs) const override;
+    QString chiave(dao::Recordset& rs) const override;
     void scelta(const QStringList& parti) override;
 
 private:

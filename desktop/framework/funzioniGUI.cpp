@@ -120,7 +120,7 @@ bool CercaFormAperto(const QString& nome, long& indice) {
     return indice >= 0;
 }
 
-bool EsisteModuloAperto() {
+ui::Form* ModuloAperto() {
     static const QStringList nomi = {
         QStringLiteral("frm_10_ModuloB"),
         QStringLiteral("frm_11_ModuloS1"),
@@ -153,9 +153,11 @@ bool EsisteModuloAperto() {
         QStringLiteral("frm_60_Riepilogo"),
     };
     for (ui::Form* f : ui::forms())
-        if (nomi.contains(f->name(), Qt::CaseInsensitive)) return true;
-    return false;
+        if (nomi.contains(f->name(), Qt::CaseInsensitive)) return f;
+    return nullptr;
 }
+
+bool EsisteModuloAperto() { return ModuloAperto() != nullptr; }
 
 bool CampoVietatoPerFormaGiuridica(const QString& coordX, long coordY, long coordZ, const QString& formaGiuridica) {
     dao::Database& db = *globali().dbZelvo;

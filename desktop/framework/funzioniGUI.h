@@ -90,6 +90,8 @@ bool CercaFormAperto(const QString& nome, long& indice);
 // True when a statutory form window is loaded (its name compared without
 // regard to case).
 bool EsisteModuloAperto();
+// That window, or nullptr.
+ui::Form* ModuloAperto();
 // True when Ctr_Forma_Giuridica_Registro_Imprese forbids ('V') the field for
 // the legal form. The legal form names a column of that table; a code that
 // is none raises 3061, as the query would.

@@ -30,7 +30,7 @@ QString nomeNellaPratica(const QString& percorso) { return percorso.mid(percorso
 
 void avvisaMancanteScarico(const QString& nomeFile) {
     const QString titolo = QStringLiteral("Scarico dei dati di una pratica");
-    ui::msgBox(QStringLiteral("Il nome o percorso del file allegato da trasferire:\r\r") + nomeFile +
+    ui::msgBox(QStringLiteral("Il nome o percorso del file allegato da trasferire:\r\r") + win::userPath(nomeFile) +
                    QStringLiteral("\r\rnon è presente su questa postazione di lavoro!"),
                ui::vbCritical, titolo);
     ui::msgBox(QStringLiteral("Lo scarico dati di una pratica deve avvenire dalla postazione di lavoro \rin cui è avvenuta la "
@@ -108,7 +108,7 @@ bool trasferisciAllegatiPratica(long IDPratica, const QString& cartella, bool pe
             win::fileCopy(nomeFile, destinazione + nome);
         } catch (const vb::Errore& e) {
             if (e.number() == vb::err::FileNonTrovato)
-                ui::msgBox(QStringLiteral("Impossibile copiare il file: ") + nomeFile, ui::vbCritical,
+                ui::msgBox(QStringLiteral("Impossibile copiare il file: ") + win::userPath(nomeFile), ui::vbCritical,
                            QStringLiteral("trasferisci allegati Pratica"));
             return false;
         }

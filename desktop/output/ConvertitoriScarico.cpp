@@ -1,4 +1,5 @@
 #include "desktop/output/ConvertitoriScarico.h"
+#include "core/common/DiscoPieno.h"
 #include "core/common/Errori.h"
 
 #include "automation/model/Pratica.h"
@@ -14,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <vector>
@@ -59,6 +61,13 @@ bool converti(const QString& programma, const QString& da, const QString& a, con
     }
     if (esito != 0) {
         QFile::remove(uscita);
+        // A disk that filled under the converter: where, in the program's words.
+        if (DiscoPieno::pieno(QFileInfo(uscita).absolutePath())) {
+            ui::msgBox(DiscoPieno::testo(QFileInfo(uscita).absolutePath()) + QStringLiteral("\rLa conversione in ") + cosa +
+                           QStringLiteral(" del file ") + QFileInfo(uscita).fileName() + QStringLiteral(" non è stata eseguita."),
+                       ui::vbCritical);
+            return false;
+        }
         ui::msgBox(fallita + QStringLiteral("\r") +
                        (esito == -10 ? QStringLiteral("Il programma di conversione non ha terminato nel tempo previsto.")
                                      : QStringLiteral("Il programma di conversione è terminato con il codice ") + QString::number(esito) +
@@ -177,7 +186,7 @@ bool produciVisuraQuadri(const QString& fileU3T, int forma, long idPratica) {
 
 bool convertiPDF(QString& cartella, QString& fileTesto) {
     if (!win::folderExists(cartella)) {
-        ui::msgBox(QStringLiteral("Il percorso:\r") + cartella + QStringLiteral("\rNon esiste!"), ui::vbCritical,
+        ui::msgBox(QStringLiteral("Il percorso:\r") + win::userPath(cartella) + QStringLiteral("\rNon esiste!"), ui::vbCritical,
                    QStringLiteral("function convertiPDF"));
         return false;
     }
@@ -186,15 +195,23 @@ bool convertiPDF(QString& cartella, QString& fileTesto) {
     senzaBarraFinale(cartella);
     const QString sorgente = cartella + QLatin1Char('\\') + fileTesto;
     if (!win::fileExists(sorgente)) {
-        ui::msgBox(QStringLiteral("Il file:\r") + sorgente + QStringLiteral("\rNon esiste!"), ui::vbCritical,
+        ui::msgBox(QStringLiteral("Il file:\r") + win::userPath(sorgente) + QStringLiteral("\rNon esiste!"), ui::vbCritical,
                    QStringLiteral("function convertiPDF"));
         return false;
     }
-    shellSincrona::EseguiSincrono(globali().percorsoPAGEOUT, {win::resolvePath(sorgente)});
+    const long uscita = shellSincrona::EseguiSincrono(globali().percorsoPAGEOUT, {win::resolvePath(sorgente)});
     const QString pdf = cartella + QStringLiteral("\\pageOUT.pdf");
+    // A renderer that failed (a disk that filled as it wrote) leaves no cover sheet.
+    if (uscita != 0) QFile::remove(win::resolvePath(pdf));
     if (win::fileExists(pdf)) {
         win::name(pdf, cartella + QLatin1Char('\\') + base + QStringLiteral(".PDF"));
         return true;
+    }
+    if (DiscoPieno::pieno(cartella)) {
+        ui::msgBox(DiscoPieno::testo(cartella) + QStringLiteral("\rLa conversione in PDF del file ") + fileTesto +
+                       QStringLiteral(" non è stata eseguita."),
+                   ui::vbCritical);
+        return false;
     }
     ui::msgBox(QStringLiteral("Conversione in PDF del file ") + fileTesto + QStringLiteral(" fallita!"), ui::vbCritical,
                QStringLiteral("function convertiPDF"));
@@ -215,14 +232,14 @@ void RimuoviCaratteriFile(const QString& percorsoFile, const QString& caratteri)
     QFile f(locale);
     if (!f.exists()) return;
     if (!f.open(QIODevice::ReadOnly)) {
-        ui::msgBox(QStringLiteral("Impossibile leggere il file ") + percorsoFile);
+        ui::msgBox(QStringLiteral("Impossibile leggere il file ") + win::userPath(percorsoFile));
         return;
     }
     QString testo = vb::fromWindows1252(f.readAll());
     f.close();
     for (QChar c : caratteri) testo.remove(c);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(vb::toWindows1252(testo + QStringLiteral("\r\n"))) < 0)
-        ui::msgBox(QStringLiteral("Impossibile scrivere il file ") + percorsoFile);
+        ui::msgBox(QStringLiteral("Impossibile scrivere il file ") + win::userPath(percorsoFile));
 }
 
 }  // namespace ConvertitoriScarico

@@ -7,6 +7,7 @@
 #include "desktop/output/AllegatiPratica.h"
 #include "desktop/output/DatiDistinta.h"
 #include "desktop/output/XmlPratica.h"
+#include "desktop/framework/MessaggiTrattenuti.h"
 #include "desktop/validation/Validazione.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Errore.h"
@@ -104,14 +105,9 @@ bool EsportaPratica(const PraticaPtr& pratica, const QString& cartella, bool sov
             return false;
         }
 
-        passoEsportazione(barra, etichetta, 20, QStringLiteral("Verifica dei dati da esportare"));
-        stato = pratica->Stato(g.idPostazione, g.fileINI);
-        if (stato < 40) {
-            // A filing that fails validation is exported all the same.
-            bool procedi = true;
-            Validazione::PraticaValida(pratica, false, procedi, false);
-        }
-
+        // The attachments first, and the question when they cannot be
+        // copied: nothing of the archive changes before the data file is
+        // whole in its folder.
         passoEsportazione(barra, etichetta, 60, QStringLiteral("Copia degli allegati della pratica"));
         const bool allegati = AllegatiPratica::trasferisciAllegatiPratica(id, destinazione, true);
         bool soloDocumenti = false;
@@ -123,18 +119,36 @@ bool EsportaPratica(const PraticaPtr& pratica, const QString& cartella, bool sov
             }
             soloDocumenti = true;
         }
-        passoEsportazione(barra, etichetta, 80, QStringLiteral("Esportazione dei dati della pratica"));
-        DatiDistinta operatore;
-        operatore.ragioneSocialeDepositante = g.cfgDenominazione;
-        operatore.indirizzoDepositante = g.cfgIndirizzo;
-        operatore.altriDatiDepositante = g.cfgTelefono;
-        operatore.codiceFiscaleDepositante = g.cfgCodFiscale;
-        QString rea;
-        const QString codiceCorrente = g.codicePraticaCorrente;
-        if (nuovoCodice) g.codicePraticaCorrente = codice;
-        const bool scritto = XmlPratica::CreaXml(pratica, destinazione + QLatin1Char('\\'), g.cfgPCCIAA, rea, operatore,
-                                                 mostraMessaggi, false, soloDocumenti, nuovoCodice);
-        g.codicePraticaCorrente = codiceCorrente;
+        bool scritto = false;
+        {
+            // The validation's results and the data file together: the data
+            // file is written beside its name and takes it whole, and only
+            // then is the validation committed; a stop at any moment leaves
+            // the archive as it was, or the filing validated with its data
+            // file in the folder. Boxes wait for the transaction's end.
+            MessaggiTrattenuti trattenuti;
+            dati::Transazione transazione(id);
+            passoEsportazione(barra, etichetta, 60, QStringLiteral("Verifica dei dati da esportare"));
+            stato = pratica->Stato(g.idPostazione, g.fileINI);
+            if (stato < 40) {
+                // A filing that fails validation is exported all the same.
+                bool procedi = true;
+                Validazione::PraticaValida(pratica, false, procedi, false);
+            }
+            passoEsportazione(barra, etichetta, 80, QStringLiteral("Esportazione dei dati della pratica"));
+            DatiDistinta operatore;
+            operatore.ragioneSocialeDepositante = g.cfgDenominazione;
+            operatore.indirizzoDepositante = g.cfgIndirizzo;
+            operatore.altriDatiDepositante = g.cfgTelefono;
+            operatore.codiceFiscaleDepositante = g.cfgCodFiscale;
+            QString rea;
+            const QString codiceCorrente = g.codicePraticaCorrente;
+            if (nuovoCodice) g.codicePraticaCorrente = codice;
+            scritto = XmlPratica::CreaXml(pratica, destinazione + QLatin1Char('\\'), g.cfgPCCIAA, rea, operatore,
+                                          mostraMessaggi, false, soloDocumenti, nuovoCodice);
+            g.codicePraticaCorrente = codiceCorrente;
+            if (scritto) transazione.conferma();
+        }
         if (!scritto) {
             messaggio = QStringLiteral("Impossibile creare correttamente il file pratica");
             rimuoviCartellaEsportazioneVuota(destinazione);

@@ -5,6 +5,8 @@
 #include "desktop/output/MostraDocumento.h"
 
 #include "automation/model/Pratica.h"
+#include "core/common/DiscoPieno.h"
+#include "core/common/Errori.h"
 #include "core/common/Globali.h"
 #include "core/common/commonFile.h"
 #include "core/common/commonFlexGrid.h"
@@ -542,6 +544,12 @@ void Frm_63_GestioneFilePratica::Cmd_Click(int indice) {
     } catch (const vb::Errore& e) {
         if (e.number() == vb::err::PercorsoNonTrovato || e.number() == vb::err::NomeFileNonValido) {
             ui::msgBox(QStringLiteral("Attenzione nell'unità A non è inserito alcun dischetto"));
+            return;
+        }
+        // A full disk ends nothing: the state is read again from the folder
+        // the next time.
+        if (DiscoPieno::erroreBaseDati(e)) {
+            segnalaErrore(name() + QStringLiteral(" cmd_click"), e);
             return;
         }
         QString titolo = name() + QStringLiteral(" cmd_click");

@@ -34,8 +34,7 @@ bool apriCartella(const QString& percorso, const QString& descrizione) {
     QString cartella = win::resolvePath(percorso);
     if (cartella.isEmpty() || !QFileInfo(cartella).isDir()) return false;
     if (win::openDocument(cartella)) return true;
-    while (cartella.size() > 1 && cartella.endsWith(QLatin1Char('/'))) cartella.chop(1);
-    ui::msgBox(descrizione + QStringLiteral(" si trova nella cartella:\r") + cartella + QStringLiteral("\r\r") +
+    ui::msgBox(descrizione + QStringLiteral(" si trova nella cartella:\r") + win::userPath(cartella) + QStringLiteral("\r\r") +
                    QStringLiteral("Su questo computer nessun programma è indicato per aprirla: aprirla con un gestore di file."),
                ui::vbInformation, ui::appTitle());
     return true;

@@ -80,6 +80,24 @@ QString formattaCampo(const DocumentoRiepilogo& d, int i) {
     return v.leftJustified(f.larghezza, QLatin1Char(' '), true);
 }
 
+bool vero(const vb::Variant& v) { return !v.isNull() && !v.isEmpty() && v.toBool(); }
+
+// The filing is presented with digital signatures.
+bool firmaDigitalePratica(long IDPratica) {
+    auto rs = dbRiep().openRecordset(QStringLiteral("SELECT firmaDigitaleSI FROM PRATICHE WHERE IDPratica = ?"),
+                                     dao::Params{vb::Variant(IDPratica)}, dao::dbOpenSnapshot);
+    return !rs->eof() && vero(rs->fields(0).value());
+}
+
+// A document carries the signature flag into the output: the cover sheet
+// as the filing is signed, a file already signed (".P7M", ".M7M") in a
+// signed filing, whether or not its summary was opened.
+bool firmaDelDocumento(bool distinta, const QString& nomeFile, bool firmata) {
+    if (distinta || !firmata) return firmata;
+    const QString estensione = nomeFile.isEmpty() ? QString() : commonFile::fileInfoExtension(nomeFile).toUpper();
+    return estensione == QLatin1String("P7M") || estensione == QLatin1String("M7M");
+}
+
 bool leggeNumero(const QString& v) {
     double n = 0;
     return vb::textToNumber(v, &n);
@@ -100,6 +118,7 @@ QString& percorsoModRP() {
 bool caricaModuloRiepilogo(const DatiDistinta& datiDistinta, long IDPratica) {
     const QString modoBollo = datiDistinta.codiceModoBollo;
     const bool senzaBollo = modoBollo == QLatin1String("N");
+    const bool firmata = firmaDigitalePratica(IDPratica);
     for (int giro = 0;; ++giro) {
         QList<DocumentoRiepilogo>& lista = documentiRiepilogo();
         lista.clear();
@@ -114,10 +133,17 @@ bool caricaModuloRiepilogo(const DatiDistinta& datiDistinta, long IDPratica) {
         for (; !rs->eof(); rs->moveNext()) {
             const QString tipo = testoRiep(*rs, "TipoDocumento");
             const QString tipoMaiuscolo = tipo.toUpper();
-            if (tipoMaiuscolo == QLatin1String("DIS") || tipoMaiuscolo == QLatin1String("U3T")) {
+            const bool distinta = tipoMaiuscolo == QLatin1String("DIS");
+            const bool firmaDaSegnare = firmaDelDocumento(distinta, testoRiep(*rs, "nomeFile"), firmata);
+            if (distinta || tipoMaiuscolo == QLatin1String("U3T")) {
                 rs->edit();
-                rs->setValue(QStringLiteral("modoBollo"), vb::Variant(tipoMaiuscolo == QLatin1String("DIS") ? modoBollo : QString()));
+                rs->setValue(QStringLiteral("modoBollo"), vb::Variant(distinta ? modoBollo : QString()));
                 rs->setValue(QStringLiteral("DataDocumento"), vb::Variant(oggi()));
+                if (distinta) rs->setValue(QStringLiteral("firmaDigitale"), vb::Variant(firmaDaSegnare));
+                rs->update();
+            } else if (firmaDaSegnare && !vero(rs->value(QStringLiteral("firmaDigitale")))) {
+                rs->edit();
+                rs->setValue(QStringLiteral("firmaDigitale"), vb::Variant(true));
                 rs->update();
             }
             lista.append(DocumentoRiepilogo());
@@ -129,7 +155,7 @@ bool caricaModuloRiepilogo(const DatiDistinta& datiDistinta, long IDPratica) {
             const QString nomeFile = testoRiep(*rs, "nomeFile");
             const QString nome = nomeDocumento(nomeFile);
             if (nome.isEmpty()) {
-                ui::msgBox(QStringLiteral("Il file \r\r") + nomeFile +
+                ui::msgBox(QStringLiteral("Il file \r\r") + win::userPath(nomeFile) +
                                QStringLiteral("\r\rnon è presente alla cartella indicata su questa postazione di lavoro!"),
                            ui::vbCritical);
                 return false;
@@ -174,16 +200,12 @@ void ricreaModuloRiepilogo(long IDPratica) {
     }
     dao::Database& d = dbRiep();
     QString codice;
-    bool firmaDigitale = false;
     {
-        auto pr = d.openRecordset(QStringLiteral("SELECT CodiceZelvo, firmaDigitaleSI FROM PRATICHE WHERE IDPratica = ?"),
+        auto pr = d.openRecordset(QStringLiteral("SELECT CodiceZelvo FROM PRATICHE WHERE IDPratica = ?"),
                                   dao::Params{vb::Variant(IDPratica)}, dao::dbOpenSnapshot);
-        if (!pr->eof()) {
-            codice = pr->fields(0).value().toText();
-            const vb::Variant f = pr->fields(1).value();
-            firmaDigitale = !f.isNull() && f.toBool();
-        }
+        if (!pr->eof()) codice = pr->fields(0).value().toText();
     }
+    const bool firmaDigitale = firmaDigitalePratica(IDPratica);
     const dao::Params chiaveNegativa{vb::Variant(-K)};
     {
         dati::Transazione transazione(IDPratica);

@@ -68,4 +68,31 @@ void AggiornaStatiPratiche(bool tutte, long idPratica) {
     }
 }
 
+void CartellaEliminata(long idPratica) {
+    Globali& g = globali();
+    if (!g.dbZelvo) throw vb::Errore(vb::err::OggettoNonImpostato);
+    auto rs = g.dbZelvo->openRecordset(QStringLiteral("SELECT * FROM PRATICHE WHERE IDPratica = ?"),
+                                       dao::Params{vb::Variant(idPratica)}, dao::dbOpenDynaset);
+    if (rs->eof()) return;
+    const int stato = rs->value(QStringLiteral("Stato")).toInteger();
+    if (stato != 60 && stato != 70 && stato != 100 && stato != 130) return;
+    const QString codice = rs->value(QStringLiteral("CodiceZelvo")).toText();
+    const QString base = g.cfgDrive + QStringLiteral(":\\SPEDIX\\DATI\\") + codice;
+    if (codice.isEmpty()) return;
+    for (const QString& voce : win::dir(base + QStringLiteral(".*"), win::DirEntries::all)) {
+        const QString fine = voce.mid(voce.lastIndexOf(QLatin1Char('.')) + 1).toUpper();
+        if (fine == QLatin1String("U3A") || fine == QLatin1String("U3AFLOPPY") || fine == QLatin1String("FLOPPY") ||
+            fine == QLatin1String("BAK"))
+            return;
+    }
+    try {
+        dati::Transazione t(idPratica);
+        rs->edit();
+        rs->setValue(QStringLiteral("Stato"), vb::Variant::integer(110));
+        rs->update();
+        t.conferma();
+    } catch (const dati::PraticaNonRiservata&) {
+    }
+}
+
 }  // namespace StatiPratica

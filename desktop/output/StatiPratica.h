@@ -29,6 +29,14 @@ namespace StatiPratica {
 // caller.
 void AggiornaStatiPratiche(bool tutte, long idPratica);
 
+// The user deleted the filing's output folder (the workbench's "Cancella"):
+// a state that tells what the folder holds (60 attachments missing, 70 files
+// to sign, 100 ready to send, 130 parked) goes back to 110 (produced), so
+// that the index no longer says there is something to send. Other states
+// stay; a folder of the code still there leaves it alone. Under the
+// filing's lock, like the refresh. Errors reach the caller.
+void CartellaEliminata(long idPratica);
+
 // 2 when the folder holds the code's ".sig" (the filing was sent), else 1.
 int EsisteFileFirma(const QString& cartella, const QString& codice);
 

@@ -450,7 +450,7 @@ bool ScriviTestoDistinta(const DatiDistinta& d, bool visuraPresente, const QStri
     const QString lib = contesto.cartellaProgramma + QStringLiteral("\\LIB");
     QStringList base;
     if (!win::fileExists(lib + QStringLiteral("\\DISTBASE.TXT")) || !leggiRighe(lib + QStringLiteral("\\DISTBASE.TXT"), base)) {
-        ui::msgBox(QStringLiteral("Attenzione! Nel percorso ") + contesto.cartellaProgramma + QStringLiteral("\\LIB ") +
+        ui::msgBox(QStringLiteral("Attenzione! Nel percorso ") + win::userPath(lib) + QStringLiteral(" ") +
                        QLatin1Char('\r') + QStringLiteral("non è stato trovato il file  DISTBASE.TXT"),
                    ui::vbCritical, QStringLiteral("Attenzione"));
         return false;
@@ -475,7 +475,7 @@ bool ScriviTestoDistinta(const DatiDistinta& d, bool visuraPresente, const QStri
         const QString fileFirme = lib + QStringLiteral("\\DISTMFI.txt");
         if (!win::fileExists(fileFirme) || !leggiRighe(fileFirme, firme)) {
             scriviFile(fileTesto, s.testo);
-            ui::msgBox(QStringLiteral("Attenzione! Nel percorso ") + contesto.cartellaProgramma +
+            ui::msgBox(QStringLiteral("Attenzione! Nel percorso ") + win::userPath(contesto.cartellaProgramma) +
                            QStringLiteral(" non è stato trovato il file relativo alla seconda parte delle distinte"),
                        ui::vbCritical, QStringLiteral("Attenzione"));
             return false;

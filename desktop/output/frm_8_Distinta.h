@@ -23,7 +23,8 @@
 //
 // Every key of the window passes the upper-case filter of the text boxes
 // (key preview). An unexpected error in a procedure that traps its own ends
-// the program through MostraErroreFatale, titled with the procedure's name;
+// the program through MostraErroreFatale, titled with the procedure's name
+// (the database's disk that filled is passed on to the click instead);
 // the output run itself reports an unexpected error and closes the window
 // without recording a produced state.
 
@@ -156,6 +157,7 @@ private:
 // The window of the run, created on first use.
 frm_8_Distinta& frm8Distinta();
 
+#include "core/common/DiscoPieno.h"
 #include "core/data/Tesko.h"
 #include "platform/vb/Errore.h"
 
@@ -164,6 +166,8 @@ auto frm_8_Distinta::protetto(const QString& titolo, F&& f) -> decltype(f()) {
     try {
         return f();
     } catch (const vb::Errore& e) {
+        // A full disk ends nothing: the click that wrote reports it.
+        if (DiscoPieno::erroreBaseDati(e)) throw;
         QString t = titolo;
         Tesko::MostraErroreFatale(e, t);
     } catch (const Tesko::FineProgramma&) {

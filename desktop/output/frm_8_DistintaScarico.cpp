@@ -4,6 +4,7 @@
 
 #include "desktop/output/frm_8_Distinta.h"
 
+#include "core/common/DiscoPieno.h"
 #include "core/common/Errori.h"
 #include "core/common/Globali.h"
 #include "core/common/commonCombo.h"
@@ -11,6 +12,7 @@
 #include "core/common/shellSincrona.h"
 #include "core/data/RiservaPratica.h"
 #include "core/data/Transazione.h"
+#include "desktop/framework/MessaggiTrattenuti.h"
 #include "desktop/output/AllegatiPratica.h"
 #include "desktop/output/ConvertitoriScarico.h"
 #include "desktop/output/MostraDocumento.h"
@@ -19,6 +21,8 @@
 #include "desktop/output/TestoDistinta.h"
 #include "platform/win/File.h"
 #include "platform/win/Percorsi.h"
+
+#include <QFileInfo>
 
 #include "desktop/validation/StatoPratica.h"
 #include "desktop/output/Frm_63_GestioneFilePratica.h"
@@ -126,10 +130,21 @@ void frm_8_Distinta::eseguiScarico() {
         // An error no step foresaw fails the output as a failed step does.
         esito = false;
         copertina = false;
-        if (errore.isEmpty()) {
+        if (DiscoPieno::erroreBaseDati(e)) {
+            errore = DiscoPieno::testo(QFileInfo(DiscoPieno::percorsoBaseDati()).absolutePath());
+        } else if (errore.isEmpty()) {
             const auto* v = dynamic_cast<const vb::Errore*>(&e);
             errore = v ? vb::testoErrore(*v) : QString::fromLocal8Bit(e.what());
         }
+    }
+    // A step that found the output folder's disk full: what it made goes,
+    // half-written files with it, and the archive stays as it was.
+    const bool senzaSpazio = !(esito && copertina) && DiscoPieno::pieno(cartellaScarico);
+    if (senzaSpazio) {
+        esito = false;
+        QString cartelle = cartellaScarico;
+        while (cartelle.endsWith(QLatin1Char('\\'))) cartelle.chop(1);
+        errore = DiscoPieno::testo(cartelle.left(cartelle.lastIndexOf(QLatin1Char('\\'))));
     }
     raise();
     ui::setScreenMousePointer(ui::vbDefault);
@@ -142,13 +157,27 @@ void frm_8_Distinta::eseguiScarico() {
             objPratica->Stato(g.idPostazione, g.fileINI) < 40 ? QStringLiteral("Pratica non validata!") : QString();
         if (esito && copertina) {
             ScaricoPratica::ScriviFileCed(id, codice, cartellaScarico, anomalia);
-            if (ui::msgBox(QStringLiteral("La pratica è stata creata correttamente nella cartella:\r") + win::resolvePath(cartellaScarico) +
+            // The filing is recorded as produced, with its drive, before the
+            // user is told: the database's disk that fills meanwhile leaves
+            // the archive as it was and no output folder.
+            try {
+                MessaggiTrattenuti trattenuti;
+                dati::Transazione prodotta(id);
+                StatoPratica::aggiornaStatoPratica(110, id);
+                g.dbZelvo->execute(QStringLiteral("UPDATE PRATICHE SET drive = ? WHERE IDPratica = ?"),
+                                   {vb::Variant(g.cfgDrive), vb::Variant(id)}, dao::dbFailOnError);
+                prodotta.conferma();
+            } catch (const vb::Errore& e) {
+                if (!DiscoPieno::erroreBaseDati(e)) throw;
+                esito = false;
+                errore = DiscoPieno::testo(QFileInfo(DiscoPieno::percorsoBaseDati()).absolutePath());
+            }
+        }
+        if (esito && copertina) {
+            if (ui::msgBox(QStringLiteral("La pratica è stata creata correttamente nella cartella:\r") + win::userPath(cartellaScarico) +
                                QStringLiteral("\r\rVisualizzare la cartella?"),
                            ui::vbYesNo | ui::vbInformation, QStringLiteral("Creazione pratica")) == ui::vbYes)
                 MostraDocumento::apriCartella(cartellaScarico, QStringLiteral("La pratica"));
-            StatoPratica::aggiornaStatoPratica(110, id);
-            g.dbZelvo->execute(QStringLiteral("UPDATE PRATICHE SET drive = ? WHERE IDPratica = ?"),
-                               {vb::Variant(g.cfgDrive), vb::Variant(id)}, dao::dbFailOnError);
             frm63GestioneFilePratica().OpenForm(id);
         } else if (!esito) {
             QString cartella = cartellaScarico;

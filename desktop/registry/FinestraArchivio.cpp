@@ -214,13 +214,6 @@ void FinestraArchivio::iconaEdizione() {
     if (win::fileExists(icona)) setWindowIcon(QIcon(icona));
 }
 
-void FinestraArchivio::chiudiConEsc() {
-    setKeyPreview(true);
-    onKeyDown = [this](int& codice, int) {
-        if (codice == ui::vbKeyEscape) unload();
-    };
-}
-
 void FinestraArchivio::Form_QueryUnload(bool& cancel, int) {
     if (RichiestaSalvataggio() == ui::vbCancel) cancel = true;
 }

@@ -135,9 +135,6 @@ protected:
     // takes the given height in twips (-1: the whole height of the window).
     void disponi();
     void impostaAltezzaLista(long twips);
-    // Escape pressed anywhere in the window closes it (through its save
-    // prompt); the window sees keys before its controls.
-    void chiudiConEsc();
     // The close of the window: by default the save prompt, whose Cancel
     // keeps the window open.
     virtual void Form_QueryUnload(bool& cancel, int modo);

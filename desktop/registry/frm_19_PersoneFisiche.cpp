@@ -40,7 +40,6 @@ frm_19_PersoneFisiche::frm_19_PersoneFisiche()
     sinistraSeparatore = 4900;
     costruisci();
     collegaEventi();
-    chiudiConEsc();
     onLoad = [this] { Form_Load(); };
     onResize = [this] { Form_Resize(); };
 }

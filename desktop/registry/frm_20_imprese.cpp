@@ -19,6 +19,8 @@ const QString CRi = QStringLiteral("\r");
 
 frm_20_imprese::frm_20_imprese()
     : FinestraArchivio(QStringLiteral("frm_20_imprese"), QStringLiteral("(20) Anagrafica Locale Imprese")) {
+    // The company archive has no key handler of its own: Esc leaves it open.
+    setEscapeCloses(false);
     aggiungiBanda(QStringLiteral("bndToolbar"),
                   {
                       {"cmdChiudi", "Chiudi", "Annulla selezione", registro::Strumento::Pulsante},

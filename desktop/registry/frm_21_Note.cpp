@@ -121,7 +121,6 @@ frm_21_Note::frm_21_Note() : FinestraArchivio(QStringLiteral("frm_21_Note"), QSt
         if (filtrato == 0) k = 0;
     };
     cmdSeleziona->onClick = [this] { cmdSeleziona_Click(); };
-    chiudiConEsc();
     onLoad = [this] { Form_Load(); };
     moveTwips(0, 700, 11535, 7200);
 }

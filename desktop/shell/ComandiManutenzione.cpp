@@ -34,8 +34,11 @@ void mnuCompattazione_Click() {
         // Put off (its box said so): nothing was compacted.
         if (!Tesko::compattazioneRimandata()) ui::msgBox(QStringLiteral("Compattazione e ripristino completati."), ui::vbInformation);
     } else {
-        ui::msgBox(QStringLiteral("Compattazione o ripristino falliti!") + kCrManutenzione +
-                       QStringLiteral("Una copia della base dati è stata salvata in ") + globali().percorsoDB + QStringLiteral(".bak"),
+        // The copy is named only where there is one.
+        const QString copia = Tesko::copiaCompattazione();
+        ui::msgBox(QStringLiteral("Compattazione o ripristino falliti!") +
+                       (copia.isEmpty() ? QString()
+                                        : kCrManutenzione + QStringLiteral("Una copia della base dati è stata salvata in ") + copia),
                    ui::vbExclamation);
     }
 }

@@ -215,10 +215,14 @@ QString PreparaAmbiente(int modo, QString* avvisi) {
             if (clean.isEmpty()) {
                 mostra(modo, QStringLiteral("Verifica e compattazione della base di dati di ") + g.nomeApplicazione +
                                  QStringLiteral(" in corso..."));
-                if (!Tesko::CompattaBaseDati(false, QString()))
-                    aggiungi(M, QStringLiteral("Ripristino della base dati fallito!") + CR +
-                                    QStringLiteral("Una copia della base dati è stata salvata in ") +
-                                    win::resolvePath(g.percorsoDB) + QStringLiteral(".bak"));
+                // A compaction put off (no room for its copy, the database
+                // in use) leaves the database as it was: the start goes on.
+                if (!Tesko::CompattaBaseDati(false, QString())) {
+                    const QString copia = Tesko::copiaCompattazione();
+                    aggiungi(M, QStringLiteral("Ripristino della base dati fallito!") +
+                                    (copia.isEmpty() ? QString()
+                                                     : CR + QStringLiteral("Una copia della base dati è stata salvata in ") + copia));
+                }
             }
             commonDB::ScriviValoreINI(Configurazione::kSezionePercorsi, QStringLiteral("CLEAN"), QString(), profiloBase());
         }

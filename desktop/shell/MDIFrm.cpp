@@ -121,7 +121,8 @@ const VoceMenu kMenu[] = {
     {"mnuHelp", "mnuManualeUtente", "Guida allo strumento", QKeySequence(Qt::Key_F2), false, false},
     {"mnuHelp", "mnuValidazioneContestuale", "Controllo contestuale", QKeySequence(Qt::Key_F3), false, false},
     {"mnuHelp", "mnuCircolareMin", "Decreto Ministeriale", QKeySequence(Qt::Key_F4), true, false},
-    {"mnuHelp", "mnuDatiZelvoPlus", "Dati Zelvo Zodu", QKeySequence(Qt::Key_F5), false, false},
+    // The item has no action: not offered, so neither it nor F5 promises one.
+    {"mnuHelp", "mnuDatiZelvoPlus", "Dati Zelvo Zodu", QKeySequence(Qt::Key_F5), true, false},
 };
 
 // The nine column items, in the order of their flags and saved widths.

@@ -4,7 +4,7 @@
 #include "core/data/Tesko.h"
 #include "core/data/RiservaPratica.h"
 #include "core/data/Transazione.h"
-#include "desktop/framework/GestioneRiquadri.h"
+#include "desktop/framework/MessaggiTrattenuti.h"
 #include "desktop/shell/Componenti.h"
 #include "core/data/commonDB.h"
 #include "desktop/shell/ConnessioneBaseDati.h"
@@ -53,10 +53,12 @@ void EseguiImportazione(const xml::Node& azione, xml::Node& esito, QStringList& 
         importazione->call(QStringLiteral("ChiediVersione"), domanda);
         Componenti::riprendiDatabase(domanda[0]);
     }
-    // The deletion of the filing it replaces and the import are one
-    // transaction: a failed import keeps the old filing.
+    // The deletion of the filing it replaces, the import and the panel lists
+    // of its forms are one transaction: a failed import keeps the old filing,
+    // and a stop at any moment leaves the old filing or the whole new one.
     long nuova = 0;
     {
+        MessaggiTrattenuti trattenuti;
         dati::Transazione transazione;
         QString modello;
         const long esistente = commonDB::LeggiPraticaDaCodice(C, modello);
@@ -89,22 +91,10 @@ void EseguiImportazione(const xml::Node& azione, xml::Node& esito, QStringList& 
             esito.setAttribute(QStringLiteral("errore"), importazione->get(QStringLiteral("messaggioErrore")).toText());
             return;
         }
-        OggettoPratica::ScriviPostazione(nuova);
+        OggettoPratica::CompletaImportata(nuova);
         transazione.conferma();
     }
-    // The filing is stored: whatever fails from here on, the answer says so
-    // (a caller that tried again would make a second filing), and what was
-    // not done.
     esito.setAttribute(QStringLiteral("stato"), "1");
-    QString nonFatto;
-    try {
-        OggettoPratica::ApriPratica(nuova);
-        GestioneRiquadri::CreaListaRiquadriPratica(nuova, QStringLiteral("I"));
-    } catch (const vb::Errore& e) {
-        nonFatto = vb::testoErrore(e);
-    } catch (const std::exception& e) {
-        nonFatto = QString::fromLocal8Bit(e.what());
-    }
     auto parametro = [&esito](const QString& nome, const QString& valore) {
         xml::Node p = esito.appendChild(NuovoElemento(QStringLiteral("parametro")));
         p.setAttribute(QStringLiteral("nome"), nome);
@@ -114,10 +104,6 @@ void EseguiImportazione(const xml::Node& azione, xml::Node& esito, QStringList& 
     parametro(QStringLiteral("codiceZelvoAssegnato"), importazione->get(QStringLiteral("codiceZelvo")).toText());
     // What the import left out (refused attachments, skipped values).
     avvisi = OggettoPratica::AvvisiImportazione(importazione);
-    if (!nonFatto.isEmpty())
-        avvisi.prepend(QStringLiteral("La pratica è stata importata, ma l'elenco dei suoi riquadri non è stato preparato "
-                                      "(lo sarà alla sua prima apertura): ") +
-                       nonFatto);
 }
 
 void EseguiEsportazione(const xml::Node& azione, xml::Node& esito, QStringList&) {

@@ -1,6 +1,7 @@
 #include "desktop/shell/OggettoPratica.h"
 
 #include "core/common/Globali.h"
+#include "desktop/framework/GestioneRiquadri.h"
 #include "desktop/shell/Componenti.h"
 #include "platform/com/Registro.h"
 #include "platform/dao/Dao.h"
@@ -47,10 +48,13 @@ QStringList AvvisiImportazione(const com::ObjectPtr& importazione) {
     return avvisi;
 }
 
-void ScriviPostazione(long idPratica) {
+com::ObjectPtr CompletaImportata(long idPratica) {
     const Globali& g = globali();
     g.dbZelvo->execute(QStringLiteral("UPDATE PRATICHE SET IDPostazione = ? WHERE IDPratica = ?"),
                        {vb::Variant(g.idPostazione), vb::Variant(idPratica)}, dao::dbFailOnError);
+    com::ObjectPtr pratica = ApriPratica(idPratica);
+    GestioneRiquadri::CreaListaRiquadriPratica(idPratica, QStringLiteral("I"));
+    return pratica;
 }
 
 }  // namespace OggettoPratica

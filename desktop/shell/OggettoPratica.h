@@ -32,7 +32,11 @@ QString LeggiModelloBase(long idPratica);
 // ("avv:") of its Log, one text each, in order.
 QStringList AvvisiImportazione(const com::ObjectPtr& importazione);
 // After an import, inside its transaction: the new filing carries the
-// workstation that imported it (PRATICHE.IDPostazione).
-void ScriviPostazione(long idPratica);
+// workstation that imported it (PRATICHE.IDPostazione), is opened as an
+// automation-library Pratica (returned) and gets the panel lists of its forms
+// (mode "I"). So the filing, its forms and their panel lists are committed
+// together or not at all. Its notices are boxes: the caller holds them
+// (MessaggiTrattenuti) until the transaction is over.
+com::ObjectPtr CompletaImportata(long idPratica);
 
 }  // namespace OggettoPratica

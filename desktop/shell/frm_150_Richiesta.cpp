@@ -28,6 +28,9 @@ frm_150_Richiesta::frm_150_Richiesta() : ui::Form(QStringLiteral("frm_150_Richie
     auto* pulsanti = new QHBoxLayout;
     cmd1.add(0, new ui::CommandButton(body(), QStringLiteral("&Ok")));
     cmd1.add(1, new ui::CommandButton(body(), QStringLiteral("&Annulla")));
+    // Enter chooses, Esc cancels.
+    cmd1(0).setDefault(true);
+    cmd1(1).setCancel(true);
     pulsanti->addWidget(&cmd1(0));
     pulsanti->addWidget(&cmd1(1));
     colonna->addLayout(pulsanti);

@@ -151,9 +151,22 @@ frm_1_Indice::frm_1_Indice(MDIFrm* principale) : ui::Form(QStringLiteral("frm_1_
     onActivate = [this] { Form_Activate(); };
     onDeactivate = [this] { Form_Deactivate(); };
     onUnload = [this](bool&) { Form_Unload(); };
+    onResize = [this] { disponi(); };
 }
 
 frm_1_Indice::~frm_1_Indice() = default;
+
+void frm_1_Indice::disponi() {
+    constexpr long kSinistra = 120, kAlto = 4440, kStriscia = 360, kTraStriscia = 45;
+    const long larghezza = std::max(11655L, ui::twips(body()->width()) - 2 * kSinistra);
+    const long altezza = std::max(3675L, ui::twips(body()->height()) - kAlto - kTraStriscia - kStriscia - kSinistra);
+    Grid->moveTwips(kSinistra, kAlto, larghezza, altezza);
+    // The strip under the grid: its label, "Apri pratica" and "Legenda stati".
+    const long sotto = kAlto + altezza + kTraStriscia;
+    lblPraticheImportate(1).moveTwips(lblPraticheImportate(1).leftTwips(), sotto + 60);
+    Cmd(1).moveTwips(Cmd(1).leftTwips(), sotto);
+    cmdLegenda(0).moveTwips(cmdLegenda(0).leftTwips(), sotto);
+}
 
 void frm_1_Indice::costruisci() {
     QWidget* b = body();

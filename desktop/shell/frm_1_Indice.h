@@ -66,6 +66,10 @@ public:
 
 private:
     void costruisci();
+    // The grid takes the window's width and the height left under the
+    // search frame, the strip under it follows (a maximised index shows
+    // names and paths whole).
+    void disponi();
     void Form_Load();
     void Form_Activate();
     void Form_Deactivate();

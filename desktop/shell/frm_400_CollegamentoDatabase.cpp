@@ -50,7 +50,6 @@ QString versioneDueCifre() {
 frm_400_CollegamentoDatabase::frm_400_CollegamentoDatabase() : ui::Form(QStringLiteral("frm_400_CollegamentoDatabase")) {
     setCaption(Edizione::kZelvo);
     setFont(ui::font(QStringLiteral("Tahoma"), 8.25));
-    setWindowFlag(Qt::WindowStaysOnTopHint);
     Image1 = new ui::Image(body());
     Image1->setName(QStringLiteral("Image1"));
     Image1->setStretch(true);

@@ -6,7 +6,8 @@
 #include "core/data/RiservaPratica.h"
 #include "core/data/Transazione.h"
 #include "core/data/commonDB.h"
-#include "desktop/framework/GestioneRiquadri.h"
+#include "desktop/filing/PassiNuovaPratica.h"
+#include "desktop/framework/MessaggiTrattenuti.h"
 #include "desktop/shell/Componenti.h"
 #include "desktop/shell/OggettoPratica.h"
 #include "desktop/shell/PuntiDiIngresso.h"
@@ -275,10 +276,13 @@ bool frm_80_Importazione::EseguiImportazione() {
             importazione->call(QStringLiteral("ChiediVersione"), domanda);
             Componenti::riprendiDatabase(domanda[0]);
         }
+        // The filing it replaces goes in the same transaction, silently, and
+        // so do the new filing's panel lists: a stop at any moment leaves the
+        // old filing or the whole new one. No box while the transaction is
+        // open (the notices wait for its end). One open on a workstation
+        // stays, and the window says who holds it.
+        MessaggiTrattenuti trattenuti;
         dati::Transazione transazione;
-        // The filing it replaces goes in the same transaction, silently: no
-        // box while the transaction is open. One open on a workstation stays,
-        // and the window says who holds it.
         QString rifiuto;
         if (chkSovrascrittura->value() == ui::vbChecked) {
             try {
@@ -311,7 +315,7 @@ bool frm_80_Importazione::EseguiImportazione() {
                 transazione.annulla();
                 avviso = importazione->get(QStringLiteral("messaggioErrore")).toText();
             } else {
-                OggettoPratica::ScriviPostazione(nuova);
+                OggettoPratica::CompletaImportata(nuova);
                 transazione.conferma();
                 riuscita = true;
             }
@@ -327,15 +331,12 @@ bool frm_80_Importazione::EseguiImportazione() {
         lblAvviso->setCaption(avviso);
         const QString base = importazione ? importazione->get(QStringLiteral("ModBase")).toText() : QString();
         if (base == QStringLiteral("T") || base == QStringLiteral("3") || base == QStringLiteral("1")) {
-            LabelTolmarUrl->setCaption(win::getPrivateProfileString(QStringLiteral("Importazione"), QStringLiteral("IndirizzoTolmar"),
-                                                                    QStringLiteral("https://www.tolmar.it"), g.fileINI));
+            LabelTolmarUrl->setCaption(IndirizzoTolmar());
             LabelTolmarUrl->setVisible(true);
         }
         cmdImporta->setCaption(QStringLiteral("&Errori"));
         cmdAnnulla->setCaption(QStringLiteral("&Fine"));
     } else {
-        OggettoPratica::ApriPratica(g.idPraticaCorrente);
-        GestioneRiquadri::CreaListaRiquadriPratica(g.idPraticaCorrente, QStringLiteral("I"));
         if (isVisible()) {
             // What was imported, with the import's warning on a line of its own.
             QString testo = QStringLiteral("Importata la pratica ") + win::fileName(win::resolvePath(fileU3t)) +

@@ -6,6 +6,7 @@
 
 #include "automation/model/NomiSchema.h"
 #include "automation/services/clsMsgBoxExt.h"
+#include "core/common/DiscoPieno.h"
 #include "core/common/Globali.h"
 #include "core/data/RiservaPratica.h"
 #include "core/data/Transazione.h"
@@ -372,6 +373,9 @@ EsitoPtr ValidazionePratica(const dao::DatabasePtr& db, const PraticaPtr& pratic
         scriviInstantanee(d, id, righe, contesto.riquadriPratica);
     } catch (const std::exception& e) {
         stato().xmlValidazione = xml::Document();
+        // A disk that filled is no outcome of the checks: the caller says so
+        // and records no state.
+        if (DiscoPieno::errore(e)) throw;
         mostraErrore(QStringLiteral("ValidazionePratica"), e, mostraMessaggi);
         esito = esito->AndBool(false);
     }

@@ -439,9 +439,8 @@ frm_17_InserisciTitolare::DatiTitolare apertura(const QString& frmOrig, const QS
     d.codFormaGiur = forma;
     d.TipoOperazione = variazione ? QStringLiteral("Variazione") : QStringLiteral("Trasferimento");
     d.Trasf_Var = variazione ? 3 : 0;
-    // The representative boxes for quotas, and for the shares of the legal
-    // forms that require exactly one representative per side.
-    d.quote = quote || CampiAutocomposizione::formaConVersato(forma);
+    // The representative boxes for quotas.
+    d.quote = quote;
     return d;
 }
 

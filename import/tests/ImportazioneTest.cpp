@@ -436,6 +436,21 @@ TEST_F(ImportazioneTest, DocumentoTroppoAnnidatoRifiutato) {
     EXPECT_EQ(righeScritte(), 0);
 }
 
+// More forms than a filing can hold (their order is a short whole number):
+// refused at once with the reason, before anything is written or the file's
+// tree built, where every form past the bound would have failed one by one.
+TEST_F(ImportazioneTest, PiuModuliDiQuantiUnaPraticaNeContieneRifiutato) {
+    QList<provaimport::Modello> moduli{provaimport::modelloS1()};
+    for (int i = 0; i < 32767; ++i) moduli << provaimport::Modello{QStringLiteral("P"), {{QStringLiteral("1"), {}}}};
+    provaimport::Coda coda;
+    coda.sequenzaModelli = QStringLiteral("2P");
+    const QString file = scriviFile(QStringLiteral("C17F2530.U3T.XML"), provaimport::xmlPratica(moduli, coda));
+    EXPECT_EQ(importa(file), 0);
+    EXPECT_EQ(pratica->messaggioErrore().toStdString(),
+              (kPrefisso + QStringLiteral(" | Il file contiene 32768 moduli: una pratica ne può contenere al massimo 32767.")).toStdString());
+    EXPECT_EQ(righeScritte(), 0);
+}
+
 // ---- admission refusals -------------------------------------------------------
 
 struct CasoRifiuto {
@@ -626,6 +641,25 @@ INSTANTIATE_TEST_SUITE_P(Casi, TipoIntP,
                                            CasoTipoIntP{"S2_senza", "4", 0, ""},
                                            CasoTipoIntP{"S2_cessazione", "4", 130, "CESSAZIONEPERSONA"}),
                          [](const auto& info) { return std::string(info.param.nome); });
+
+// An INT P that starts its filing is the single page, the form the program
+// makes when a filing starts with INT P: kind 0 in the form tree and for its
+// panel rules, whatever its panel 85 declares (the declared field still
+// comes in as data).
+class TipoIntPDiBase : public ImportazioneTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TipoIntPDiBase, SemprePaginaSingola) {
+    QList<Riquadro> riquadri{registrazione()};
+    if (GetParam()) riquadri.append({QStringLiteral("85"), {{GetParam(), QStringLiteral("X")}}});
+    const QString file = scriviFile(QStringLiteral("C17F2530.U3T.XML"), xmlPratica({modelloSemplice("P", riquadri)}));
+    ASSERT_GE(importa(file), 1) << pratica->messaggioErrore().toStdString() << pratica->Log().toStdString();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MODULI_X_PRATICHE WHERE codiceModulo = 'P' AND moduloBase = True "
+                                   "AND tipoModulo = 0")),
+              1);
+    EXPECT_FALSE(pratica->Log().contains(QStringLiteral("vietato"))) << pratica->Log().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Campo85, TipoIntPDiBase, ::testing::Values(0, 110, 120, 130));
 
 TEST_F(ImportazioneTest, RiquadroVietatoNonImportato) {
     Modello p = modelloSemplice("P", {{QStringLiteral("20"), {{10, QStringLiteral("x")}}},

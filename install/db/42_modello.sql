@@ -109,7 +109,10 @@ INSERT INTO Ctr_Solvenda_Enti (ente, azione, [x-base], x, y, z, valore) VALUES (
 -- B03), the accounts (PC) and the notes (NI) as PDF, or in XBRL format the
 -- accounts and notes as XBRL files. The statements that carry notes (711,
 -- 712, 713, 721) admit them in the statement's PDF, as the summary of
--- documents attaches them by default.
+-- documents attaches them by default. A deposit in XBRL format takes the
+-- statements' XBRL file as the summary of documents codes it (B06), and
+-- beside it the statement's PDF with the accounts and notes the summary of
+-- documents lists in that PDF.
 INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('B00', '711', 'pdf', NULL);
 INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('B03', '711', 'pdf', NULL);
 INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('PC', '711', 'pdf', NULL);
@@ -117,12 +120,18 @@ INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('NI',
 INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('B00', '711', 'pdf', '1');
 INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('PC', '711', 'xbrl', '1');
 INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('NI', '711', 'xbrl', '1');
+INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('B06', '711', 'xbrl', '1');
+INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('PC', '711', 'pdf', '1');
+INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('NI', '711', 'pdf', '1');
 INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('B00', '712', 'pdf', NULL);
 INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('PC', '712', 'pdf', NULL);
 INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('NI', '712', 'pdf', NULL);
 INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('B00', '712', 'pdf', '1');
 INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('PC', '712', 'xbrl', '1');
 INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('NI', '712', 'xbrl', '1');
+INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('B06', '712', 'xbrl', '1');
+INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('PC', '712', 'pdf', '1');
+INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('NI', '712', 'pdf', '1');
 INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('B00', '713', 'pdf', NULL);
 INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('PC', '713', 'pdf', NULL);
 INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('NI', '713', 'pdf', NULL);
@@ -135,6 +144,7 @@ INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('B00'
 INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('PC', '718', 'pdf', NULL);
 INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('B00', '720', 'pdf', '1');
 INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('NI', '720', 'xbrl', '1');
+INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('B06', '720', 'xbrl', '1');
 INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('B00', '721', 'pdf', NULL);
 INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('PC', '721', 'pdf', NULL);
 INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('NI', '721', 'pdf', NULL);
@@ -142,6 +152,10 @@ INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('B00'
 INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('PC', '722', 'pdf', NULL);
 INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('PC', '722', 'xbrl', '1');
 INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('B00', '722', 'pdf', '1');
+INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('B06', '722', 'xbrl', '1');
+INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('PC', '722', 'pdf', '1');
+INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('NI', '722', 'pdf', '1');
+INSERT INTO T_CoerenzaDocAtti (CodDoc, CodAtto, TipoFile, CodXBRL) VALUES ('NI', '722', 'xbrl', '1');
 
 -- Registers and rolls: agents and representatives of commerce (sections A and
 -- B, letters by section), business agents (any section), mediators.
@@ -189,14 +203,14 @@ INSERT INTO MsgErrore (IDMSG, Type, Title, Corpo) VALUES ('VE30', 'VE', 'Control
 INSERT INTO MsgErrore (IDMSG, Type, Title, Corpo) VALUES ('VE31a', 'VE', 'Controllo VE31', 'Il riferimento del documento V01 non corrisponde a quello indicato nel riquadro 1 del modulo B.');
 INSERT INTO MsgErrore (IDMSG, Type, Title, Corpo) VALUES ('VE31b', 'VE', 'Controllo VE31', 'Il riferimento del documento di bilancio non corrisponde a quello indicato nel riquadro 1 del modulo B.');
 INSERT INTO MsgErrore (IDMSG, Type, Title, Corpo) VALUES ('VE31c', 'VE', 'Controllo VE31', 'Il codice atto del documento di bilancio non corrisponde al tipo di deposito indicato nel modulo B.');
-INSERT INTO MsgErrore (IDMSG, Type, Title, Corpo) VALUES ('VE32_1', 'VE', 'Controllo VE32', 'Il deposito in formato XBRL richiede un documento allegato con estensione XBRL.');
+INSERT INTO MsgErrore (IDMSG, Type, Title, Corpo) VALUES ('VE32_1', 'VE', 'Controllo VE32', 'Il deposito in formato XBRL richiede un documento allegato con estensione XBRL: il file XBRL del bilancio, che il riepilogo codifica B06. I documenti si allegano nel modulo RP (riepilogo dei documenti) della pratica.');
 INSERT INTO MsgErrore (IDMSG, Type, Title, Corpo) VALUES ('VE32_2', 'VE', 'Controllo VE32', 'Per l''atto <codAtto> non è previsto il deposito in formato XBRL (indicazione XBRL: <xbrl>).');
-INSERT INTO MsgErrore (IDMSG, Type, Title, Corpo) VALUES ('VE32_4', 'VE', 'Controllo VE32', 'Per l''atto <codAtto> in formato XBRL vanno allegati la sola nota integrativa, oppure il prospetto contabile con il bilancio.');
+INSERT INTO MsgErrore (IDMSG, Type, Title, Corpo) VALUES ('VE32_4', 'VE', 'Controllo VE32', 'Per l''atto <codAtto> in formato XBRL vanno allegati la sola nota integrativa, oppure il prospetto contabile con il bilancio. I documenti si allegano nel modulo RP (riepilogo dei documenti) della pratica.');
 INSERT INTO MsgErrore (IDMSG, Type, Title, Corpo) VALUES ('VE32_5', 'VE', 'Controllo VE32', 'Documenti non ammessi per l''atto <codAtto> (indicazione XBRL: <xbrl>):
-<NonAmm>');
-INSERT INTO MsgErrore (IDMSG, Type, Title, Corpo) VALUES ('VE32_6', 'VE', 'Controllo VE32', 'Nessun documento allegato è ammesso per l''atto <codAtto> (indicazione XBRL: <xbrl>).');
-INSERT INTO MsgErrore (IDMSG, Type, Title, Corpo) VALUES ('VE32_7', 'VE', 'Controllo VE32', 'Per l''atto <codAtto> in formato XBRL vanno allegati la sola nota integrativa, oppure il bilancio senza prospetto contabile.');
-INSERT INTO MsgErrore (IDMSG, Type, Title, Corpo) VALUES ('VE32_8', 'VE', 'Controllo VE32', 'Per l''atto <codAtto> vanno allegati il prospetto contabile e il bilancio.');
+<NonAmm>I documenti si allegano nel modulo RP (riepilogo dei documenti) della pratica.');
+INSERT INTO MsgErrore (IDMSG, Type, Title, Corpo) VALUES ('VE32_6', 'VE', 'Controllo VE32', 'Nessun documento allegato è ammesso per l''atto <codAtto> (indicazione XBRL: <xbrl>). I documenti si allegano nel modulo RP (riepilogo dei documenti) della pratica.');
+INSERT INTO MsgErrore (IDMSG, Type, Title, Corpo) VALUES ('VE32_7', 'VE', 'Controllo VE32', 'Per l''atto <codAtto> in formato XBRL vanno allegati la sola nota integrativa, oppure il bilancio senza prospetto contabile. I documenti si allegano nel modulo RP (riepilogo dei documenti) della pratica.');
+INSERT INTO MsgErrore (IDMSG, Type, Title, Corpo) VALUES ('VE32_8', 'VE', 'Controllo VE32', 'Per l''atto <codAtto> vanno allegati il prospetto contabile e il bilancio. I documenti si allegano nel modulo RP (riepilogo dei documenti) della pratica.');
 INSERT INTO MsgErrore (IDMSG, Type, Title, Corpo) VALUES ('VE34', 'VE', 'Controllo VE34', 'Il documento di tipo C17 non è ammesso quando nel modulo S1 o S2 è compilato il riquadro 28.');
 INSERT INTO MsgErrore (IDMSG, Type, Title, Corpo) VALUES ('VE35', 'VE', 'Controllo VE35', 'La denominazione di una società cooperativa deve contenere la parola COOPERATIVA.');
 INSERT INTO MsgErrore (IDMSG, Type, Title, Corpo) VALUES ('VE36_1', 'VE', 'Controllo VE36', 'L''elenco dei codici aperto dal codice 70 deve comprendere 11 codici del terzo gruppo.');

@@ -137,6 +137,10 @@ public:
     // Whether a statement may give other rows on the same data (time,
     // chance, files not followed): a requery then always reads again.
     virtual bool variesAlone(const QByteArray& sql) const = 0;
+    // Before a requery: what it reads sees every commit made before it,
+    // also those of other processes that the engine would learn of only
+    // at its next look.
+    virtual void askAgain() {}
     // Database::sessionValue: one statement in the engine's own SQL.
     virtual vb::Variant sessionValue(const QString& sql, const Params& params) = 0;
     // The engine that evaluates find criteria over a row's values.

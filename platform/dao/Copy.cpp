@@ -113,7 +113,7 @@ CopiedTable checksumOf(const QString& name, RecordsetCore& rs) {
 std::vector<CopiedTable> checksums(DatabaseCore& db) {
     std::vector<CopiedTable> out;
     for (const TableToCopy& t : tablesOf(db)) {
-        auto rs = db.openRecordset(selectAll(t), {}, dbOpenSnapshot, 0);
+        auto rs = db.openRecordset(selectAll(t), dao::Params(), dbOpenSnapshot, 0);
         out.push_back(checksumOf(t.name, *rs));
     }
     return out;
@@ -245,7 +245,7 @@ std::vector<CopiedTable> copyDatabase(const QString& source, const QString& sour
         for (const TableToCopy& t : tables) {
             if (progress) progress(t.name);
             d->createTable(t.model, t.attributes);
-            auto rows = s->openRecordset(selectAll(t), {}, dbOpenSnapshot, 0);
+            auto rows = s->openRecordset(selectAll(t), dao::Params(), dbOpenSnapshot, 0);
             d->conn->copyRows(t.model, *rows);
             for (const ColumnDef& c : t.model.columns)
                 if (c.autoIncrement) d->conn->setCounter(t.name, c.name, s->conn->counterOf(t.name, c.name));

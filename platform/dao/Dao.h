@@ -625,7 +625,10 @@ inline void compactInPlace(const QString& path, const QString& work, const QStri
 //   Host=db.example        (or an address; the server's certificate must name it)
 //   Port=5432
 //   Database=zelvo
-//   Schema=zelvo           (optional: "public"; at most 63 bytes)
+//   Schema=zelvo           (the archive's; at most 63 bytes; never "dao",
+//                           "public", "pg_..." or "information_schema", in
+//                           any case; a name the server has in another case
+//                           is that archive)
 //   User=zelvo
 //   TLS=verify-full        (the only value: the server's certificate and name are checked)
 //   Authority=ca.crt       (the authority that signed it; relative to the descriptor)
@@ -639,8 +642,10 @@ inline void compactInPlace(const QString& path, const QString& work, const QStri
 // refused naming the change to make (3033). Opening a path picks
 // the engine from what the file is, so whatever expects a file (its
 // existence, its folder) keeps working; the errors of a server that cannot
-// be reached are 3151, a sign-in refused 3031, a database or schema missing
-// 3024. The data layer behaves the same on both engines; what differs:
+// be reached, or whose certificate is refused (not the authority's, made for
+// a client, for another name), are 3151, a sign-in refused 3031 (a wrong
+// password, no line of pg_hba.conf for the way it signs in), a database or
+// an archive missing 3024, each with a message of its own. The data layer behaves the same on both engines; what differs:
 // - no lock file: an exclusive open, and a compaction, see the other
 //   sessions on the same schema (3045, 3356) through the server's locks;
 // - a second workspace writing while another holds a transaction waits
@@ -674,9 +679,11 @@ constexpr int kServerSessionLock = 2053474422;
 // Whether the file at path is a descriptor (without reading more than its start).
 bool isServerDescriptor(const QString& path);
 // Reads one (3024 when missing; 3343 when it is none, holds a password key
-// in any section, asks for TLS other than "verify-full", names a socket
-// folder or a list of servers as its host, or a schema longer than the 63
-// bytes the server keeps); file names come back absolute.
+// in any section, gives a key of [Server] twice, asks for TLS other than
+// "verify-full", names a socket folder or a list of servers as its host, or
+// a schema longer than the 63 bytes the server keeps or one an archive may
+// not be in); file names come back absolute. Without Schema it reads
+// "public", which an open or a creation refuses (3343) before signing in.
 ServerDescriptor readServerDescriptor(const QString& path);
 // Writes one (file names as given).
 void writeServerDescriptor(const QString& path, const ServerDescriptor& descriptor);
@@ -772,10 +779,16 @@ long long serverStatements();
 // trip while none of the tables they name has changed since: every write of
 // this process (a statement, a recordset's row, a statement of the engine's
 // own SQL other than a query, any change of the schema) counts at once and
-// again when its transaction ends, and every commit of another session is
-// announced by the server (each table of the database announces its
-// changes; a database made before is brought to it when opened, and a table
-// that cannot be is read every time). Never kept: a query that gives
+// again when its transaction ends, and the commits of other processes are
+// read from the database's log of changes (each table of the database logs
+// the transactions that change it; a database made before is brought to it
+// when opened, and a table that cannot be is read every time). The log is
+// looked at with the first statement that an action of the user sends (the
+// program's events between two waits of its event loop for the next one),
+// at least once a second within one action, and before a requery: what an
+// action reads was committed before it began at the latest. Nothing of it
+// depends on the server's notifications, which any role may send or listen
+// to. Never kept: a query that gives
 // another result by itself (the time, chance, sequences, the server's own
 // functions). A recordset's row whose table has not changed is not read
 // again when it is visited or edited, and a row written comes back with its
@@ -783,9 +796,8 @@ long long serverStatements();
 // naming none of the columns written answers that query again, once its
 // transaction is committed, while nothing else changed its table. Inside a
 // transaction begun on the server (by its first write: reads
-// before it go ahead of it, as they would see the same) the server holds
-// back the announcements until it ends, so only the reference tables' reads
-// are kept there. A local database reads its file every time.
+// before it go ahead of it, as they would see the same) only the reference
+// tables' reads are kept. A local database reads its file every time.
 //
 // The reference tables of the program: tables that nobody writes while the
 // program works (codes, rules, catalogues; only the installation and the

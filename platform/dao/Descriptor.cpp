@@ -6,20 +6,19 @@
 
 #include "platform/dao/Dao.h"
 #include "platform/dao/Errors.h"
+#include "platform/dao/Keyring.h"
 
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusInterface>
-#include <QDBusMessage>
-#include <QDBusMetaType>
-#include <QDBusObjectPath>
-#include <QDBusReply>
-#include <QDBusVariant>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <mutex>
+
+namespace dao::detail {
+// 3343 for the descriptor at path when its schema is one an archive may not
+// be made in: the layer's own ("dao"), the one every role shares
+// ("public"), the server's (pg_..., information_schema), in any case.
+void checkArchiveSchema(const QString& path, const QString& schema);
+}  // namespace dao::detail
 
 namespace dao {
 
@@ -31,8 +30,9 @@ constexpr qint64 kLargestDescriptor = 64 * 1024;
 
 // The keys of a descriptor's section "[Server]", which comes first; false
 // when the text is none. *secret tells whether any section (the others are
-// not the descriptor's, but travel with it) has a key that holds a secret.
-bool parseDescriptor(const QByteArray& bytes, QHash<QString, QString>* keys, bool* secret = nullptr) {
+// not the descriptor's, but travel with it) has a key that holds a secret;
+// *twice names a key of "[Server]" given more than once, as written.
+bool parseDescriptor(const QByteArray& bytes, QHash<QString, QString>* keys, bool* secret = nullptr, QString* twice = nullptr) {
     QString text = QString::fromUtf8(bytes);
     if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
     bool section = false, server = false;
@@ -55,7 +55,10 @@ bool parseDescriptor(const QByteArray& bytes, QHash<QString, QString>* keys, boo
         static const QStringList secrets = {QStringLiteral("password"), QStringLiteral("pwd"), QStringLiteral("passphrase"),
                                             QStringLiteral("sslpassword")};
         if (secret && secrets.contains(key)) *secret = true;
-        if (server && keys) keys->insert(key, line.mid(eq + 1).trimmed());
+        if (server && keys) {
+            if (twice && twice->isEmpty() && keys->contains(key)) *twice = line.left(eq).trimmed();
+            keys->insert(key, line.mid(eq + 1).trimmed());
+        }
     }
     return section;
 }
@@ -89,10 +92,14 @@ ServerDescriptor readServerDescriptor(const QString& path) {
     if (!f.open(QIODevice::ReadOnly)) raise(jet::FileNonApribile, path);
     QHash<QString, QString> k;
     bool secret = false;
+    QString twice;
     const QByteArray bytes = f.read(kLargestDescriptor);
-    if (bytes.contains('\0') || !parseDescriptor(bytes, &k, &secret)) raise(jet::FormatoNonRiconosciuto, path);
+    if (bytes.contains('\0') || !parseDescriptor(bytes, &k, &secret, &twice)) raise(jet::FormatoNonRiconosciuto, path);
     // A secret in the file is refused whatever else it says, in any section.
     if (secret) refuse(path, QStringLiteral("Il descrittore contiene una password: le password non si scrivono nei file."));
+    // Which of two values was meant is not known.
+    if (!twice.isEmpty())
+        refuse(path, QStringLiteral("La chiave «%1» compare più volte nella sezione [Server]: va indicata una volta sola.").arg(twice));
     ServerDescriptor d;
     const QDir folder = fi.absoluteDir();
     auto file = [&](const QString& key) {
@@ -127,8 +134,27 @@ ServerDescriptor readServerDescriptor(const QString& path) {
     // The server keeps 63 bytes of a name: a longer one would be another's.
     if (d.schema.toUtf8().size() > 63)
         refuse(path, QStringLiteral("Il nome dello schema è più lungo di 63 byte."));
+    if (k.contains(QStringLiteral("schema"))) checkArchiveSchema(path, d.schema);
     return d;
 }
+
+namespace detail {
+
+void checkArchiveSchema(const QString& path, const QString& schema) {
+    const QString l = schema.toLower();
+    QString why;
+    if (l == QLatin1String("dao"))
+        why = QStringLiteral("lo schema «%1» è quello delle funzioni di newZelvo");
+    else if (l == QLatin1String("public"))
+        why = QStringLiteral("lo schema «%1» è quello comune a tutti i ruoli della base dati");
+    else if (l.startsWith(QLatin1String("pg_")) || l == QLatin1String("information_schema"))
+        why = QStringLiteral("lo schema «%1» è riservato al server");
+    if (why.isEmpty()) return;
+    refuse(path, QStringLiteral("L'archivio non può stare nello schema indicato: ") + why.arg(schema) +
+                     QStringLiteral(". Indicare lo schema dell'archivio dell'ufficio (per esempio Schema=zelvo)."));
+}
+
+}  // namespace detail
 
 void writeServerDescriptor(const QString& path, const ServerDescriptor& d) {
     QByteArray out = "[Server]\n";
@@ -158,84 +184,9 @@ void setPasswordSource(PasswordSource source) { passwordSource() = std::move(sou
 
 namespace dao::detail {
 
-namespace {
-
-// The Secret Service's secret: (session, parameters, value, content type).
-struct Secret {
-    QDBusObjectPath session;
-    QByteArray parameters;
-    QByteArray value;
-    QString contentType;
-};
-
-}  // namespace
-
-}  // namespace dao::detail
-
-Q_DECLARE_METATYPE(dao::detail::Secret)
-
-namespace dao::detail {
-
-namespace {
-
-QDBusArgument& operator<<(QDBusArgument& a, const Secret& s) {
-    a.beginStructure();
-    a << s.session << s.parameters << s.value << s.contentType;
-    a.endStructure();
-    return a;
-}
-const QDBusArgument& operator>>(const QDBusArgument& a, Secret& s) {
-    a.beginStructure();
-    a >> s.session >> s.parameters >> s.value >> s.contentType;
-    a.endStructure();
-    return a;
-}
-
-// The password the session's keyring holds for the role: "" when there is
-// no keyring, no such item, or it is locked.
-QString keyringPassword(const ServerDescriptor& d) {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected() || !bus.interface()) return QString();
-    const QString service = QStringLiteral("org.freedesktop.secrets");
-    if (!bus.interface()->isServiceRegistered(service)) return QString();
-    static std::once_flag registered;
-    std::call_once(registered, [] {
-        qDBusRegisterMetaType<Secret>();
-        qDBusRegisterMetaType<QMap<QDBusObjectPath, Secret>>();
-    });
-    QDBusInterface secrets(service, QStringLiteral("/org/freedesktop/secrets"), QStringLiteral("org.freedesktop.Secret.Service"),
-                           bus);
-    QDBusMessage opened = secrets.call(QStringLiteral("OpenSession"), QStringLiteral("plain"),
-                                       QVariant::fromValue(QDBusVariant(QString())));
-    if (opened.type() != QDBusMessage::ReplyMessage || opened.arguments().size() < 2) return QString();
-    const QDBusObjectPath session = qvariant_cast<QDBusObjectPath>(opened.arguments().at(1));
-    QMap<QString, QString> attributes{{QStringLiteral("application"), QStringLiteral("newZelvo")},
-                                      {QStringLiteral("server"), d.host},
-                                      {QStringLiteral("port"), QString::number(d.port)},
-                                      {QStringLiteral("database"), d.database},
-                                      {QStringLiteral("user"), d.user}};
-    QDBusMessage found = secrets.call(QStringLiteral("SearchItems"), QVariant::fromValue(attributes));
-    QString password;
-    if (found.type() == QDBusMessage::ReplyMessage && !found.arguments().isEmpty()) {
-        const QList<QDBusObjectPath> unlocked = qdbus_cast<QList<QDBusObjectPath>>(found.arguments().at(0));
-        if (!unlocked.isEmpty()) {
-            QDBusMessage got = secrets.call(QStringLiteral("GetSecrets"), QVariant::fromValue(QList<QDBusObjectPath>{unlocked.first()}),
-                                            QVariant::fromValue(session));
-            if (got.type() == QDBusMessage::ReplyMessage && !got.arguments().isEmpty()) {
-                const auto map = qdbus_cast<QMap<QDBusObjectPath, Secret>>(got.arguments().at(0));
-                if (!map.isEmpty()) password = QString::fromUtf8(map.first().value);
-            }
-        }
-    }
-    QDBusInterface(service, session.path(), QStringLiteral("org.freedesktop.Secret.Session"), bus).call(QStringLiteral("Close"));
-    return password;
-}
-
-}  // namespace
-
 QString serverPassword(const ServerDescriptor& d, bool again) {
     if (passwordSource()) return passwordSource()(d, again);
-    return again ? QString() : keyringPassword(d);
+    return again ? QString() : keyring::read(d);
 }
 
 }  // namespace dao::detail

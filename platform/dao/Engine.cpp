@@ -108,7 +108,7 @@ bool Database::updatable() const {
 }
 
 RecordsetPtr Database::openRecordset(const QString& source, RecordsetTypeEnum type, int options) {
-    return Access::recordset(core_->openRecordset(source, {}, type, options));
+    return Access::recordset(core_->openRecordset(source, dao::Params(), type, options));
 }
 
 RecordsetPtr Database::openRecordset(const QString& source, const Params& params, RecordsetTypeEnum type, int options) {

@@ -192,6 +192,10 @@ namespace {
     default:
         break;
     }
+    // A function of the engine's (the encrypted copy of a compaction) that
+    // failed on the disk passes on the engine's own text for it, not its code.
+    if (msg == QLatin1String(sqlite3_errstr(SQLITE_FULL))) raise(jet::SpazioDisco);
+    if (msg == QLatin1String(sqlite3_errstr(SQLITE_IOERR))) raise(jet::ErroreDisco);
     if (msg.startsWith(QLatin1String("no such table:"))) {
         QString t = plainName(after("no such table:"));
         if (context.brokenLink) {

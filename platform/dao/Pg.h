@@ -100,6 +100,9 @@ public:
     ~PgConnection() override;
 
     PGconn* handle() const { return pg_; }
+    // After a lock waited for in vain (and the work undone): raises naming
+    // another role whose session holds the schema's tables, if one does.
+    void nameLockHolders();
     const QString& schema() const { return schema_; }
 
     // Runs one statement with parameters ("$n", values as the layer binds
@@ -160,6 +163,7 @@ public:
     void deleteRow(RecordsetCore& rs, long row) override;
     bool readBack(RecordsetCore& rs, long row) override;
     bool variesAlone(const QByteArray&) const override { return true; }
+    void askAgain() override;
     SqliteConnection& evaluator() override;
     vb::Variant sessionValue(const QString& sql, const Params& params) override;
     bool keptMax(const QString& table, const QString& column, bool* null, qint64* value) override;
@@ -238,6 +242,13 @@ private:
     // Raises number for the database's lock held elsewhere: naming the role
     // when sessions of another role hold it.
     [[noreturn]] void refuseLock(const QString& path, long number);
+    // The roles other than this session's whose sessions hold a lock of the
+    // database that condition (on pg_locks l) picks, ", " between them.
+    QString otherRolesHolding(const QByteArray& condition, const QList<QByteArray>& params = {});
+    // Raises number: what (a sentence's start) is held by a session of
+    // roles, not a workstation of the office; the administrator is told
+    // which grants let it connect.
+    [[noreturn]] void refuseOtherRoles(long number, const QString& what, const QString& roles);
     // The office's schema as a literal of SQL.
     QByteArray officeLiteral() const;
     void loadModels();
@@ -274,7 +285,8 @@ private:
     // The transaction's commands not sent yet (withPending), then the steps,
     // in one round trip: the first result of each (those before a failure,
     // the failure, then results of steps skipped after it up to the next
-    // sync point).
+    // sync point), and last the final sync point's. A sync point's result is
+    // the error of the commit the server refused there, if it did.
     std::vector<PgResult> pipeline(const std::vector<Step>& steps, bool withPending = true);
     [[noreturn]] void fail(PGresult* r, const ErrorContext& ctx);
     // Waits for the server's answer to what was sent (the wait window after
@@ -337,6 +349,13 @@ private:
     QByteArray xid_;
     // The statement waited on was given up by the user.
     bool abandoned_ = false;
+    // The failure at hand is the server's refusal of a commit (an explicit
+    // one, or a statement's own outside a transaction).
+    bool commitRefused_ = false;
+    // A lock was waited for in vain; nameLockHolders, once the session can
+    // ask, raises naming the roles other than the office's whose sessions
+    // hold the schema's tables.
+    bool lockTimedOut_ = false;
     void storeModel(const TableModel& m);
     void dropModel(const QString& name);
     QString pgColumn(const ColumnDef& c, bool withChecks, const QString& table) const;
@@ -370,7 +389,6 @@ private:
     // After an exchange: marks the session lost when it went.
     void afterExchange() {
         if (session_ == Session::Live && PQstatus(pg_) != CONNECTION_OK) markLost();
-        takeAnnouncements();
     }
     // Before every exchange of a statement: raises when the session is gone
     // and cannot be opened again here; else leaves it live.
@@ -432,19 +450,26 @@ private:
     // Whether a statement's text calls what gives another result by itself
     // (the time, chance, sequences, the server's own functions).
     static bool variesBySelf(const QByteArray& sql);
-    // ---- changes announced
-    // The schema's tables announce every statement that changes them on the
-    // channel of the schema (a trigger of each table): a session listens to
-    // it and raises the table's version for each commit of another session.
-    static QByteArray channel(const QString& schema);
-    QByteArray channel_;
-    // The tables of the schema that do not announce their changes (a
-    // database made by an older layer that could not be brought up to
-    // date): never kept.
-    QSet<QString> unannounced_;
-    // Takes what the server announced, reading what came without waiting.
-    void listen();
-    void takeAnnouncements();
+    // ---- changes logged
+    // The schema's tables log every statement that changes them in the
+    // schema's dao_modifiche (a trigger of each table, dao.dao_segna): its
+    // transaction's id, the table, the writing process. A look at the log
+    // (lookCall, with the first statement of an action that goes to the
+    // server, see Versions) gives the tables that other processes' commits
+    // changed since the last look, whose versions it raises (takeLook).
+    // Nothing depends on what another role may do: no notification is sent
+    // or listened to.
+    bool logging_ = false;  // the schema has its log
+    // The tables of the schema that do not log their changes (a database
+    // made by an older layer that could not be brought up to date): never
+    // kept; none is kept without the log.
+    QSet<QString> unlogged_;
+    bool lookDue() const;
+    Call lookCall() const;
+    void takeLook(const PgResult& r);
+    // The server's snapshot when the session opened: the process's first
+    // look at the database.
+    void lookedAtOpen(const QByteArray& snapshot);
     // The stamp of a table now (see Versions), and raising it (nullptr: every table).
     quint64 stampOf(const QString& physicalTable) const;
     void changedTable(const QString* physicalTable);
@@ -452,9 +477,13 @@ private:
     QSet<QString> writtenInTransaction_;
     bool wroteAnyInTransaction_ = false;
     void transactionEnded();
-    // Makes the tables that lack it announce their changes.
-    void announceTables();
-    QByteArray announcement(const QString& physicalName) const;
+    // Brings the schema's log about (made when missing, every table logging
+    // its changes, the rows no session needs dropped), when the session may
+    // write; then knows what logs.
+    void logTables();
+    QByteArray logTrigger(const QString& physicalName) const;
+    // Whether a table's reads may be kept outside a transaction.
+    bool logged(const QString& physicalName) const { return logging_ && !unlogged_.contains(physicalName); }
     // Models of the schema's tables by physical name, and the hidden
     // attributes of dao_tabelle, read once per generation of schemas().
     QHash<QString, std::shared_ptr<TableInfo>> models_;

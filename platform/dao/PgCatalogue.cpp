@@ -201,6 +201,8 @@ void atomically(PgConnection& c, F f) {
     } catch (...) {
         PQclear(c.undo(inside ? "ROLLBACK TO SAVEPOINT dao_ddl; RELEASE SAVEPOINT dao_ddl" : "ROLLBACK"));
         c.schemaChanged();
+        // A lock waited for in vain, now that the session can ask whose.
+        c.nameLockHolders();
         throw;
     }
 }
@@ -238,32 +240,24 @@ void PgConnection::createPhysical(const TableModel& m, const QString& physicalNa
     for (const ColumnDef& c : m.columns) items << pgColumn(c, withChecks, m.name);
     exec(("CREATE TABLE " + quotedSchema_ + QLatin1Char('.') + quoteName(physicalName) + " (" + items.join(QStringLiteral(", ")) + ")").toUtf8(),
          {}, nullptr, false, {});
-    command(announcement(physicalName));
+    command(logTrigger(physicalName));
 }
 
-QByteArray PgConnection::announcement(const QString& physicalName) const {
-    return ("CREATE TRIGGER dao_avviso AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON " + quotedSchema_ + QLatin1Char('.') +
-            quoteName(physicalName) + " FOR EACH STATEMENT EXECUTE FUNCTION dao.dao_avvisa()")
+QByteArray PgConnection::logTrigger(const QString& physicalName) const {
+    return ("CREATE TRIGGER dao_segna AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON " + quotedSchema_ + QLatin1Char('.') +
+            quoteName(physicalName) + " FOR EACH STATEMENT EXECUTE FUNCTION dao.dao_segna()")
         .toUtf8();
 }
 
-void PgConnection::announceTables() {
-    unannounced_.clear();
-    PgResult r = command("SELECT c.relname FROM pg_class c WHERE c.relnamespace = to_regnamespace(quote_ident($1)) AND c.relkind = 'r' "
-                         "AND c.relname NOT IN ('dao_schema', 'dao_tabelle') AND NOT EXISTS "
-                         "(SELECT 1 FROM pg_trigger t WHERE t.tgrelid = c.oid AND t.tgname = 'dao_avviso')",
-                         {schema_.toUtf8()});
-    for (int i = 0; i < r.rows(); ++i) unannounced_.insert(r.text(i, 0));
-    if (unannounced_.isEmpty() || readOnly_) return;
-    // A database made by an older layer: its tables are made to announce,
-    // all in one transaction that waits little on other sessions' locks;
-    // when that fails, those tables are read anew every time.
-    QByteArray sql = "BEGIN; SET LOCAL lock_timeout = '1s'; ";
-    for (const QString& t : unannounced_) sql += announcement(t) + "; ";
-    sql += "COMMIT";
-    PgResult done(simple(sql.constData()));
-    if (PQresultStatus(done.get()) == PGRES_COMMAND_OK && PQtransactionStatus(pg_) == PQTRANS_IDLE) unannounced_.clear();
-    else PQclear(undo("ROLLBACK"));
+void PgConnection::logTables() {
+    unlogged_.clear();
+    // One round trip, on the server: a database made by an older layer is
+    // brought to log its changes (waiting little on other sessions' locks),
+    // and what does not log is known.
+    PgResult r = command("SELECT * FROM dao.dao_registro($1, $2)", {schema_.toUtf8(), readOnly_ ? "f" : "t"});
+    logging_ = r.rows() > 0;
+    if (logging_) lookedAtOpen(QByteArray(r.value(0, 0)));
+    for (int i = 1; i < r.rows(); ++i) unlogged_.insert(r.text(i, 0));
 }
 
 void PgConnection::addChecks(const TableModel& m) {

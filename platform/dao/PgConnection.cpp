@@ -15,6 +15,9 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QThread>
+#include <QUuid>
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 
 #include <QElapsedTimer>
 
@@ -33,6 +36,7 @@
 namespace dao::detail {
 
 QString serverPassword(const ServerDescriptor& d, bool again);
+void checkArchiveSchema(const QString& path, const QString& schema);
 
 namespace {
 QString& sessionName() {
@@ -62,7 +66,7 @@ namespace {
 // with their schema); the procedural and polymorphic ones run with their
 // search path pinned to pg_catalog. The server inlines the former, so that
 // a comparison of a text column can still use its index.
-constexpr int kFunctionsVersion = 13;
+constexpr int kFunctionsVersion = 16;
 
 const char* kFunctions = R"SQL(
 CREATE OR REPLACE FUNCTION dao.dao_fail(n integer) RETURNS text LANGUAGE plpgsql VOLATILE
@@ -319,6 +323,23 @@ BEGIN
     END LOOP;
   END LOOP;
 END $$;
+-- The text type's comparisons, minimum and maximum, as the extension gives
+-- them: the sessions search no schema another role could ever create in.
+DO $$
+DECLARE o record;
+BEGIN
+  FOR o IN SELECT * FROM (VALUES ('=', 'eq'), ('<>', 'ne'), ('<', 'lt'), ('<=', 'le'), ('>', 'gt'), ('>=', 'ge')) AS v(op, n) LOOP
+    EXECUTE format('CREATE OR REPLACE FUNCTION dao.dao_cc_%s(public.citext, public.citext) RETURNS boolean LANGUAGE sql IMMUTABLE '
+                   'RETURN $1 OPERATOR(public.%s) $2', o.n, o.op);
+    BEGIN
+      EXECUTE format('CREATE OPERATOR dao.%s (LEFTARG = public.citext, RIGHTARG = public.citext, FUNCTION = dao.dao_cc_%s)', o.op, o.n);
+    EXCEPTION WHEN duplicate_function OR duplicate_object THEN NULL; END;
+  END LOOP;
+END $$;
+CREATE OR REPLACE AGGREGATE dao.min(public.citext) (SFUNC = public.citext_smaller, STYPE = public.citext,
+  COMBINEFUNC = public.citext_smaller, SORTOP = OPERATOR(public.<), PARALLEL = SAFE);
+CREATE OR REPLACE AGGREGATE dao.max(public.citext) (SFUNC = public.citext_larger, STYPE = public.citext,
+  COMBINEFUNC = public.citext_larger, SORTOP = OPERATOR(public.>), PARALLEL = SAFE);
 -- A counter: rows written with a value of their own move it past that value.
 CREATE OR REPLACE FUNCTION dao.dao_contatore() RETURNS trigger LANGUAGE plpgsql
 SET search_path = pg_catalog, pg_temp AS $$
@@ -387,15 +408,26 @@ END $$;
 -- of table t has in column c and no other live session claims (a claim of
 -- a gone session, or older than ten minutes without its row, is free);
 -- another transaction claiming the same value now is never waited for (its
--- lock, keyed by the schema's oid, is only tried). Gives its position, 0
--- for none.
+-- lock, keyed by the schema's oid, is only tried). The values free are
+-- found in one look (the indexes of the table and of the claims), so that
+-- the time does not grow with the values already used; the claims whose
+-- row is written go (a few each time, none another transaction holds).
+-- Gives its position, 0 for none.
 CREATE OR REPLACE FUNCTION dao.dao_riserva(n text, k text, v text[], t text, c text) RETURNS integer LANGUAGE plpgsql
 SET search_path = pg_catalog, pg_temp AS $$
 DECLARE s text; o integer; i integer; got integer;
 BEGIN
   SELECT a.pid::text || '@' || a.backend_start::text INTO s FROM pg_stat_activity a WHERE a.pid = pg_backend_pid();
   SELECT x.oid::integer INTO o FROM pg_namespace x WHERE x.nspname = n;
-  FOR i IN 1 .. coalesce(array_length(v, 1), 0) LOOP
+  EXECUTE format('DELETE FROM %1$I.dao_codici d WHERE d.ctid = ANY (ARRAY(SELECT x.ctid FROM %1$I.dao_codici x WHERE x.tipo = $1 '
+    || 'AND EXISTS (SELECT 1 FROM %1$I.%2$I WHERE %3$I OPERATOR(public.=) x.valore) LIMIT 64 FOR UPDATE SKIP LOCKED))', n, t, c)
+    USING k;
+  FOR i IN EXECUTE format('SELECT u.i FROM unnest($1) WITH ORDINALITY AS u(x, i) '
+    || 'WHERE NOT EXISTS (SELECT 1 FROM %1$I.%2$I WHERE %3$I OPERATOR(public.=) u.x::public.citext) '
+    || 'AND NOT EXISTS (SELECT 1 FROM %1$I.dao_codici d WHERE d.tipo = $2 AND d.valore OPERATOR(public.=) u.x::public.citext '
+    || 'AND d.sessione <> $3 AND d.momento >= now() - interval ''10 minutes'' '
+    || 'AND EXISTS (SELECT 1 FROM pg_stat_activity a WHERE a.pid::text || ''@'' || a.backend_start::text = d.sessione)) '
+    || 'ORDER BY u.i', n, t, c) USING v, k, s LOOP
     IF pg_try_advisory_xact_lock(o, hashtext(k || '|' || upper(v[i]))) THEN
       got := NULL;
       EXECUTE format('INSERT INTO %1$I.dao_codici AS d (tipo, valore, sessione) SELECT $1, $2::public.citext, $3 '
@@ -410,24 +442,76 @@ BEGIN
   END LOOP;
   RETURN 0;
 END $$;
--- A table's changes announced to the sessions that listen on its schema's
--- channel (sent when the transaction commits, once per table).
-CREATE OR REPLACE FUNCTION dao.dao_avvisa() RETURNS trigger LANGUAGE plpgsql
+-- The changes of the office's tables, for the sessions that keep what they
+-- read: one row of the schema's log per transaction and table it wrote (the
+-- transaction's id and the writing process), written when the statement
+-- runs, so that nothing of it waits for anything at the commit, and never
+-- written twice, so that no session waits on another's row.
+CREATE OR REPLACE FUNCTION dao.dao_segna() RETURNS trigger LANGUAGE plpgsql
 SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
-  PERFORM pg_notify('dao_' || md5(TG_TABLE_SCHEMA), TG_TABLE_NAME);
+  EXECUTE format('INSERT INTO %I.dao_modifiche (xid, tabella, sessione) VALUES ($1, $2, $3) ON CONFLICT DO NOTHING', TG_TABLE_SCHEMA)
+    USING pg_current_xact_id()::text::bigint, TG_TABLE_NAME::text, current_setting('dao.sessione', true);
   RETURN NULL;
+END $$;
+-- What an older layer's triggers call: nothing any more (it sent the
+-- server's notifications, whose queue any role can fill).
+CREATE OR REPLACE FUNCTION dao.dao_avvisa() RETURNS trigger LANGUAGE plpgsql
+SET search_path = pg_catalog, pg_temp AS $$ BEGIN RETURN NULL; END $$;
+-- The log of schema n brought about: made when missing, and every table of
+-- the office made to log its changes (with scrive; a table that another
+-- session keeps locked for over a second stays as it is); then, with
+-- scrive, the rows no session needs any more dropped (over an hour old, of
+-- transactions all ended), the largest id dropped kept in dao_potatura. No
+-- row without a log; else the server's snapshot now, then the tables that
+-- do not log.
+CREATE OR REPLACE FUNCTION dao.dao_registro(n text, scrive boolean) RETURNS SETOF text LANGUAGE plpgsql
+SET search_path = pg_catalog, pg_temp AS $$
+DECLARE t record; s oid := to_regnamespace(quote_ident(n));
+        own text[] := ARRAY['dao_schema', 'dao_tabelle', 'dao_codici', 'dao_modifiche', 'dao_potatura'];
+BEGIN
+  IF s IS NULL THEN RETURN; END IF;
+  IF scrive THEN
+    BEGIN
+      PERFORM set_config('lock_timeout', '1s', true);
+      IF to_regclass(format('%I.dao_modifiche', n)) IS NULL THEN
+        EXECUTE format('CREATE TABLE %I.dao_modifiche (xid bigint NOT NULL, tabella text NOT NULL, sessione text, '
+                       'momento timestamptz NOT NULL DEFAULT now(), PRIMARY KEY (xid, tabella))', n);
+        EXECUTE format('CREATE TABLE %I.dao_potatura (fino bigint NOT NULL)', n);
+        EXECUTE format('INSERT INTO %I.dao_potatura VALUES (0)', n);
+      END IF;
+      FOR t IN SELECT c.relname, c.relname = ANY (own) AS mine FROM pg_class c WHERE c.relnamespace = s AND c.relkind = 'r'
+                 AND (EXISTS (SELECT 1 FROM pg_trigger g WHERE g.tgrelid = c.oid AND g.tgname = 'dao_avviso')
+                      OR NOT (c.relname = ANY (own) OR EXISTS (SELECT 1 FROM pg_trigger g WHERE g.tgrelid = c.oid AND g.tgname = 'dao_segna'))) LOOP
+        EXECUTE format('DROP TRIGGER IF EXISTS dao_avviso ON %I.%I', n, t.relname);
+        IF NOT t.mine THEN
+          EXECUTE format('CREATE OR REPLACE TRIGGER dao_segna AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON %I.%I '
+                         'FOR EACH STATEMENT EXECUTE FUNCTION dao.dao_segna()', n, t.relname);
+        END IF;
+      END LOOP;
+    EXCEPTION WHEN lock_not_available THEN NULL;
+    END;
+    IF to_regclass(format('%I.dao_potatura', n)) IS NOT NULL AND pg_try_advisory_xact_lock(2053474427, s::integer) THEN
+      EXECUTE format('WITH d AS (DELETE FROM %1$I.dao_modifiche WHERE xid < pg_snapshot_xmin(pg_current_snapshot())::text::bigint '
+                     'AND momento < now() - interval ''1 hour'' RETURNING xid) '
+                     'UPDATE %1$I.dao_potatura SET fino = greatest(fino, (SELECT max(xid) FROM d)) WHERE EXISTS (SELECT 1 FROM d)', n);
+    END IF;
+  END IF;
+  IF to_regclass(format('%I.dao_modifiche', n)) IS NULL THEN RETURN; END IF;
+  RETURN NEXT pg_current_snapshot()::text;
+  RETURN QUERY SELECT c.relname::text FROM pg_class c WHERE c.relnamespace = s AND c.relkind = 'r' AND NOT c.relname = ANY (own)
+                 AND NOT EXISTS (SELECT 1 FROM pg_trigger g WHERE g.tgrelid = c.oid AND g.tgname = 'dao_segna');
 END $$;
 COMMENT ON SCHEMA dao IS 'newZelvo %VERSION%';
 )SQL";
 
 QByteArray utf8Of(const QString& s) { return s.toUtf8(); }
 
-// The server processes of this process's own sessions: what they announce
-// is known here already. Never destroyed: connections may close at exit.
-QSet<int>& ownBackends() {
-    static auto* s = new QSet<int>;
-    return *s;
+// This process's name for the server's log of changes: what its own
+// sessions write is known here already.
+const QByteArray& processToken() {
+    static const QByteArray t = QUuid::createUuid().toByteArray(QUuid::Id128);
+    return t;
 }
 
 
@@ -513,6 +597,42 @@ QString loosePermissions(const QString& path) {
     return QString::asprintf("%04o", static_cast<unsigned>(st.st_mode & 07777));
 }
 
+// How far a sign-in went before it stopped: the server not reached, its TLS
+// handshake (where its certificate and name are checked), its answer.
+enum class Reached { Nothing, Tls, Answer };
+
+// How long a sign-in may take in all.
+constexpr int kSignInMs = 10000;
+
+// Signs in as PQconnectdbParams does, within kSignInMs, telling how far it
+// went; nullptr when the time ran out.
+PGconn* signIn(const char* const* keys, const char* const* values, Reached* reached) {
+    *reached = Reached::Nothing;
+    PGconn* c = PQconnectStartParams(keys, values, 0);
+    if (!c || PQstatus(c) == CONNECTION_BAD) return c;
+    QElapsedTimer t;
+    t.start();
+    PostgresPollingStatusType st = PGRES_POLLING_WRITING;
+    while (st != PGRES_POLLING_OK && st != PGRES_POLLING_FAILED) {
+        const qint64 left = kSignInMs - t.elapsed();
+        if (left <= 0) {
+            PQfinish(c);
+            return nullptr;
+        }
+        pollfd p{PQsocket(c), static_cast<short>(st == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
+        const int rc = ::poll(&p, 1, static_cast<int>(std::min<qint64>(left, 1000)));
+        if (rc < 0 && errno != EINTR) break;
+        if (rc <= 0) continue;
+        st = PQconnectPoll(c);
+        const ConnStatusType now = PQstatus(c);
+        if (now == CONNECTION_SSL_STARTUP && *reached == Reached::Nothing) *reached = Reached::Tls;
+        // The handshake done, the sign-in is sent next: what fails from
+        // then on is the server's answer.
+        if (PQsslInUse(c) && now != CONNECTION_SSL_STARTUP && now != CONNECTION_STARTED && now != CONNECTION_BAD) *reached = Reached::Answer;
+    }
+    return c;
+}
+
 // A name as the administrator would type it in SQL.
 QString sqlName(const QString& name) {
     static const QRegularExpression plain(QStringLiteral("^[a-z_][a-z0-9_]*$"));
@@ -521,16 +641,19 @@ QString sqlName(const QString& name) {
 
 // What the schemas of the search path hold that is not the signing role's
 // (nor a superuser's, nor the database owner's when that is either): an
-// owner, a right to create, an object. One row: the version of schema
+// owner, a right to create, an object. The office's schema is every one
+// whose name differs from it at most in case. One row: the version of schema
 // "dao" (its comment), then the first thing found as kind, schema, role and
-// object, separated by tabs (Null for none).
+// object, separated by tabs (Null for none), then the names of the office's
+// schema that the server has (tabs between them).
 QByteArray trustQuery(const QByteArray& office) {
     return "WITH ours AS (SELECT r.oid FROM pg_roles r WHERE r.rolname = current_user OR r.rolsuper "
            "UNION ALL SELECT 'pg_database_owner'::regrole::oid FROM pg_database d JOIN pg_roles o ON o.oid = d.datdba "
            "WHERE d.datname = current_database() AND (o.rolname = current_user OR o.rolsuper)), "
-           "s AS (SELECT n.oid, n.nspname, n.nspowner, n.nspacl FROM pg_namespace n WHERE n.nspname IN (" +
+           "s AS (SELECT n.oid, n.nspname, n.nspowner, n.nspacl FROM pg_namespace n WHERE n.nspname IN ('dao', 'public') "
+           "OR lower(n.nspname COLLATE \"und-x-icu\") = lower(" +
            office +
-           ", 'dao', 'public')), "
+           " COLLATE \"und-x-icu\")), "
            "p AS ("
            "SELECT 1 AS o, s.nspname AS n, CASE WHEN s.nspowner = 'pg_database_owner'::regrole THEN 'dbowner' ELSE 'owner' END AS k, "
            "CASE WHEN s.nspowner = 'pg_database_owner'::regrole "
@@ -556,7 +679,9 @@ QByteArray trustQuery(const QByteArray& office) {
            "UNION ALL SELECT 3, s.nspname, 'object', l.collowner::regrole::text, 'COLLATION ' || format('%I.%I', s.nspname, l.collname) "
            "FROM pg_collation l JOIN s ON l.collnamespace = s.oid WHERE l.collowner NOT IN (SELECT oid FROM ours)) "
            "SELECT (SELECT obj_description(n.oid, 'pg_namespace') FROM pg_namespace n WHERE n.nspname = 'dao'), "
-           "(SELECT p.k || chr(9) || p.n || chr(9) || p.r || chr(9) || p.w FROM p ORDER BY p.o, p.n, p.w LIMIT 1)";
+           "(SELECT p.k || chr(9) || p.n || chr(9) || p.r || chr(9) || p.w FROM p ORDER BY p.o, p.n, p.w LIMIT 1), "
+           "(SELECT string_agg(n.nspname, chr(9) ORDER BY n.nspname) FROM pg_namespace n WHERE lower(n.nspname COLLATE \"und-x-icu\") = lower(" +
+           office + " COLLATE \"und-x-icu\"))";
 }
 
 }  // namespace
@@ -578,7 +703,12 @@ void PgConnection::startSession(const QString& path) {
                                 ", n.oid::integer) FROM pg_namespace n "
                                 "WHERE n.nspname = $1 AND to_regclass(quote_ident($1) || '.dao_schema') IS NOT NULL",
                             {utf8Of(schema_)});
-    if (lock.rows() != 1) raise(jet::FileNonTrovato, path);
+    if (lock.rows() != 1)
+        throw vb::Errore(jet::FileNonTrovato,
+                         QStringLiteral("Nella base dati «%1» del server %2 non c'è l'archivio «%3» ('%4').")
+                             .arg(QString::fromUtf8(PQdb(pg_)), QString::fromUtf8(PQhost(pg_)) + QLatin1Char(':') + QString::fromUtf8(PQport(pg_)),
+                                  schema_, path),
+                         QStringLiteral("dao"));
     if (qstrcmp(lock.value(0, 0), "t") != 0) refuseLock(path, exclusive_ ? jet::FileInUso : jet::AperturaEsclusiva);
     if (readOnly_) {
         command("SET default_transaction_read_only = on");
@@ -587,31 +717,67 @@ void PgConnection::startSession(const QString& path) {
         // keys of several columns had their sequence: made once.
         if (!keysPrepared()) prepareKeys();
     }
-    announceTables();
+    logTables();
 }
 
 void PgConnection::refuseLock(const QString& path, long number) {
     // Held by sessions of another role: not a workstation of the office.
-    PgResult others = command(
-        "SELECT string_agg(DISTINCT a.usename::text, ', ') FROM pg_locks l JOIN pg_stat_activity a ON a.pid = l.pid "
-        "WHERE l.locktype = 'advisory' AND l.granted AND l.objsubid = 2 AND l.classid = " +
-            QByteArray::number(kServerSessionLock) +
-            " "
-        "AND l.database = (SELECT d.oid FROM pg_database d WHERE d.datname = current_database()) "
-        "AND l.objid = (SELECT n.oid FROM pg_namespace n WHERE n.nspname = $1) AND a.usename <> current_user",
-        {utf8Of(schema_)});
-    if (others.rows() == 1 && !others.isNull(0, 0)) {
-        const QString roles = others.text(0, 0);
-        const QString database = QString::fromUtf8(PQdb(pg_));
-        throw vb::Errore(number,
-                         QStringLiteral("La base dati '%1' è bloccata da una sessione del ruolo «%2», che non è quello con cui "
-                                        "accede la postazione («%3»). L'amministratore del server chiuda quella sessione e lasci "
-                                        "collegare alla base dati solo il ruolo dell'ufficio: REVOKE CONNECT ON DATABASE %4 FROM PUBLIC; "
-                                        "GRANT CONNECT ON DATABASE %4 TO %5.")
-                             .arg(path, roles, QString::fromUtf8(PQuser(pg_)), sqlName(database), sqlName(QString::fromUtf8(PQuser(pg_)))),
-                         QStringLiteral("dao"));
-    }
+    const QString roles = otherRolesHolding("l.locktype = 'advisory' AND l.objsubid = 2 AND l.classid = " +
+                                                QByteArray::number(kServerSessionLock) +
+                                                " AND l.objid = (SELECT n.oid FROM pg_namespace n WHERE n.nspname = $1)",
+                                            {utf8Of(schema_)});
+    if (!roles.isEmpty()) refuseOtherRoles(number, QStringLiteral("La base dati '%1' è bloccata da").arg(path), roles);
     raise(number, path);
+}
+
+QString PgConnection::otherRolesHolding(const QByteArray& condition, const QList<QByteArray>& params) {
+    PgResult r = command("SELECT string_agg(DISTINCT a.usename::text, ', ') FROM pg_locks l JOIN pg_stat_activity a ON a.pid = l.pid "
+                         "WHERE l.granted AND a.usename <> current_user "
+                         "AND l.database = (SELECT d.oid FROM pg_database d WHERE d.datname = current_database()) AND (" +
+                             condition + ")",
+                         params);
+    return r.rows() == 1 && !r.isNull(0, 0) ? r.text(0, 0) : QString();
+}
+
+void PgConnection::refuseOtherRoles(long number, const QString& what, const QString& roles) {
+    // Who may connect besides the office's role and the roles it belongs to:
+    // every role (PUBLIC), or the roles granted it by name.
+    PgResult allowed = command(
+        "SELECT CASE WHEN bool_or(x.grantee = 0) THEN 'PUBLIC' "
+        "ELSE string_agg(quote_ident(x.grantee::regrole::text), ', ' ORDER BY x.grantee::regrole::text) END "
+        "FROM pg_database d CROSS JOIN LATERAL aclexplode(coalesce(d.datacl, acldefault('d', d.datdba))) x "
+        "WHERE d.datname = current_database() AND x.privilege_type = 'CONNECT' "
+        "AND (x.grantee = 0 OR NOT pg_has_role(current_user, x.grantee, 'MEMBER'))");
+    const QString granted = allowed.rows() == 1 && !allowed.isNull(0, 0) ? allowed.text(0, 0) : QString();
+    const QString database = sqlName(QString::fromUtf8(PQdb(pg_))), me = sqlName(QString::fromUtf8(PQuser(pg_)));
+    QString advice = QStringLiteral(" L'amministratore del server chiuda quella sessione");
+    if (granted == QLatin1String("PUBLIC"))
+        advice += QStringLiteral(" e lasci collegare alla base dati solo il ruolo dell'ufficio: REVOKE CONNECT ON DATABASE %1 FROM PUBLIC; "
+                                 "GRANT CONNECT ON DATABASE %1 TO %2;")
+                      .arg(database, me);
+    else if (!granted.isEmpty())
+        advice += QStringLiteral(" e lasci collegare alla base dati solo il ruolo dell'ufficio: REVOKE CONNECT ON DATABASE %1 FROM %2;")
+                      .arg(database, granted);
+    else
+        advice += QLatin1Char('.');
+    throw vb::Errore(number,
+                     QStringLiteral("%1 una sessione del ruolo «%2», che non è quello con cui accede la postazione («%3»).")
+                             .arg(what, roles, QString::fromUtf8(PQuser(pg_))) +
+                         advice,
+                     QStringLiteral("dao"));
+}
+
+void PgConnection::nameLockHolders() {
+    if (!lockTimedOut_ || !pg_ || PQtransactionStatus(pg_) == PQTRANS_INERROR) return;
+    lockTimedOut_ = false;
+    // A lock on the schema's tables held by another role's session (with
+    // SELECT alone it may lock a table against any change of its structure).
+    const QString roles = otherRolesHolding("l.relation IN (SELECT c.oid FROM pg_class c WHERE c.relnamespace = "
+                                            "(SELECT n.oid FROM pg_namespace n WHERE n.nspname = $1))",
+                                            {utf8Of(schema_)});
+    if (!roles.isEmpty())
+        refuseOtherRoles(jet::Bloccato, QStringLiteral("Le tabelle dell'archivio non possono essere modificate: le tiene bloccate"),
+                         roles);
 }
 
 std::shared_ptr<PgConnection> PgConnection::create(const QString& path, int level) {
@@ -648,6 +814,7 @@ std::shared_ptr<PgConnection> PgConnection::create(const QString& path, int leve
                     "momento timestamptz NOT NULL DEFAULT now(), PRIMARY KEY (tipo, valore))")
                        .toUtf8());
         c->command(("COMMENT ON TABLE " + c->quotedSchema_ + ".dao_codici IS '" + QLatin1String(kKeysMark) + "'").toUtf8());
+        c->logTables();
         if (level == 0) c->command("COMMIT");
     } catch (...) {
         PQclear(c->undo("ROLLBACK"));
@@ -665,11 +832,16 @@ std::shared_ptr<PgConnection> PgConnection::create(const QString& path, int leve
 
 void PgConnection::connectSession(const QString& path) {
     const ServerDescriptor d = readServerDescriptor(path);
+    // Before anything is asked of the server (the descriptor's default schema too).
+    checkArchiveSchema(path, d.schema);
     path_ = QFileInfo(path).absoluteFilePath();
     schema_ = d.schema;
     quotedSchema_ = quoteName(schema_);
     const bool password = d.authentication == QLatin1String("password");
     const QString server = d.host + QLatin1Char(':') + QString::number(d.port);
+    // The descriptor's files are there (libpq would say otherwise only in its words).
+    for (const QString& f : password ? QStringList{d.authority} : QStringList{d.authority, d.certificate, d.key})
+        if (!QFileInfo(f).isReadable()) raise(QFileInfo::exists(f) ? jet::FileNonApribile : jet::FileNonTrovato, f);
     if (!password) {
         // libpq refuses a key that others may read, and says so only in English.
         const QString loose = loosePermissions(d.key);
@@ -681,11 +853,18 @@ void PgConnection::connectSession(const QString& path) {
                                  .arg(d.key, loose, server),
                              QStringLiteral("dao"));
     }
-    QString secret;
+    QString secret, refusal;
     for (int attempt = 0;; ++attempt) {
         if (password) {
             secret = serverPassword(d, attempt > 0);
-            if (secret.isEmpty()) raise(jet::PasswordNonValida);
+            // None given again after a refusal: that refusal is the answer.
+            if (secret.isEmpty())
+                throw vb::Errore(jet::PasswordNonValida,
+                                 !refusal.isEmpty() ? refusal
+                                                    : QStringLiteral("Nessuna password per l'utente «%1» del server %2: l'accesso "
+                                                                     "non è stato tentato.")
+                                                          .arg(d.user, server),
+                                 QStringLiteral("dao"));
             noCoreDumps();
         }
         std::vector<QByteArray> keys, values;
@@ -704,7 +883,6 @@ void PgConnection::connectSession(const QString& path) {
         add("sslrootcert", d.authority);
         add("gssencmode", QStringLiteral("disable"));
         add("application_name", sessionName());
-        add("connect_timeout", QStringLiteral("10"));
         // A link that dies is found within seconds: an idle session by its
         // keepalives (5 s, then 3 probes 2 s apart), one that sends by the
         // time its data may stay unacknowledged.
@@ -733,27 +911,49 @@ void PgConnection::connectSession(const QString& path) {
         }
         k.push_back(nullptr);
         v.push_back(nullptr);
-        if (pg_) {
-            ownBackends().remove(PQbackendPID(pg_));
-            PQfinish(pg_);
-        }
-        pg_ = PQconnectdbParams(k.data(), v.data(), 0);
+        if (pg_) PQfinish(pg_);
+        Reached reached = Reached::Nothing;
+        pg_ = signIn(k.data(), v.data(), &reached);
         // The copies made here are wiped; libpq keeps its own for as long as
         // the session lasts, and the program's password source may keep it
         // for the run (no core dump is written meanwhile).
         for (QByteArray& x : values) x.fill('\0');
         secret.fill(QLatin1Char('\0'));
-        if (PQstatus(pg_) == CONNECTION_OK) break;
-        const QString why = QString::fromUtf8(PQerrorMessage(pg_));
-        // Signing in refused (password, client certificate, no entry for the
-        // role) against a server that cannot be reached or not trusted.
-        const bool refused = why.contains(QLatin1String("authentication failed")) ||
-                             why.contains(QLatin1String("no pg_hba.conf entry")) ||
-                             why.contains(QLatin1String("password is missing"));
-        if (password && refused && attempt < 2) continue;
-        if (why.contains(QLatin1String("does not exist")) && why.contains(QLatin1String("database"))) raise(jet::FileNonTrovato, d.database);
-        if (refused) raise(jet::PasswordNonValida);
-        raise(jet::ConnessioneNonRiuscita, server);
+        if (pg_ && PQstatus(pg_) == CONNECTION_OK) break;
+        // Told by how far it went, not by the words of its message (libpq's
+        // are in the desktop's language, the server's in its own).
+        const QString why = pg_ ? QString::fromUtf8(PQerrorMessage(pg_)).simplified() : QString();
+        const QString detail = why.isEmpty() ? QString() : QStringLiteral(" (") + why + QLatin1Char(')');
+        if (reached == Reached::Answer) {
+            static const QRegularExpression missing(QStringLiteral("database \"([^\"]*)\" (does not exist|non esiste)"));
+            if (auto m = missing.match(why); m.hasMatch() && m.captured(1) == d.database)
+                throw vb::Errore(jet::FileNonTrovato, QStringLiteral("Sul server %1 non c'è la base dati «%2».").arg(server, d.database),
+                                 QStringLiteral("dao"));
+            refusal = QStringLiteral("Il server %1 ha rifiutato l'accesso dell'utente «%2»: ").arg(server, d.user) +
+                      (password ? QStringLiteral("la password non è quella giusta, oppure in pg_hba.conf non c'è una riga che lo "
+                                                 "lasci entrare con la password da questa postazione.")
+                                : QStringLiteral("il certificato della postazione non è accettato per quell'utente, oppure in "
+                                                 "pg_hba.conf non c'è una riga che lo lasci entrare con il certificato da questa "
+                                                 "postazione.")) +
+                      detail;
+            // The server asked for the password and refused it: asked again.
+            if (password && pg_ && PQconnectionUsedPassword(pg_) && attempt < 2) continue;
+            throw vb::Errore(jet::PasswordNonValida, refusal, QStringLiteral("dao"));
+        }
+        if (reached == Reached::Tls)
+            throw vb::Errore(jet::ConnessioneNonRiuscita,
+                             QStringLiteral("Il server %1 non ha presentato un certificato valido dell'ufficio, e il collegamento "
+                                            "non è stato usato: il certificato del server deve essere firmato dall'autorità indicata "
+                                            "('%2'), fatto per un server e intestato al nome con cui il server è indicato (%3).")
+                                     .arg(server, d.authority, d.host) +
+                                 detail,
+                             QStringLiteral("dao"));
+        throw vb::Errore(jet::ConnessioneNonRiuscita,
+                         QStringLiteral("Il server della base dati %1 non risponde: verificare l'indirizzo, la porta e la rete, e che "
+                                        "il server sia acceso e accetti collegamenti da questa postazione.")
+                                 .arg(server) +
+                             detail,
+                         QStringLiteral("dao"));
     }
     if (!PQsslInUse(pg_)) {
         // Whatever led there, a session without TLS is not used.
@@ -767,15 +967,13 @@ void PgConnection::connectSession(const QString& path) {
     }
     // The server's notices are not the user's.
     PQsetNoticeProcessor(pg_, [](void*, const char*) {}, nullptr);
-    ownBackends().insert(PQbackendPID(pg_));
     // The session's settings, with only pg_catalog searched while the
     // schemas are looked at: what they hold of other roles, and the version
-    // of the functions; in one round trip. The changes other sessions make
-    // to the schema's tables are announced on its channel.
+    // of the functions; in one round trip. The process's name goes with the
+    // changes its statements log.
     {
-        channel_ = channel(schema_);
         PgResult set(simple(("SET search_path = pg_catalog; SET lock_timeout = '2s'; SET standard_conforming_strings = on; "
-                             "SET DateStyle = 'ISO, DMY'; SET extra_float_digits = 3; LISTEN \"" + channel_ + "\"; " +
+                             "SET DateStyle = 'ISO, DMY'; SET extra_float_digits = 3; SET dao.sessione = '" + processToken() + "'; " +
                              trustQuery(officeLiteral()))
                                 .constData()));
         if (PQresultStatus(set.get()) != PGRES_TUPLES_OK) {
@@ -783,12 +981,29 @@ void PgConnection::connectSession(const QString& path) {
             raise(jet::ErroreMotore, QString::fromUtf8(PQresultErrorMessage(set.get())).trimmed());
         }
         if (!set.isNull(0, 1)) refuseSchemas(set.text(0, 1));
+        // The archive whose name differs from the descriptor's in case alone
+        // is the same archive; two such are a mistake that is not guessed at.
+        const QStringList named = set.isNull(0, 2) ? QStringList() : set.text(0, 2).split(QLatin1Char('\t'));
+        if (named.size() > 1)
+            throw vb::Errore(jet::FormatoNonRiconosciuto,
+                             QStringLiteral("Nella base dati «%1» del server ci sono più schemi che differiscono dal nome indicato (%2) "
+                                            "solo per maiuscole e minuscole: «%3». Non si sa quale sia l'archivio dell'ufficio: "
+                                            "l'amministratore del server rinomini o rimuova quelli che non lo sono.")
+                                 .arg(QString::fromUtf8(PQdb(pg_)), schema_, named.join(QStringLiteral("», «"))),
+                             QStringLiteral("dao"));
+        if (named.size() == 1 && named.front() != schema_) {
+            schema_ = named.front();
+            quotedSchema_ = quoteName(schema_);
+        }
         const QString version = set.isNull(0, 0) ? QString() : set.text(0, 0);
         installFunctions(version.startsWith(QLatin1String("newZelvo ")) ? version.mid(9).toInt() : 0);
     }
-    // The office's schema first, then the functions', then the text type's:
-    // none of them holds anything of another role.
-    PgResult t(simple(("SET search_path = " + quotedSchema_ + ", dao, public; SELECT 'public.citext'::regtype::oid").toUtf8().constData()));
+    // The office's schema, then the functions' (with what the statements
+    // need of the text type's): the office makes both, and none holds
+    // anything of another role. "public", where anyone may be let create
+    // at any time, is not searched: what the statements name there is named
+    // with its schema.
+    PgResult t(simple(("SET search_path = " + quotedSchema_ + ", dao; SELECT 'public.citext'::regtype::oid").toUtf8().constData()));
     if (PQresultStatus(t.get()) != PGRES_TUPLES_OK) {
         if (PQstatus(pg_) != CONNECTION_OK) raise(jet::ErroreDisco);
         raise(jet::ErroreMotore, QString::fromUtf8(PQresultErrorMessage(t.get())).trimmed());
@@ -838,7 +1053,21 @@ void PgConnection::installFunctions(int version) {
     if (version >= kFunctionsVersion) return;
     command("BEGIN");
     try {
-        command("SELECT pg_advisory_xact_lock(2053474424)");
+        // One maker at a time per database, keyed by the functions' schema
+        // (0 before it is made): a workstation of the office that makes them
+        // is waited for, a session of another role that holds the key is named.
+        const QByteArray key = "2053474424, coalesce((SELECT n.oid FROM pg_namespace n WHERE n.nspname = 'dao'), 0)::integer";
+        PgResult got = command("SELECT pg_try_advisory_xact_lock(" + key + ")");
+        if (got.rows() != 1 || qstrcmp(got.value(0, 0), "t") != 0) {
+            const QString roles = otherRolesHolding("l.locktype = 'advisory' AND l.objsubid = 2 AND l.classid = 2053474424");
+            if (!roles.isEmpty())
+                refuseOtherRoles(jet::FileInUso,
+                                 QStringLiteral("Le funzioni di newZelvo nella base dati «%1» non possono essere preparate: le tiene bloccate")
+                                     .arg(QString::fromUtf8(PQdb(pg_))),
+                                 roles);
+            command("SET LOCAL lock_timeout = '30s'");
+            command("SELECT pg_advisory_xact_lock(" + key + ")");
+        }
         // Again, now that no other session of the role is making them.
         PgResult there = command("SELECT obj_description(n.oid, 'pg_namespace') FROM pg_namespace n WHERE n.nspname = 'dao'");
         const QString now = there.rows() == 1 && !there.isNull(0, 0) ? there.text(0, 0) : QString();
@@ -866,10 +1095,7 @@ void PgConnection::installFunctions(int version) {
 }
 
 PgConnection::~PgConnection() {
-    if (pg_) {
-        ownBackends().remove(PQbackendPID(pg_));
-        PQfinish(pg_);
-    }
+    if (pg_) PQfinish(pg_);
 }
 
 SqliteConnection& PgConnection::evaluator() {
@@ -906,19 +1132,42 @@ quint64 serverSchemas = 1;
 // What this process knows of the changes to the tables of each server
 // database (by the descriptor's path): a version per table (physical
 // name), raised by every write this process makes to it and by every commit
-// to it that another session announces; "all" raised when anything may
-// have changed (a statement whose target is not known, a session opened
-// again after announcements may have been missed). Versions come from one
-// counter, so that a row's stamp (the larger of its table's and "all") can
-// never come back.
+// to it of another process that the server's log shows; "all" raised when
+// anything may have changed (a statement whose target is not known, the
+// first look at the log, a log whose part not yet seen was dropped).
+// Versions come from one counter, so that a row's stamp (the larger of its
+// table's and "all") can never come back. The log is looked at with the
+// first statement of each action of the user (the program's events between
+// two waits for the next one) that sends anything, and at least once a
+// second: the snapshot of the last look tells what it saw.
 struct Versions {
     QHash<QString, quint64> tables;
     quint64 all = 1;
+    QByteArray snapshot;  // "" before the first look
+    quint64 action = 0;
+    QElapsedTimer looked;
 };
 quint64 lastVersion = 1;
 QHash<QString, Versions>& versionsByPath() {
     static auto* v = new QHash<QString, Versions>;
     return *v;
+}
+constexpr qint64 kLookMs = 1000;
+
+// The user's actions: one more whenever the program's event loop goes to
+// wait for the next event, unless a statement is what it waits for.
+quint64 actions = 1;
+quint64 currentAction() {
+    static bool watching = false;
+    if (!watching && QCoreApplication::instance()) {
+        if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance(QCoreApplication::instance()->thread())) {
+            watching = true;
+            QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, d, [] {
+                if (!statementWaiting) ++actions;
+            });
+        }
+    }
+    return actions;
 }
 
 // The largest result kept, and all of a connection's together.
@@ -929,10 +1178,6 @@ constexpr size_t kAllKept = 64u << 20;
 quint64 PgConnection::schemas() { return serverSchemas; }
 
 bool PgConnection::reference(const QString& name) { return references().names.contains(physical(name)); }
-
-QByteArray PgConnection::channel(const QString& schema) {
-    return "dao_" + QCryptographicHash::hash(schema.toUtf8(), QCryptographicHash::Md5).toHex();
-}
 
 quint64 PgConnection::stampOf(const QString& physicalTable) const {
     const Versions& v = versionsByPath()[path_];
@@ -967,24 +1212,69 @@ void PgConnection::transactionEnded() {
     if (std::exchange(wroteAnyInTransaction_, false)) changedTable(nullptr);
 }
 
-void PgConnection::takeAnnouncements() {
-    if (!pg_) return;
-    while (PGnotify* n = PQnotifies(pg_)) {
-        if (channel_ == n->relname && !ownBackends().contains(n->be_pid)) {
-            const QString t = QString::fromUtf8(n->extra);
-            changedTable(&t);
-            // Recordsets' rows of that table are read again when visited.
-            Connection::changed();
-        }
-        PQfreemem(n);
-    }
+bool PgConnection::lookDue() const {
+    if (!logging_) return false;
+    const Versions& v = versionsByPath()[path_];
+    return v.snapshot.isEmpty() || v.action != currentAction() || !v.looked.isValid() || v.looked.elapsed() >= kLookMs;
 }
 
-void PgConnection::listen() {
-    if (!pg_ || PQstatus(pg_) != CONNECTION_OK || PQisBusy(pg_)) return;
-    pollfd p{PQsocket(pg_), POLLIN, 0};
-    if (p.fd >= 0 && ::poll(&p, 1, 0) > 0) PQconsumeInput(pg_);
-    takeAnnouncements();
+PgConnection::Call PgConnection::lookCall() const {
+    const QByteArray& snapshot = versionsByPath()[path_].snapshot;
+    const QByteArray s = quotedSchema_.toUtf8();
+    // The tables written by the transactions that the last look's snapshot
+    // did not see and this one does, other processes' (by the log's index
+    // of ids); whether rows it did not see were dropped since.
+    Call c;
+    c.sql = "SELECT pg_current_snapshot()::text, coalesce(coalesce((SELECT max(p.fino) FROM " + s +
+            ".dao_potatura p), 0) >= pg_snapshot_xmin($1::text::pg_snapshot)::text::bigint, true), "
+            "(SELECT string_agg(DISTINCT m.tabella, chr(9)) FROM " + s +
+            ".dao_modifiche m WHERE m.xid >= pg_snapshot_xmin($1::text::pg_snapshot)::text::bigint "
+            "AND NOT pg_visible_in_snapshot(m.xid::text::xid8, $1::text::pg_snapshot) AND m.sessione IS DISTINCT FROM $2)";
+    c.params = {snapshot.isEmpty() ? vb::Variant::null() : vb::Variant(QString::fromLatin1(snapshot)),
+                vb::Variant(QString::fromLatin1(processToken()))};
+    return c;
+}
+
+void PgConnection::lookedAtOpen(const QByteArray& snapshot) {
+    Versions& v = versionsByPath()[path_];
+    if (!v.snapshot.isEmpty()) return;  // what another session of the process saw goes on
+    v.snapshot = snapshot;
+    v.action = currentAction();
+    v.looked.start();
+}
+
+void PgConnection::askAgain() {
+    // The next statement looks at the log.
+    versionsByPath()[path_].looked.invalidate();
+}
+
+void PgConnection::takeLook(const PgResult& r) {
+    Versions& v = versionsByPath()[path_];
+    if (PQresultStatus(r.get()) != PGRES_TUPLES_OK || r.rows() != 1 || r.isNull(0, 0)) {
+        // Not seen: looked at again with the next statement, from the last
+        // snapshot seen.
+        v.looked.invalidate();
+        return;
+    }
+    // The first look of the process at the database: nothing kept here
+    // depends on what it saw before (everything kept was read after a look).
+    bool changed = false;
+    if (v.snapshot.isEmpty()) {
+    } else if (qstrcmp(r.value(0, 1), "t") == 0) {
+        changedTable(nullptr);
+        changed = true;
+    } else if (!r.isNull(0, 2)) {
+        // Names of the schema's tables: only the office's sessions write its log.
+        for (const QString& t : r.text(0, 2).split(QLatin1Char('\t'), Qt::SkipEmptyParts)) {
+            changedTable(&t);
+            changed = true;
+        }
+    }
+    // Recordsets' rows of those tables are read again when visited.
+    if (changed) Connection::changed();
+    v.snapshot = QByteArray(r.value(0, 0));
+    v.action = currentAction();
+    v.looked.start();
 }
 
 const PgConnection::Reading& PgConnection::reading(const QString& source, const QByteArray& sql) {
@@ -996,11 +1286,11 @@ const PgConnection::Reading& PgConnection::reading(const QString& source, const 
     if (it != readings_.constEnd()) return it.value();
     // The tables a statement names (every name that is one of the schema's
     // tables): its result holds while none of them changes, when each
-    // announces its changes (or is a reference table); never one that gives
+    // logs its changes (or is a reference table); never one that gives
     // another result by itself or reads the server's own catalogue.
     Reading rd;
     const References& r = references();
-    bool announced = true;
+    bool logs = true;
     for (const Token& t : tokenize(source)) {
         if (t.type != Token::Word && t.type != Token::Name) continue;
         const QString p = physical(t.text);
@@ -1010,11 +1300,11 @@ const PgConnection::Reading& PgConnection::reading(const QString& source, const 
         rd.tables.push_back(p);
         if (!ref) {
             rd.reference = false;
-            if (unannounced_.contains(p)) announced = false;
+            if (!logged(p)) logs = false;
         }
     }
     const QByteArray lower = sql.toLower();
-    rd.keep = !rd.tables.empty() && announced && !variesBySelf(sql) && !lower.contains("information_schema") &&
+    rd.keep = !rd.tables.empty() && logs && !variesBySelf(sql) && !lower.contains("information_schema") &&
               !lower.contains(("\"" + schema_.toLower() + "\".").toUtf8());
     // A query of one table whose whole condition is false ("WHERE 1 = 0",
     // the way to open a table to add rows to) reads no row, whatever the
@@ -1047,31 +1337,36 @@ std::shared_ptr<PgResult> PgConnection::query(const QByteArray& sql, const Param
     // A result is given again while nothing it was read from has changed:
     // a reference table's at any time (nobody writes them while the program
     // works), others' outside a transaction begun on the server (inside
-    // one, the server holds back the announcements of other sessions'
-    // commits until it ends).
+    // one, what it reads of them is read every time).
     const Reading* rd = source.isEmpty() ? nullptr : &reading(source, sql);
     const bool keep = rd && rd->keep && (rd->none || (rd->reference ? !referenceWritten_ : !begunOnServer()));
-    QByteArray key;
-    std::vector<quint64> stamps;
-    if (keep) {
-        key = keptKey(sql, params);
-        // What other sessions announced so far.
-        listen();
+    auto stampsOf = [&] {
+        std::vector<quint64> stamps;
         if (!rd->none)
             for (const QString& t : rd->tables) stamps.push_back(stampOf(t));
-        auto it = reads_.constFind(key);
-        if (it != reads_.constEnd()) {
-            if (it->stamps == stamps) return it->result;
-            readsBytes_ -= it->bytes;
-            reads_.erase(it);
+        return stamps;
+    };
+    QByteArray key;
+    if (keep) {
+        key = keptKey(sql, params);
+        // Known without asking: what reads no row, what reads reference
+        // tables alone, the rest while the last look at the server's log of
+        // changes holds.
+        if (rd->none || rd->reference || !lookDue()) {
+            auto it = reads_.constFind(key);
+            if (it != reads_.constEnd()) {
+                if (it->stamps == stampsOf()) return it->result;
+                readsBytes_ -= it->bytes;
+                reads_.erase(it);
+            }
         }
     }
     // A plain read may go ahead of the transaction's BEGIN; one that may
-    // act by itself (a lock, a sequence) goes inside it.
+    // act by itself (a lock, a sequence) goes inside it. A look at the log
+    // goes ahead of it when due.
     auto r = std::make_shared<PgResult>(exec(sql, params, nullptr, inTransaction(), ctx, !variesBySelf(sql)));
-    // Kept with the stamps read before it was sent: whatever was announced
-    // while it travelled makes it stale.
-    if (keep && readsWrites_ == refs.writes && (rd->none || rd->reference || !begunOnServer())) keepResult(key, r, std::move(stamps));
+    // Kept with the stamps as the look before it left them.
+    if (keep && readsWrites_ == refs.writes && (rd->none || rd->reference || !begunOnServer())) keepResult(key, r, stampsOf());
     return r;
 }
 
@@ -1085,9 +1380,10 @@ void PgConnection::readTogether(DatabaseCore& db, const std::vector<std::pair<QS
         readsBytes_ = 0;
         readsWrites_ = refs.writes;
     }
-    listen();
+    // With a look at the log due, it goes first and everything is read.
+    const bool due = lookDue();
     std::vector<Call> calls;
-    std::vector<std::pair<QByteArray, std::vector<quint64>>> keys;
+    std::vector<std::pair<QByteArray, std::vector<QString>>> keys;
     QSet<QByteArray> asked;
     for (const auto& [source, params] : queries) {
         std::shared_ptr<QueryPlan> plan;
@@ -1101,19 +1397,24 @@ void PgConnection::readTogether(DatabaseCore& db, const std::vector<std::pair<QS
         if (!rd.keep || rd.none || (rd.reference && referenceWritten_) || variesBySelf(plan->plainSql)) continue;
         QByteArray key = keptKey(plan->plainSql, params);
         if (asked.contains(key)) continue;
-        std::vector<quint64> stamps;
-        for (const QString& t : rd.tables) stamps.push_back(stampOf(t));
-        if (auto it = reads_.constFind(key); it != reads_.constEnd() && it->stamps == stamps) continue;
+        auto stampsOf = [&] {
+            std::vector<quint64> stamps;
+            for (const QString& t : rd.tables) stamps.push_back(stampOf(t));
+            return stamps;
+        };
+        if (auto it = reads_.constFind(key); !due && it != reads_.constEnd() && it->stamps == stampsOf()) continue;
         asked.insert(key);
         calls.push_back(Call{plan->plainSql, params, {}});
-        keys.emplace_back(std::move(key), std::move(stamps));
+        keys.emplace_back(std::move(key), rd.tables);
     }
     if (calls.empty()) return;
     std::vector<PgResult> results;
     execBatch(calls, false, false, results);
     for (size_t i = 0; i < calls.size() && i < results.size(); ++i) {
         if (PQresultStatus(results[i].get()) != PGRES_TUPLES_OK || readsWrites_ != refs.writes) continue;
-        keepResult(keys[i].first, std::make_shared<PgResult>(std::move(results[i])), std::move(keys[i].second));
+        std::vector<quint64> stamps;
+        for (const QString& t : keys[i].second) stamps.push_back(stampOf(t));
+        keepResult(keys[i].first, std::make_shared<PgResult>(std::move(results[i])), std::move(stamps));
     }
 }
 
@@ -1152,7 +1453,7 @@ void PgConnection::noteWrittenRead(RecordsetCore& c, const std::vector<int>& idx
         return;
     const QString table = physical(r.baseTable);
     const Reading& rd = reading(plan.source, c.sql);
-    if (!rd.keep || rd.none || rd.tables.size() != 1 || rd.tables.front() != table || unannounced_.contains(table)) return;
+    if (!rd.keep || rd.none || rd.tables.size() != 1 || rd.tables.front() != table || !logged(table)) return;
     // The row stays the one row the statement reads when nothing of the
     // statement names a column written, and it picks no row by order.
     QSet<QString> written;
@@ -1330,7 +1631,8 @@ bool PgConnection::alive() {
         if (p.fd < 0) return false;
         if (::poll(&p, 1, 0) <= 0) return true;
         if (!PQconsumeInput(pg_) || PQstatus(pg_) != CONNECTION_OK) return false;
-        takeAnnouncements();
+        // Nothing is listened to: whatever came is dropped.
+        while (PGnotify* n = PQnotifies(pg_)) PQfreemem(n);
     }
     return PQstatus(pg_) == CONNECTION_OK;
 }
@@ -1394,7 +1696,7 @@ void PgConnection::reopen() {
     }
     pending_ = waiting;
     preparedNames_.clear();
-    // What was announced while no session listened is not known.
+    // What the statements lost with the old session did is not known.
     changedTable(nullptr);
     const auto handlers = reopenedHandlers();
     for (const auto& h : handlers) {
@@ -1473,28 +1775,30 @@ std::vector<PgResult> PgConnection::pipeline(const std::vector<Step>& steps, boo
         raise(jet::ErroreDisco);
     }
     PQsetnonblocking(pg_, 0);
-    // Each command's results end with a null (a sync point's result stands
-    // alone); after an error the rest up to the next sync point come back
-    // aborted. The first result of each is kept.
-    std::vector<PgResult> out(static_cast<size_t>(first.size()) + steps.size());
-    for (size_t i = 0; i < out.size(); ++i) {
+    // Each command's results end with a null; after an error the rest up to
+    // the next sync point come back aborted. The first result of each is
+    // kept. A sync point ends with its own result, after the error of the
+    // implicit transaction's commit when the server refused it (then a
+    // null): that error is its result.
+    const size_t n = static_cast<size_t>(first.size()) + steps.size();
+    std::vector<PgResult> out(n + 1);
+    for (size_t i = 0; i <= n; ++i) {
         PgResult& r = out[i];
-        if (i >= static_cast<size_t>(first.size()) && steps[i - static_cast<size_t>(first.size())].kind == Step::Sync) {
-            await();
-            r = PgResult(PQgetResult(pg_));
-            continue;
-        }
-        for (;;) {
+        const bool sync = i == n || (i >= static_cast<size_t>(first.size()) && steps[i - static_cast<size_t>(first.size())].kind == Step::Sync);
+        for (int nulls = 0; nulls < (sync ? 2 : 1);) {
             await();
             PGresult* got = PQgetResult(pg_);
-            if (!got) break;
-            if (!r.get()) r = PgResult(got);
+            if (!got) {
+                ++nulls;
+                if (PQstatus(pg_) != CONNECTION_OK) break;
+                continue;
+            }
+            const ExecStatusType st = PQresultStatus(got);
+            if (!r.get() || (st == PGRES_FATAL_ERROR && PQresultStatus(r.get()) != PGRES_FATAL_ERROR)) r = PgResult(got);
             else PQclear(got);
-            if (PQstatus(pg_) != CONNECTION_OK) break;
+            if (PQstatus(pg_) != CONNECTION_OK || (sync && st == PGRES_PIPELINE_SYNC)) break;
         }
     }
-    await();
-    if (PGresult* sync = PQgetResult(pg_)) PQclear(sync);
     afterExchange();
     if (PQstatus(pg_) != CONNECTION_OK) raise(jet::ErroreDisco);
     return out;
@@ -1506,6 +1810,7 @@ PgResult PgConnection::command(const QByteArray& sql, const QList<QByteArray>& p
     ready();
     sendDeferred();
     abandoned_ = false;
+    lockTimedOut_ = false;
     PgResult r;
     if (pending_.isEmpty()) {
         trip(sql);
@@ -1520,16 +1825,18 @@ PgResult PgConnection::command(const QByteArray& sql, const QList<QByteArray>& p
         st.n = static_cast<int>(values.size());
         st.values = values.data();
         std::vector<PgResult> all = pipeline({st});
-        for (size_t i = 0; i + 1 < all.size(); ++i)
+        for (size_t i = 0; i + 2 < all.size(); ++i)
             if (PQresultStatus(all[i].get()) != PGRES_COMMAND_OK) {
                 r = std::move(all[i]);
                 break;
             }
-        if (!r.get()) r = std::move(all.back());
+        if (!r.get()) r = std::move(all[all.size() - 2]);
+        if (PQresultStatus(all.back().get()) == PGRES_FATAL_ERROR && PQresultStatus(r.get()) != PGRES_FATAL_ERROR) r = std::move(all.back());
     }
     const ExecStatusType s = PQresultStatus(r.get());
     if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) {
         if (PQstatus(pg_) != CONNECTION_OK) raise(jet::ErroreDisco);
+        if (diag(r.get(), PG_DIAG_SQLSTATE) == QLatin1String("55P03")) fail(r.get(), {});
         raise(jet::ErroreMotore, QString::fromUtf8(PQresultErrorMessage(r.get())).trimmed());
     }
     return r;
@@ -1556,6 +1863,8 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
     // Before anything depends on the session (its prepared statements).
     ready();
     abandoned_ = false;
+    commitRefused_ = false;
+    lockTimedOut_ = false;
     results.clear();
     results.resize(asked.size());
     // The rows held back go first, in one savepoint of their own, and the
@@ -1565,6 +1874,10 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
     if (inTransaction()) held = std::exchange(deferred_, {});
     const size_t nd = held.size();
     if (asked.empty() && nd == 0) return -1;
+    // A look at the server's log of changes, when due, goes first outside
+    // a transaction (inside one begun, nothing but the reference tables'
+    // reads is kept).
+    const bool look = nd == 0 && lookDue() && !(inTransaction() && (begunOnServer() || (withPending && !pending_.isEmpty())));
     std::vector<Call> joined;
     if (nd) {
         withPending = true;
@@ -1573,8 +1886,14 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
         joined.insert(joined.end(), asked.begin(), asked.end());
         results.clear();
         results.resize(joined.size());
+    } else if (look) {
+        joined.reserve(asked.size() + 1);
+        joined.push_back(lookCall());
+        joined.insert(joined.end(), asked.begin(), asked.end());
+        results.clear();
+        results.resize(joined.size());
     }
-    const std::vector<Call>& calls = nd ? joined : asked;
+    const std::vector<Call>& calls = nd || look ? joined : asked;
     // Inside a transaction (begun on the server by now) each statement has a
     // savepoint before it and its release after, so that a failure goes back
     // to the savepoint and the transaction stays; outside one, each is a
@@ -1732,6 +2051,15 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
                 break;
             }
         if (bad == SIZE_MAX && guard && PQresultStatus(all[statementAt[c] + 1].get()) == PGRES_FATAL_ERROR) bad = statementAt[c] + 1;
+        // Outside a transaction its sync point is its commit: refused there,
+        // nothing of it was kept.
+        if (bad == SIZE_MAX && !guard) {
+            const size_t sync = c + 1 < calls.size() ? statementAt[c] + 1 : all.size() - 1;
+            if (PQresultStatus(all[sync].get()) == PGRES_FATAL_ERROR) {
+                bad = sync;
+                commitRefused_ = true;
+            }
+        }
         if (bad != SIZE_MAX) {
             results[c] = std::move(all[bad]);
             if (failed < 0) failed = static_cast<int>(c);
@@ -1749,6 +2077,25 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
         }
         results[c] = std::move(all[statementAt[c]]);
     }
+    // A refusal at the final sync point otherwise is the last statement's.
+    if (failed < 0 && calls.size() > nd && PQresultStatus(all.back().get()) == PGRES_FATAL_ERROR) {
+        failed = static_cast<int>(calls.size() - 1);
+        results[calls.size() - 1] = std::move(all.back());
+    }
+    if (look) {
+        // Each statement outside a transaction on its own: the look's
+        // failure is no other's.
+        takeLook(results[0]);
+        results.erase(results.begin());
+        failed = -1;
+        for (size_t c = 0; c < results.size(); ++c) {
+            const ExecStatusType st = PQresultStatus(results[c].get());
+            if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
+                failed = static_cast<int>(c);
+                break;
+            }
+        }
+    }
     if (nd) {
         results.erase(results.begin(), results.begin() + static_cast<std::ptrdiff_t>(nd));
         if (failed >= 0) failed -= static_cast<int>(nd);
@@ -1759,6 +2106,7 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
 void PgConnection::fail(PGresult* r, const ErrorContext& ctx) {
     if (qEnvironmentVariableIsSet("ZELVO_PG_TRACE"))
         qWarning("dao server error: %s [%s]", PQresultErrorMessage(r), qPrintable(ctx.translated.isEmpty() ? ctx.sql : ctx.translated));
+    const bool atCommit = std::exchange(commitRefused_, false);
     const QString state = diag(r, PG_DIAG_SQLSTATE);
     const QString message = diag(r, PG_DIAG_MESSAGE_PRIMARY);
     const QString constraint = diag(r, PG_DIAG_CONSTRAINT_NAME);
@@ -1794,6 +2142,10 @@ void PgConnection::fail(PGresult* r, const ErrorContext& ctx) {
         raise(jet::RequiredNull, ctx.table.isEmpty() ? col : ctx.table + QLatin1Char('.') + col);
     }
     if (state == QLatin1String("22001")) raise(jet::CampoTroppoPiccolo);
+    if (state == QLatin1String("55P03")) {
+        lockTimedOut_ = true;
+        nameLockHolders();
+    }
     if (state == QLatin1String("55P03") || state == QLatin1String("40P01") || state == QLatin1String("40001"))
         throw vb::Errore(jet::Bloccato,
                          QStringLiteral("Un'altra postazione sta scrivendo gli stessi dati: riprovare fra qualche istante."),
@@ -1837,6 +2189,11 @@ void PgConnection::fail(PGresult* r, const ErrorContext& ctx) {
         state == QLatin1String("22008"))
         raise(jet::ConversioneTipo);
     if (state == QLatin1String("42804") || state == QLatin1String("42883")) raise(jet::TipoCriterio);
+    if (atCommit)
+        throw vb::Errore(jet::ErroreMotore,
+                         QStringLiteral("Il server della base dati ha rifiutato di confermare le modifiche, che non sono state "
+                                        "salvate: %1").arg(message),
+                         QStringLiteral("dao"));
     raise(jet::ErroreMotore, message);
 }
 
@@ -1902,13 +2259,16 @@ void PgConnection::commitLevel(int level) {
     transactionLevel = 0;
     afterExchange();
     if (PQresultStatus(r.get()) == PGRES_COMMAND_OK) {
-        // Kept unless another session announced a change of the table with the commit's answer.
+        // Kept unless the table changed meanwhile.
         for (const WrittenRead& w : kept)
             if (stampOf(w.table) == w.committed) keepWrittenRead(w);
         return;
     }
     // An answer that refuses the commit, or none: the server is asked.
-    if (session_ == Session::Live) fail(r.get(), {});
+    if (session_ == Session::Live) {
+        commitRefused_ = true;
+        fail(r.get(), {});
+    }
     settleCommit(xid, pid);
 }
 

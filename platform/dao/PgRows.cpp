@@ -220,11 +220,11 @@ void PgConnection::readRows(RecordsetCore& r, RowSet& rows) {
     checkParams(plan->paramCount, r.params);
     ErrorContext ctx = db->context(r.source);
     ctx.translated = QString::fromUtf8(r.sql);
-    // The rows' stamp, taken before they are read (see refetchRow).
+    // The rows' stamp, as the look at the log that went before them left it
+    // (see refetchRow).
     const QString base = rs->updatable ? physical(rs->baseTable) : QString();
-    if (rs->updatable) listen();
-    const quint64 stamp = rs->updatable ? stampOf(base) : 0;
     const std::shared_ptr<PgResult> kept = query(r.sql, r.params, ctx, plan->source);
+    const quint64 stamp = rs->updatable ? stampOf(base) : 0;
     const PgResult& res = *kept;
     const int first = rs->updatable ? 1 : 0;
     const int n = res.columns() - first;
@@ -321,11 +321,9 @@ bool PgConnection::refetchRow(RecordsetCore& rs, long row) {
     // (known outside a transaction begun on the server, and for a
     // reference table at any time).
     const QString base = physical(r.baseTable);
-    const bool known = !unannounced_.contains(base) && (!begunOnServer() || reference(base));
-    if (known) listen();
-    const quint64 stamp = stampOf(base);
+    const bool known = reference(base) || (logged(base) && !begunOnServer() && !lookDue());
     if (r.engineStamps.size() < static_cast<size_t>(r.size())) r.engineStamps.resize(static_cast<size_t>(r.size()), 0);
-    if (known && r.engineStamps[static_cast<size_t>(row)] == stamp) return true;
+    if (known && r.engineStamps[static_cast<size_t>(row)] == stampOf(base)) return true;
     const PgResult res = exec(r.refetchSql, Params{vb::Variant(static_cast<long long>(r.rowids[static_cast<size_t>(row)]))}, nullptr,
                               inTransaction(), rs.db->context(rs.source), true);
     if (res.rows() == 0) return false;
@@ -335,7 +333,7 @@ bool PgConnection::refetchRow(RecordsetCore& rs, long row) {
         loadCell(res, 0, i, PQftype(res.get(), i), r.kinds[static_cast<size_t>(i)], r.arena, c);
         r.cells[at + static_cast<size_t>(i)] = c;
     }
-    r.engineStamps[static_cast<size_t>(row)] = begunOnServer() && !reference(base) ? 0 : stamp;
+    r.engineStamps[static_cast<size_t>(row)] = begunOnServer() && !reference(base) ? 0 : stampOf(base);
     return true;
 }
 

@@ -83,6 +83,7 @@ std::shared_ptr<RecordsetCore> DatabaseCore::openRecordset(const QString& source
 }
 
 void RecordsetCore::requery() {
+    db->conn->askAgain();
     // The version and the rows, when they are read again, come from one read of the file.
     Connection::Read read(*db->conn);
     if (loadStamp != 0 && loadStamp == Connection::stamp() && rows.use_count() == 1 && !db->conn->variesAlone(sql) &&

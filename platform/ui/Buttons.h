@@ -12,7 +12,9 @@
 //   as on Windows, not only on its box and caption.
 // - CommandButton: Click on the user's click, and on Enter or Space while it
 //   has the focus, as on Windows; setValue(true) performs the click from
-//   code.
+//   code. A window's default button (setDefault(true), drawn as such) takes
+//   Enter that no control of the window took; its cancel button
+//   (setCancel(true)) takes Esc (Form.h). Either only while shown and enabled.
 // - The caption's "&" marks the access key; on any of the three it acts as a
 //   click at once: the focus moves to the button first (Validate, LostFocus
 //   and GotFocus run, and a cancel in Validate voids the click), then Click.
@@ -80,12 +82,18 @@ public:
     void setCaption(const QString& c) { QPushButton::setText(c); }
     // true performs the button's click.
     void setValue(bool on);
+    // Esc anywhere in the window clicks it (see above).
+    bool cancel() const { return cancel_; }
+    void setCancel(bool on) { cancel_ = on; }
 
 protected:
     QPalette::ColorRole backRole() const override { return QPalette::Button; }
     QPalette::ColorRole foreRole() const override { return QPalette::ButtonText; }
     void keyPressEvent(QKeyEvent* e) override;
     bool event(QEvent* e) override;
+
+private:
+    bool cancel_ = false;
 };
 
 }  // namespace ui

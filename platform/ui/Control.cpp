@@ -27,9 +27,15 @@ QHash<const QObject*, Form*>& liveForms() {
 }  // namespace
 
 namespace detail {
+namespace {
+quint64 generation = 1;
+}
+quint64 controlsGeneration() { return generation; }
+void controlsChanged() { ++generation; }
 Control* asControl(const QObject* o) { return o ? liveControls().value(o) : nullptr; }
 Form* asForm(const QObject* o) { return o ? liveForms().value(o) : nullptr; }
 void registerForm(Form* f, bool live) {
+    controlsChanged();
     if (live)
         liveForms().insert(f, f);
     else
@@ -42,10 +48,14 @@ Control::Control(QObject* self, long defaultBack, long defaultFore)
     installFontSubstitutes();
     EventHub::instance();
     liveControls().insert(self_, this);
+    detail::controlsChanged();
     if (self_->isWidgetType()) watch(self_);
 }
 
-Control::~Control() { liveControls().remove(self_); }
+Control::~Control() {
+    liveControls().remove(self_);
+    detail::controlsChanged();
+}
 
 QWidget* Control::widget() const {
     return self_->isWidgetType() ? static_cast<QWidget*>(self_) : nullptr;
@@ -53,6 +63,7 @@ QWidget* Control::widget() const {
 
 void Control::setName(const QString& name) {
     name_ = name;
+    detail::controlsChanged();
     self_->setObjectName(index_ >= 0 ? displayName() : name);
 }
 

@@ -237,6 +237,11 @@ FocusState& focusStateOf(const Control* c);
 Control* asControl(const QObject* o);
 Form* asForm(const QObject* o);
 void registerForm(Form* f, bool live);
+// Grows whenever a control or window is made, destroyed, renamed or moved
+// to another parent: what a window knows of its controls by name holds while
+// it stays.
+quint64 controlsGeneration();
+void controlsChanged();
 }  // namespace detail
 
 }  // namespace ui

@@ -213,6 +213,10 @@ int EventHub::keyCodeOf(const QKeyEvent* e) {
 
 bool EventHub::eventFilter(QObject* o, QEvent* e) {
     switch (e->type()) {
+    case QEvent::ParentChange:
+        // A control moved: it may now belong to another window.
+        detail::controlsChanged();
+        return false;
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
         auto* ke = static_cast<QKeyEvent*>(e);
@@ -269,7 +273,12 @@ bool EventHub::keyPress(QObject* o, Control* c, QKeyEvent* e) {
     if (!guard) return true;
     if (a != 0 && c->onKeyPress) detail::raise(c, "KeyPress", [&] { c->onKeyPress(a); });
     if (!guard) return true;
-    if (a == 0 || swallow) return true;
+    if (a == 0 || swallow) {
+        // Esc that a key filter dropped is still the window's.
+        if (key == Qt::Key_Escape && formGuard && !(e->modifiers() & ~Qt::KeypadModifier) && !e->isAutoRepeat())
+            formGuard->escape();
+        return true;
+    }
     if (a == ascii) return false;
     QKeyEvent repl = replacement(e, a);
     passThrough_ = &repl;

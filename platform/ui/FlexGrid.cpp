@@ -10,7 +10,10 @@
 #include <QAbstractItemDelegate>
 #include <QAbstractTableModel>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStyle>
+#include <QScrollBar>
+#include <QTimer>
 #include <QLocale>
 #include <QSet>
 #include <QMouseEvent>
@@ -298,6 +301,11 @@ FlexGrid::FlexGrid(QWidget* parent, int rows, int cols)
     QObject::connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, follow);
     clampCurrent();
     applyWidths();
+    QObject::connect(model_, &QAbstractItemModel::modelReset, this, [this] { fitLater(); });
+    QObject::connect(model_, &QAbstractItemModel::dataChanged, this, [this] { fitLater(); });
+    QObject::connect(model_, &QAbstractItemModel::headerDataChanged, this, [this] { fitLater(); });
+    QObject::connect(model_, &QAbstractItemModel::rowsInserted, this, [this] { fitLater(); });
+    QObject::connect(model_, &QAbstractItemModel::columnsInserted, this, [this] { fitLater(); });
     syncView();
 }
 
@@ -409,6 +417,13 @@ void FlexGrid::setColSel(int c) {
 void FlexGrid::syncView() {
     if (model_->resetting) return;
     syncing_ = true;
+    // The current cell set by code leaves the view's sideways position as it
+    // is (a loop that writes a column through the current cell does not
+    // scroll the list to it), and a grid not yet shown opens at its start.
+    const bool visibile = isVisible();
+    const bool scorrimento = hasAutoScroll();
+    const int orizzontale = horizontalScrollBar()->value();
+    if (!visibile) setAutoScroll(false);
     QItemSelectionModel* sel = selectionModel();
     const int fr = model_->fixedRows;
     const int fc = model_->fixedCols;
@@ -427,6 +442,10 @@ void FlexGrid::syncView() {
         sel->clearSelection();
         sel->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     }
+    if (!visibile)
+        setAutoScroll(scorrimento);
+    else
+        horizontalScrollBar()->setValue(orizzontale);
     syncing_ = false;
 }
 
@@ -465,11 +484,8 @@ void FlexGrid::setColWidth(int c, long tw) {
     applyWidth(c);
 }
 
-void FlexGrid::fitColWidth(int c) {
-    if (c < 0 || c >= cols()) throw vb::Errore(381);
-    const int fc = model_->fixedCols;
-    if (c < fc || model_->widths[c] == 0) return;
-    const int vc = c - fc;
+int FlexGrid::neededPixels(int c) const {
+    const int vc = c - model_->fixedCols;
     int px = model_->fixedRows > 0 ? horizontalHeader()->sectionSizeHint(vc) : 0;
     if (QAbstractItemDelegate* d = itemDelegateForColumn(vc) ? itemDelegateForColumn(vc) : itemDelegate()) {
         QStyleOptionViewItem opzioni;
@@ -486,8 +502,15 @@ void FlexGrid::fitColWidth(int c) {
             px = std::max(px, d->sizeHint(opzioni, model_->index(r, vc)).width());
         }
     }
-    if (showGrid()) ++px;
-    if (px <= columnWidth(vc)) return;
+    return showGrid() ? px + 1 : px;
+}
+
+void FlexGrid::fitColWidth(int c) {
+    if (c < 0 || c >= cols()) throw vb::Errore(381);
+    if (c < model_->fixedCols || model_->widths[c] == 0) return;
+    const int px = neededPixels(c);
+    // Against the width set, not the one shown out of the spare width.
+    if (px <= detail::columnPixels(model_->widths[c] < 0 ? kDefaultWidth : model_->widths[c], font())) return;
     long tw = detail::columnTwips(px, font());
     while (detail::columnPixels(tw, font()) < px) ++tw;
     setColWidth(c, tw);
@@ -517,6 +540,60 @@ void FlexGrid::applyWidth(int c) {
     const int vc = c - fc;
     setColumnHidden(vc, w == 0);
     if (w > 0) setColumnWidth(vc, detail::columnPixels(w, font()));
+    updateGeometry();
+    fitLater();
+}
+
+QSize FlexGrid::sizeHint() const {
+    QSize s = QTableView::sizeHint();
+    int colonne = 0;
+    for (int c = model_->fixedCols; c < cols(); ++c) {
+        const long w = model_->widths[c] < 0 ? kDefaultWidth : model_->widths[c];
+        if (w > 0) colonne += detail::columnPixels(w, font());
+    }
+    const int intestazione = verticalHeader()->isVisible() ? verticalHeader()->width() : 0;
+    s.setWidth(qMax(s.width(), colonne + intestazione + 2 * frameWidth() + verticalScrollBar()->sizeHint().width()));
+    return s;
+}
+
+void FlexGrid::resizeEvent(QResizeEvent* e) {
+    QTableView::resizeEvent(e);
+    fitLater();
+}
+
+void FlexGrid::fitLater() {
+    if (fitPending_) return;
+    fitPending_ = true;
+    QTimer::singleShot(0, this, [this] { fitIntoSpareWidth(); });
+}
+
+void FlexGrid::fitIntoSpareWidth() {
+    fitPending_ = false;
+    const int fc = model_->fixedCols;
+    const int n = cols() - fc;
+    if (n <= 0) return;
+    QVector<int> base(n, 0), serve(n, 0);
+    int usata = 0;
+    for (int vc = 0; vc < n; ++vc) {
+        const long w = model_->widths[vc + fc] < 0 ? kDefaultWidth : model_->widths[vc + fc];
+        if (w == 0) continue;
+        base[vc] = detail::columnPixels(w, font());
+        usata += base[vc];
+    }
+    int libera = viewport()->width() - usata;
+    if (libera > 0)
+        for (int vc = 0; vc < n; ++vc)
+            if (base[vc] > 0) serve[vc] = neededPixels(vc + fc);
+    for (int vc = 0; vc < n; ++vc) {
+        if (base[vc] == 0) continue;
+        int larghezza = base[vc];
+        if (libera > 0 && serve[vc] > larghezza) {
+            const int presa = qMin(libera, serve[vc] - larghezza);
+            larghezza += presa;
+            libera -= presa;
+        }
+        if (columnWidth(vc) != larghezza) setColumnWidth(vc, larghezza);
+    }
 }
 
 void FlexGrid::applyWidths() {

@@ -6,9 +6,15 @@
 //   fixed column the marker column). Rows never go below the fixed rows.
 // - row()/col() are the current cell; setting either one also sets
 //   rowSel()/colSel() to it (the selection becomes that cell). Properties
-//   named cell... read and set the current cell.
+//   named cell... read and set the current cell. A current cell set by code
+//   does not scroll the list sideways, and a grid not yet shown opens at its
+//   top left whatever its current cell; the view follows the current row
+//   down once shown.
 // - colWidth() is in twips; 0 hides the column; a column never set is 960
-//   twips wide.
+//   twips wide. Where the grid has width to spare beside its columns, a
+//   column too narrow for its texts (its title included) is shown wider,
+//   out of that spare width, as far as it goes; colWidth() still reads the
+//   twips set.
 // - Alignment codes: flexAlignLeftTop (0) to flexAlignRightBottom (8) and
 //   flexAlignGeneral (9: text left, numbers right).
 // - formatString "<left|^centre|>right;r0|r1|...": the part before ";" sets the
@@ -125,6 +131,8 @@ public:
     void setSelectionMode(int mode);
     bool redraw() const { return redraw_; }
     void setRedraw(bool on);
+    // As wide as its columns (as set), so that a window with room shows them.
+    QSize sizeHint() const override;
     int mouseRow() const { return mouseRow_; }
     int mouseCol() const { return mouseCol_; }
 
@@ -137,8 +145,15 @@ protected:
     // Getting the focus moves nothing: Qt would make the first cell current
     // when the current one is a fixed cell.
     void focusInEvent(QFocusEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // The spare width given to the columns that cut their texts (above),
+    // once the events of the moment are through.
+    void fitLater();
+    void fitIntoSpareWidth();
+    // The pixels column col needs to show its texts whole, its title included.
+    int neededPixels(int col) const;
     void checkCell(int row, int col) const;
     void applyWidth(int col);
     void applyWidths();
@@ -157,6 +172,7 @@ private:
     int mouseCol_ = -1;
     bool redraw_ = true;
     bool syncing_ = false;
+    bool fitPending_ = false;
 };
 
 }  // namespace ui

@@ -2,6 +2,7 @@
 
 #include "platform/ui/TabOrder.h"
 
+#include "platform/ui/Buttons.h"
 #include "platform/ui/DataBound.h"
 #include "platform/ui/EventBoundary.h"
 #include "platform/ui/Dialogs.h"
@@ -18,6 +19,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -209,6 +211,7 @@ Form::Form(const QString& name, QWidget* parent) : QMainWindow(parent), body_(ne
     setObjectName(name);
     setCentralWidget(body_);
     installFontSubstitutes();
+    installStyle();
     auto* filtro = new ContenutoIntero([this] { keepContentsWhole(); });
     filtro->setParent(this);
     body_->installEventFilter(filtro);
@@ -219,6 +222,12 @@ void Form::keepContentsWhole() {
     // The frame's title, menus and borders around the contents.
     const int minima = altezzaNecessaria(body_->layout(), body_->width()) + sub_->height() - body_->height();
     if (sub_->minimumHeight() != minima) sub_->setMinimumHeight(minima);
+    // Contents that grew (a panel shown, rows added): the window grows with
+    // them, as far as the area goes.
+    const QSize hint = sub_->sizeHint();
+    const bool grew = contentsHint_.isValid() && (hint.width() > contentsHint_.width() || hint.height() > contentsHint_.height());
+    contentsHint_ = hint;
+    if (grew) growToContents();
 }
 
 Form::~Form() {
@@ -432,6 +441,37 @@ bool Form::event(QEvent* e) {
     return QMainWindow::event(e);
 }
 
+CommandButton* Form::buttonFor(bool enter) const {
+    for (CommandButton* b : findChildren<CommandButton*>())
+        if (b->form() == this && b->isVisible() && b->isEnabled() && (enter ? b->isDefault() : b->cancel())) return b;
+    return nullptr;
+}
+
+void Form::keyPressEvent(QKeyEvent* e) {
+    const bool plain = !(e->modifiers() & ~Qt::KeypadModifier) && loaded_ && isVisible();
+    if (plain && e->key() == Qt::Key_Escape && !dynamic_cast<MdiForm*>(this)) {
+        e->accept();
+        if (!e->isAutoRepeat()) escape();
+        return;
+    }
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    CommandButton* b = enter && plain ? buttonFor(true) : nullptr;
+    if (!b) {
+        QMainWindow::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    if (!e->isAutoRepeat()) b->click();
+}
+
+void Form::escape() {
+    if (!loaded_ || !isVisible() || !escapeCloses_ || dynamic_cast<MdiForm*>(this)) return;
+    if (CommandButton* b = buttonFor(false))
+        b->click();
+    else
+        frameWidget()->close();
+}
+
 QWidget* Form::frameWidget() const {
     return sub_ ? static_cast<QWidget*>(sub_) : const_cast<Form*>(this);
 }
@@ -513,7 +553,12 @@ void Form::centre() {
 void Form::placeTopLevel() {
     const QRect free = freeArea(this);
     if (free.isEmpty()) return;
-    if (!testAttribute(Qt::WA_Resized)) adjustSize();
+    if (!testAttribute(Qt::WA_Resized)) {
+        adjustSize();
+    } else if (const QSize want = sizeHint(); want.width() > width() || want.height() > height()) {
+        // A size the code gave that is smaller than the contents: as large as they are.
+        resize(qMax(width(), want.width()), qMax(height(), want.height()));
+    }
     if (!property(kTitleFitted).toBool()) {
         // Wide enough for its whole title, beside the icon and the buttons
         // of the title bar, the first time it opens, also when the code has
@@ -547,8 +592,17 @@ void Form::placeTopLevel() {
     placed_ = true;
 }
 
+void Form::growToContents() {
+    if (!sub_ || !sub_->mdiArea() || sub_->isMaximized()) return;
+    const QSize room = sub_->mdiArea()->viewport()->size();
+    const QSize want = sub_->sizeHint().boundedTo(room);
+    if (want.width() > sub_->width() || want.height() > sub_->height())
+        sub_->resize(qMax(sub_->width(), want.width()), qMax(sub_->height(), want.height()));
+}
+
 void Form::placeInArea() {
     if (!sub_ || !sub_->mdiArea() || sub_->isMaximized()) return;
+    growToContents();
     const QRect area = sub_->mdiArea()->viewport()->rect();
     // Larger than the area, it is made smaller, down to what its contents
     // need (its pages scroll inside it); only beyond that does the area
@@ -566,12 +620,13 @@ void Form::placeInArea() {
 
 QList<Control*> Form::controls() const { return controlsIn(this, true); }
 
-Control* Form::control(const QString& name, int index) const {
+Control* Form::pick(const QList<Control*>& candidates, const QString& name, int index, const Form* owner) {
     Control* single = nullptr;
     Control* element = nullptr;
     bool array = false;
-    for (Control* c : controls()) {
+    for (Control* c : candidates) {
         if (c->name().compare(name, Qt::CaseInsensitive) != 0) continue;
+        if (owner && c->form() != owner) return nullptr;
         if (c->index() < 0) {
             single = c;
         } else {
@@ -587,6 +642,28 @@ Control* Form::control(const QString& name, int index) const {
         if (array) throw vb::Errore(vb::err::ElementoMatriceControlli);
         if (single) throw vb::Errore(343, QStringLiteral("L'oggetto non è una matrice"));
     }
+    return nullptr;
+}
+
+Control* Form::control(const QString& name, int index) const {
+    // A window's code looks its controls up by name over and over (every
+    // field of a panel as it loads): the names are kept until a control is
+    // made, destroyed, renamed or moved. A candidate that no longer belongs
+    // here, or a name not found, is looked for in the tree itself.
+    if (byNameGeneration_ != detail::controlsGeneration()) {
+        byName_.clear();
+        for (Control* c : controls()) byName_[c->name().toCaseFolded()].append(c);
+        byNameGeneration_ = detail::controlsGeneration();
+    }
+    const auto kept = byName_.constFind(name.toCaseFolded());
+    if (kept != byName_.constEnd()) {
+        try {
+            if (Control* c = pick(*kept, name, index, this)) return c;
+        } catch (const vb::Errore&) {
+            // The tree decides.
+        }
+    }
+    if (Control* c = pick(controls(), name, index, nullptr)) return c;
     throw vb::Errore(730, QStringLiteral("Impossibile trovare il controllo '") + name + QLatin1Char('\''));
 }
 
@@ -672,6 +749,14 @@ void MdiForm::childGone(Form* f) {
     activeChild_ = nullptr;
     Menu::refreshAll();
     if (f->loaded() && f->onDeactivate) detail::raise(nullptr, "Deactivate", f->onDeactivate);
+}
+
+bool MdiForm::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate && loaded_) {
+        QMdiSubWindow* sw = area_->activeSubWindow();
+        if (auto* f = sw ? dynamic_cast<Form*>(sw->widget()) : nullptr; f && f->loaded()) keepInFront(*f);
+    }
+    return Form::event(e);
 }
 
 void MdiForm::closeEvent(QCloseEvent* e) {

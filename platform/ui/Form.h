@@ -26,6 +26,14 @@
 //   for a window given Qt::WA_DeleteOnClose).
 // - Key preview: with keyPreview() set, the window's KeyDown, KeyPress and
 //   KeyUp run before the focused control's (Control.h).
+// - Keys as a desktop's windows take them: Enter that no control took clicks
+//   the window's default button; Esc that no control took, or that a
+//   control's key filter dropped (after KeyDown and KeyPress have run; a
+//   list's open popup keeps its own), clicks its cancel button (Buttons.h),
+//   or without one closes the window as its close box does (QueryUnload
+//   with vbFormControlMenu, so a window that asks to save asks). The main
+//   window is never closed by Esc, nor one made without it
+//   (setEscapeCloses(false)).
 //
 // Placing: a top-level window that the code has not moved (moveTwips to
 // another place than where it stands, or centre()) opens centred on the main
@@ -34,7 +42,10 @@
 // made smaller; its frame never starts above or left of that area. A child
 // window opens with its frame inside the main window's area, made smaller
 // when it is larger than the area (down to what its contents need); the
-// area scrolls to reach a child whose contents need more.
+// area scrolls to reach a child whose contents need more. A window of either
+// kind opens at least as large as its contents ask (their size hint), as far
+// as the screen or the area goes, whatever size the code gave it; a child
+// grows with its contents when they ask for more.
 //
 // Tab order: each time the window is shown, Tab follows its layout in
 // reading order (TabOrder.h), then the steps kept with keepTabOrder, in the
@@ -46,6 +57,7 @@
 
 #include "platform/ui/Control.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QPoint>
 
@@ -59,6 +71,7 @@ class QMdiSubWindow;
 
 namespace ui {
 
+class CommandButton;
 class Menu;
 class MdiForm;
 
@@ -97,6 +110,8 @@ public:
     void setMdiChild(bool on) { mdiChild_ = on; }
     bool keyPreview() const { return keyPreview_; }
     void setKeyPreview(bool on) { keyPreview_ = on; }
+    // Whether Esc that no control took closes the window (see the header).
+    void setEscapeCloses(bool on) { escapeCloses_ = on; }
     int mousePointer() const { return mousePointer_; }
     void setMousePointer(int pointer);
 
@@ -155,10 +170,16 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     bool event(QEvent* e) override;
 
 private:
     friend class MdiForm;
+    friend class EventHub;
+    // The shown, enabled default (enter) or cancel button, or nullptr.
+    CommandButton* buttonFor(bool enter) const;
+    // Esc in the window (see the header).
+    void escape();
     friend void activate(Form* f);
     friend class QtDialogService;
     friend class ScriptedDialogService;
@@ -178,8 +199,10 @@ private:
     QWidget* frameWidget() const;  // the window itself or its MDI frame
     // Where a top-level window goes when it is shown (see the header).
     void placeTopLevel();
-    // A child window's frame moved inside the area's visible part.
+    // A child window's frame moved inside the area's visible part, first
+    // grown to what its contents ask (their size hint) as far as the area goes.
     void placeInArea();
+    void growToContents();
     // A child window's frame never smaller than its contents need (the area
     // scrolls instead): kept whenever the contents lay out again.
     void keepContentsWhole();
@@ -187,12 +210,20 @@ private:
     // The reading order, then the window's own steps.
     void applyTabOrder();
 
+    // The controls by name (case folded) in tree order, as controls() gave
+    // them at controlsGeneration_.
+    mutable QHash<QString, QList<Control*>> byName_;
+    mutable quint64 byNameGeneration_ = 0;
+    // The look-up of control() in a list of candidates; nullptr when none fits.
+    static Control* pick(const QList<Control*>& candidates, const QString& name, int index, const Form* owner);
+
     QWidget* body_;
     QMdiSubWindow* sub_ = nullptr;
     QList<std::pair<QPointer<QWidget>, QPointer<QWidget>>> tabSteps_;
     // A position set on an MDI child before its frame exists (in its Load),
     // given to the frame when it is made.
     std::optional<QPoint> pendingPos_;
+    QSize contentsHint_;
     QEventLoop* modalLoop_ = nullptr;
     detail::FocusState focus_;
     int pendingMode_ = vbFormControlMenu;
@@ -202,6 +233,7 @@ private:
     bool loaded_ = false;
     bool mdiChild_ = false;
     bool keyPreview_ = false;
+    bool escapeCloses_ = true;
     bool modal_ = false;
     // The window has a place: the code's, or its first showing's.
     bool placed_ = false;
@@ -221,6 +253,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // The activation back (a message box closed, the user back from another
+    // program): the focus the window gives back goes into the child in
+    // front (keepInFront), so that a focus the window has to find anew
+    // (its control went away meanwhile) never lands in another child and
+    // brings that one in front.
+    bool event(QEvent* e) override;
 
 private:
     friend class Form;

@@ -1,7 +1,11 @@
 #include "platform/ui/Look.h"
 
+#include <QApplication>
 #include <QFontDatabase>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QStringList>
+#include <QStyleOptionSlider>
 
 namespace ui {
 
@@ -48,6 +52,50 @@ QColor toQColor(long color) {
 }
 
 long fromQColor(const QColor& c) { return rgb(c.red(), c.green(), c.blue()); }
+
+namespace {
+
+// The base style, its scroll bars' thumb painted over a light track.
+class Style : public QProxyStyle {
+public:
+    explicit Style(const QString& base) : QProxyStyle(base) {}
+    void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p,
+                            const QWidget* w) const override {
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(opt);
+        if (cc != CC_ScrollBar || !bar) {
+            QProxyStyle::drawComplexControl(cc, opt, p, w);
+            return;
+        }
+        // Track and arrows as the base style draws them, the thumb on top.
+        QStyleOptionSlider rest(*bar);
+        rest.subControls &= ~SC_ScrollBarSlider;
+        QProxyStyle::drawComplexControl(cc, &rest, p, w);
+        if (!(bar->subControls & SC_ScrollBarSlider) || bar->minimum == bar->maximum) return;
+        QRect thumb = subControlRect(cc, bar, SC_ScrollBarSlider, w);
+        thumb = bar->orientation == Qt::Vertical ? thumb.adjusted(2, 1, -2, -1) : thumb.adjusted(1, 2, -1, -2);
+        if (thumb.isEmpty()) return;
+        QColor colore(0x9A, 0x9A, 0x9A);
+        if (!(bar->state & State_Enabled))
+            colore = QColor(0xC8, 0xC8, 0xC8);
+        else if (bar->activeSubControls & SC_ScrollBarSlider)
+            colore = (bar->state & State_Sunken) ? QColor(0x60, 0x60, 0x60) : QColor(0x7A, 0x7A, 0x7A);
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing, true);
+        p->setPen(Qt::NoPen);
+        p->setBrush(colore);
+        p->drawRoundedRect(QRectF(thumb), 3, 3);
+        p->restore();
+    }
+};
+
+}  // namespace
+
+void installStyle() {
+    static bool done = false;
+    if (done || !qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+    done = true;
+    QApplication::setStyle(new Style(QApplication::style()->name()));
+}
 
 void installFontSubstitutes() {
     static bool done = false;

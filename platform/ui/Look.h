@@ -64,6 +64,13 @@ constexpr long twips(int pixels) { return static_cast<long>(pixels) * twipsPerPi
 // (Tahoma, MS Sans Serif, Arial, Courier New, Times New Roman, ...). Idempotent.
 void installFontSubstitutes();
 
+// The windows' style: the platform's own, with scroll bars drawn as desktops
+// draw them, a thumb darker than its track (the plain style's thumb is paler
+// than its track, so the track's rest reads as the thumb and the bar seems
+// to run backwards). Needs the application object; idempotent, run by the
+// layer when the first window is made.
+void installStyle();
+
 // A font of the given family and point size, falling back as above.
 QFont font(const QString& family, double pointSize);
 

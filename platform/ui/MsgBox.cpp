@@ -107,6 +107,16 @@ int msgBox(const QString& prompt, int buttons, const QString& boxTitle) { return
 
 int errorBox(const QString& prompt, int buttons, const QString& boxTitle) { return showBox(prompt, buttons, boxTitle, true); }
 
+int msgBoxWindow(const QString& prompt, int buttons, const QString& boxTitle, const std::function<int()>& window) {
+    MessageBoxRequest r{prompt, buttons, boxTitle.isEmpty() ? appTitle() : boxTitle};
+    NestedLoop nested;
+    return messageBoxService().showWindow(r, window);
+}
+
+int MessageBoxService::showWindow(const MessageBoxRequest& request, const std::function<int()>&) { return show(request); }
+
+int QtMessageBoxService::showWindow(const MessageBoxRequest&, const std::function<int()>& window) { return window(); }
+
 void setMessageBoxService(std::shared_ptr<MessageBoxService> service) { current() = std::move(service); }
 
 MessageBoxService& messageBoxService() {

@@ -57,6 +57,11 @@ int msgBox(const QString& prompt, int buttons = vbOKOnly, const QString& title =
 // so that a service can tell a fault from a message to the user whatever
 // its words.
 int errorBox(const QString& prompt, int buttons, const QString& title);
+// A message box that the program draws in a window of its own: window()
+// shows it modally and returns the answer. The Qt face runs window(); the
+// scripted and silent faces answer the request (prompt, buttons, title) as
+// any box, without the window, so a run without a user never waits.
+int msgBoxWindow(const QString& prompt, int buttons, const QString& title, const std::function<int()>& window);
 
 // The answers a box offers, in button order, and the default button's answer.
 QList<int> answersOffered(int buttons);
@@ -73,6 +78,9 @@ class MessageBoxService {
 public:
     virtual ~MessageBoxService() = default;
     virtual int show(const MessageBoxRequest& request) = 0;
+    // A box of the program's own window (msgBoxWindow): by default answered
+    // as show() answers it.
+    virtual int showWindow(const MessageBoxRequest& request, const std::function<int()>& window);
 };
 
 void setMessageBoxService(std::shared_ptr<MessageBoxService> service);
@@ -84,6 +92,7 @@ std::shared_ptr<MessageBoxService> currentMessageBoxService();
 class QtMessageBoxService : public MessageBoxService {
 public:
     int show(const MessageBoxRequest& request) override;
+    int showWindow(const MessageBoxRequest& request, const std::function<int()>& window) override;
 };
 
 class SilentMessageBoxService : public MessageBoxService {

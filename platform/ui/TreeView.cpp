@@ -4,6 +4,7 @@
 #include "platform/ui/ImageList.h"
 #include "platform/ui/Look.h"
 
+#include <QScrollBar>
 #include <QHeaderView>
 #include <QScopedValueRollback>
 
@@ -162,6 +163,7 @@ Node* TreeView::addNode(const vb::Variant& relative, int relationship, const QSt
     order_.push_back(n);
     if (!key.isEmpty()) keys_.insert(key, n);
     applyCheckbox(n);
+    updateGeometry();  // its width asks for the new text
     return n;
 }
 
@@ -214,6 +216,13 @@ void TreeView::setSelectedItem(Node* n) {
 void TreeView::setCheckboxes(bool on) {
     checkboxes_ = on;
     for (Node* n : order_) applyCheckbox(n);
+}
+
+QSize TreeView::sizeHint() const {
+    QSize s = QTreeWidget::sizeHint();
+    const int testi = sizeHintForColumn(0) + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    s.setWidth(qMax(s.width(), testi));
+    return s;
 }
 
 void TreeView::setStyle(int style) {

@@ -15,6 +15,8 @@
 //   the keyboard; NodeCheck(node) when the user ticks or clears one; Expand
 //   and Collapse; DblClick. Setting selectedItem(), checked or expanded from
 //   code raises no NodeClick or NodeCheck.
+// - The view asks to be as wide as its nodes' texts (sizeHint), so that a
+//   window with room shows them whole.
 
 #include "platform/ui/Control.h"
 
@@ -108,6 +110,8 @@ public:
     std::function<void(Node*)> onNodeCheck;
     std::function<void(Node*)> onExpand;
     std::function<void(Node*)> onCollapse;
+
+    QSize sizeHint() const override;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

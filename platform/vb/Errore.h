@@ -46,6 +46,7 @@ constexpr long NomeFileNonValido = 52;
 constexpr long FileNonTrovato = 53;
 constexpr long FileGiaAperto = 55;
 constexpr long FileGiaEsistente = 58;
+constexpr long DiscoPieno = 61;
 constexpr long AutorizzazioneNegata = 70;
 constexpr long RinominaAltraUnita = 74;  // rename across devices
 constexpr long AccessoPercorso = 75;

@@ -229,6 +229,11 @@ QString resolvePath(const QString& path) {
     return cur;
 }
 
+QString userPath(const QString& path) {
+    const QString locale = resolvePath(path);
+    return QDir::toNativeSeparators(locale.isEmpty() ? path : locale);
+}
+
 QString windowsPath(const QString& localPath) {
     QString p = QDir::fromNativeSeparators(localPath);
     QString best;

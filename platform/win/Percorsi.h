@@ -64,6 +64,13 @@ void setNetworkRoot(const QString& folder);
 // A Windows-style or local path as a path of this machine (see above). "" for "".
 QString resolvePath(const QString& path);
 
+// A path as the user is shown it (messages, captions, lists): the folder or
+// file of this machine it stands for, spelt as this system spells it
+// ("E:\SPEDIX\DATI\" gives "/home/anna/SPEDIX/DATI", a local path stays as it
+// is, without a trailing separator); a path on a letter with no folder stays
+// as written. Every path the program shows goes through here. "" for "".
+QString userPath(const QString& path);
+
 // A local path written the Windows way: "\" separators, and "X:" in place of
 // the folder of the drive that holds it (the longest matching drive root).
 QString windowsPath(const QString& localPath);

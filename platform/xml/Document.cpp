@@ -3,6 +3,7 @@
 #include "platform/vb/Errore.h"
 
 #include <libxml/schemasInternals.h>
+#include <libxml/xmlreader.h>
 #include <libxml/xmlsave.h>
 
 #include <QDir>
@@ -647,6 +648,83 @@ bool Document::load(const QString& path) {
     return doc != nullptr;
 }
 
+bool Document::scan(const QString& path, int depth,
+                    const std::function<void(const QString& path, const QString& text)>& element) {
+    auto& d = *d_;
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        d.parseError = {err::OggettoNonTrovato, QStringLiteral("Impossibile trovare o leggere il file \"%1\".").arg(path), 0};
+        return false;
+    }
+    if (file.size() > detail::kMaxDocumentBytes) {
+        d.parseError = tooLargeError();
+        return false;
+    }
+    const QByteArray url = detail::fileUrl(path);
+    FileReader lettura{&file};
+    ErrorCapture capture;
+    xmlTextReaderPtr reader = xmlReaderForIO(readFromFile, nullptr, &lettura, url.constData(), nullptr, detail::kParseOptions);
+    if (!reader) {
+        d.parseError = {err::DocumentoMalformato, QStringLiteral("Il documento non può essere letto."), 0};
+        return false;
+    }
+    xmlTextReaderSetStructuredErrorHandler(reader, &ErrorCapture::structured, &capture);
+    const detail::SchemaEntry* schema = nullptr;
+    if (d.schemas)
+        for (const auto& e : d.schemas->entries)
+            if (!schema || e.namespaceUri.isEmpty()) schema = &e;
+    if (schema) xmlTextReaderSetSchema(reader, schema->schema);
+    // The open elements down to depth: their names and the text they hold.
+    QStringList nomi;
+    QList<QString> testi;
+    auto chiudi = [&] {
+        element(nomi.join(QLatin1Char('/')), testi.last());
+        nomi.removeLast();
+        testi.removeLast();
+    };
+    int r = 0;
+    bool elementi = false;
+    while ((r = xmlTextReaderRead(reader)) == 1) {
+        const int tipo = xmlTextReaderNodeType(reader);
+        const int livello = xmlTextReaderDepth(reader) + 1;
+        if (tipo == XML_READER_TYPE_ELEMENT) {
+            elementi = true;
+            if (livello > depth) continue;
+            nomi << qs(xmlTextReaderConstName(reader));
+            testi << QString();
+            if (xmlTextReaderIsEmptyElement(reader)) chiudi();
+        } else if (tipo == XML_READER_TYPE_END_ELEMENT) {
+            if (livello <= depth && !nomi.isEmpty()) chiudi();
+        } else if ((tipo == XML_READER_TYPE_TEXT || tipo == XML_READER_TYPE_CDATA ||
+                    tipo == XML_READER_TYPE_SIGNIFICANT_WHITESPACE || tipo == XML_READER_TYPE_WHITESPACE) &&
+                   livello - 1 <= depth && !testi.isEmpty() && nomi.size() == livello - 1) {
+            testi.last() += qs(xmlTextReaderConstValue(reader));
+        }
+    }
+    const bool valido = r == 0 && (!schema || xmlTextReaderIsValid(reader) == 1);
+    xmlFreeTextReader(reader);
+    if (lettura.tooLarge) {
+        d.parseError = tooLargeError();
+        return false;
+    }
+    if (r != 0 || !elementi) {
+        // No element at all: an empty text, or one that is no XML.
+        const bool vuoto = !elementi;
+        d.parseError = {vuoto ? err::NessunElementoRadice : err::DocumentoMalformato,
+                        capture.hasError() ? capture.italiano() : QStringLiteral("Il documento non ha un elemento radice."),
+                        capture.line()};
+        return false;
+    }
+    if (!valido) {
+        d.parseError = {err::DocumentoNonValido,
+                        capture.hasError() ? capture.italiano() : QStringLiteral("Il documento non è conforme allo schema."),
+                        capture.line()};
+        return false;
+    }
+    d.parseError = {};
+    return true;
+}
+
 bool Document::loadXML(const QString& text) { return Access::loadBytes(*this, text.toUtf8(), QString(), true); }
 
 const ParseError& Document::parseError() const { return d_->parseError; }
@@ -719,10 +797,13 @@ public:
                                 QFile::encodeName(destinazione_).constData()) == 0)
             return true;
         errore_ = scritto ? QString::fromLocal8Bit(std::strerror(errno)) : temporaneo_.errorString();
+        pieno_ = scritto ? errno == ENOSPC : temporaneo_.error() == QFileDevice::ResourceError;
         temporaneo_.remove();
         return false;
     }
     QFileDevice::FileError error() const { return durevole_ ? sicuro_->error() : temporaneo_.error(); }
+    // Whether the write failed for want of room on the disk.
+    bool pieno() const { return pieno_ || error() == QFileDevice::ResourceError; }
     QString errorString() const {
         if (!errore_.isEmpty()) return errore_;
         return durevole_ ? sicuro_->errorString() : temporaneo_.errorString();
@@ -733,6 +814,7 @@ private:
 
     QString path_, destinazione_, errore_;
     bool durevole_;
+    bool pieno_ = false;
     std::optional<QSaveFile> sicuro_;
     QFile temporaneo_;
 };
@@ -763,8 +845,12 @@ void Document::save(const QString& path, SaveMode mode) const {
         scritto = file.write(buffer, len);
         return scritto;
     });
-    if (!scritto || !file.commit())
+    if (!scritto || !file.commit()) {
+        // A disk with no room: said so in the program's words.
+        if (file.pieno())
+            throw vb::Errore(vb::err::DiscoPieno, QStringLiteral("Impossibile salvare \"%1\": spazio su disco insufficiente.").arg(path));
         throw vb::Errore(vb::err::AccessoPercorso, QStringLiteral("Impossibile salvare \"%1\": %2").arg(path, file.errorString()));
+    }
 }
 
 Node Document::createElement(const QString& name) {

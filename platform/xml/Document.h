@@ -53,6 +53,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 struct _xmlNode;
@@ -233,6 +234,16 @@ public:
     bool loadXML(const QString& text);
     const ParseError& parseError() const;
 
+    // Reads the file from start to end as load does, with the same limits,
+    // schemas (the one for no namespace, or else the first) and errors
+    // (parseError), but keeps no tree: its memory does not grow with the
+    // file, and the document stays as it was. element is called for each
+    // element down to depth (the root is 1) as it ends, with its path from
+    // the root ("A/B/C") and the text it holds directly. True when load
+    // would succeed, the bound on entity expansion (which needs the tree)
+    // excepted.
+    bool scan(const QString& path, int depth, const std::function<void(const QString& path, const QString& text)>& element);
+
     // Loads validate against these schemas from now on: the root element's
     // namespace must have a schema in the collection and the document must
     // be valid against it. An empty collection turns validation off.
@@ -251,7 +262,8 @@ public:
     enum class SaveMode { Durable, Replace };
 
     // Writes the file, replacing it. A missing folder raises 76, no
-    // permission 70, other write failures 75; an encoding the platform
+    // permission 70, a disk with no room left 61, other write failures 75;
+    // an encoding the platform
     // cannot write raises err::OperazioneNonValida. The file keeps the
     // permissions of the one it replaces.
     void save(const QString& path, SaveMode mode = SaveMode::Durable) const;

@@ -6,6 +6,7 @@
 // room again, the same save goes through. On a server, the same Applica with
 // the workstation's session ended in the middle of its writes.
 
+#include "core/common/Globali.h"
 #include "desktop/framework/tests/ModuloDiProva.h"
 #include "platform/dao/tests/DiscoDiProva.h"
 #include "platform/ui/MsgBox.h"
@@ -13,6 +14,7 @@
 #include "tests/support/UiTest.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 
 #include <QTest>
@@ -52,7 +54,7 @@ protected:
     QString archivio() {
         QString s = testo(QStringLiteral("SELECT Comune FROM MODULO_PROVA WHERE IDMODULO_PROVA = 1")) + QLatin1Char('|') +
                     testo(QStringLiteral("SELECT Stato FROM PRATICHE WHERE IDPratica = 1"));
-        auto rs = baseDati().openRecordset(QStringLiteral("SELECT IDFiglio, Descrizione FROM FIGLIO_PROVA ORDER BY IDFiglio"), {},
+        auto rs = baseDati().openRecordset(QStringLiteral("SELECT IDFiglio, Descrizione FROM FIGLIO_PROVA ORDER BY IDFiglio"), dao::Params(),
                                            dao::dbOpenSnapshot);
         for (; !rs->eof(); rs->moveNext())
             s += QLatin1Char('|') + rs->fields(0).value().toText() + rs->fields(1).value().toText();
@@ -110,11 +112,17 @@ TEST_P(GuastiFinestra, IlMessaggioDelDiscoELArchivioComeEra) {
         }
         ++falliti;
         // One box, the disk's message (as the program reports an error, or
-        // alone): no column's name after it, no engine's error after it.
+        // alone): no column's name after it, no engine's error after it; a
+        // full disk names the database's folder.
         ASSERT_EQ(testi.size(), 1) << testi.join(QLatin1Char('/')).toStdString();
-        EXPECT_TRUE(testi.first() == QString::fromUtf8(c.testo) ||
-                    testi.first() == QStringLiteral("Errore n. %1 - %2").arg(c.numero).arg(QString::fromUtf8(c.testo)))
-            << testi.first().toStdString();
+        if (c.numero == 3026)
+            EXPECT_TRUE(testi.first().startsWith(QString::fromUtf8(c.testo)) &&
+                        testi.first().contains(QFileInfo(globali().dbZelvo->name()).absolutePath()))
+                << testi.first().toStdString();
+        else
+            EXPECT_TRUE(testi.first() == QString::fromUtf8(c.testo) ||
+                        testi.first() == QStringLiteral("Errore n. %1 - %2").arg(c.numero).arg(QString::fromUtf8(c.testo)))
+                << testi.first().toStdString();
         EXPECT_EQ(archivio(), prima) << "no stray row";
         scaricaFinestre();
         w.reset();
@@ -126,9 +134,9 @@ TEST_P(GuastiFinestra, IlMessaggioDelDiscoELArchivioComeEra) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, GuastiFinestra,
-    ::testing::Values(Caso{"OkDellaRigaDiscoPieno", Guasto::Pieno, 3026, "Spazio su disco insufficiente.", false},
+    ::testing::Values(Caso{"OkDellaRigaDiscoPieno", Guasto::Pieno, 3026, "Spazio su disco insufficiente nella cartella ", false},
                       Caso{"OkDellaRigaErroreDelDisco", Guasto::ErroreIO, 3043, "Errore del disco o della rete.", false},
-                      Caso{"ApplicaDiscoPieno", Guasto::Pieno, 3026, "Spazio su disco insufficiente.", true},
+                      Caso{"ApplicaDiscoPieno", Guasto::Pieno, 3026, "Spazio su disco insufficiente nella cartella ", true},
                       Caso{"ApplicaErroreDelDisco", Guasto::ErroreIO, 3043, "Errore del disco o della rete.", true}),
     [](const testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
 

@@ -19,13 +19,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <optional>
 
 namespace {
 
 using discoprova::Guasto;
-
-const QString kRiquadri = QStringLiteral("RIQUADRI_X_MODULO");
 
 struct Caso {
     const char* nome;
@@ -99,7 +98,7 @@ TEST_P(GuastiImportazione, LArchivioRestaComeEraELaProssimaPraticaNonEreditaNull
     const QMap<QString, long> unaPratica = differenza(inizio, prima);
     ASSERT_GT(unaPratica.value(QStringLiteral("MODULI_X_PRATICHE")), 0);
 
-    int falliti = 0;
+    int falliti = 0, intere = 0;
     for (int punto = 0;; punto += c.passo) {
         SCOPED_TRACE(testing::Message() << "write " << punto);
         disco->guastaLaScrittura(punto, c.guasto);
@@ -107,18 +106,12 @@ TEST_P(GuastiImportazione, LArchivioRestaComeEraELaProssimaPraticaNonEreditaNull
         const bool guastato = disco->guastata();
         disco->ripara();
         if (!guastato || stato == QLatin1String("1")) {
-            // The import stored: the whole filing. A disk that failed after
-            // its commit leaves the list of its panels to its first opening,
-            // and the answer says so.
+            // The import stored: the whole filing, with the list of its panels.
             EXPECT_EQ(stato, "1") << errore.toStdString();
             const QMap<QString, long> dopo = righe();
-            QMap<QString, long> attesa = unaPratica;
-            if (guastato && dopo.value(kRiquadri) == prima.value(kRiquadri)) {
-                attesa.remove(kRiquadri);
-                EXPECT_TRUE(p.folder.readFile(QStringLiteral("risposta.xml")).contains("elenco dei suoi riquadri non"));
-            }
-            EXPECT_EQ(differenza(prima, dopo), attesa) << "nothing inherited from the failed imports";
+            EXPECT_EQ(differenza(prima, dopo), unaPratica) << "nothing inherited from the failed imports";
             if (!guastato) break;
+            ++intere;
             prima = dopo;
             continue;
         }
@@ -133,6 +126,7 @@ TEST_P(GuastiImportazione, LArchivioRestaComeEraELaProssimaPraticaNonEreditaNull
         if (HasFailure()) break;
     }
     EXPECT_GT(falliti, 2);
+    std::printf("%s at %d writes: archive as before %d, with the whole filing %d\n", c.nome, falliti + intere, falliti, intere);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, GuastiImportazione,

@@ -582,7 +582,7 @@ protected:
             // The database still opens and answers.
             try {
                 dao::DatabasePtr db = programma->apriDatabase();
-                auto rs = db->openRecordset(QStringLiteral("SELECT COUNT(*) FROM PRATICHE"), {}, dao::dbOpenSnapshot);
+                auto rs = db->openRecordset(QStringLiteral("SELECT COUNT(*) FROM PRATICHE"), dao::Params(), dao::dbOpenSnapshot);
                 EXPECT_FALSE(rs->eof()) << "seed " << std::get<1>(GetParam());
                 db->close();
             } catch (const std::exception& e) {

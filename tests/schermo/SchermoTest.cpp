@@ -1,15 +1,22 @@
 // The program's windows as a user sees them on a 1366x768 screen (the
 // offscreen screen of this test has that size): the main window maximised,
-// every window's own buttons inside what the screen shows, and Tab moving
-// in reading order (in the panels users named, in the order the window's
-// design lists their controls). The windows: the index, the new-filing wizard, the
-// workbench of the SDK's sample filing, and the window of every form of its
-// tree, every form the workbench offers to add among them.
+// every window's own buttons inside what the screen shows, every window as
+// large as its contents ask where there is room (no page scrolling
+// sideways), grid values whole where the grid has room, and Tab moving in
+// reading order (in the panels users named, in the order the window's
+// design lists their controls). The windows: the index (maximised too), the
+// new-filing wizard, the workbench of the SDK's sample filing, and the
+// window of every form of its tree, every form the workbench offers to add
+// among them (INT P's appointment window among them), INT S with a deed
+// row being added.
 
 #include "desktop/filing/Frm_6_GrModuliPratiche.h"
 #include "desktop/filing/frm_2_NuovaPratica.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
+#include "desktop/forms/intp/frm_13_ModuloIntP_nomina.h"
+#include "desktop/forms/ints/frm_14_ModuloINTS.h"
 #include "desktop/shell/MDIFrm.h"
+#include "desktop/shell/frm_1_Indice.h"
 #include "desktop/shell/frm_150_Richiesta.h"
 #include "platform/win/Processi.h"
 #include "tests/strada/Banco.h"
@@ -25,6 +32,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 
 #include <algorithm>
 #include <functional>
@@ -133,37 +141,6 @@ Difetti pulsantiFuori(ui::Form& f) {
                      .arg(r.y())
                      .arg(r.width())
                      .arg(r.height());
-    }
-    return d;
-}
-
-// ---- Texts whole --------------------------------------------------------------------
-
-// Every value a grid of the window shows fits its column: a column narrower
-// than the half of its grid is as wide as its longest value.
-Difetti testiTagliati(ui::Form& f, const QString& dove) {
-    Difetti d;
-    for (ui::FlexGrid* g : f.findChildren<ui::FlexGrid*>()) {
-        if (!g->isVisible()) continue;
-        const int margine = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1);
-        const int meta = g->viewport()->width() / 2;
-        for (int c = g->fixedCols(); c < g->cols(); ++c) {
-            const int vc = c - g->fixedCols();
-            const int larghezza = g->columnWidth(vc);
-            if (larghezza <= 0 || larghezza >= meta) continue;
-            for (int r = g->fixedRows(); r < g->rows(); ++r) {
-                const QString t = g->textMatrix(r, c);
-                if (g->fontMetrics().horizontalAdvance(t) + margine > larghezza) {
-                    d << QStringLiteral("%1%2: %3 column %4 cuts \"%5\" (%6 px for %7)")
-                             .arg(f.name(), dove, nome(g))
-                             .arg(c)
-                             .arg(t)
-                             .arg(larghezza)
-                             .arg(g->fontMetrics().horizontalAdvance(t) + margine);
-                    break;
-                }
-            }
-        }
     }
     return d;
 }
@@ -457,8 +434,85 @@ TEST_F(Schermo, EveryWindowsButtonsAreInView) {
 TEST_F(Schermo, EveryGridShowsItsValuesWhole) {
     aggiungiOgniModulo();
     Difetti d;
-    perOgniFinestra([&d](ui::Form& f) { perOgniScheda(f, [&](const QString& dove) { d << testiTagliati(f, dove); }); });
+    perOgniFinestra([&d](ui::Form& f) { perOgniScheda(f, [&](const QString& dove) { d << strada::testiTagliati(f, dove); }); });
     d.removeDuplicates();
+    segnala(d);
+}
+
+// Every window opens as large as its contents ask, as far as the main
+// window's area goes, with every panel ticked: no page of it scrolls
+// sideways, and INT S's deed row being added shows its detail in view.
+TEST_F(Schermo, EveryWindowOpensAsLargeAsItsContentsAsk) {
+    aggiungiOgniModulo();
+    Difetti d = strada::finestraStretta(*banco);
+    QStringList viste;
+    perOgniFinestra([&](ui::Form& f) {
+        viste << f.name();
+        perOgniScheda(f, [&](const QString& dove) { d << strada::finestraStretta(f, dove); });
+        if (auto* n = dynamic_cast<frm_13_ModuloIntP_nomina*>(&f)) {
+            // The person chosen: the panel it shows makes the window grow.
+            uitest::clickBox(&n->Opt(0));
+            QCoreApplication::processEvents();
+            for (const QString& r : strada::finestraStretta(f) + pulsantiFuori(f))
+                d << r + QStringLiteral(" (a person chosen)");
+        }
+        if (auto* s = dynamic_cast<frm_14_ModuloINTS*>(&f)) {
+            s->SSTab1->setCurrentIndex(0);
+            strada::premi(s->Cmd(10));
+            QCoreApplication::processEvents();
+            for (const QString& r : strada::finestraStretta(f) + pulsantiFuori(f) + strada::testiTagliati(f))
+                d << r + QStringLiteral(" (a deed row being added)");
+        }
+    });
+    for (const char* n : {"frm_13_ModuloIntP_nomina", "frm_14_ModuloINTS"})
+        EXPECT_TRUE(viste.contains(QLatin1String(n))) << n << " was not opened from the tree";
+    d.removeDuplicates();
+    segnala(d);
+}
+
+// INT P's appointment window as a new person's road opens it from S1 (its
+// first panel only): the person chosen shows the panel, and the window grows
+// to show it, no page scrolling sideways.
+TEST_F(Schermo, TheAppointmentWindowGrowsWithThePanelTheChoiceShows) {
+    strada::seleziona(*banco, QStringLiteral("B"));
+    strada::aggiungiModulo(*banco, *dialogs, QStringLiteral("INTERCALARE P"), QStringLiteral("Nuova persona"));
+    ui::Node* nuovo = nullptr;
+    for (int i = 1; i <= banco->tvModuli->nodeCount(); ++i)
+        if (banco->tvModuli->node(vb::Variant(i))->text().contains(QStringLiteral("NUOVA PERSONA"))) nuovo = banco->tvModuli->node(vb::Variant(i));
+    ASSERT_NE(nuovo, nullptr) << strada::nodi(*banco).toStdString();
+    strada::seleziona(*banco, nuovo->key());
+    QTest::mouseDClick(banco->tvModuli->viewport(), Qt::LeftButton, Qt::NoModifier, banco->tvModuli->visualItemRect(nuovo).center());
+    auto* n = strada::finestraAperta<frm_13_ModuloIntP_nomina>(QStringLiteral("frm_13_ModuloIntP_nomina"));
+    ASSERT_NE(n, nullptr);
+    QCoreApplication::processEvents();
+    Difetti d = strada::finestraStretta(*n) + pulsantiFuori(*n);
+    uitest::clickBox(&n->Opt(0));
+    QCoreApplication::processEvents();
+    for (const QString& r : strada::finestraStretta(*n) + pulsantiFuori(*n)) d << r + QStringLiteral(" (a person chosen)");
+    segnala(d);
+    auto servizi = std::make_shared<Preparazione>();
+    servizi->chiusura = true;
+    ui::setMessageBoxService(servizi);
+    n->unload();
+}
+
+// The index maximised: its grid takes the window's width and shows its
+// values whole, its buttons in view.
+TEST_F(Schermo, TheIndexMaximisedShowsItsGridWhole) {
+    auto servizi = std::make_shared<Preparazione>();
+    servizi->chiusura = true;
+    ui::setMessageBoxService(servizi);
+    ui::setDialogService(servizi);
+    ASSERT_TRUE(banco->unload());
+    mdiFrm().abilitDisabilitaIndice();
+    ASSERT_TRUE(mdiFrm().voce(QStringLiteral("mnuIndice")).click());
+    frm_1_Indice* indice = mdiFrm().indiceAperto();
+    ASSERT_NE(indice, nullptr);
+    Difetti d = strada::finestraStretta(*indice) + pulsantiFuori(*indice) + strada::testiTagliati(*indice);
+    indice->setWindowStateCode(ui::vbMaximized);
+    QCoreApplication::processEvents();
+    EXPECT_GE(indice->Grid->width(), indice->body()->width() - 20) << "the grid takes the window's width";
+    for (const QString& r : pulsantiFuori(*indice) + strada::testiTagliati(*indice)) d << r + QStringLiteral(" (maximised)");
     segnala(d);
 }
 

@@ -21,6 +21,12 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -461,6 +467,82 @@ void avvia(frm_4_GruppoModelliPratiche& banco, ui::ScriptedMessageBoxService& bo
         EXPECT_FALSE(g.loaded()) << "the produced filing's window closes with its Chiudi";
     });
     premi(*banco.cmdScaricoPratica);
+}
+
+// ---- A window as a user sees it ------------------------------------------------------
+
+QStringList testiTagliati(ui::Form& f, const QString& dove) {
+    QStringList d;
+    for (ui::FlexGrid* g : f.findChildren<ui::FlexGrid*>()) {
+        if (!g->isVisible()) continue;
+        const int margine = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1);
+        const int meta = g->viewport()->width() / 2;
+        int usata = 0;
+        for (int vc = 0; vc < g->cols() - g->fixedCols(); ++vc)
+            if (!g->isColumnHidden(vc)) usata += g->columnWidth(vc);
+        const int libera = g->viewport()->width() - usata;
+        for (int c = g->fixedCols(); c < g->cols(); ++c) {
+            const int vc = c - g->fixedCols();
+            const int larghezza = g->columnWidth(vc);
+            if (larghezza <= 0 || g->isColumnHidden(vc) || (larghezza >= meta && libera <= 0)) continue;
+            for (int r = g->fixedRows(); r < g->rows(); ++r) {
+                const QString t = g->textMatrix(r, c);
+                const int serve = g->fontMetrics().horizontalAdvance(t) + margine;
+                if (serve <= larghezza) continue;
+                d << QStringLiteral("%1%2: %3 column %4 cuts \"%5\" (%6 px for %7, %8 px to spare)")
+                         .arg(f.name(), dove, g->displayName())
+                         .arg(c)
+                         .arg(t)
+                         .arg(larghezza)
+                         .arg(serve)
+                         .arg(qMax(0, libera));
+                break;
+            }
+        }
+    }
+    return d;
+}
+
+QStringList finestraStretta(ui::Form& f, const QString& dove) {
+    QStringList d;
+    QWidget* finestra = &f;
+    QSize spazio;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(f.parentWidget()); sub && sub->mdiArea()) {
+        if (sub->isMaximized()) return d;
+        finestra = sub;
+        spazio = sub->mdiArea()->viewport()->size();
+    } else if (f.isWindow()) {
+        if (f.isMaximized()) return d;
+        // The screen less the window's frame: the frame it has, or a title
+        // bar and borders where none is drawn (offscreen).
+        const QSize cornice = (f.frameGeometry().size() - f.size()).expandedTo(QSize(8, 34));
+        spazio = f.screen()->availableGeometry().size() - cornice;
+    } else {
+        return d;
+    }
+    QWidget* const cornice = finestra;
+    const QSize chiesta = cornice->sizeHint().boundedTo(spazio);
+    // The frame a window manager may add, which the room leaves out or not.
+    constexpr int kTolleranza = 8;
+    if (cornice->width() + kTolleranza < chiesta.width() || cornice->height() + kTolleranza < chiesta.height())
+        d << QStringLiteral("%1%2: the window is %3x%4 where its contents ask %5x%6 (room %7x%8)")
+                 .arg(f.name(), dove)
+                 .arg(cornice->width())
+                 .arg(cornice->height())
+                 .arg(chiesta.width())
+                 .arg(chiesta.height())
+                 .arg(spazio.width())
+                 .arg(spazio.height());
+    if (cornice->width() + kTolleranza < spazio.width())
+        for (QScrollArea* a : f.findChildren<QScrollArea*>())
+            if (a->isVisible() && a->horizontalScrollBar()->isVisible())
+                d << QStringLiteral("%1%2: a page scrolls sideways (%3 px of %4) in a window %5 px wide of %6")
+                         .arg(f.name(), dove)
+                         .arg(a->viewport()->width())
+                         .arg(a->widget() ? a->widget()->width() : 0)
+                         .arg(cornice->width())
+                         .arg(spazio.width());
+    return d;
 }
 
 }  // namespace strada

@@ -99,7 +99,7 @@ void titolareImpresaNuova(ui::ScriptedDialogService& dialogs, const Impresa& imp
 // (a person, or a company) whose list entry starts with voce, on those
 // terms, "&Inserisci".
 void titolareInAnagrafica(ui::ScriptedDialogService& dialogs, bool persona, const QString& voce, const Quota& quota);
-// The municipality of that entry ("ROMA|RM") chosen in "(100) Ricerca
+// The municipality of that entry ("ROMA (RM)") chosen in "(100) Ricerca
 // comune italiano", which the next municipality left with a name that
 // several places begin with opens.
 void scegliComune(ui::ScriptedDialogService& dialogs, const QString& voce);
@@ -157,5 +157,16 @@ using Schermata = std::function<void(const QString& nome)>;
 // window read and closed.
 void avvia(frm_4_GruppoModelliPratiche& banco, ui::ScriptedMessageBoxService& boxes, ui::ScriptedDialogService& dialogs,
            Scarico& esito, const Schermata& schermata = {});
+
+// ---- A window as a user sees it ------------------------------------------------------
+
+// What a window shows cut: a value of a visible grid wider than its column
+// while the grid has width to spare beside its columns, or in a column
+// narrower than half the grid; one line each, naming the window (and dove).
+QStringList testiTagliati(ui::Form& f, const QString& dove = QString());
+// A window smaller than its contents ask while the room around it (the main
+// window's area, the screen) has more, and a page of it that scrolls
+// sideways while the window could be wider; one line each.
+QStringList finestraStretta(ui::Form& f, const QString& dove = QString());
 
 }  // namespace strada

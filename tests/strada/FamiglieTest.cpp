@@ -32,6 +32,7 @@
 #include "desktop/forms/ul/frm_33_ModuloUL.h"
 #include "desktop/shell/MDIFrm.h"
 #include "desktop/validation/Frm_201_FileLog.h"
+#include "platform/vb/Funzioni.h"
 #include "platform/xml/Document.h"
 #include "tests/strada/Banco.h"
 #include "tests/strada/Programma.h"
@@ -46,6 +47,7 @@
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -119,7 +121,12 @@ protected:
         // Produced: ready to send, or waiting for its documents' signatures.
         const long stato =
             valore(QStringLiteral("SELECT Stato FROM PRATICHE WHERE IDPratica = ?"), {vb::Variant(idPratica)}).toLong();
-        EXPECT_TRUE(stato == 70 || stato == 100) << stato;
+        // A filing signed digitally waits for its cover sheet's signature,
+        // which its data file says ("firmato digitalmente"), whether or not
+        // the summary of documents was opened; one signed by hand is ready.
+        const bool firmata =
+            valore(QStringLiteral("SELECT firmaDigitaleSI FROM PRATICHE WHERE IDPratica = ?"), {vb::Variant(idPratica)}).toBool();
+        EXPECT_EQ(stato, firmata ? 70 : 100);
         EXPECT_EQ(prodotta.stato, stato);
         xml::Document dati;
         ASSERT_TRUE(dati.load(cartella + codice + ".U3T.XML")) << dati.parseError().reason.toStdString();
@@ -127,6 +134,8 @@ protected:
         for (const xml::Node& m : dati.selectNodes(QStringLiteral("//MODELLO"))) codici += m.getAttribute(QStringLiteral("codx"));
         EXPECT_EQ(codici, moduli);
         datiProdotti = QString::fromUtf8(strada::leggiFile(cartella + codice + ".U3T.XML"));
+        EXPECT_EQ(documentoRiepilogo(QStringLiteral("DIS")).contains(QStringLiteral(" 110=X")), firmata)
+            << documentoRiepilogo(QStringLiteral("DIS")).toStdString();
         distinta = strada::testoPdf(cartella + codice + ".PDF");
         // The summary of documents gives the cover sheet its real last page:
         // in the summary file (the second entry's pages 165-168) and in the
@@ -159,8 +168,8 @@ protected:
     }
 
     // The summary of documents opened from the tree: a document added with
-    // "A&ggiungi" and "S&foglia" on the user's file, its type, pages, date
-    // and deed typed; "&Applica" (answering the questions a balance sheet
+    // "A&ggiungi" and "S&foglia" on the user's file, its type (empty: the
+    // one the window proposes), pages, date and deed typed; "&Applica" (answering the questions a balance sheet
     // asks with the pages of its parts); "&Chiudi".
     void allega(frm_4_GruppoModelliPratiche& b, const QString& file, const QString& tipo, const QString& data,
                 const QString& atto = QString(), const std::function<void()>& domande = {}) {
@@ -168,8 +177,12 @@ protected:
         ASSERT_NE(rp, nullptr);
         premi(rp->Cmd(2));
         dialogs->answerFile(documento(file));
+        if (file.endsWith(QLatin1String(".xbrl")))
+            boxes->answer(ui::vbOK, QStringLiteral("e' obbligatorio verificare la validita' del file XBRL"));
         premi(rp->Cmd(0));
-        digita(*rp->txtCodDocumento, tipo);
+        // No type typed: the one the window gives the file.
+        if (!tipo.isEmpty()) digita(*rp->txtCodDocumento, tipo);
+        EXPECT_FALSE(rp->txtCodDocumento->text().isEmpty()) << "the document has a type";
         digita(rp->txt(6), QStringLiteral("1"));
         digita(rp->txt(7), QStringLiteral("20"));
         digita(rp->Dtp(0), data);
@@ -178,6 +191,9 @@ protected:
         schermata(QStringLiteral("4-rp"));
         premi(*rp->CmdSalva);
         EXPECT_FALSE(rp->datiModificati) << "the document is saved";
+        schermata(QStringLiteral("4-rp-applicato"), rp);
+        // The list shows its documents from their file's name on.
+        EXPECT_EQ(rp->Grd(0).horizontalScrollBar()->value(), rp->Grd(0).horizontalScrollBar()->minimum());
         premi(*rp->cmdChiudi);
     }
 
@@ -234,6 +250,51 @@ protected:
              dati.selectNodes(QStringLiteral("//MODELLO[@codx='%1']/RIQUADRO[@cody='%2']/CODZ_CAMPO").arg(x).arg(y)))
             v << c.getAttribute(QStringLiteral("codz")) + QLatin1Char('=') + c.text();
         return v.join(QLatin1Char(' '));
+    }
+
+    // The fields of the document of that type in the produced summary of
+    // documents (its fields from "10=" on, as riquadro gives them).
+    QString documentoRiepilogo(const QString& tipo) {
+        const QStringList campi = riquadro(QStringLiteral("O"), 1).split(QLatin1Char(' '));
+        QStringList documento;
+        for (const QString& c : campi) {
+            if (c.startsWith(QLatin1String("10="))) {
+                if (documento.contains(QStringLiteral("20=") + tipo)) break;
+                documento.clear();
+            }
+            documento << c;
+        }
+        return documento.contains(QStringLiteral("20=") + tipo) ? documento.join(QLatin1Char(' ')) : QString();
+    }
+
+    // A sole trader's registration made in the wizard: the subject of
+    // individual entrepreneurs (whose "&Avanti >" only warns), the
+    // fulfilment of a registration, I1 as the base form, the firm added to
+    // the registry in step 2; its workbench.
+    frm_4_GruppoModelliPratiche* nuovaI1(const strada::Impresa& impresa) {
+        dialogs->driveModal(QStringLiteral("frm_2_NuovaPratica"), [this](ui::Form& finestra) {
+            auto& f = static_cast<frm_2_NuovaPratica&>(finestra);
+            uitest::clickBox(&f.opt1(1));
+            boxes->answer(ui::vbOK, QStringLiteral("non sarà più possibile compilare i modelli I1 ed I2."));
+            premi(*f.cmd3);
+            f.SSTab1->setTab(1);
+            uitest::clickBox(&f.opt2(0));
+            f.SSTab1->setTab(2);
+            int posto = -1;
+            for (int i = 0; i < frm_2_NuovaPratica::kPostiModelli; ++i)
+                if (f.opt3(i).visible() && f.opt3(i).enabled() && f.opt3(i).caption().startsWith(QStringLiteral("I1 - "))) posto = i;
+            ASSERT_GE(posto, 0) << "I1 is offered";
+            uitest::clickBox(&f.opt3(posto));
+            premi(*f.cmd3);
+        });
+        dialogs->driveModal(QStringLiteral("frm_3_NuovaPratica_2"), [&](ui::Form& finestra) {
+            auto& f = static_cast<frm_3_NuovaPratica_2&>(finestra);
+            EXPECT_EQ(f.codiceModuloBase, QStringLiteral("I1"));
+            strada::impresaNuova(*dialogs, f, impresa);
+            premi(*f.cmd3);
+        });
+        EXPECT_TRUE(mdiFrm().voce(QStringLiteral("mnuNuovaPratica")).click());
+        return banco();
     }
 
     // A change of seat within Rome in S2, the base form: its deed and the
@@ -386,6 +447,54 @@ protected:
     QString distinta;
 };
 
+// The wizard's roads that lead to no filing say why and what to choose
+// instead: a notice to the REA with "Altri adempimenti" has no base form;
+// form R, offered for a company's change, lists only the subjects of the
+// REA, and the registry holds none yet.
+TEST_F(Famiglie, LaProceduraGuidataDiceCosaScegliereInvece) {
+    const QString nessuno = QStringLiteral("Nessun modello base è previsto per la tipologia di soggetto e l'adempimento scelti. "
+                                           "Scegliere nella scheda \"Adempimenti\": \"Iscrizione nuovo soggetto\" oppure "
+                                           "\"Variazione\".");
+    dialogs->driveModal(QStringLiteral("frm_2_NuovaPratica"), [&](ui::Form& finestra) {
+        auto& f = static_cast<frm_2_NuovaPratica&>(finestra);
+        uitest::clickBox(&f.opt1(2));
+        f.SSTab1->setTab(1);
+        uitest::clickBox(&f.opt2(2));
+        premi(*f.cmd3);
+        ASSERT_EQ(f.SSTab1->tab(), 2);
+        schermata(QStringLiteral("1-nessun-modello"), &f);
+        EXPECT_TRUE(f.lblNessunModello->isVisible());
+        EXPECT_EQ(f.lblNessunModello->caption(), nessuno);
+        boxes->answer(ui::vbOK, QStringLiteral("Seleziona un modulo base!\r") + nessuno);
+        premi(*f.cmd3);
+        EXPECT_EQ(f.SSTab1->tab(), 2) << "Avanti only tells";
+        // Società, Variazione: R is offered, and says what its list holds.
+        f.SSTab1->setTab(0);
+        uitest::clickBox(&f.opt1(0));
+        f.SSTab1->setTab(1);
+        uitest::clickBox(&f.opt2(1));
+        f.SSTab1->setTab(2);
+        EXPECT_FALSE(f.lblNessunModello->isVisible());
+        for (int i = 0; i < frm_2_NuovaPratica::kPostiModelli; ++i)
+            if (f.opt3(i).visible() && f.opt3(i).caption().startsWith(QStringLiteral("R - "))) uitest::clickBox(&f.opt3(i));
+        premi(*f.cmd3);
+    });
+    dialogs->driveModal(QStringLiteral("frm_3_NuovaPratica_2"), [this](ui::Form& finestra) {
+        auto& f = static_cast<frm_3_NuovaPratica_2&>(finestra);
+        EXPECT_EQ(f.codiceModuloBase, QStringLiteral("R"));
+        schermata(QStringLiteral("2-elenco-r"), &f);
+        EXPECT_TRUE(f.lblElencoImprese->isVisible());
+        EXPECT_EQ(f.lblElencoImprese->caption(),
+                  QStringLiteral("Il modello R elenca solo i soggetti con forma giuridica di impresa individuale, associazione, "
+                                 "fondazione, ente o comunione ereditaria: per l'attività di una società scegliere il modello "
+                                 "base S5. Nessun soggetto di questo tipo è in anagrafica: aggiungerlo con \"Anagrafica "
+                                 "Imprese\"."));
+        premi(*f.cmd1);
+    });
+    ASSERT_TRUE(mdiFrm().voce(QStringLiteral("mnuNuovaPratica")).click());
+    EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM PRATICHE")).toLong(), 0) << "no filing made";
+}
+
 // A local unit opened by a company already registered: UL as the base
 // form of a change, kind opening, its seat, type and licence typed in.
 TEST_F(Famiglie, LUnitaLocaleAperta) {
@@ -515,7 +624,14 @@ TEST_F(Famiglie, LElencoSociCompilatoNeiWizard) {
     frm_14_ModuloINTS* aperta = elencoSoci(*b, {3, 4, 6});
     ASSERT_NE(aperta, nullptr);
     frm_14_ModuloINTS& s = *aperta;
-    generalitaINTS(s, QStringLiteral("3000"), QStringLiteral("10"));
+    generalitaINTS(s, QStringLiteral("10000"), QStringLiteral("20"));
+    // The capital typed again over the one saved, as an Italian user writes
+    // it: taken whole, its decimals too.
+    s.SSTab1->setTab(0);
+    digita(s.txt(0), QStringLiteral("3000,10"));
+    EXPECT_EQ(s.txt(0).text() + QStringLiteral(" | ") + s.txt(1).text(), QStringLiteral("3.000 | 10"));
+    premi(*s.cmd_Salva);
+    EXPECT_FALSE(s.datiModificati) << "INT S saved";
     strada::Impresa socia{QStringLiteral("ALFA SPA"), QStringLiteral("09876543217"), QStringLiteral("SP")};
     socia.numeroREA = QStringLiteral("654321");
     socia.via = QStringLiteral("VIA CAVOUR");
@@ -784,7 +900,7 @@ TEST_F(Famiglie, LaCessazioneDiUnUnitaLocale) {
         w.SSTab1->setTab(0);
         digita(w.txtPrv(0), QStringLiteral("RM"));
         digita(w.txt(0), QStringLiteral("654321"));
-        strada::scegliComune(*dialogs, QStringLiteral("ROMA|RM"));
+        strada::scegliComune(*dialogs, QStringLiteral("ROMA (RM)"));
         digita(w.txtComune(1), QStringLiteral("ROMA"));
         digita(w.txt(3), QStringLiteral("VIA CAVOUR"));
         EXPECT_EQ(w.txtPrv(1).text(), QStringLiteral("RM")) << "the municipality's search gives the province";
@@ -1009,8 +1125,13 @@ TEST_F(Famiglie, LaSedeRifiutataAllaNormalizzazioneLaDiceLaValidazione) {
 // The start of a company's activity in its seat, with the opening of a
 // local unit: S5 as the base form, kind start, the date and the activity
 // typed in; a UL of kind opening added with "Aggiungi modulo" under it.
-TEST_F(Famiglie, LInizioDiAttivitaConUnUnitaLocale) {
-    famiglia = QStringLiteral("s5");
+// Made once with the summary of documents only looked at (opened and
+// closed untouched): the output is the same.
+class InizioDiAttivita : public Famiglie, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(InizioDiAttivita, ConUnUnitaLocale) {
+    const bool riepilogoGuardato = GetParam();
+    famiglia = riepilogoGuardato ? QStringLiteral("s5-rp-guardato") : QStringLiteral("s5");
     strada::Impresa impresa{QStringLiteral("EPSILON SRL"), QStringLiteral("01234567897"), QStringLiteral("SR")};
     impresa.numeroREA = QStringLiteral("223344");
     strada::nuovaPratica(*dialogs, 1, 1, QStringLiteral("S5"), QStringLiteral("Inizio Attività"),
@@ -1049,7 +1170,7 @@ TEST_F(Famiglie, LInizioDiAttivitaConUnUnitaLocale) {
         w.SSTab1->setTab(2);
         digita(w.TxtTipoLoc(0), QStringLiteral("NEG"));
         digita(w.Dtp(3), QStringLiteral("01/04/2025"));
-        strada::scegliComune(*dialogs, QStringLiteral("ROMA|RM"));
+        strada::scegliComune(*dialogs, QStringLiteral("ROMA (RM)"));
         digita(w.txtComune(0), QStringLiteral("ROMA"));
         digita(w.txt(12), QStringLiteral("00185"));
         EXPECT_EQ(w.txtPrv(2).text(), QStringLiteral("RM")) << "the municipality's search gives the province";
@@ -1059,9 +1180,50 @@ TEST_F(Famiglie, LInizioDiAttivitaConUnUnitaLocale) {
         ASSERT_FALSE(w.datiModificati) << "UL saved";
         premi(*w.cmd_Chiudi);
     }
+    if (riepilogoGuardato) {
+        auto* rp = apriModulo<frm_60_Riepilogo>(*b, QStringLiteral("RP"), QStringLiteral("frm_60_Riepilogo"));
+        ASSERT_NE(rp, nullptr);
+        schermata(QStringLiteral("3-rp-guardato"));
+        premi(*rp->cmdChiudi);
+        EXPECT_FALSE(rp->loaded()) << "closed without a question";
+    }
     produci(*b, QStringLiteral("C5O"), QStringLiteral("EPSILON SRL"));
     for (const char* t : {"SPORT E BICI", "COMMERCIO AL DETTAGLIO DI ARTICOLI SPORTIVI", "VIA MERULANA"})
         EXPECT_TRUE(datiProdotti.contains(QLatin1String(t))) << t;
+    // The summary of documents as the output gives it, either way: the data
+    // file and the cover sheet, the latter to be signed.
+    EXPECT_EQ(documentoRiepilogo(QStringLiteral("U3T")), QStringLiteral("10=") + codice + QStringLiteral(".U3T 20=U3T 30=FILE DATI ZELVO 60=1 70=1 80=") +
+                                                             vb::date().toString(QStringLiteral("ddMMyyyy")));
+    EXPECT_TRUE(documentoRiepilogo(QStringLiteral("DIS")).endsWith(QStringLiteral(" 90=C 110=X")))
+        << documentoRiepilogo(QStringLiteral("DIS")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Famiglie, InizioDiAttivita, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "RiepilogoGuardato" : "RiepilogoMaiAperto"; });
+
+// The notice to the REA of the cessation of an association that the
+// registry knew without its REA number: the number typed in R's panel A
+// reaches the workbench's header when R is closed.
+TEST_F(Famiglie, IlNumeroReaDelModuloRArrivaAlBanco) {
+    famiglia = QStringLiteral("r-cessazione");
+    strada::Impresa impresa{QStringLiteral("ASSOCIAZIONE ETA"), QStringLiteral("01234567897"), QStringLiteral("AC")};
+    strada::nuovaPratica(*dialogs, 3, 2, QStringLiteral("R"), QStringLiteral("Cessazione Attività"),
+                         [&](frm_3_NuovaPratica_2& f) { strada::impresaNuova(*dialogs, f, impresa); });
+    frm_4_GruppoModelliPratiche* b = banco();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->txt(34).text(), QString()) << "no REA number yet";
+    seleziona(*b, QStringLiteral("B"));
+    spunta(*b, 65);
+    auto* r = apriModulo<FormModulo>(*b, QStringLiteral("R"), QStringLiteral("Frm_35_ModuloR_CessAtt"));
+    ASSERT_NE(r, nullptr) << nodi(*b).toStdString();
+    digita(*dynamic_cast<ui::TextBox*>(r->control(QStringLiteral("txt(18)"))), QStringLiteral("556677"));
+    premi(*r->cmd_Salva);
+    ASSERT_FALSE(r->datiModificati) << "R saved";
+    premi(*r->cmd_Chiudi);
+    EXPECT_EQ(b->txt(34).text(), QStringLiteral("556677")) << "the workbench's header shows the seat's REA number";
+    EXPECT_EQ(testo(QStringLiteral("SELECT NrRea FROM PRATICHE WHERE IDPratica = ?"), {vb::Variant(idPratica)}),
+              QStringLiteral("556677"));
+    EXPECT_FALSE(b->Cmd(9).isEnabled()) << "nothing for the user to save";
 }
 
 // The notice to the REA of the start of an activity: R as the base form,
@@ -1168,6 +1330,42 @@ TEST_P(ImpresaIndividuale, LaModificaDiUnImpresaIndividuale) {
     EXPECT_TRUE(distinta.contains(QRegularExpression(QStringLiteral("R\\.E\\.A\\.\\s*998877")))) << distinta.toStdString();
 }
 
+// In I1's panel AC a collaborator of the owner typed as on a keyboard: his
+// surname, Tab, his first name, straight on, without a look at the screen.
+TEST_F(Famiglie, IlCollaboratoreDelTitolareSiDigitaDiSeguito) {
+    famiglia = QStringLiteral("i1-collaboratore");
+    frm_4_GruppoModelliPratiche* b =
+        nuovaI1(strada::Impresa{QStringLiteral("ROSSI MARIO"), QStringLiteral("RSSMRA80A01H501U"), QString()});
+    ASSERT_NE(b, nullptr);
+    seleziona(*b, QStringLiteral("B"));
+    for (int r : {85, 31}) spunta(*b, r);
+    boxes->answer(ui::vbOK, QStringLiteral("Il codice fiscale dell'imprenditore è stato compilato in base al codice fiscale"));
+    auto* i1 = apriModulo<frm_36_ModuloI1>(*b, QStringLiteral("I1"), QStringLiteral("frm_36_ModuloI1"));
+    ASSERT_NE(i1, nullptr) << nodi(*b).toStdString();
+    frm_36_ModuloI1& f = *i1;
+    f.SSTab1->setTab(3);
+    uitest::clickBox(&f.Opt(4));
+    premi(f.cmd(20));
+    ASSERT_TRUE(f.txt(82).isVisible()) << "the collaborator's detail is open";
+    digita(f.txt(82), QStringLiteral("BIANCHI"));
+    for (const QString& parte : {QStringLiteral("\t"), QStringLiteral("LUCA"), QStringLiteral("\t"),
+                                 QStringLiteral("BNCLCU80A01H501X")}) {
+        QWidget* fuoco = QApplication::focusWidget();
+        ASSERT_NE(fuoco, nullptr);
+        if (parte == QLatin1String("\t"))
+            QTest::keyClick(fuoco, Qt::Key_Tab);
+        else
+            uitest::type(fuoco, parte);
+    }
+    schermata(QStringLiteral("2-collaboratore"), &f);
+    EXPECT_EQ(f.txt(82).text() + QLatin1Char('|') + f.txt(83).text() + QLatin1Char('|') + f.txt(84).text(),
+              QStringLiteral("BIANCHI|LUCA|BNCLCU80A01H501X"))
+        << "Tab goes from the surname to the first name, then to the tax code, and what is typed stays";
+    premi(f.cmd(23));
+    boxes->answer(ui::vbNo);
+    premi(*f.cmd_Chiudi);
+}
+
 INSTANTIATE_TEST_SUITE_P(Famiglie, ImpresaIndividuale, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& i) {
                              return std::string(i.param ? "ReaInAnagrafica" : "ReaNelRiquadroA");
@@ -1181,29 +1379,7 @@ INSTANTIATE_TEST_SUITE_P(Famiglie, ImpresaIndividuale, ::testing::Bool(),
 TEST_F(Famiglie, LIscrizioneDiUnImpresaIndividuale) {
     famiglia = QStringLiteral("i1");
     strada::Impresa impresa{QStringLiteral("ROSSI MARIO"), QStringLiteral("RSSMRA80A01H501U"), QString()};
-    dialogs->driveModal(QStringLiteral("frm_2_NuovaPratica"), [this](ui::Form& finestra) {
-        auto& f = static_cast<frm_2_NuovaPratica&>(finestra);
-        uitest::clickBox(&f.opt1(1));
-        boxes->answer(ui::vbOK, QStringLiteral("non sarà più possibile compilare i modelli I1 ed I2."));
-        premi(*f.cmd3);
-        f.SSTab1->setTab(1);
-        uitest::clickBox(&f.opt2(0));
-        f.SSTab1->setTab(2);
-        int posto = -1;
-        for (int i = 0; i < frm_2_NuovaPratica::kPostiModelli; ++i)
-            if (f.opt3(i).visible() && f.opt3(i).enabled() && f.opt3(i).caption().startsWith(QStringLiteral("I1 - "))) posto = i;
-        ASSERT_GE(posto, 0) << "I1 is offered";
-        uitest::clickBox(&f.opt3(posto));
-        premi(*f.cmd3);
-    });
-    dialogs->driveModal(QStringLiteral("frm_3_NuovaPratica_2"), [&](ui::Form& finestra) {
-        auto& f = static_cast<frm_3_NuovaPratica_2&>(finestra);
-        EXPECT_EQ(f.codiceModuloBase, QStringLiteral("I1"));
-        strada::impresaNuova(*dialogs, f, impresa);
-        premi(*f.cmd3);
-    });
-    ASSERT_TRUE(mdiFrm().voce(QStringLiteral("mnuNuovaPratica")).click());
-    frm_4_GruppoModelliPratiche* b = banco();
+    frm_4_GruppoModelliPratiche* b = nuovaI1(impresa);
     ASSERT_NE(b, nullptr);
     seleziona(*b, QStringLiteral("B"));
     for (int r : {85, 1, 2, 3, 5, 53}) spunta(*b, r);
@@ -1262,16 +1438,18 @@ TEST_F(Famiglie, LIscrizioneDiUnImpresaIndividuale) {
 
 // The financial statements of a company: B as the base form, the kind of
 // statement with its date and approval and the XBRL indication; the
-// statement, with its accounts and notes in the same PDF, attached in the
-// summary of documents, which takes the deed from the kind ticked. A
-// correct deposit reaches its output; a PDF where the XBRL format is
-// declared is refused by the validation, which says why.
+// statement, with its accounts and notes in the same PDF, or its XBRL file
+// as the window codes it, attached in the summary of documents, which takes
+// the deed from the kind ticked. A correct deposit reaches its output; a
+// PDF where the XBRL format is declared is refused by the validation, which
+// says why and where the documents go.
 struct DepositoB {
     const char* nome;
     int tipo;          // the statement kind's option in B
     const char* atto;  // its deed code
     const char* xbrl;  // the XBRL indication typed
     const char* rifiuto;  // the finding of the validation; nullptr: produced
+    const char* file = "bilancio.pdf";  // the statement's file
 };
 class Bilancio : public Famiglie, public ::testing::WithParamInterface<DepositoB> {};
 
@@ -1300,16 +1478,22 @@ TEST_P(Bilancio, DepositatoDallaProceduraGuidata) {
     ASSERT_FALSE(fb->datiModificati) << "B saved";
     premi(*fb->cmd_Chiudi);
 
-    allega(*b, QStringLiteral("bilancio.pdf"), QStringLiteral("B00"), QStringLiteral("31/12/2024"), QString(), [this] {
-        boxes->answer(ui::vbYes, QStringLiteral("include anche la Nota"));
-        dialogs->driveModal(QStringLiteral("frm_61_AggRiepilogo"), [](ui::Form& f) {
-            auto& d = dynamic_cast<frm_61_AggRiepilogo&>(f);
-            digita(d.txt(1), QStringLiteral("12"));
-            digita(d.txt(0), QStringLiteral("12"));
-            premi(*d.cmd);
+    const QString file = QString::fromLatin1(caso.file);
+    const bool xbrl = file.endsWith(QLatin1String(".xbrl"));
+    if (xbrl) {
+        allega(*b, file, QString(), QStringLiteral("31/12/2024"));
+    } else {
+        allega(*b, file, QStringLiteral("B00"), QStringLiteral("31/12/2024"), QString(), [this] {
+            boxes->answer(ui::vbYes, QStringLiteral("include anche la Nota"));
+            dialogs->driveModal(QStringLiteral("frm_61_AggRiepilogo"), [](ui::Form& f) {
+                auto& d = dynamic_cast<frm_61_AggRiepilogo&>(f);
+                digita(d.txt(1), QStringLiteral("12"));
+                digita(d.txt(0), QStringLiteral("12"));
+                premi(*d.cmd);
+            });
         });
-    });
-    for (const char* documento : {"B00", "PC", "NI"})
+    }
+    for (const char* documento : xbrl ? std::initializer_list<const char*>{"B06"} : std::initializer_list<const char*>{"B00", "PC", "NI"})
         EXPECT_EQ(testo(QStringLiteral("SELECT codiceAtto FROM MODULO_RP WHERE tipoDocumento = ? AND IDMODULO_RP = (SELECT "
                                        "IDModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND codiceModulo = 'O')"),
                         {QString::fromLatin1(documento), vb::Variant(idPratica)}),
@@ -1327,7 +1511,7 @@ TEST_P(Bilancio, DepositatoDallaProceduraGuidata) {
         QStringList nominati;
         for (const xml::Node& n : dati.selectNodes(QStringLiteral("//MODELLO[@codx='O']/RIQUADRO[@cody='1']/CODZ_CAMPO[@codz='10']")))
             nominati << n.text();
-        EXPECT_TRUE(nominati.contains(QStringLiteral("BILANCIO.PDF"), Qt::CaseInsensitive)) << nominati.join(' ').toStdString();
+        EXPECT_TRUE(nominati.contains(file, Qt::CaseInsensitive)) << nominati.join(' ').toStdString();
         for (const QString& nome : nominati)
             EXPECT_TRUE(presenti.contains(nome) || presenti.contains(nome + QStringLiteral(".P7M")) ||
                         presenti.contains(nome + QStringLiteral(".p7m")))
@@ -1360,7 +1544,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DepositoB{"abbreviato", 1, "712", "7", nullptr}, DepositoB{"ordinario", 0, "711", "2", nullptr},
                       DepositoB{"consolidato", 2, "713", "2", nullptr},
                       DepositoB{"xbrl-senza-file-xbrl", 1, "712", "1",
-                                "Il deposito in formato XBRL richiede un documento allegato con estensione XBRL."}),
+                                "Il deposito in formato XBRL richiede un documento allegato con estensione XBRL: il file "
+                                "XBRL del bilancio, che il riepilogo codifica B06. I documenti si allegano nel modulo RP "
+                                "(riepilogo dei documenti) della pratica."},
+                      DepositoB{"xbrl", 0, "711", "1", nullptr, "bilancio.xbrl"}),
     [](const ::testing::TestParamInfo<DepositoB>& i) {
         std::string n = i.param.nome;
         std::replace(n.begin(), n.end(), '-', '_');

@@ -292,6 +292,9 @@ TEST_P(CampioneImportato, EValidoComeArriva) {
     f.close();
     frm_4_GruppoModelliPratiche* b = importa(file);
     ASSERT_NE(b, nullptr);
+    // The signatory of the configuration, whom the person registry does not
+    // hold, is offered for the filing the sample does not sign.
+    EXPECT_EQ(b->CmbAnagrafica->list(1), QStringLiteral("ROSSI MARIO"));
     EXPECT_EQ(tipo("P"), 0) << "the single page";
     EXPECT_EQ(validazione(*b), QString());
 }
@@ -463,6 +466,7 @@ TEST_F(Ritorno, LaPaginaSingolaDiBaseProdottaEReimportata) {
                          QStringLiteral(".U3T.XML");
     b = importa(dati, QStringLiteral("SR"));
     ASSERT_NE(b, nullptr);
+    EXPECT_EQ(tipo("P"), 0) << "the single page comes back as the single page";
     EXPECT_EQ(validazione(*b), QString());
 }
 

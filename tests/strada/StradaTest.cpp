@@ -21,6 +21,7 @@
 #include "desktop/forms/intp/frm_13_ModuloIntP.h"
 #include "desktop/forms/intp/frm_13_ModuloIntP_nomina.h"
 #include "desktop/forms/s1/frm_11_ModuloS1.h"
+#include "desktop/framework/ListaRiquadri.h"
 #include "desktop/registry/frm_19_PersoneFisiche.h"
 #include "desktop/registry/frm_20_imprese.h"
 #include "desktop/output/XmlPratica.h"
@@ -42,6 +43,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
@@ -135,7 +138,10 @@ protected:
         // The province first: the municipality is then looked up within it.
         digita(*c.TxtProvincia, QStringLiteral("RM"));
         digita(*c.txtComune, QStringLiteral("ROMA"));
+        // A street postcode of the town, typed over the town's general one,
+        // stays when the user passes through the town again.
         digita(*c.txtCAP, QStringLiteral("00184"));
+        uitest::focus(c.txtComune->editor());
         digita(*c.txtTelefono, QStringLiteral("0612345678"));
         digita(*c.txtCodFiscale, QStringLiteral("RSSMRA80A01H501U"));
         digita(*c.txtUserID, QStringLiteral("UTENTE01"));
@@ -149,6 +155,9 @@ protected:
         EXPECT_EQ(win::getPrivateProfileString(QStringLiteral("Parametri Zelvo"), QStringLiteral("DENOMINAZIONE"), QString(),
                                                programma->percorso(QStringLiteral("LIB/zelvonew.ini"))),
                   QStringLiteral("ROSSI MARIO"));
+        EXPECT_EQ(win::getPrivateProfileString(QStringLiteral("Parametri Zelvo"), QStringLiteral("CAP"), QString(),
+                                               programma->percorso(QStringLiteral("LIB/zelvonew.ini"))),
+                  QStringLiteral("00184"));
     }
 
     // "Nuova..." of the main window: a registration with form S1, for a
@@ -284,7 +293,15 @@ protected:
 
     // "&Avvia" of the workbench to the produced filing.
     void scarico(frm_4_GruppoModelliPratiche& b) {
-        strada::avvia(b, *boxes, *dialogs, prodotta, [](const QString& nome) { schermata(nome); });
+        strada::avvia(b, *boxes, *dialogs, prodotta, [](const QString& nome) {
+            schermata(nome);
+            // The validation report, the cover sheet and the produced
+            // filing's window as a user sees them: as large as their
+            // contents ask, their grids' values whole where there is room.
+            for (const char* n : {"Frm_201_FileLog", "frm_8_Distinta", "Frm_63_GestioneFilePratica"})
+                if (auto* w = strada::finestraAperta<ui::Form>(QLatin1String(n)); w && w->isVisible())
+                    for (const QString& r : strada::testiTagliati(*w) + strada::finestraStretta(*w)) ADD_FAILURE() << r.toStdString();
+        });
     }
 
     // The values of a filing's rows of a table for the columns the coordinate
@@ -496,6 +513,60 @@ TEST_F(StradaTest, UnaPraticaS1DallaProcedoraGuidataAlloScaricoERitorno) {
 // The SDK's sample filing brought in with "Importa..." of the main window:
 // each of its forms opened once from the workbench and closed, then
 // "&Avvia" to the produced filing.
+// A form window stays in front of the workbench: the workbench's double
+// click on it brings it there (on another form it says why nothing else
+// opens, and brings it there too), and a panel ticked in the workbench
+// meanwhile is ticked in the window at once.
+TEST_F(StradaTest, UnModuloApertoTornaDavantiEPrendeIRiquadriSpuntatiNelBanco) {
+    dialogs->answerFile(programma->percorso(QStringLiteral("sdk/esempio-S1.U3T.XML")));
+    boxes->answer(ui::vbOK, QStringLiteral("Mancano i seguenti campi obbligatori:"));
+    ASSERT_TRUE(mdiFrm().voce(QStringLiteral("mnuImportaPratica")).click());
+    frm_4_GruppoModelliPratiche* banco = bancoDiLavoroAperto();
+    ASSERT_NE(banco, nullptr);
+    auto* p = apriModulo<frm_13_ModuloIntP>(*banco, QStringLiteral("INTERCALARE P"), QStringLiteral("frm_13_ModuloIntP"));
+    ASSERT_NE(p, nullptr);
+    auto davanti = []() -> QWidget* {
+        QMdiSubWindow* sw = mdiFrm().area()->activeSubWindow();
+        return sw ? sw->widget() : nullptr;
+    };
+    ASSERT_EQ(davanti(), p);
+    auto spuntato = [](int riquadro) {
+        for (const InfoRiquadro& r : riquadriModulo())
+            if (r.idRiquadro == riquadro) return r.daCompilare;
+        return false;
+    };
+    ASSERT_FALSE(spuntato(3));
+    ASSERT_TRUE(p->lblRiquadriNonSpuntati->caption().contains(QStringLiteral(": 3,"))) << p->lblRiquadriNonSpuntati->caption().toStdString();
+
+    // The user works in the workbench: the panel ticked there.
+    ui::activate(banco);
+    seleziona(*banco, nodo(*banco, QStringLiteral("INTERCALARE P"))->key());
+    spunta(*banco, 3);
+    EXPECT_TRUE(spuntato(3)) << "the open window takes the tick";
+    EXPECT_FALSE(p->lblRiquadriNonSpuntati->caption().contains(QStringLiteral(": 3,")))
+        << p->lblRiquadriNonSpuntati->caption().toStdString();
+
+    // The double click on the open form: no box, the form in front.
+    const QList<ui::Form*> prima = ui::forms();
+    QTest::mouseDClick(banco->tvModuli->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       banco->tvModuli->visualItemRect(nodo(*banco, QStringLiteral("INTERCALARE P"))).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(davanti(), p);
+    EXPECT_EQ(ui::forms(), prima) << "nothing else opens";
+    // On another form: why not, then the open one in front.
+    ui::activate(banco);
+    seleziona(*banco, nodo(*banco, QStringLiteral("S1"))->key());
+    boxes->answer(ui::vbOK, QStringLiteral("Non è possibile aprire contemporaneamente più moduli di pratica."));
+    QTest::mouseDClick(banco->tvModuli->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       banco->tvModuli->visualItemRect(nodo(*banco, QStringLiteral("S1"))).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes->pending(), 0) << "the box says why";
+    EXPECT_EQ(davanti(), p);
+    EXPECT_EQ(ui::forms(), prima);
+    premi(*p->cmd_Chiudi);
+    EXPECT_FALSE(p->loaded());
+}
+
 TEST_F(StradaTest, IlCampioneDelSdkImportatoEApertoArrivaAlloScarico) {
     configurazione();
     ASSERT_FALSE(HasFailure());
@@ -513,6 +584,12 @@ TEST_F(StradaTest, IlCampioneDelSdkImportatoEApertoArrivaAlloScarico) {
     frm_4_GruppoModelliPratiche* banco = bancoDiLavoroAperto();
     ASSERT_NE(banco, nullptr) << "the imported filing opens in the workbench";
     schermata(QStringLiteral("11-campione-importato"));
+    // "&Avvia" greyed says beside it what it waits for.
+    EXPECT_FALSE(banco->cmdScaricoPratica->isEnabled());
+    EXPECT_TRUE(banco->lblMotivoAvvia->isVisible());
+    EXPECT_EQ(banco->lblMotivoAvvia->caption(),
+              QStringLiteral("Per avviare lo scarico completare nei dati di intestazione: Sottoscritto, Qualità di e premere "
+                             "\"Salva modifiche\"."));
     // The header's seat chamber is the file's destination chamber, which the
     // cover sheet shows below too; a company being registered has no REA
     // number yet.
@@ -525,6 +602,12 @@ TEST_F(StradaTest, IlCampioneDelSdkImportatoEApertoArrivaAlloScarico) {
     EXPECT_EQ(testo(QStringLiteral("SELECT sottoscritto FROM PRATICHE WHERE IDPratica = ?"), p), QStringLiteral("ROSSI MARIO"));
     EXPECT_EQ(testo(QStringLiteral("SELECT InQualitaDi FROM PRATICHE WHERE IDPratica = ?"), p),
               QStringLiteral("LEGALE RAPPRESENTANTE"));
+    // Then "&Avvia" can be pressed, and its note says that an imported
+    // filing's forms are opened once first, and which are left.
+    EXPECT_TRUE(banco->cmdScaricoPratica->isEnabled());
+    const auto daAprire = [banco] { return banco->lblMotivoAvvia->isVisible() ? banco->lblMotivoAvvia->caption() : QString(); };
+    EXPECT_EQ(daAprire(), QStringLiteral("Pratica con dati importati: prima dello scarico aprire e chiudere una volta i modelli "
+                                         "S1, INTERCALARE P, RP."));
 
     // Each form opened once and closed. (An INT P under an S1 comes in as
     // kind 0 whatever kind it declares, and that kind's window is the
@@ -555,6 +638,14 @@ TEST_F(StradaTest, IlCampioneDelSdkImportatoEApertoArrivaAlloScarico) {
         }
         premi(*f->cmd_Chiudi);
         EXPECT_FALSE(f->loaded());
+        if (std::string_view(modello) == "S1")
+            EXPECT_EQ(daAprire(), QStringLiteral("Pratica con dati importati: prima dello scarico aprire e chiudere una volta i "
+                                                 "modelli INTERCALARE P, RP."));
+        else if (std::string_view(modello) == "RP")
+            EXPECT_EQ(daAprire(), QStringLiteral("Pratica con dati importati: prima dello scarico aprire e chiudere una volta il "
+                                                 "modello INTERCALARE P."));
+        else
+            EXPECT_EQ(daAprire(), QString()) << "every form opened once";
         if (std::string_view(modello) == "RP") continue;
         seleziona(*banco, nodo(*banco, QString::fromLatin1(modello))->key());
         if (std::string_view(modello) == "S1")
@@ -601,6 +692,22 @@ TEST_F(StradaTest, IlCampioneDelSdkImportatoEApertoArrivaAlloScarico) {
         << scritti.mid(scritti.indexOf("<RIQUADRO cody=\"3\">"), 400).toStdString();
     EXPECT_TRUE(scritti.contains("<CODZ_CAMPO codz=\"140\" maxsize=\"80\">15032024</CODZ_CAMPO>")) << "and its date";
     attendeLaFirma(id);
+
+    // "Canc&ella" of the output: the folder goes, the filing is produced and
+    // no longer waits for signatures, in the index too; the workbench names
+    // the real folder that is missing.
+    ASSERT_TRUE(banco->cmdCancellaScarico->isVisible());
+    boxes->answer(ui::vbYes, QStringLiteral("Procedendo saranno cancellati"));
+    premi(*banco->cmdCancellaScarico);
+    EXPECT_FALSE(QFileInfo::exists(cartella));
+    EXPECT_EQ(valore(QStringLiteral("SELECT Stato FROM PRATICHE WHERE IDPratica = ?"), p).toLong(), 110);
+    EXPECT_TRUE(banco->lblInfo->isVisible());
+    EXPECT_EQ(banco->lblInfo->caption(), QStringLiteral("La pratica è già scaricata ma non esiste la corrispettiva sotto-cartella "
+                                                        "di scarico nella cartella: ") +
+                                             programma->discoC() + QStringLiteral("/SPEDIX/DATI"));
+    indice->Ricerca();
+    indice->Salta_a_Riga(1);
+    EXPECT_EQ(indice->Grid->textMatrix(1, indice->colonnaStato + 1), QStringLiteral("scaricata"));
 }
 
 }  // namespace

@@ -114,4 +114,14 @@ QString ForeignSession::run(const QString& sql) { return firstValue(c_, sql); }
 
 int ForeignSession::pid() const { return PQbackendPID(c_); }
 
+int ForeignSession::notices() {
+    PQconsumeInput(c_);
+    int n = 0;
+    while (PGnotify* x = PQnotifies(c_)) {
+        ++n;
+        PQfreemem(x);
+    }
+    return n;
+}
+
 }  // namespace support

@@ -39,6 +39,8 @@ public:
     // The first value of the result of sql, "" when it gives none.
     QString run(const QString& sql);
     int pid() const;
+    // The notifications it has received so far (those that came are dropped).
+    int notices();
 
 private:
     pg_conn* c_ = nullptr;

@@ -27,6 +27,7 @@
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusInterface>
+#include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
@@ -303,7 +304,7 @@ TEST_F(ConfigurazioneReteTest, TheConnectionTestSaysWhatItFoundAndWritesNothing)
         EXPECT_TRUE(static_cast<ui::Label*>(f.control(QStringLiteral("lblRichiesta")))->caption().startsWith(QStringLiteral("Il server ha rifiutato la password.")));
         strada::premi(*static_cast<ui::CommandButton*>(f.control(QStringLiteral("cmdAnnulla"))));
     });
-    boxes->answer(ui::vbOK, QStringLiteral("Il server ha rifiutato l'accesso dell'utente ") + server.utenteParola);
+    boxes->answer(ui::vbOK, QStringLiteral("ha rifiutato l'accesso dell'utente «") + server.utenteParola + QStringLiteral("»: la password"));
     strada::premi(*w.cmdVerifica);
 
     w.txtPassword->setText(server.parola());
@@ -313,7 +314,7 @@ TEST_F(ConfigurazioneReteTest, TheConnectionTestSaysWhatItFoundAndWritesNothing)
     strada::premi(*w.cmdCollega);
 
     w.txtPorta->setText(QStringLiteral("1"));
-    boxes->answer(ui::vbOK, QStringLiteral("Non è stato possibile collegarsi al server"));
+    boxes->answer(ui::vbOK, QStringLiteral(":1 non risponde"));
     strada::premi(*w.cmdVerifica);
     EXPECT_EQ(boxes->pending(), 0);
     EXPECT_EQ(strada::leggiFile(profilo), prima);
@@ -404,9 +405,25 @@ TEST(Portachiavi, APasswordStoredThereIsReadBackAndSeenByOtherPrograms) {
     d.database = QStringLiteral("zelvo");
     d.user = QStringLiteral("segreteria");
     ASSERT_TRUE(portachiavi::disponibile());
+    // Every message of the bus, as any program of the desktop may watch them.
+    QProcess spia;
+    spia.start(QStringLiteral("dbus-monitor"), {QStringLiteral("--session")});
+    ASSERT_TRUE(spia.waitForStarted(10000));
+    ASSERT_TRUE(spia.waitForReadyRead(10000));
     QString perche;
     ASSERT_TRUE(portachiavi::scrivi(d, QStringLiteral("prima parola"), &perche)) << perche.toStdString();
     EXPECT_EQ(portachiavi::leggi(d), QStringLiteral("prima parola"));
+    // The password travels encrypted, both ways.
+    QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/"),
+                                                                      QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping")));
+    spia.waitForReadyRead(1000);
+    spia.terminate();
+    spia.waitForFinished(5000);
+    const QByteArray visto = spia.readAll();
+    EXPECT_TRUE(visto.contains("dh-ietf1024-sha256-aes128-cbc-pkcs7") && visto.contains("GetSecrets") && visto.contains("CreateItem"))
+        << visto.left(2000).toStdString();
+    EXPECT_FALSE(visto.contains("prima parola")) << "in clear on the bus";
+    EXPECT_FALSE(visto.contains(QByteArray("prima parola").toHex(' '))) << "in clear on the bus";
     EXPECT_EQ(secretTool(QStringList{QStringLiteral("lookup")} + attributi(d)), QStringLiteral("prima parola"));
     ASSERT_TRUE(portachiavi::scrivi(d, QStringLiteral("seconda è nuova"), &perche)) << perche.toStdString();
     EXPECT_EQ(portachiavi::leggi(d), QStringLiteral("seconda è nuova"));

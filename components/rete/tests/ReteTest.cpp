@@ -434,6 +434,12 @@ TEST_F(CodiciPraticheTest, CodesMadeInTheSameSecondDiffer) {
     EXPECT_TRUE(commonChiavi::riservaCodicePratica(a, QStringLiteral("305J2033"))) << "A's own claim";
     EXPECT_FALSE(commonChiavi::riservaCodicePratica(*b, QStringLiteral("305J2033")));
     EXPECT_TRUE(commonChiavi::riservaCodicePratica(a, QStringLiteral("305J2040")));
+    // The claims of codes whose filings are written are not kept.
+    EXPECT_EQ(support::asAdministrator(support::databaseOf(db->path()),
+                                       QStringLiteral("SELECT string_agg(valore::text, ' ' ORDER BY valore) FROM \"%1\".dao_codici")
+                                           .arg(support::schemaOf(db->path())))
+                  .toStdString(),
+              "305J2033 305J2034 305J2040");
     b->close();
     spazioB->close();
 }

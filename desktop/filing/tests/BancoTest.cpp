@@ -215,8 +215,10 @@ TEST_F(BancoTest, UnaPraticaScaricataSenzaCartellaLoDiceEUnNuovoCodiceLaRiapre) 
     const long id = pratica(QStringLiteral("2"), 10, 60, QStringLiteral("ABC12345"));
     frm_4_GruppoModelliPratiche& banco = apriBanco(id);
     EXPECT_TRUE(banco.lblInfo->visible());
+    // The folder as this system spells it, never a drive letter.
     EXPECT_EQ(banco.lblInfo->caption(), QStringLiteral("La pratica è già scaricata ma non esiste la corrispettiva sotto-cartella "
-                                                       "di scarico nella cartella: Z:\\SPEDIX\\DATI"));
+                                                       "di scarico nella cartella: ") +
+                                            unita.path() + QStringLiteral("/SPEDIX/DATI"));
     boxes->answer(ui::vbYes, QStringLiteral("Hai richiesto un NUOVO SCARICO!"));
     boxes->answer(ui::vbOK, QStringLiteral("Ora si può procedere"));
     banco.cmdNuovoScarico->setValue(true);
@@ -228,6 +230,25 @@ TEST_F(BancoTest, UnaPraticaScaricataSenzaCartellaLoDiceEUnNuovoCodiceLaRiapre) 
               2);
     EXPECT_FALSE(globali().praticaNonModificabile);
     EXPECT_TRUE(banco.cmdScaricoPratica->visible());
+}
+
+// "Cancella" of a ready filing's output: the state says produced, no longer
+// ready to send, and the frame names the real folder that is missing.
+TEST_F(BancoTest, CancellaLoScaricoDiUnaPraticaDaSpedireLaRiportaAScaricata) {
+    const long id = pratica(QStringLiteral("2"), 10, 100, QStringLiteral("ABC12345"));
+    const QString cartella = unita.path() + QStringLiteral("/SPEDIX/DATI/ABC12345.U3A");
+    QDir().mkpath(cartella);
+    QFile(cartella + QStringLiteral("/ABC12345.U3T")).open(QIODevice::WriteOnly);
+    frm_4_GruppoModelliPratiche& banco = apriBanco(id);
+    ASSERT_TRUE(banco.cmdCancellaScarico->visible());
+    boxes->answer(ui::vbYes, QStringLiteral("Procedendo saranno cancellati"));
+    banco.cmdCancellaScarico->setValue(true);
+    EXPECT_FALSE(QFileInfo::exists(cartella));
+    EXPECT_EQ(conta(QStringLiteral("SELECT Stato FROM PRATICHE WHERE IDPratica = ?"), {vb::Variant(id)}), 110);
+    EXPECT_TRUE(banco.lblInfo->visible());
+    EXPECT_TRUE(banco.lblInfo->caption().endsWith(QStringLiteral(": ") + unita.path() + QStringLiteral("/SPEDIX/DATI")))
+        << banco.lblInfo->caption().toStdString();
+    EXPECT_TRUE(banco.cmdNuovoScarico->visible());
 }
 
 // ---- the panel list ------------------------------------------------------------------
@@ -705,9 +726,11 @@ TEST_F(BancoTest, IlModuloXXSiApreDallAlberoEChiudendoRicaricaIlBanco) {
     EXPECT_EQ(globali().riquadroDaAprire, 0);
     EXPECT_EQ(globali().praticaCorrente, std::static_pointer_cast<com::Object>(banco.praticaInUso));
     EXPECT_TRUE(banco.registraVersione);
-    // A second form window is refused while this one is open.
-    boxes->answer(ui::vbOK, QStringLiteral("Non è possibile aprire contemporaneamente più moduli di pratica."));
+    // The double click on the form open brings it forward: no second window, no box.
+    const QList<ui::Form*> aperte = ui::forms();
     banco.tvModuli_DblClick();
+    EXPECT_EQ(ui::forms(), aperte);
+    EXPECT_TRUE(xx->loaded());
     // Closing it reloads the workbench (through the entry point the program
     // fills), which stamps the version of the work.
     puntiDiIngressoModuli().aggiornaGruppoModelliPratiche = [&banco] { banco.TxtCaricaRiquadri->setText(QStringLiteral("Y")); };

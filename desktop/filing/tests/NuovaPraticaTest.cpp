@@ -4,6 +4,7 @@
 #include "automation/model/Modello.h"
 #include "core/common/commonCodiceFiscale.h"
 #include "desktop/filing/ChiaviAlbero.h"
+#include "desktop/filing/PassiNuovaPratica.h"
 #include "desktop/filing/ServiziPratica.h"
 #include "desktop/filing/frm_2_NuovaPratica.h"
 #include "desktop/filing/frm_3_NuovaPratica_2.h"
@@ -13,11 +14,15 @@
 #include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "desktop/registry/frm_20_imprese.h"
 #include "platform/vb/Funzioni.h"
+#include "platform/win/Processi.h"
+#include "platform/win/Profili.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -573,4 +578,38 @@ TEST_F(NuovaPraticaTest, LaPrecompilazioneToccaSoloIModuliBaseCheLaPrevedono) {
     EXPECT_TRUE(valore(QStringLiteral("SELECT denominazione FROM MODULO_CF")).isNull());
     f.PrecompilazioneModulo(QStringLiteral("MODULO_TA"), QStringLiteral("colonna che non esiste"), 1);
     f.cmd1->setValue(true);
+}
+
+// The notice of a transfer of a business shows the host of the platform the
+// profile names, the address the import window shows too, and opens it.
+TEST_F(NuovaPraticaTest, LAvvisoDelTrasferimentoPortaAllIndirizzoDelProfilo) {
+    QTemporaryDir cartellaApertura;
+    globali().fileINI = cartellaApertura.filePath(QStringLiteral("zelvo.ini"));
+    const QString indirizzo = QStringLiteral("https://piattaforma.prova.example/accesso");
+    win::writePrivateProfileString(QStringLiteral("Importazione"), QStringLiteral("IndirizzoTolmar"), indirizzo,
+                                   globali().fileINI);
+    EXPECT_EQ(IndirizzoTolmar(), indirizzo);
+    const QString aperto = cartellaApertura.filePath(QStringLiteral("aperto.txt"));
+    const QString apri = cartellaApertura.filePath(QStringLiteral("apri.sh"));
+    QFile script(apri);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\n").arg(aperto).toUtf8());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    win::setDocumentOpener(apri);
+    esegui(QStringLiteral("INSERT INTO X_TipiModulo (id_modulo, sigla, nome) VALUES (99, 'TA', 'Trasferimento di azienda')"));
+    globali().idTipoModuloNuovaPratica = 99;
+    {
+        frm_3_NuovaPratica_2 f;
+        f.show();
+        EXPECT_TRUE(f.lblAvviso(1).visible());
+        EXPECT_EQ(f.lblAvviso(1).caption().toStdString(), "Link di accesso: piattaforma.prova.example");
+        f.lblAvviso(1).onClick();
+        f.cmd1->setValue(true);
+    }
+    win::setDocumentOpener(QString());
+    QFile letto(aperto);
+    for (int i = 0; i < 200 && !(letto.exists() && letto.size() > 0); ++i) QTest::qWait(25);
+    ASSERT_TRUE(letto.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(letto.readAll()), indirizzo);
 }

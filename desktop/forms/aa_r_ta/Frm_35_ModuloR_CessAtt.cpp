@@ -113,6 +113,16 @@ bool Frm_35_ModuloR_CessAtt::ControlliSalvataggio() {
     return false;
 }
 
+// Yes on the closing question: the successor's tax code, then the form row
+// alone.
+bool Frm_35_ModuloR_CessAtt::SalvaPerChiusura() {
+    if (!commonCodiceFiscale::verificaCodiceFiscale(txt(1).text())) {
+        funzioniGUI::avvisoControllo(QStringLiteral("Codice fiscale errato"), QStringLiteral("Controllo codice fiscale"));
+        return false;
+    }
+    return SalvaSoloRiga();
+}
+
 // ---- The successor from the registry ------------------------------------------------
 
 void Frm_35_ModuloR_CessAtt::CaricaElencoImprese(long idImpresa) {

@@ -34,6 +34,7 @@ public:
 protected:
     void CostruisciInfoControl() override;
     bool ControlliSalvataggio() override;
+    bool SalvaPerChiusura() override;
     void DopoCaricamento() override;
 
 private:

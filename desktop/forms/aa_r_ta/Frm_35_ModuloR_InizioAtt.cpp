@@ -4,6 +4,8 @@
 #include "core/common/IgnoraErrori.h"
 #include "core/common/Stringa.h"
 #include "core/common/commonCodiceFiscale.h"
+#include "core/common/commonCombo.h"
+#include "core/common/commonControlloInput.h"
 #include "core/data/Tesko.h"
 #include "desktop/forms/aa_r_ta/Occorrenze.h"
 #include "desktop/framework/Impaginazione.h"
@@ -182,6 +184,17 @@ bool Frm_35_ModuloR_InizioAtt::ControlliSalvataggio() {
     return true;
 }
 
+// Yes on the closing question: the seat's municipality (its own message),
+// the tax code, then the form row alone.
+bool Frm_35_ModuloR_InizioAtt::SalvaPerChiusura() {
+    if (!commonControlloInput::VerificaComune(&txtStato(0), txtPrv(0), *txtComune, SSTab->tabCaption(1))) return false;
+    if (!commonCodiceFiscale::verificaCodiceFiscale(txt(0).text())) {
+        funzioniGUI::avvisoControllo(QStringLiteral("Codice fiscale errato."), QStringLiteral("Riq. 1 / CODICE FISCALE"));
+        return false;
+    }
+    return SalvaSoloRiga();
+}
+
 void Frm_35_ModuloR_InizioAtt::SolaLettura() { CmdaggDitta->setVisible(false); }
 
 // ---- The company from the registry ---------------------------------------------------
@@ -204,6 +217,9 @@ void Frm_35_ModuloR_InizioAtt::CmdaggDitta_Click() {
         funzioniGUI::AvvisaCampiMancantiImpresa(*rs, false);
         txt(0).setText(campoMaiuscolo(*rs, "codiceFiscale"));
         txt(1).setText(campoMaiuscolo(*rs, "partitaIVA"));
+        // The company list shows the name when it lists it (its Click looks
+        // the company up by that name).
+        commonCombo::SelezionaElementoCombo(*cmbImprese, campoMaiuscolo(*rs, "denominazione1"));
         txt(2).setText(campoMaiuscolo(*rs, "denominazione1"));
         txt(15).setText(campoMaiuscolo(*rs, "denominazione2"));
         txt(16).setText(campoMaiuscolo(*rs, "denominazione3"));

@@ -40,6 +40,7 @@ protected:
     void RiempiCombo() override;
     void CostruisciInfoControl() override;
     bool ControlliSalvataggio() override;
+    bool SalvaPerChiusura() override;
     void SolaLettura() override;
 
 private:

@@ -133,6 +133,8 @@ public:
     void txt_KeyDown(int Index, int& KeyCode, int Shift);
     void Opt_Click(int Index);
     void Opt_KeyDown(int Index, int& KeyCode, int Shift);
+    void Com_Click(int Index);
+    void Com_KeyDown(int Index, int& KeyCode, int Shift);
     void chkTipoSelezione_Click(int Index);
     void cmbImprese_Click();
     void CmbCognome_Click();

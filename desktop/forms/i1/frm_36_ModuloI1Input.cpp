@@ -41,6 +41,8 @@ void frm_36_ModuloI1::collegaEventiI1() {
     });
     Opt.handle(&ui::OptionButton::onClick, [this](int i) { Opt_Click(i); });
     Opt.handle(&ui::OptionButton::onKeyDown, [this](int i, int& k, int s) { Opt_KeyDown(i, k, s); });
+    Com.handle(&ui::ComboBox::onClick, [this](int i) { Com_Click(i); });
+    Com.handle(&ui::ComboBox::onKeyDown, [this](int i, int& k, int s) { Com_KeyDown(i, k, s); });
     TxtGradoPar.handle(&ui::TextBox::onChange, [this](int i) { TxtGradoPar_Change(i); });
     CmbGradoPar.handle(&ui::ComboBox::onClick, [this](int i) {
         txtDescGradoPar(i).setText(commonCombo::GetTestoCombo(CmbGradoPar(i), QStringLiteral("D")));
@@ -242,6 +244,18 @@ void frm_36_ModuloI1::Opt_KeyDown(int Index, int&, int) {
     if (!Opt(4).value() && !Opt(5).value()) disponiDichiarazione();
     if (Index != 16 && Index != 17) collaboratori.altreModifiche = true;
     ImpostaModificato();
+}
+
+// ---- The sex boxes -------------------------------------------------------------------------
+
+// The owner's sex, as the collaborator's, puts the family collaborators'
+// panel into its row editing (the collaborator's through its detail).
+void frm_36_ModuloI1::Com_Click(int Index) {
+    if (Index == 1 && !caricamentoInCorso) ModificaRiga(kFamiliari);
+}
+
+void frm_36_ModuloI1::Com_KeyDown(int Index, int& KeyCode, int) {
+    if (KeyCode == ui::vbKeyDelete) Com(Index).setListIndex(-1);
 }
 
 // The declaration chosen shows its frame and empties the other's boxes:

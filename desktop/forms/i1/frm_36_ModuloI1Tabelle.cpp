@@ -256,6 +256,7 @@ void frm_36_ModuloI1::costruisciGriglie() {
     ac.apri = cmdDettagli;
     ac.statoResidenza = &TxtStato(9);
     ac.persone = CmbAnagraficaAC;
+    ac.anagrafica = &CmdAnagrafica(1);
     ac.cerca = {&cmdCerca(5)};
     ac.schede = SSTab1;
     ac.controllo = [this] { return controllaCollaboratore(); };
@@ -408,7 +409,8 @@ void frm_36_ModuloI1::costruisciComportamenti() {
         valoriNascosti.push_back({&TxtScrittureContab(i), {{&ChkScrittureContab(i), QStringLiteral("X")}}, {}});
     cancellabili(Opt);
     cancellabili(Chc);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&Com(0), &Com(1), cmbColDiretto, ChkLavSerie, chkCuafScelta})
+    // The sex boxes are cleared by Delete alone (Com_KeyDown).
+    for (ui::Control* c : std::initializer_list<ui::Control*>{cmbColDiretto, ChkLavSerie, chkCuafScelta})
         cancellabiliConTasto << c;
 
     // The addresses: the entrepreneur's place of birth and residence, the

@@ -147,10 +147,11 @@ void frm_37_ModuloI2::AggiornaPulsantiSalvataggio() { AbilitaApplicaAnnulla(); }
 
 // ---- The checks before saving -----------------------------------------------------------
 
-// The long descriptions cleaned and the residence and seat normalised, then
-// the tax codes the rows and panels carry, then the municipalities; the grid
-// rows still open are stored by the skeleton after these checks with their
-// own row checks.
+// The long descriptions cleaned and the residence and seat normalised; the
+// tax codes of panels AC and 32; the grid rows still open stored, each with
+// its own checks (the collaborator's detail of AC last); then the new tax
+// code of panel 1, the successor's and the municipalities. A row refused
+// stops the save there and stays open as typed, with the rows after it.
 bool frm_37_ModuloI2::ControlliSalvataggio() {
     erroreControlli = false;
     for (int i : {22, 23, 24, 25, 26, 27, 100, 33, 42, 47, 57, 71, 87, 88, 89, 90, 91, 92}) {
@@ -182,6 +183,10 @@ bool frm_37_ModuloI2::ControlliSalvataggio() {
         erroreControlli = true;
     }
     if (erroreControlli) return false;
+    if (!confermaRigheAperte()) {
+        erroreControlli = true;
+        return false;
+    }
     return controllaCodiciFiscali() && controllaComuni();
 }
 

@@ -1183,7 +1183,9 @@ bool FinestraIntP::verificaAnagrafica1(bool, bool& conIndirizzo) const {
     return true;
 }
 
-// The registry address of the subject of panel 1 into panel 2.
+// The registry address of the subject of panel 1 into panel 2. The registry
+// keeps no residence-or-domicile choice: its column of the picker stays,
+// empty.
 void FinestraIntP::CaricaDomicilioDaAnagrafica(const QString& nome1, const QString& nome2,
                                                             const QString& tipo) {
     const bool persona = tipo == QLatin1String("PF");
@@ -1193,14 +1195,15 @@ void FinestraIntP::CaricaDomicilioDaAnagrafica(const QString& nome1, const QStri
                                               "codiceStatoResidenza, codiceProvinciaResidenza, comuneResidenza, "
                                               "capResidenza, frazioneResidenza, viaResidenza, nrCivicoResidenza, "
                                               "pressoResidenza, nome_email_certificata, dominio_email_certificata, "
-                                              "PrefissoTelefono, NrTelefono, PrefissoTelefax, NrTelefax, IQResidenza"),
+                                              "NULL AS residenza_domicilio, PrefissoTelefono, NrTelefono, "
+                                              "PrefissoTelefax, NrTelefax, IQResidenza"),
                                titoli({"IDPersona", "Codice Fiscale", "Cognome", "Nome", "Data di nascita", "Stato ",
                                        "Cittadinanza", "Provincia", "Comune", "Sesso", "Stato residenza",
                                        "Provincia Residenza", "Comune residenza", "cap residenza", "frazione residenza",
                                        "via Residenza", "nr.Civico residenza", "presso residenza",
-                                       "Nome Email Certificata", "Dominio Email Certificata", "Prefisso Telefono",
-                                       "Nr Telefono", "Prefisso Fax", "Nr Fax", "IQResidenza"}),
-                               {0, 24}, nome1, nome2, 0)
+                                       "Nome Email Certificata", "Dominio Email Certificata", "Residenza Domicilio",
+                                       "Prefisso Telefono", "Nr Telefono", "Prefisso Fax", "Nr Fax", "IQResidenza"}),
+                               {0, 25}, nome1, nome2, 0)
                 : cercaImpresa(QStringLiteral("IdImpresa, CodiceFiscale, Denominazione1, Denominazione2, "
                                               "dataCostituzione, numeroREA, CCIAAdi"),
                                titoli({"IdImpresa", "Codice Fiscale", "Denominazione 1", "Denominazione 2",

@@ -325,10 +325,16 @@ void frm_14_ModuloINTS::costruisciTabelle() {
     PannelloGriglia deeds = atti->griglia({&Cmd(10), &Cmd(11), &Cmd(0), &Cmd(9)});
     deeds.senzaConferma = true;
     griglie.push_back(deeds);
+    // A deed code typed marks the window changed, as the deed's other boxes
+    // do: a row edited and left unmarked would let the window close, or tab 0
+    // be left, without a question, and the edit be lost.
     atti->campiCodice(campiCodice, 0);
     societari::aggiungiCampiCodice(campiCodice, {{txtValuta, CmbValuta, "TABELLA_VAL", true, 1, 2, 3, FiltroTasti::lettere,
                                              "Codice Valuta inserito non Corretto!",
                                              QString::fromUtf8("Riq. Generalità"), false, false, -1}});
+    // A currency is a change once it is chosen (also by the look-up of what is
+    // typed); letters that choose none only enable "&Applica" and "A&nnulla".
+    campiCodice.back().modifica = CampoCodice::Modifica::soloScelta;
 
     comportamento(&txt(0), FiltroTasti::numeri, PuliziaUscita::numerico, true);
     ComportamentoTesto& d = comportamento(&txt(1), FiltroTasti::cifre, PuliziaUscita::decimali);

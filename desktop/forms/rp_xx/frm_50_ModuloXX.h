@@ -8,7 +8,8 @@
 // one blank). Typed letters become capitals and only the characters the
 // register accepts reach the box; leaving the box and saving clean the text
 // (trasformaTesto, line breaks kept). A save that the binding refuses keeps
-// the user's text in the box and validates nothing.
+// the user's text in the box and validates nothing. Yes on the closing
+// question saves the text as it stands, without cleaning or validating it.
 
 #include "desktop/framework/FormModulo.h"
 #include "platform/ui/Ui.h"
@@ -24,4 +25,5 @@ public:
 
 protected:
     void CostruisciInfoControl() override;
+    bool SalvaPerChiusura() override { return SalvaSoloRiga(); }
 };

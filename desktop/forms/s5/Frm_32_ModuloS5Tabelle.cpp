@@ -217,7 +217,7 @@ void Frm_32_ModuloS5::costruisciGriglie() {
                                          {QStringLiteral("nome"), QStringLiteral("codiceFiscale")});
     };
     auto albiRuoli = [&] {
-        return grigliaAlbiRuoli(padre,
+        PannelloGriglia p = grigliaAlbiRuoli(padre,
                                 {{"codiceEnte", TxtEnte, s ? QString() : QStringLiteral("Ente/Autorità")},
                                  {"codiceDenominazioneAlbo", TxtDenAlbo},
                                  {"data", &Dtp(s ? 2 : 16)},
@@ -226,6 +226,9 @@ void Frm_32_ModuloS5::costruisciGriglie() {
                                  {"lettera", TxtLettera},
                                  {"altreinfo", &txt(s ? 28 : 11)}},
                                 {});
+        // A letter typed starts the row's editing but leaves the grid enabled.
+        p.grigliaAttiva = {TxtLettera};
+        return p;
     };
     auto licenzeP = [&] {
         return grigliaLicenze(padre,
@@ -307,18 +310,24 @@ void Frm_32_ModuloS5::costruisciCampiCodice() {
           "Codice Denominazione Licenza inserito non Corretto!", QStringLiteral("Riq. A6 / LICENZE O AUTORIZZAZIONI"),
           pannelli_[licenze]);
     // The INPS office: a code shorter than four digits is let through.
-    campo(TxtSedeINPS, CmbSedeINPS, "TABELLA_CSI", true, 4, FiltroPassaNumeri, "Codice Sede INPS inserito non Corretto!",
-          QStringLiteral("Riq. A / ESTREMI ISCRIZIONE DELLA DOMANDA"))
-        ->segnalaCorto = false;
+    // An office chosen in the list marks the window changed, the one shown
+    // chosen again too.
+    CampoCodice* sede = campo(TxtSedeINPS, CmbSedeINPS, "TABELLA_CSI", true, 4, FiltroPassaNumeri,
+                              "Codice Sede INPS inserito non Corretto!",
+                              QStringLiteral("Riq. A / ESTREMI ISCRIZIONE DELLA DOMANDA"));
+    sede->segnalaCorto = false;
+    sede->modifica = CampoCodice::Modifica::casellaEScelta;
     campo(TxtSettMerc, cmbSettMerc, "TABELLA_MER", false, 1, FiltroPassaLettere,
           "Codice Settore Merceologico inserito non Corretto!",
           s ? QStringLiteral("Riq. AC / COMMERCIO AL DETTAGLIO IN SEDE FISSA (D.LGS. 114/1998)")
             : QStringLiteral("Riq. B9 / COMMERCIO AL DETTAGLIO IN SEDE FISSA (D.LGS. 114/1998)"))
         ->svuotaSeAssente = false;
+    // A wrong cause takes the focus back wherever it went.
     if (!s)
         campo(TxtCausaCessaz, CmbCausaCessaz, "TABELLA_CRD", false, 2, FiltroPassaLettere,
               "Codice Causale Cessazione inserito non Corretto!",
-              QStringLiteral("Riq. C3 / CANCELLAZIONE DALLA SEZIONE SPECIALE QUALIFICA IMPRENDITORI AGRICOLI"));
+              QStringLiteral("Riq. C3 / CANCELLAZIONE DALLA SEZIONE SPECIALE QUALIFICA IMPRENDITORI AGRICOLI"))
+            ->fuocoSempre = true;
     // The classification bands: the cleaning firms' table, then the porterage firms'.
     for (int i = 0; i < 2; ++i)
         campo(&TxtFasciaCL(i), &CmbFasciaCL(i), i == 0 ? "TABELLA_CIP" : "TABELLA_CIF", true, 1, FiltroPassaLettere,

@@ -107,6 +107,9 @@ Frm_32_ModuloS5_cess::Frm_32_ModuloS5_cess()
     sede.filtro = commonControlloInput::FiltroPassaNumeri;
     sede.messaggio = QStringLiteral("Codice Sede INPS inserito non Corretto!");
     sede.titolo = QStringLiteral("Riq. A / ESTREMI ISCRIZIONE DELLA DOMANDA");
+    // An office chosen in the list marks the window changed, the one shown
+    // chosen again too.
+    sede.modifica = CampoCodice::Modifica::casellaEScelta;
     campiCodice = {causale, sede};
     sedeINPS = {TxtSedeINPS, CmbSedeINPS, QStringLiteral("MODULO_S5"), QStringLiteral("CCIAAdi")};
     ancore = {{SSTab1, 0, QStringLiteral("#riq-9")}, {SSTab1, 1, QStringLiteral("#riq-32")},

@@ -473,8 +473,9 @@ bool frm_10_ModuloB::ControllaDateMancanti() {
     return false;
 }
 
-// A clean window reports a missing statement date before it closes.
-bool frm_10_ModuloB::ControlloChiusura() {
+// A clean window reports a missing statement date before it closes, however
+// it is closed.
+bool frm_10_ModuloB::ConfermaChiusura() {
     if (globali().praticaNonModificabile || datiModificati) return true;
     if (ControllaDateMancanti()) return true;
     return ui::msgBox(QStringLiteral("Continuare con la chiusura della maschera?"), ui::vbYesNo | ui::vbQuestion) ==

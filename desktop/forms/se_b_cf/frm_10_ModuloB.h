@@ -59,7 +59,7 @@ protected:
     void RiempiCombo() override;
     void CostruisciInfoControl() override;
     void DopoLettura() override;
-    bool ControlloChiusura() override;
+    bool ConfermaChiusura() override;
 
 private:
     void costruisciSchede();

@@ -318,6 +318,7 @@ TEST_F(Modulo, ARowLeftBeingAddedIsGivenUpByAReload) {
 
 struct Chiusura {
     const char* nome;
+    bool conChiudi;  // "&Chiudi"; else the window's close box
     int risposta;
     bool chiusa;
     const char* comune;
@@ -326,22 +327,46 @@ void PrintTo(const Chiusura& c, std::ostream* os) { *os << c.nome; }
 
 class ChiusuraConModifiche : public Modulo, public ::testing::WithParamInterface<Chiusura> {};
 
+// "&Chiudi" stores the panel states (as last read) before it asks, so also
+// when the question then keeps the window open; the close box asks the same
+// question and stores none.
 TEST_P(ChiusuraConModifiche, AsksToSave) {
     prova::FinestraProva& f = apri();
     f.txt(2).setText(QStringLiteral("BARI"));
     boxes->answer(GetParam().risposta, QStringLiteral("Vuoi salvare i dati modificati?"));
-    f.cmd_Chiudi_Click();
+    if (GetParam().conChiudi)
+        f.cmd_Chiudi_Click();
+    else
+        f.close();
     EXPECT_EQ(f.loaded(), !GetParam().chiusa);
     EXPECT_EQ(testo(QStringLiteral("SELECT Comune FROM MODULO_PROVA")).toStdString(), GetParam().comune);
     const long esaminati = conta(QStringLiteral("RIQUADRI_X_MODULO"), QStringLiteral("Esaminato = True AND Inizializzata = True"));
-    EXPECT_EQ(esaminati, GetParam().chiusa ? 3 : 0) << "panel states are stored when the window closes";
+    EXPECT_EQ(esaminati, GetParam().conChiudi ? 3 : 0);
     EXPECT_EQ(globali().idModuloCorrente, GetParam().chiusa ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Risposte, ChiusuraConModifiche,
-                         ::testing::Values(Chiusura{"Yes", ui::vbYes, true, "BARI"}, Chiusura{"No", ui::vbNo, true, "ROMA"},
-                                           Chiusura{"Cancel", ui::vbCancel, false, "ROMA"}),
+                         ::testing::Values(Chiusura{"ChiudiYes", true, ui::vbYes, true, "BARI"},
+                                           Chiusura{"ChiudiNo", true, ui::vbNo, true, "ROMA"},
+                                           Chiusura{"ChiudiCancel", true, ui::vbCancel, false, "ROMA"},
+                                           Chiusura{"CloseBoxYes", false, ui::vbYes, true, "BARI"},
+                                           Chiusura{"CloseBoxNo", false, ui::vbNo, true, "ROMA"},
+                                           Chiusura{"CloseBoxCancel", false, ui::vbCancel, false, "ROMA"}),
                          [](const auto& info) { return std::string(info.param.nome); });
+
+// A filing removed while its form window was open: "&Chiudi" says so and
+// closes without a question, storing nothing for it.
+TEST_F(Modulo, ClosingAWindowWhoseFilingIsGoneWritesNothing) {
+    prova::FinestraProva& f = apri();
+    f.txt(2).setText(QStringLiteral("BARI"));
+    esegui(QStringLiteral("DELETE FROM PRATICHE"));
+    boxes->answer(ui::vbOK, QStringLiteral("Pratica non trovata!"));
+    f.cmd_Chiudi_Click();
+    EXPECT_FALSE(f.loaded());
+    EXPECT_EQ(boxes->shown().size(), 1);
+    EXPECT_EQ(conta(QStringLiteral("RIQUADRI_X_MODULO"), QStringLiteral("Esaminato = True AND Inizializzata = True")), 0);
+    EXPECT_EQ(testo(QStringLiteral("SELECT Comune FROM MODULO_PROVA")).toStdString(), "ROMA");
+}
 
 TEST_F(Modulo, AWindowWithAClosingQuestionOfItsOwnAsksThat) {
     w = std::make_unique<prova::FinestraProva>(QStringLiteral("Modifiche in corso!\rSalvarle?"));
@@ -505,23 +530,6 @@ TEST_F(Modulo, HelpAnchorsFollowTheTabInFrontAndTheChosenPanelComesToFront) {
     puntiDiIngressoModuli().mostraAiuto = [&](const QString& p) { aperta = p; };
     f.MostraAiuto();
     EXPECT_EQ(aperta.toStdString(), "MODULO-PROVA.htm#Sede");
-}
-
-// A picture of the window for the eye: set ZELVO_SCHERMATA to a PNG path.
-TEST_F(Modulo, Schermata) {
-    const QString percorso = qEnvironmentVariable("ZELVO_SCHERMATA");
-    if (percorso.isEmpty()) GTEST_SKIP() << "ZELVO_SCHERMATA not set";
-    globali().cfgValidazioneImmediata = QStringLiteral("S");
-    rapporto(QStringLiteral("<esito><modulo id='1' codice='9'><riquadro y='3' valido='0'><occorrenza ordinale='2' "
-                            "valido='0'/></riquadro></modulo></esito>"));
-    principale->moveTwips(0, 0, 12000, 8000);
-    prova::FinestraProva& f = apri();
-    f.SSTab1->setTab(2);
-    f.Grid(0).setRow(1);
-    f.SelezionaRiga(0);
-    f.txt(3).setText(QStringLiteral("PRIMA IN MODIFICA"));
-    QCoreApplication::processEvents();
-    principale->grab().save(percorso);
 }
 
 }  // namespace

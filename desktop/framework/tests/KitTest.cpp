@@ -182,6 +182,7 @@ public:
     // The hooks' answers.
     std::function<bool()> salvaPerChiusura;
     bool chiusuraAmmessa = true;
+    bool confermata = true;
     bool sempreModificato = false;
     std::function<void()> scrittureCollegate;
     // The window opens on its first tab, as some windows do.
@@ -197,6 +198,7 @@ protected:
     bool SalvaPerChiusura() override { return salvaPerChiusura ? salvaPerChiusura() : FormModulo::SalvaPerChiusura(); }
     bool ModificheDaSalvare() const override { return sempreModificato || FormModulo::ModificheDaSalvare(); }
     bool ControlloChiusura() override { return chiusuraAmmessa; }
+    bool ConfermaChiusura() override { return confermata; }
     void ScrittureCollegate() override {
         if (scrittureCollegate) scrittureCollegate();
     }
@@ -939,7 +941,13 @@ TEST_F(Kit, TheClosingFollowsTheWindowsHooks) {
     f.chiusuraAmmessa = false;
     f.cmd_Chiudi_Click();
     EXPECT_TRUE(f.loaded()) << "the check on Chiudi keeps it open";
+    EXPECT_EQ(conta(QStringLiteral("RIQUADRI_X_MODULO"), QStringLiteral("Esaminato = True AND Inizializzata = True")), 0)
+        << "and nothing is written";
     f.chiusuraAmmessa = true;
+    f.confermata = false;
+    f.close();
+    EXPECT_TRUE(f.loaded()) << "a closing with nothing to save asks the window's own question";
+    f.confermata = true;
 
     f.sempreModificato = true;
     int salvataggi = 0;

@@ -5,6 +5,8 @@
 
 #include "platform/win/File.h"
 
+#include "platform/win/Percorsi.h"
+
 #include <QDir>
 
 namespace {
@@ -61,7 +63,7 @@ TEST_F(Allegati, AllegatoMancanteNelloScarico) {
     allegato(4, QStringLiteral("A02"), QStringLiteral("C:\\DOCS\\NOTA.TXT"));
     allegato(5, QStringLiteral("A03"), QStringLiteral("C:\\DOCS\\MANCA.PDF"));
     scrivi(kDestinazione + QStringLiteral("\\PRIMA.PDF"), "c'era");
-    boxes->answer(ui::vbOK, QStringLiteral("Il nome o percorso del file allegato da trasferire:\r\rC:\\DOCS\\MANCA.PDF\r\rnon è "
+    boxes->answer(ui::vbOK, QStringLiteral("Il nome o percorso del file allegato da trasferire:\r\r") + win::userPath(QStringLiteral("C:\\DOCS\\MANCA.PDF")) + QStringLiteral("\r\rnon è "
                                            "presente su questa postazione di lavoro!"));
     boxes->answer(ui::vbOK, QStringLiteral("Lo scarico dati di una pratica deve avvenire dalla postazione di lavoro"));
     EXPECT_FALSE(AllegatiPratica::trasferisciAllegatiPratica(7, kDestinazione, false));
@@ -97,7 +99,7 @@ TEST_F(Allegati, NomeNonSempliceRifiutato) {
     EXPECT_EQ(copiati(), (QStringList{"ATTO.PDF"}));
     // A path that climbs out of a folder names a folder, not a file: missing.
     esegui(QStringLiteral("UPDATE MODULO_RP SET nomeFile = 'C:\\DOCS\\..' WHERE IDInterno = 4"));
-    boxes->answer(ui::vbOK, QStringLiteral("C:\\DOCS\\.."));
+    boxes->answer(ui::vbOK, win::userPath(QStringLiteral("C:\\DOCS\\..")));
     boxes->answer(ui::vbOK, QStringLiteral("Lo scarico dati di una pratica"));
     EXPECT_FALSE(AllegatiPratica::trasferisciAllegatiPratica(7, kDestinazione, false));
 }

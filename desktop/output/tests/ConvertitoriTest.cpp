@@ -8,6 +8,8 @@
 
 #include "platform/win/File.h"
 
+#include "platform/win/Percorsi.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -180,7 +182,7 @@ TEST_F(Convertitori, PdfNonProdotto) {
     boxes->answer(ui::vbOK, QStringLiteral("Conversione in PDF del file PROVAXML.txt fallita!"));
     EXPECT_FALSE(ConvertitoriScarico::convertiPDF(cartella, testo));
     QString altra = QStringLiteral("C:\\SPEDIX\\NESSUNA");
-    boxes->answer(ui::vbOK, QStringLiteral("Il percorso:\rC:\\SPEDIX\\NESSUNA\rNon esiste!"));
+    boxes->answer(ui::vbOK, QStringLiteral("Il percorso:\r") + win::userPath(altra) + QStringLiteral("\rNon esiste!"));
     EXPECT_FALSE(ConvertitoriScarico::convertiPDF(altra, testo));
 }
 

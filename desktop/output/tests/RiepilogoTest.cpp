@@ -7,6 +7,8 @@
 #include "platform/vb/Funzioni.h"
 #include "tests/support/ErrorOf.h"
 
+#include "platform/win/Percorsi.h"
+
 #include <QDir>
 
 namespace {
@@ -94,7 +96,8 @@ TEST_F(Riepilogo, OrdineErratoRicostruito) {
 
 TEST_F(Riepilogo, AllegatoMancante) {
     QFile::remove(locale(QStringLiteral("C:\\DOCS\\ATTO.PDF")));
-    boxes->answer(ui::vbOK, QStringLiteral("Il file \r\rC:\\DOCS\\ATTO.PDF\r\rnon è presente alla cartella indicata"));
+    boxes->answer(ui::vbOK, QStringLiteral("Il file \r\r") + win::userPath(QStringLiteral("C:\\DOCS\\ATTO.PDF")) +
+                                QStringLiteral("\r\rnon è presente alla cartella indicata"));
     EXPECT_FALSE(RiepilogoScarico::caricaModuloRiepilogo(dati, 7));
     // The rows stamped before the stop keep their stamps.
     EXPECT_EQ(colonna(2, "modoBollo"), QStringLiteral("O"));

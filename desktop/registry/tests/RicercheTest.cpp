@@ -122,12 +122,12 @@ INSTANTIATE_TEST_SUITE_P(
     Dialoghi, TabellaRicerche,
     ::testing::Values(
         // Municipalities: name prefix, within the provinces of the prefix given.
-        CasoRicerca{100, "MILA", "", {"MILANO|MI", "MILAZZO|ME"}}, CasoRicerca{100, "MILA", "MI", {"MILANO|MI"}},
-        CasoRicerca{100, " mila ", "", {"MILANO|MI", "MILAZZO|ME"}},
-        CasoRicerca{100, "L'A", "", {"L'AQUILA|AQ"}}, CasoRicerca{100, "MI*", "", {"MI*NO|MI"}},
-        CasoRicerca{100, "MI", "M", {"MI*NO|MI", "MILANO|MI", "MILAZZO|ME"}},
-        CasoRicerca{100, "L", "AX", {"L'AQUILA|AQ"}},  // "AX" loses its X: no province begins with it
-        CasoRicerca{100, "MILA", "XZ", {"MILANO|MI", "MILAZZO|ME"}}, CasoRicerca{100, "ROMA", "", kNessuno},
+        CasoRicerca{100, "MILA", "", {"MILANO (MI)", "MILAZZO (ME)"}}, CasoRicerca{100, "MILA", "MI", {"MILANO (MI)"}},
+        CasoRicerca{100, " mila ", "", {"MILANO (MI)", "MILAZZO (ME)"}},
+        CasoRicerca{100, "L'A", "", {"L'AQUILA (AQ)"}}, CasoRicerca{100, "MI*", "", {"MI*NO (MI)"}},
+        CasoRicerca{100, "MI", "M", {"MI*NO (MI)", "MILANO (MI)", "MILAZZO (ME)"}},
+        CasoRicerca{100, "L", "AX", {"L'AQUILA (AQ)"}},  // "AX" loses its X: no province begins with it
+        CasoRicerca{100, "MILA", "XZ", {"MILANO (MI)", "MILAZZO (ME)"}}, CasoRicerca{100, "ROMA", "", kNessuno},
         // Activities: code prefix, within the group typed when it is a group.
         CasoRicerca{410, "01", "", {"01.11.10 | A | CEREALI", "01.21.00 | A | UVA"}},
         CasoRicerca{410, "", "C", {"10.71.10 | C | PANE"}},
@@ -169,8 +169,8 @@ TEST_F(Ricerche, EnterChoosesTheMunicipalityTheArrowsHighlight) {
         uitest::showActive(&f);
         uitest::focus(r.txtStringa);
         uitest::type(r.txtStringa->editor(), QStringLiteral("mi"));
-        ASSERT_EQ(voci(*r.lstSelezione), (QStringList{QStringLiteral("MI*NO|MI"), QStringLiteral("MILANO|MI"),
-                                                       QStringLiteral("MILAZZO|ME")}));
+        ASSERT_EQ(voci(*r.lstSelezione), (QStringList{QStringLiteral("MI*NO (MI)"), QStringLiteral("MILANO (MI)"),
+                                                       QStringLiteral("MILAZZO (ME)")}));
         QTest::keyClick(r.txtStringa->editor(), Qt::Key_Down);
         QTest::keyClick(r.txtStringa->editor(), Qt::Key_Down);
         QTest::keyClick(r.txtStringa->editor(), Qt::Key_Down);
@@ -213,7 +213,7 @@ TEST_F(Ricerche, EnterChoosesTheMunicipalityTheArrowsHighlight) {
 TEST_F(Ricerche, WithoutASecondFieldTheSearchIsOnTheNameAlone) {
     dialogs->driveModal(QStringLiteral("frm_100_Ricerca"), [&](ui::Form& f) {
         auto& r = static_cast<frm_100_Ricerca&>(f);
-        EXPECT_EQ(voci(*r.lstSelezione), QStringList{QStringLiteral("MILAZZO|")});
+        EXPECT_EQ(voci(*r.lstSelezione), QStringList{QStringLiteral("MILAZZO")});
         // "&Elenco voci trovate" is an access key to the list, not a literal "&".
         EXPECT_EQ(r.lblSelezione->buddy(), r.lstSelezione);
         r.cmdSeleziona->click();
@@ -237,7 +237,7 @@ TEST_F(Ricerche, TheKeyFiltersKeepOnlyLettersInTheMunicipalitySearch) {
         uitest::focus(r.txtSecondField);
         uitest::type(r.txtSecondField->editor(), QStringLiteral("m1e "));
         EXPECT_EQ(r.txtSecondField->text(), QStringLiteral("ME"));
-        EXPECT_EQ(voci(*r.lstSelezione), QStringList{QStringLiteral("MILAZZO|ME")});
+        EXPECT_EQ(voci(*r.lstSelezione), QStringList{QStringLiteral("MILAZZO (ME)")});
         // A province no code begins with loses the letter typed.
         r.txtSecondField->setText(QString());
         uitest::type(r.txtSecondField->editor(), QStringLiteral("q"));

@@ -25,11 +25,11 @@ TEST_F(Principale, TheMenusAreAsDesignedOnceLoaded) {
                                  "mnuColonne", "mnuStampaProcuraSpec", "mnuSepara", "mnuRiunisci", "mnuarchanagrafiche",
                                  "mnuReteConfigurazione", "mnuLogErrori", "mnuDIAP", "mnuTest", "mnuCircolareMin",
                                  "mnuValidazioneContestuale", "mnuEliminaPratica", "mnuEsportaPratica", "mnuNovita", "mnuIndice",
-                                 "mnuSmart"})
+                                 "mnuSmart", "mnuDatiZelvoPlus"})
         EXPECT_FALSE(visibile(nascosta)) << nascosta;
     for (const char* visibile_ : {"mnuFile", "mnuNuovaPratica", "mnuImportaPratica", "mnuApriU3X", "mnuValidazione",
                                   "mnuEsci", "mnuAnagrafiche", "mnuImportaAnagraficheZelvo", "mnuStrumenti", "mnuConfigurazione",
-                                  "mnuCompattazione", "mnuHelp", "mnuInfo", "mnuDatiZelvoPlus"})
+                                  "mnuCompattazione", "mnuHelp", "mnuInfo"})
         EXPECT_TRUE(visibile(visibile_)) << visibile_;
     for (const char* colonna : {"mnuColFG", "mnuColSTATO", "mnuColCONFIG"}) EXPECT_TRUE(w->voce(colonna).checked()) << colonna;
     EXPECT_EQ(w->voce("mnuNuovaPratica").shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));

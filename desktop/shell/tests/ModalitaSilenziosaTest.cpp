@@ -261,19 +261,16 @@ TEST_F(Silenziosa, AnImportGivesTheCodeAskedForAndTheCodeGiven) {
               "Attenzione il file x:y non può essere allegato\r\nCoordinate 2,3,4 non esistenti.");
 }
 
-// A filing stored by the import is answered as stored, whatever fails after
-// the import's commit: a caller that tried again would make a second one.
-TEST_F(Silenziosa, AnImportThatFailsAfterItsCommitIsAnsweredAsStored) {
+// The panel lists of the new filing are made in the import's transaction: a
+// failure there stores nothing, and the answer says why.
+TEST_F(Silenziosa, AnImportWhosePanelListsFailStoresNothing) {
     registraImportazione();
     p.esegui(QStringLiteral("DROP TABLE RIQUADRI_X_MODULO"));
     const xml::Document r = esegui("<richiesta software=\"x\"><importazione><pathU3t>buono.xml</pathU3t></importazione></richiesta>");
-    EXPECT_EQ(p.valore("SELECT Count(*) FROM PRATICHE WHERE IDPratica = 20"), "1");
-    EXPECT_EQ(attributo(r, "/risposta/azione/@stato"), "1");
-    EXPECT_EQ(attributo(r, "/risposta/azione/@errore"), "");
-    EXPECT_EQ(attributo(r, "/risposta/azione/parametro[@nome='codiceZelvoAssegnato']"), "IMP00001");
-    const QString avvisi = attributo(r, "/risposta/azione/@avvisi");
-    EXPECT_TRUE(avvisi.startsWith("La pratica è stata importata, ma l'elenco dei suoi riquadri non è stato preparato")) << avvisi.toStdString();
-    EXPECT_TRUE(avvisi.contains("RIQUADRI_X_MODULO")) << avvisi.toStdString();
+    EXPECT_EQ(p.valore("SELECT Count(*) FROM PRATICHE WHERE IDPratica = 20"), "0");
+    EXPECT_EQ(attributo(r, "/risposta/azione/@stato"), "0");
+    const QString errore = attributo(r, "/risposta/azione/@errore");
+    EXPECT_TRUE(errore.contains("RIQUADRI_X_MODULO")) << errore.toStdString();
 }
 
 // The import's reason reaches the caller as the import gives it: its line

@@ -13,6 +13,7 @@
 #include "platform/win/Processi.h"
 #include "tests/support/UiTest.h"
 
+#include <QTest>
 #include <QFile>
 
 namespace {
@@ -107,6 +108,11 @@ TEST_F(Visualizzatori_, AHelpPageOpensAtItsAnchor) {
     EXPECT_EQ(w.WebBrowser1->source().fragment(), "sezione2");
     EXPECT_TRUE(testo(w).contains("Seconda sezione"));
     EXPECT_EQ(w.mousePointer(), ui::vbDefault);
+    // Esc in the page closes the window, as a desktop's help does.
+    uitest::showActive(&w);
+    uitest::focus(w.WebBrowser1);
+    QTest::keyClick(w.WebBrowser1, Qt::Key_Escape);
+    EXPECT_FALSE(w.loaded());
 }
 
 TEST_F(Visualizzatori_, WithoutACurrentFormTheIndexIsShownWithoutTheBackButton) {

@@ -17,6 +17,7 @@
 #include "platform/ui/Printer.h"
 #include "platform/ui/WebBrowser.h"
 
+#include <QTest>
 #include <QFile>
 #include <QImage>
 #include <QPixmap>
@@ -85,6 +86,12 @@ TEST_F(Visualizzatore, CorrectValidationOffersTheFullReportAndTheWayOn) {
         v.cmdChiudi->setValue(true);
     }));
     EXPECT_TRUE(apri(newZelvoDll3::AVVISI, true, [](Frm_201_FileLog& v) { v.unload(); })) << "closed otherwise: the flag as opened";
+    // Esc in the report closes it as its close box does.
+    EXPECT_TRUE(apri(newZelvoDll3::AVVISI, true, [](Frm_201_FileLog& v) {
+        uitest::focus(v.WebBrowser1);
+        QTest::keyClick(v.WebBrowser1, Qt::Key_Escape);
+        EXPECT_FALSE(v.loaded());
+    }));
 }
 
 TEST_F(Visualizzatore, WithoutItsStyleSheetsTheBareReportIsShown) {

@@ -144,6 +144,25 @@ TEST_F(EditorTrasferimento, AVariationOfSharesHidesTheDateAndLocksItsType) {
         QStringLiteral("CO"), false);
 }
 
+// The holder dialog offers the representative boxes for quotas only, the
+// editor's shares-or-quotas flag as it is, whatever the legal form.
+TEST_F(EditorTrasferimento, TheHolderDialogOffersTheRepresentativeForQuotasOnly) {
+    for (const bool quote : {true, false}) {
+        apri(
+            [this, quote](M& m) {
+                bool offerto = !quote;
+                titolare([&offerto](frm_17_InserisciTitolare& d) {
+                    offerto = !d.ChkRappr->isHidden();
+                    clic(d.cmdAnnulla);
+                });
+                m.mnuNuovo_Click();
+                EXPECT_EQ(offerto, quote) << (quote ? "quotas" : "shares");
+                clic(m.cmdAnnulla);
+            },
+            QStringLiteral("SR"), quote);
+    }
+}
+
 TEST_F(EditorTrasferimento, ANewTransferWithoutPartiesFillsItsEmptyRow) {
     esegui(QStringLiteral("DELETE FROM G_PERSONExTRASFERIMENTO"));
     apri([this](M& m) {

@@ -68,6 +68,7 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QDateTime>
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -145,8 +146,9 @@ std::vector<Caso> casi() {
             int tipo = t;
             if (!tipiPropri && tipi.size() == 1) tipo = (m.codice == "S" || m.codice == "A") ? 0 : -1;
             v.push_back(Caso{m.guida, tipo, t});
-            // (The single page of INT P is its filing's base form already.)
-            if (basi.count({m.codice, std::max(tipo, 0)}) && !(m.codice == "P" && t == 0)) v.push_back(Caso{m.guida, tipo, t, true});
+            // (An INT P starts a filing only as the single page, kind 0, which
+            // its own case is already: the new-filing wizard asks it no kind.)
+            if (basi.count({m.codice, std::max(tipo, 0)}) && m.codice != "P") v.push_back(Caso{m.guida, tipo, t, true});
         }
     }
     return v;
@@ -255,10 +257,14 @@ struct Terreno {
 };
 Terreno* terreno = nullptr;
 
-// A filing code of the program's own form, not used yet in either database.
+// A filing code of the program's own form, not used yet in either database:
+// the code of a moment a second after the last one's (the code counts
+// seconds, so the clock itself would have to be waited for).
 QString nuovoCodice() {
+    static QDateTime momento = QDateTime::currentDateTime();
     for (;;) {
-        const QString c = commonCodiceFiscale::CreaCodice();
+        momento = momento.addSecs(1);
+        const QString c = commonCodiceFiscale::CreaCodice(momento);
         if (terreno->codici.insert(c).second) return c;
     }
 }
@@ -1093,7 +1099,9 @@ protected:
                 const bool ta = interruttore(controllo(f, voci[a].campo->ctl)), tb = interruttore(controllo(f, voci[b].campo->ctl));
                 return voci[a].riquadro == voci[b].riquadro && ta && !tb;
             });
-        for (auto& [griglia, indici] : perGriglia) {
+        for (auto& perRiga : perGriglia) {
+            const int griglia = perRiga.first;
+            auto& indici = perRiga.second;
             if (griglia >= 0) f.AggiungiRiga(griglia);
             // A description the window takes from a code: the code typed in
             // the code box that binds no field, one of the panel's controls or
@@ -1633,7 +1641,9 @@ void StradaModuli::strada(int variante) {
                 if (const auto c = riga.find(v.campo->z); c != riga.end()) scritto = c->second.join(QLatin1Char(' '));
         EXPECT_EQ(scritto.toStdString(), atteso.toStdString()) << dove.toStdString() << ", written \"" << scritto.toStdString() << "\"";
     }
-    for (auto& [gruppo, campi] : righeAggiunte) {
+    for (auto& aggiunta : righeAggiunte) {
+        const auto& gruppo = aggiunta.first;
+        auto& campi = aggiunta.second;
         const auto r = nelFile.find(x + QLatin1Char('|') + QString::number(gruppo.first));
         const std::vector<RigaNelFile> righe = r == nelFile.end() ? std::vector<RigaNelFile>() : r->second;
         // (What the window fills in a row itself is compared once imported.)
@@ -1698,11 +1708,11 @@ void StradaModuli::strada(int variante) {
     // The kind travels too: it decides the window and the panels the form
     // has. An INT S (0 from the wizard) has no kind the import knows: -1; an
     // INT P whose filing does not start with an INT P comes in as the single
-    // page, kind 0, whatever kind its panel 85 declares; one that starts its
-    // filing keeps the kind it declares.
+    // page, kind 0, whatever kind its panel 85 declares, as does one that
+    // starts its filing.
     int tipoAtteso = GetParam().tipo;
     if (GetParam().guida == "S") tipoAtteso = -1;
-    else if (GetParam().guida == "P" && !GetParam().base) tipoAtteso = 0;
+    else if (GetParam().guida == "P") tipoAtteso = 0;
     EXPECT_EQ(tipoDelModulo(id, idImportato), tipoAtteso);
 
     // Every value back in its column: the rows of the form and of its child

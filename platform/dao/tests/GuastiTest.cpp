@@ -36,9 +36,9 @@ const char* kSchemaGuasti =
 // The rows of both tables, in key order.
 std::string stato(dao::Database& db) {
     QString s;
-    auto rs = db.openRecordset(QStringLiteral("SELECT IDPratica, Codice FROM Pratiche ORDER BY IDPratica"), {}, dao::dbOpenSnapshot);
+    auto rs = db.openRecordset(QStringLiteral("SELECT IDPratica, Codice FROM Pratiche ORDER BY IDPratica"), dao::Params(), dao::dbOpenSnapshot);
     for (; !rs->eof(); rs->moveNext()) s += rs->fields(0).value().toText() + rs->fields(1).value().toText() + QLatin1Char(' ');
-    rs = db.openRecordset(QStringLiteral("SELECT IDModulo, IDPratica, Tipo FROM Moduli ORDER BY IDModulo"), {}, dao::dbOpenSnapshot);
+    rs = db.openRecordset(QStringLiteral("SELECT IDModulo, IDPratica, Tipo FROM Moduli ORDER BY IDModulo"), dao::Params(), dao::dbOpenSnapshot);
     for (; !rs->eof(); rs->moveNext())
         s += QLatin1Char('|') + rs->fields(0).value().toText() + QLatin1Char('-') + rs->fields(1).value().toText() +
              rs->fields(2).value().toText();
@@ -63,7 +63,7 @@ std::vector<std::function<void()>> passi(dao::Database& db, dao::Workspace& ws, 
             ++livello;
         });
         p.push_back([&db, modulo] {
-            auto rs = db.openRecordset(QStringLiteral("SELECT * FROM Moduli WHERE IDPratica = 2"), {}, dao::dbOpenDynaset);
+            auto rs = db.openRecordset(QStringLiteral("SELECT * FROM Moduli WHERE IDPratica = 2"), dao::Params(), dao::dbOpenDynaset);
             rs->addNew();
             rs->fields(QStringLiteral("IDModulo")) = Variant(static_cast<long long>(modulo));
             rs->fields(QStringLiteral("IDPratica")) = Variant(2);

@@ -10,6 +10,7 @@
 #include "tests/support/ServerRoles.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -79,6 +80,7 @@ TEST_F(OtherRoles, EveryFunctionOfTheLayerHasItsNamesPinned) {
     const QString loose = asAdministrator(
         database, QStringLiteral("SELECT coalesce(string_agg(p.oid::regprocedure::text, ', '), '') || '|' || count(*) FROM pg_proc p "
                                  "JOIN pg_namespace n ON n.oid = p.pronamespace WHERE n.nspname IN ('dao', '%1') AND p.prosqlbody IS NULL "
+                                 "AND p.prokind <> 'a' "
                                  "AND NOT coalesce('search_path=pg_catalog, pg_temp' = ANY (p.proconfig), false)")
                       .arg(schema));
     EXPECT_EQ(loose.toStdString(), "|0");
@@ -87,7 +89,44 @@ TEST_F(OtherRoles, EveryFunctionOfTheLayerHasItsNamesPinned) {
                                             .arg(schema))
                   .toInt(),
               60);
-    EXPECT_EQ(f->db().sessionValue(QStringLiteral("SHOW search_path")).toText().toStdString(), (schema + QStringLiteral(", dao, public")).toStdString());
+    EXPECT_EQ(f->db().sessionValue(QStringLiteral("SHOW search_path")).toText().toStdString(), (schema + QStringLiteral(", dao")).toStdString());
+}
+
+// What another role creates in "public" once the administrator lets it, while
+// the office's session is open (the check of the schemas is made when it
+// opens), is never chosen: not a better-typed overload of a function the
+// statements call, nor of an operator.
+TEST_F(OtherRoles, WhatAnotherRoleCreatesInPublicAfterTheOpenIsNeverChosen) {
+    dao::Database& db = f->db();
+    const QString prima = QStringLiteral("SELECT InStr(Nome, 'n') * 100 + Unicode(Nome) FROM T WHERE ID = 1");
+    EXPECT_EQ(scalar(db, prima).toLong(), 2 * 100 + 'u');
+    asAdministrator(database,
+                    "GRANT CREATE ON SCHEMA public TO zelvo_estraneo; SET ROLE zelvo_estraneo;"
+                    "CREATE FUNCTION public.strpos(public.citext, text) RETURNS integer LANGUAGE sql RETURN 90;"
+                    "CREATE FUNCTION public.ascii(public.citext) RETURNS integer LANGUAGE sql RETURN 9;"
+                    "CREATE FUNCTION public.btrim(public.citext) RETURNS text LANGUAGE sql RETURN 'PIANTATA';"
+                    "CREATE FUNCTION public.upper(public.citext) RETURNS text LANGUAGE sql RETURN 'PIANTATA';"
+                    "CREATE FUNCTION public.char_length(public.citext) RETURNS integer LANGUAGE sql RETURN 99;"
+                    "CREATE FUNCTION public.unisci(public.citext, text) RETURNS text LANGUAGE sql RETURN 'PIANTATA';"
+                    "CREATE OPERATOR public.|| (LEFTARG = public.citext, RIGHTARG = text, FUNCTION = public.unisci);"
+                    "CREATE FUNCTION public.uguale(public.citext, integer) RETURNS boolean LANGUAGE sql RETURN true;"
+                    "CREATE OPERATOR public.= (LEFTARG = public.citext, RIGHTARG = integer, FUNCTION = public.uguale);"
+                    "RESET ROLE");
+    // The same statement, and new ones, in the same session.
+    EXPECT_EQ(scalar(db, prima).toLong(), 2 * 100 + 'u');
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT InStr(Nome, 'e') FROM T WHERE ID = 2")).toLong(), 3);
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT Trim(Nome) || '!' FROM T WHERE ID = 2")), Variant("due!"));
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT Upper(Nome) FROM T WHERE ID = 2")), Variant("DUE"));
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT Length(Nome) FROM T WHERE ID = 2")).toLong(), 3);
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM T WHERE Nome = 7")).toLong(), 0);
+    // The text type's comparisons and extremes stay without regard to case.
+    db.execute(QStringLiteral("INSERT INTO T VALUES (3, 'UNO')"), dao::dbFailOnError);
+    db.execute(QStringLiteral("INSERT INTO T VALUES (4, 'Zeta')"), dao::dbFailOnError);
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM T a INNER JOIN T b ON a.Nome = b.Nome")).toLong(), 6);
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM T WHERE Nome < 'ZETA'")).toLong(), 3);
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT MAX(Nome) FROM T")), Variant("Zeta"));
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT MIN(Nome) FROM T")), Variant("due"));
+    asAdministrator(database, "REVOKE CREATE ON SCHEMA public FROM zelvo_estraneo");
 }
 
 struct Stranger {
@@ -149,17 +188,25 @@ INSTANTIATE_TEST_SUITE_P(
         Stranger{"the functions' schema is another role's", "ALTER SCHEMA dao OWNER TO zelvo_estraneo", "«zelvo_estraneo»",
                  "DROP SCHEMA dao CASCADE"}));
 
+// A new database of the office's role on the test server, with the text
+// type's extension as the administrator makes it: the server's descriptor.
+dao::ServerDescriptor officesDatabase(const QString& name) {
+    const dao::ServerDescriptor d = dao::readServerDescriptor(qEnvironmentVariable("ZELVO_TEST_SERVER"));
+    asAdministrator(QStringLiteral("postgres"), QStringLiteral("CREATE DATABASE %1 OWNER %2 TEMPLATE template0 ENCODING 'UTF8' "
+                                                              "LC_COLLATE 'C' LC_CTYPE 'C'")
+                                                    .arg(name, d.user));
+    asAdministrator(name, QStringLiteral("CREATE EXTENSION citext SCHEMA public"));
+    return d;
+}
+
 // A schema "dao" that another role made first, with functions of its own
 // that claim to be the newest: the office's database is not made there
 // until the administrator removes it; then the layer makes its own.
 TEST(OtherRolesFirst, AFunctionsSchemaMadeFirstByAnotherRoleIsRefused) {
     if (!support::serverMode()) GTEST_SKIP() << "no test server (ZELVO_TEST_SERVER)";
     const QString name = support::uniqueServerName("primo_");
-    dao::ServerDescriptor d = dao::readServerDescriptor(qEnvironmentVariable("ZELVO_TEST_SERVER"));
-    asAdministrator(QStringLiteral("postgres"), QStringLiteral("CREATE DATABASE %1 OWNER %2 TEMPLATE template0 ENCODING 'UTF8' "
-                                                              "LC_COLLATE 'C' LC_CTYPE 'C'")
-                                                    .arg(name, d.user));
-    asAdministrator(name, QStringLiteral("CREATE EXTENSION citext SCHEMA public; GRANT CREATE ON DATABASE %1 TO zelvo_estraneo;"
+    dao::ServerDescriptor d = officesDatabase(name);
+    asAdministrator(name, QStringLiteral("GRANT CREATE ON DATABASE %1 TO zelvo_estraneo;"
                                          "SET ROLE zelvo_estraneo; CREATE SCHEMA dao;"
                                          "CREATE FUNCTION dao.ucase(text) RETURNS text LANGUAGE sql RETURN 'PIANTATA';"
                                          "CREATE FUNCTION dao.dao_versione() RETURNS integer LANGUAGE sql RETURN 99;"
@@ -198,8 +245,11 @@ TEST_F(OtherRoles, TheDatabasesLockHeldByAnotherRoleIsNamedAsSuch) {
     other.run(QStringLiteral("SELECT pg_advisory_lock(%1)").arg(key));
     auto [number, why] = openAgain();
     EXPECT_EQ(number, 3356);
-    EXPECT_TRUE(why.contains(QStringLiteral("«zelvo_estraneo»")) && why.contains(QStringLiteral("REVOKE CONNECT ON DATABASE")))
+    // The advice names the grant that lets it in.
+    EXPECT_TRUE(why.contains(QStringLiteral("«zelvo_estraneo»")) &&
+                why.contains(QStringLiteral("REVOKE CONNECT ON DATABASE %1 FROM zelvo_estraneo;").arg(database)))
         << why.toStdString();
+    EXPECT_FALSE(why.contains(QStringLiteral("PUBLIC"))) << why.toStdString();
     EXPECT_FALSE(why.contains(QStringLiteral("in uso"))) << why.toStdString();
 
     // Held shared, as a workstation holds it: an exclusive open is kept out, and told by whom.
@@ -211,6 +261,64 @@ TEST_F(OtherRoles, TheDatabasesLockHeldByAnotherRoleIsNamedAsSuch) {
     ws->close();
     EXPECT_EQ(number, 3045);
     EXPECT_TRUE(why.contains(QStringLiteral("«zelvo_estraneo»"))) << why.toStdString();
+}
+
+// A session of another role that may only read a table of the archive, and
+// locks it against changes of its structure, is named when a change of the
+// structure cannot wait for it: it is no workstation of the office.
+TEST_F(OtherRoles, ATableLockedByAnotherRoleIsNamedWhenAChangeOfTheStructureCannotWait) {
+    asAdministrator(database, QStringLiteral("GRANT CONNECT ON DATABASE \"%1\" TO zelvo_estraneo; GRANT USAGE ON SCHEMA \"%2\" TO zelvo_estraneo;"
+                                             "GRANT SELECT ON \"%2\".t TO zelvo_estraneo")
+                                  .arg(database, schema));
+    dao::Database& db = f->db();
+    support::ForeignSession other(database);
+    other.run(QStringLiteral("BEGIN; LOCK TABLE \"%1\".t IN ACCESS SHARE MODE").arg(schema));
+    for (const char* sql : {"ALTER TABLE T ADD COLUMN Altro LONG", "ALTER TABLE T DROP COLUMN Nome"}) {
+        const auto [number, why] = raised([&] { db.execute(QString::fromLatin1(sql)); });
+        EXPECT_EQ(number, 3218) << sql;
+        EXPECT_TRUE(why.contains(QStringLiteral("«zelvo_estraneo»")) &&
+                    why.contains(QStringLiteral("REVOKE CONNECT ON DATABASE %1 FROM zelvo_estraneo;").arg(database)))
+            << sql << ": " << why.toStdString();
+        EXPECT_FALSE(why.contains(QStringLiteral("Un'altra postazione"))) << why.toStdString();
+    }
+    other.run(QStringLiteral("COMMIT"));
+    db.execute(QStringLiteral("ALTER TABLE T ADD COLUMN Altro LONG"));
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(Altro) FROM T")).toLong(), 0);
+}
+
+// The lock under which the layer makes its functions in a database is keyed
+// by that database's functions' schema: a session of another role holding
+// it is named at once, and the making goes on once it lets go.
+TEST(OtherRolesFirst, TheFunctionsLockHeldByAnotherRoleIsNamed) {
+    if (!support::serverMode()) GTEST_SKIP() << "no test server (ZELVO_TEST_SERVER)";
+    const QString name = support::uniqueServerName("funzioni_");
+    dao::ServerDescriptor d = officesDatabase(name);
+    asAdministrator(name, QStringLiteral("REVOKE CONNECT ON DATABASE %1 FROM PUBLIC;"
+                                         "GRANT CONNECT ON DATABASE %1 TO %2, zelvo_estraneo")
+                              .arg(name, d.user));
+    QTemporaryDir dir;
+    d.database = name;
+    d.schema = QStringLiteral("ufficio");
+    const QString path = dir.filePath(QStringLiteral("funzioni.zdb"));
+    dao::writeServerDescriptor(path, d);
+    int pid = 0;
+    {
+        support::ForeignSession other(name);
+        pid = other.pid();
+        other.run(QStringLiteral("SELECT pg_advisory_lock(2053474424, 0)"));
+        QElapsedTimer t;
+        t.start();
+        const auto [number, why] = raised([&] { dao::createDatabase(path, QString())->close(); });
+        EXPECT_LT(t.elapsed(), 2000) << "waited on it";
+        EXPECT_EQ(number, 3045);
+        EXPECT_TRUE(why.contains(QStringLiteral("«zelvo_estraneo»")) &&
+                    why.contains(QStringLiteral("REVOKE CONNECT ON DATABASE %1 FROM zelvo_estraneo;").arg(name)))
+            << why.toStdString();
+    }
+    support::awaitSessionEnd(pid);
+    EXPECT_EQ(raised([&] { dao::createDatabase(path, QString())->close(); }).first, 0);
+    dao::dbEngine().workspace(0)->close();
+    asAdministrator(QStringLiteral("postgres"), QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(name));
 }
 
 // The locks of the layer's own work on a schema are keyed by that schema's

@@ -8,11 +8,16 @@
 #include "platform/dao/Dao.h"
 #include "platform/dao/tests/TestUtil.h"
 #include "tests/support/FreshDatabase.h"
+#include "tests/support/ServerRoles.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QProcess>
 #include <QSettings>
 #include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -59,9 +64,27 @@ void comeAltraSessione(const QString& descrittore, const QString& sql) {
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
 }
 
+// The program's event loop waits for the next event: the user's next action.
+QCoreApplication& applicazione() {
+    static int argc = 1;
+    static char nome[] = "platform_dao_tests";
+    static char* argv[] = {nome, nullptr};
+    static QCoreApplication* app = QCoreApplication::instance() ? QCoreApplication::instance() : new QCoreApplication(argc, argv);
+    return *app;
+}
+void nuovaAzione() {
+    applicazione();
+    QEventLoop loop;
+    QTimer::singleShot(1, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 class RoundTrips : public ::testing::Test {
 protected:
-    void SetUp() override { dao::setReferenceTables({QStringLiteral("codici"), QStringLiteral("ALTRI")}); }
+    void SetUp() override {
+        applicazione();
+        dao::setReferenceTables({QStringLiteral("codici"), QStringLiteral("ALTRI")});
+    }
     void TearDown() override { dao::setReferenceTables({}); }
     FreshDatabase f{QString::fromUtf8(kTabelle)};
     dao::Database& db() { return f.db(); }
@@ -132,37 +155,98 @@ TEST_F(RoundTrips, AReadKeptIsReadAgainOnceAnotherSessionCommitsToItsTable) {
     auto rs = db().openRecordset(QStringLiteral("SELECT * FROM Pratiche WHERE ID = 1"), dao::dbOpenDynaset);
     EXPECT_EQ(codice(), QStringLiteral("A"));
     EXPECT_EQ(giri([&] { EXPECT_EQ(codice(), QStringLiteral("A")); }), 0);
-    // Another table changed elsewhere: still kept.
+    // Each action of the user looks at the server's log of changes with its
+    // first statement, here in a round trip of its own: another table
+    // changed elsewhere leaves the read kept for the rest of the action.
     comeAltraSessione(f.path(), QStringLiteral("UPDATE %1.altri SET valore = 9").arg(schema));
+    nuovaAzione();
+    EXPECT_EQ(giri([&] { EXPECT_EQ(codice(), QStringLiteral("A")); }), 1);
     EXPECT_EQ(giri([&] { EXPECT_EQ(codice(), QStringLiteral("A")); }), 0);
+    // Its table changed: the next action reads it again, in the same round trip.
     comeAltraSessione(f.path(), QStringLiteral("UPDATE %1.pratiche SET codice = 'Q' WHERE id = 1").arg(schema));
-    // The server announces the commit to this session as soon as it is
-    // made; it comes by the network, so it is waited for (a few seconds at most).
-    QElapsedTimer t;
-    t.start();
-    while (codice() != QStringLiteral("Q") && t.elapsed() < 5000) QThread::msleep(2);
-    EXPECT_EQ(codice(), QStringLiteral("Q"));
-    rs->moveFirst();
-    EXPECT_EQ(rs->value(QStringLiteral("Codice")).toText(), QStringLiteral("Q")) << "a recordset's row is read again";
-    // A rolled back change is not announced.
+    EXPECT_EQ(giri([&] { EXPECT_EQ(codice(), QStringLiteral("A")); }), 0) << "kept for the action under way";
+    nuovaAzione();
+    EXPECT_EQ(giri([&] { EXPECT_EQ(codice(), QStringLiteral("Q")); }), 1);
+    EXPECT_EQ(giri([&] {
+                  rs->moveFirst();
+                  EXPECT_EQ(rs->value(QStringLiteral("Codice")).toText(), QStringLiteral("Q")) << "a recordset's row is read again";
+              }),
+              1);
+    // A rolled back change is not in the log.
     comeAltraSessione(f.path(), QStringLiteral("BEGIN; UPDATE %1.pratiche SET codice = 'R' WHERE id = 1; ROLLBACK").arg(schema));
-    comeAltraSessione(f.path(), QStringLiteral("SELECT 1"));
+    nuovaAzione();
+    EXPECT_EQ(giri([&] { EXPECT_EQ(codice(), QStringLiteral("Q")); }), 1);
     EXPECT_EQ(giri([&] { EXPECT_EQ(codice(), QStringLiteral("Q")); }), 0);
+    // A requery looks there at once, inside the action too.
+    auto tutte = db().openRecordset(QStringLiteral("SELECT Codice FROM Pratiche ORDER BY ID"), dao::dbOpenSnapshot);
+    comeAltraSessione(f.path(), QStringLiteral("UPDATE %1.pratiche SET codice = 'S' WHERE id = 1").arg(schema));
+    EXPECT_EQ(giri([&] {
+                  tutte->requery();
+                  EXPECT_EQ(tutte->value(QStringLiteral("Codice")).toText(), QStringLiteral("S"));
+              }),
+              1);
+    // A statement that goes to the server anyway takes the action's look with it.
+    EXPECT_EQ(codice(), QStringLiteral("S"));
+    nuovaAzione();
+    EXPECT_EQ(giri([&] { db().execute(QStringLiteral("UPDATE Righe SET Riga = 2"), dao::dbFailOnError); }), 1);
+    EXPECT_EQ(giri([&] { EXPECT_EQ(codice(), QStringLiteral("S")); }), 0);
 }
 
-TEST_F(RoundTrips, ATableOfAnOlderDatabaseIsMadeToAnnounceItsChangesWhenOpened) {
+// The office's writes send no notification and its sessions listen to none:
+// another role listening on the channel an older layer used, or on any,
+// learns nothing of them, and its notifications reach nothing of the office.
+TEST_F(RoundTrips, TheOfficesWritesAreAnnouncedToNoOneAndNoOnesNoticesAreHeard) {
+    if (!support::serverMode()) GTEST_SKIP() << "a local file has no other sessions";
+    const QString schema = dao::readServerDescriptor(f.path()).schema;
+    const QString channel = QStringLiteral("dao_") + QString::fromLatin1(QCryptographicHash::hash(schema.toUtf8(), QCryptographicHash::Md5).toHex());
+    const QString database = support::databaseOf(f.path());
+    support::asAdministrator(database, QStringLiteral("GRANT CONNECT ON DATABASE \"%1\" TO zelvo_estraneo").arg(database));
+    support::ForeignSession other(database);
+    other.run(QStringLiteral("LISTEN \"%1\"").arg(channel));
+    // Listening inside a transaction it leaves open, as one that would hold
+    // the server's queue of notifications.
+    other.run(QStringLiteral("BEGIN; SELECT 1"));
+    EXPECT_EQ(db().sessionValue(QStringLiteral("SELECT count(*) FROM pg_listening_channels()")).toLong(), 0);
+    db().execute(QStringLiteral("UPDATE Pratiche SET Codice = 'B' WHERE ID = 1"), dao::dbFailOnError);
+    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
+    ws->beginTrans();
+    db().execute(QStringLiteral("INSERT INTO Pratiche VALUES (2, 'C')"), dao::dbFailOnError);
+    ws->commitTrans();
+    other.run(QStringLiteral("COMMIT"));
+    EXPECT_EQ(other.run(QStringLiteral("SELECT pg_notification_queue_usage() = 0")), QStringLiteral("t"));
+    EXPECT_EQ(other.notices(), 0) << "the other role heard the office's writes";
+    // A flood of forged notices on that channel: the office's session takes
+    // none of them, and its reads are as they were.
+    other.run(QStringLiteral("SELECT pg_notify('%1', 'pratiche') FROM generate_series(1, 2000)").arg(channel));
+    other.run(QStringLiteral("SELECT pg_notify('%1', repeat('x', 7000)) FROM generate_series(1, 200)").arg(channel));
+    EXPECT_EQ(scalar(db(), QStringLiteral("SELECT Codice FROM Pratiche WHERE ID = 2")).toText(), QStringLiteral("C"));
+    EXPECT_EQ(giri([&] { EXPECT_EQ(scalar(db(), QStringLiteral("SELECT Codice FROM Pratiche WHERE ID = 2")).toText(), QStringLiteral("C")); }), 0);
+}
+
+TEST_F(RoundTrips, ATableOfAnOlderDatabaseIsMadeToLogItsChangesWhenOpened) {
     if (!support::serverMode()) GTEST_SKIP() << "a local file has no other sessions";
     const QString schema = QLatin1Char('"') + dao::readServerDescriptor(f.path()).schema + QLatin1Char('"');
-    comeAltraSessione(f.path(), QStringLiteral("DROP TRIGGER dao_avviso ON %1.pratiche").arg(schema));
+    // As an older layer left it: its tables announced their changes, and
+    // there was no log.
+    comeAltraSessione(f.path(), QStringLiteral("DROP TRIGGER dao_segna ON %1.pratiche; DROP TRIGGER dao_segna ON %1.altri;"
+                                               "CREATE TRIGGER dao_avviso AFTER INSERT OR UPDATE OR DELETE ON %1.pratiche "
+                                               "FOR EACH STATEMENT EXECUTE FUNCTION dao.dao_avvisa();"
+                                               "DROP TABLE %1.dao_modifiche, %1.dao_potatura")
+                                    .arg(schema));
     f.reopen();
     auto codice = [&] { return scalar(db(), QStringLiteral("SELECT Codice FROM Pratiche WHERE ID = 1")).toText(); };
     EXPECT_EQ(codice(), QStringLiteral("A"));
     EXPECT_EQ(giri([&] { EXPECT_EQ(codice(), QStringLiteral("A")); }), 0);
     comeAltraSessione(f.path(), QStringLiteral("UPDATE %1.pratiche SET codice = 'Q' WHERE id = 1").arg(schema));
-    QElapsedTimer t;
-    t.start();
-    while (codice() != QStringLiteral("Q") && t.elapsed() < 5000) QThread::msleep(2);
+    nuovaAzione();
     EXPECT_EQ(codice(), QStringLiteral("Q"));
+    const QString database = support::databaseOf(f.path());
+    EXPECT_EQ(support::asAdministrator(database, QStringLiteral("SELECT string_agg(c.relname || ':' || t.tgname, ' ' ORDER BY c.relname) FROM pg_trigger t "
+                                                                "JOIN pg_class c ON c.oid = t.tgrelid WHERE c.relnamespace = '%1'::regnamespace "
+                                                                "AND t.tgname LIKE 'dao\\_%'")
+                                                    .arg(schema))
+                  .toStdString(),
+              "altri:dao_segna codici:dao_segna pratiche:dao_segna righe:dao_segna");
 }
 
 TEST_F(RoundTrips, ARecordsetRowIsNotReadAgainWhileItsTableIsUnchangedAndComesBackWithItsWrite) {

@@ -6,12 +6,14 @@
 #include "platform/dao/Dao.h"
 #include "platform/dao/tests/TestUtil.h"
 #include "tests/support/FreshDatabase.h"
+#include "tests/support/ServerRoles.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
@@ -101,6 +103,13 @@ TEST_F(Server, ADescriptorNamesTheServerAndNeverHoldsASecret) {
         {"a list of servers", "[Server]\nHost=db.example,/tmp\n" + rest, "un solo server"},
         {"a schema the server would cut", "[Server]\nHost=h\nSchema=" + QByteArray(64, 's') + "\n" + rest, "63 byte"},
         {"a schema of 32 letters in 64 bytes", "[Server]\nHost=h\nSchema=" + QString(32, QChar(0xE0)).toUtf8() + "\n" + rest, "63 byte"},
+        {"a key given twice", "[Server]\nHost=h\nPort=56231\nport=1\n" + rest, "«port» compare più volte"},
+        {"the layer's own schema", "[Server]\nHost=h\nSchema=dao\n" + rest, "«dao» è quello delle funzioni"},
+        {"the layer's own schema in capitals", "[Server]\nHost=h\nSchema=DAO\n" + rest, "«DAO» è quello delle funzioni"},
+        {"the schema every role shares", "[Server]\nHost=h\nSchema=Public\n" + rest, "«Public» è quello comune"},
+        {"the server's catalogue", "[Server]\nHost=h\nSchema=pg_catalog\n" + rest, "«pg_catalog» è riservato al server"},
+        {"a schema of the server's", "[Server]\nHost=h\nSchema=pg_zelvo\n" + rest, "«pg_zelvo» è riservato al server"},
+        {"the server's information", "[Server]\nHost=h\nSchema=information_schema\n" + rest, "«information_schema» è riservato"},
         {"no authority", "[Server]\nHost=h\nDatabase=d\nUser=u\nAuthentication=password\n", nullptr},
         {"a certificate without its key", "[Server]\nHost=h\nDatabase=d\nUser=u\nAuthority=a\nCertificate=c\n", nullptr},
         {"another section", "[Altro]\nHost=h\n", nullptr},
@@ -124,6 +133,60 @@ TEST_F(Server, ADescriptorNamesTheServerAndNeverHoldsASecret) {
     // A database file is no descriptor.
     FreshDatabase local;
     EXPECT_FALSE(dao::isServerDescriptor(local.file(QStringLiteral("prova.mdb.locale"))));
+}
+
+// Names an archive may not have are refused before anything is asked of the
+// server, the descriptor's default ("public") too; a missing archive or
+// database is said as such.
+TEST_F(Server, AnArchiveWhereNoneMayBeIsRefusedBeforeAnythingIsMadeAndAMissingOneIsSaidAsSuch) {
+    const dao::ServerDescriptor office = dao::readServerDescriptor(serverIni());
+    const QString before = support::asAdministrator(office.database, QStringLiteral("SELECT count(*) FROM pg_class"));
+    for (const char* schema : {"dao", "Public", "pg_catalog", "information_schema"}) {
+        write("riservato.zdb", "[Server]\nHost=" + office.host.toUtf8() + "\nPort=" + QByteArray::number(office.port) +
+                                   "\nDatabase=" + office.database.toUtf8() + "\nSchema=" + schema + "\nUser=" + office.user.toUtf8() +
+                                   "\nAuthority=" + office.authority.toUtf8() + "\nCertificate=" + office.certificate.toUtf8() +
+                                   "\nKey=" + office.key.toUtf8() + "\n");
+        QString why;
+        EXPECT_EQ(errorNumber([&] { dao::createDatabase(file("riservato.zdb"), QString()); }, &why), 3343) << schema;
+        EXPECT_TRUE(why.contains(QStringLiteral("«%1»").arg(QString::fromLatin1(schema))) && why.contains(QStringLiteral("non può stare")))
+            << why.toStdString();
+    }
+    // No Schema: "public", refused the same way.
+    dao::ServerDescriptor d = office;
+    d.schema.clear();
+    dao::writeServerDescriptor(file("predefinito.zdb"), d);
+    EXPECT_EQ(errorOf([&] { dao::openDatabase(file("predefinito.zdb")); }), 3343);
+    EXPECT_EQ(support::asAdministrator(office.database, QStringLiteral("SELECT count(*) FROM pg_class")), before) << "something was made";
+    // A schema that holds no archive.
+    d.schema = QStringLiteral("nessuno");
+    dao::writeServerDescriptor(file("nessuno.zdb"), d);
+    QString why;
+    EXPECT_EQ(errorNumber([&] { dao::openDatabase(file("nessuno.zdb")); }, &why), 3024);
+    EXPECT_TRUE(why.contains(QStringLiteral("non c'è l'archivio «nessuno»")) && !why.contains(QStringLiteral("Impossibile trovare il file")))
+        << why.toStdString();
+}
+
+// A schema's name in another case is the same archive: opened, never made
+// a second time; two schemas of one name but for the case are refused.
+TEST_F(Server, ASchemaNamedInAnotherCaseIsTheSameArchive) {
+    FreshDatabase f(QStringLiteral("CREATE TABLE T (ID LONG); INSERT INTO T VALUES (7)"));
+    const QString schema = support::schemaOf(f.path()), database = support::databaseOf(f.path());
+    f.close();
+    dao::ServerDescriptor d = dao::readServerDescriptor(f.path());
+    d.schema = schema.toUpper();
+    dao::writeServerDescriptor(file("maiuscole.zdb"), d);
+    {
+        dao::DatabasePtr db = dao::openDatabase(file("maiuscole.zdb"));
+        EXPECT_EQ(scalar(*db, QStringLiteral("SELECT ID FROM T")).toLong(), 7);
+        db->close();
+    }
+    EXPECT_EQ(errorOf([&] { dao::createDatabase(file("maiuscole.zdb"), QString()); }), 3204) << "made a second time";
+    dao::dbEngine().workspace(0)->close();
+    support::asAdministrator(database, QStringLiteral("CREATE SCHEMA \"%1\" AUTHORIZATION %2").arg(schema.toUpper(), d.user));
+    QString why;
+    EXPECT_EQ(errorNumber([&] { dao::openDatabase(file("maiuscole.zdb")); }, &why), 3343);
+    EXPECT_TRUE(why.contains(QStringLiteral("«%1», «%2»").arg(schema.toUpper(), schema))) << why.toStdString();
+    support::asAdministrator(database, QStringLiteral("DROP SCHEMA \"%1\"").arg(schema.toUpper()));
 }
 
 TEST_F(Server, TheServersCertificateIsChecked) {
@@ -254,6 +317,7 @@ TEST_F(Server, AServerWithAWorkstationsCertificateIsRefusedBeforeItHearsAnything
     Impostor impostor(office.certificate, office.key);
     dao::ServerDescriptor d = office;
     d.port = impostor.port();
+    d.schema = QStringLiteral("nessuno");
     for (const char* tls : {"verify-ca", "verify-full"}) {
         SCOPED_TRACE(tls);
         d.tls = QString::fromLatin1(tls);
@@ -271,14 +335,110 @@ TEST_F(Server, AServerThatAsksForThePasswordInClearGetsNothing) {
     Impostor impostor(prova("ImpostorCertificate"), prova("ImpostorKey"));
     dao::ServerDescriptor d = dao::readServerDescriptor(serverIni());
     d.port = impostor.port();
+    d.schema = QStringLiteral("nessuno");
     d.authentication = QStringLiteral("password");
     d.user = prova("PasswordUser");
     dao::writeServerDescriptor(file("impostore.zdb"), d);
-    dao::setPasswordSource([](const dao::ServerDescriptor&, bool) { return QStringLiteral("segreta-di-prova"); });
-    EXPECT_EQ(errorOf([&] { dao::openDatabase(file("impostore.zdb")); }), 3151);
+    int asked = 0;
+    dao::setPasswordSource([&](const dao::ServerDescriptor&, bool) {
+        ++asked;
+        return QStringLiteral("segreta-di-prova");
+    });
+    QString why;
+    EXPECT_EQ(errorNumber([&] { dao::openDatabase(file("impostore.zdb")); }, &why), 3031);
+    EXPECT_TRUE(why.contains(QStringLiteral("pg_hba.conf"))) << why.toStdString();
+    EXPECT_EQ(asked, 1) << "asked again for a password the server never checked";
     EXPECT_GE(impostor.startups, 1) << "the impostor's certificate names the address";
     std::lock_guard<std::mutex> l(impostor.m);
     EXPECT_EQ(impostor.password, QByteArray());
+}
+
+// A refused certificate (the server's: not signed by the authority, made for
+// a client though it names the host typed), a refused sign-in (a wrong
+// password, no line of pg_hba.conf for the method) and a server that cannot
+// be reached are told apart, whatever the language of the messages.
+TEST_F(Server, ASignInIsToldAsItIs) {
+    const dao::ServerDescriptor office = dao::readServerDescriptor(serverIni());
+    auto attempt = [&](dao::ServerDescriptor d, const char* name) {
+        d.schema = QStringLiteral("nessuno");
+        dao::writeServerDescriptor(file(name), d);
+        QString why;
+        const long n = errorNumber([&] { dao::openDatabase(file(name)); }, &why);
+        return std::make_pair(n, why);
+    };
+    QStringList told;
+    {
+        // A workstation's certificate, for the host typed.
+        Impostor impostor(prova("ClientPurposeCertificate"), prova("ClientPurposeKey"));
+        dao::ServerDescriptor d = office;
+        d.port = impostor.port();
+        const auto [n, why] = attempt(d, "postazione.zdb");
+        EXPECT_EQ(n, 3151);
+        EXPECT_TRUE(why.contains(QStringLiteral("non ha presentato un certificato valido"))) << why.toStdString();
+        EXPECT_EQ(impostor.startups, 0) << "the impostor was told the role";
+        told << why.left(why.indexOf(QLatin1Char(','))).remove(QRegularExpression(QStringLiteral("[0-9.:]")));
+    }
+    {
+        dao::ServerDescriptor d = office;
+        d.authority = d.certificate;
+        const auto [n, why] = attempt(d, "autorita.zdb");
+        EXPECT_EQ(n, 3151);
+        EXPECT_TRUE(why.contains(QStringLiteral("non ha presentato un certificato valido"))) << why.toStdString();
+    }
+    {
+        // A wrong password, asked once more.
+        dao::ServerDescriptor d = office;
+        d.authentication = QStringLiteral("password");
+        d.user = prova("PasswordUser");
+        d.database = prova("PasswordDatabase");
+        int asked = 0;
+        dao::setPasswordSource([&](const dao::ServerDescriptor&, bool) {
+            ++asked;
+            return QStringLiteral("sbagliata");
+        });
+        const auto [n, why] = attempt(d, "parola.zdb");
+        EXPECT_EQ(n, 3031);
+        EXPECT_EQ(asked, 3) << why.toStdString();
+        EXPECT_TRUE(why.contains(QStringLiteral("ha rifiutato l'accesso dell'utente «%1»").arg(d.user)) &&
+                    why.contains(QStringLiteral("password")))
+            << why.toStdString();
+        told << why.left(why.indexOf(QLatin1Char(','))).remove(QRegularExpression(QStringLiteral("[0-9.:]")));
+        // The office's role, whose only line is for its certificate.
+        d = office;
+        d.authentication = QStringLiteral("password");
+        asked = 0;
+        const auto [m, because] = attempt(d, "metodo.zdb");
+        EXPECT_EQ(m, 3031);
+        EXPECT_EQ(asked, 1);
+        EXPECT_TRUE(because.contains(QStringLiteral("ha rifiutato l'accesso")) && because.contains(QStringLiteral("pg_hba.conf")))
+            << because.toStdString();
+    }
+    {
+        // A port where nothing listens.
+        const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        socklen_t l = sizeof a;
+        ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &l);
+        ::close(s);
+        dao::ServerDescriptor d = office;
+        d.port = ntohs(a.sin_port);
+        const auto [n, why] = attempt(d, "nessuno.zdb");
+        EXPECT_EQ(n, 3151);
+        EXPECT_TRUE(why.contains(QStringLiteral("non risponde"))) << why.toStdString();
+        told << why.left(why.indexOf(QLatin1Char(','))).remove(QRegularExpression(QStringLiteral("[0-9.:]")));
+    }
+    {
+        dao::ServerDescriptor d = office;
+        d.database = QStringLiteral("mancante");
+        const auto [n, why] = attempt(d, "mancante.zdb");
+        EXPECT_EQ(n, 3024);
+        EXPECT_TRUE(why.contains(QStringLiteral("non c'è la base dati «mancante»"))) << why.toStdString();
+    }
+    told.removeDuplicates();
+    EXPECT_EQ(told.size(), 3) << told.join(QStringLiteral(" | ")).toStdString();
 }
 
 TEST_F(Server, APasswordComesFromTheProgramsSourceAndIsAskedAgainWhenRefused) {

@@ -2,6 +2,7 @@
 // removed, current cell and selection, and which changes raise SelChange.
 
 #include "tests/support/ErrorOf.h"
+#include "platform/ui/ColumnWidth.h"
 #include "tests/support/UiTest.h"
 
 #include "platform/ui/FlexGrid.h"
@@ -10,6 +11,7 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTest>
 #include <QVBoxLayout>
@@ -100,6 +102,28 @@ TEST_F(FlexGrids, AFittedColumnHoldsItsWidestTextWhole) {
     EXPECT_EQ(grid.colWidth(2), 9000) << "a column wide enough stays";
     EXPECT_EQ(grid.colWidth(3), 0) << "a hidden column stays hidden";
     EXPECT_THROW(grid.fitColWidth(4), vb::Errore);
+}
+
+// A column too narrow for its values is shown wider where the grid has width
+// to spare, as far as the spare width goes; the width set reads back.
+TEST_F(FlexGrids, AColumnThatCutsItsValuesTakesTheSpareWidthBesideIt) {
+    grid.setRows(1);
+    grid.setFormatString(QStringLiteral("|Data atto|Descrizione"));
+    grid.setColWidth(1, 900);
+    grid.setColWidth(2, 900);
+    grid.addRow({QString(), QStringLiteral("18/12/2026"), QStringLiteral("ATTO COSTITUTIVO CON STATUTO")});
+    const int serve = grid.fontMetrics().horizontalAdvance(QStringLiteral("ATTO COSTITUTIVO CON STATUTO"));
+    grid.resize(serve + 400, 200);
+    uitest::showActive(&grid);
+    QCoreApplication::processEvents();
+    EXPECT_GE(grid.columnWidth(0), grid.fontMetrics().horizontalAdvance(QStringLiteral("18/12/2026")));
+    EXPECT_GE(grid.columnWidth(1), serve);
+    EXPECT_EQ(grid.colWidth(2), 900) << "the width set reads back";
+    // Little spare width: what there is.
+    grid.resize(2 * ui::detail::columnPixels(900, grid.font()) + 10, 200);
+    QCoreApplication::processEvents();
+    EXPECT_LT(grid.columnWidth(1), serve);
+    EXPECT_LE(grid.columnWidth(0) + grid.columnWidth(1), grid.viewport()->width());
 }
 
 TEST_F(FlexGrids, AHeaderLikeTheListGridsBuildIt) {
@@ -260,6 +284,34 @@ TEST_F(FlexGrids, SettingRowOrColMakesTheSelectionThatCell) {
     grid.setRow(2);
     EXPECT_EQ(grid.rowSel(), 2);
     EXPECT_EQ(grid.colSel(), 1);
+}
+
+// A column written cell by cell through the current cell, as windows mark
+// their rows: the list stays where it was sideways, shown or not yet, and
+// a grid shows from its first column when it opens.
+TEST_F(FlexGrids, ACurrentCellSetByCodeDoesNotScrollTheListSideways) {
+    for (const bool mostrata : {false, true}) {
+        SCOPED_TRACE(mostrata ? "shown" : "not yet shown");
+        ui::FlexGrid g(nullptr, 4, 12);
+        g.resize(300, 200);
+        for (int c = 1; c < 12; ++c) g.setColWidth(c, 1500);
+        if (mostrata) {
+            g.show();
+            QCoreApplication::processEvents();
+        }
+        for (int r = 1; r < 4; ++r) {
+            g.setRow(r);
+            g.setCol(11);
+            g.setText(QStringLiteral("SI"));
+        }
+        if (!mostrata) {
+            g.show();
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(g.horizontalScrollBar()->value(), g.horizontalScrollBar()->minimum());
+        EXPECT_EQ(g.columnViewportPosition(0), 0) << "the first column in view";
+        EXPECT_EQ(g.col(), 11) << "the current cell is where the code put it";
+    }
 }
 
 TEST_F(FlexGrids, OnlyTheUsersMovesRaiseSelChange) {

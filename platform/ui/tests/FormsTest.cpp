@@ -366,6 +366,41 @@ TEST_F(Windows, ClosingAChildReturnsToTheOneActiveBeforeIt) {
     EXPECT_EQ(davanti(), &indice);
 }
 
+// A form window whose focused control went away (disabled, hidden) stays in
+// front when the main window gets the activation back after a message box:
+// the focus it gives back goes into that window, not to the first control
+// of the workbench opened before it.
+TEST_F(Windows, AChildInFrontStaysThereWhenTheActivationComesBack) {
+    MainWindow main(&log);
+    LifeWindow banco(QStringLiteral("frm_4_GruppoModelliPratiche"), &log);
+    LifeWindow modulo(QStringLiteral("frm_36_ModuloI1"), &log);
+    for (LifeWindow* w : {&banco, &modulo}) {
+        w->setMdiChild(true);
+        (new QVBoxLayout(w->body()))->addWidget(new TextBox(w->body()));
+    }
+    auto* salva = new CommandButton(modulo.body(), QStringLiteral("Salva dettaglio"));
+    modulo.body()->layout()->addWidget(salva);
+    uitest::showActive(&main);
+    banco.show();
+    modulo.show();
+    QCoreApplication::processEvents();
+    uitest::focus(salva);
+    auto davanti = [&main]() -> QWidget* {
+        QMdiSubWindow* sw = main.area()->activeSubWindow();
+        return sw ? sw->widget() : nullptr;
+    };
+    ASSERT_EQ(davanti(), &modulo);
+    for (TextBox* t : modulo.findChildren<TextBox*>()) t->setEnabled(false);
+    salva->setEnabled(false);  // the saved detail's button: the focus leaves it
+    QWidget box;
+    uitest::showActive(&box);
+    box.hide();
+    uitest::showActive(&main);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(davanti(), &modulo);
+    EXPECT_EQ(main.activeForm(), &modulo);
+}
+
 // A form closed inside a maximised workbench leaves the workbench maximised.
 TEST_F(Windows, TheChildThatComesBackAfterAMaximisedOneIsMaximised) {
     MainWindow main(&log);

@@ -278,6 +278,69 @@ TEST_F(KeysOnButtons, EnterOrSpaceOnTheFocusedButtonClicksIt) {
     EXPECT_EQ(log.join(QLatin1Char(' ')).toStdString(), "KeyPress(13) Click KeyPress(13) Click KeyPress(32) Click");
 }
 
+// A dialog's keys as on a desktop: Enter in a box presses the default
+// button, Esc the cancel button; a focused button keeps its own Enter.
+TEST_F(KeysOnButtons, EnterPressesTheDefaultButtonAndEscTheCancelButton) {
+    KeyWindow w;
+    auto* cmdOk = new CommandButton(w.body(), QStringLiteral("&Ok"));
+    auto* cmdAnnulla = new CommandButton(w.body(), QStringLiteral("&Annulla"));
+    w.body()->layout()->addWidget(cmdOk);
+    w.body()->layout()->addWidget(cmdAnnulla);
+    cmdOk->setDefault(true);
+    cmdAnnulla->setCancel(true);
+    QStringList log;
+    cmdOk->onClick = [&] { log << QStringLiteral("Ok"); };
+    cmdAnnulla->onClick = [&] { log << QStringLiteral("Annulla"); };
+    w.onQueryUnload = [&](bool&, int) { log << QStringLiteral("QueryUnload"); };
+    uitest::showActive(&w);
+    uitest::focus(w.txt);
+    QTest::keyClick(w.txt->editor(), Qt::Key_Return);
+    QTest::keyClick(w.txt->editor(), Qt::Key_Escape);
+    uitest::focus(cmdAnnulla);
+    QTest::keyClick(cmdAnnulla, Qt::Key_Return);
+    // Neither while hidden or disabled: Esc then closes the window.
+    cmdOk->setEnabled(false);
+    cmdAnnulla->setVisible(false);
+    uitest::focus(w.txt);
+    QTest::keyClick(w.txt->editor(), Qt::Key_Return);
+    EXPECT_EQ(log.join(QLatin1Char(' ')).toStdString(), "Ok Annulla Annulla");
+    QTest::keyClick(w.txt->editor(), Qt::Key_Escape);
+    EXPECT_EQ(log.join(QLatin1Char(' ')).toStdString(), "Ok Annulla Annulla QueryUnload");
+    EXPECT_FALSE(w.loaded());
+}
+
+// Esc closes a window as its close box does: the same question, which may
+// keep it open; never the main window.
+TEST_F(KeysOnButtons, EscClosesAWindowThroughItsCloseBoxsQuestion) {
+    KeyWindow w;
+    QList<int> modi;
+    bool tieni = true;
+    w.onQueryUnload = [&](bool& cancel, int modo) {
+        modi << modo;
+        cancel = tieni;
+    };
+    // A box whose key filter drops what is no character: Esc is still the window's.
+    w.txt->onKeyPress = [](int& k) {
+        if (k < 32) k = 0;
+    };
+    uitest::showActive(&w);
+    uitest::focus(w.txt);
+    QTest::keyClick(w.txt->editor(), Qt::Key_Escape);
+    EXPECT_TRUE(w.loaded() && w.isVisible()) << "the question kept it open";
+    tieni = false;
+    QTest::keyClick(w.txt->editor(), Qt::Key_Escape);
+    EXPECT_FALSE(w.loaded());
+    EXPECT_EQ(modi, (QList<int>{vbFormControlMenu, vbFormControlMenu}));
+
+    MdiForm principale(QStringLiteral("MDIFrm"));
+    auto* casella = new TextBox(principale.body());
+    casella->setVisible(false);
+    uitest::showActive(&principale);
+    QTest::keyClick(&principale, Qt::Key_Escape);
+    EXPECT_TRUE(principale.loaded());
+    principale.unload();
+}
+
 struct FocusWindow : Form {
     QStringList log;
     ControlArray<TextBox> txt{QStringLiteral("txt")};

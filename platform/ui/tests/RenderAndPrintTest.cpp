@@ -12,6 +12,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
@@ -139,6 +141,30 @@ TEST_F(SampleWindowRender, DrawsTabsFramesGridAndMarksToAPng) {
     const QColor red = colourAt(markers->viewport(), QPoint(markers->width() / 2, redRow));
     EXPECT_GT(red.red(), 150);
     EXPECT_LT(red.green(), 120) << "the current row's marker is red";
+}
+
+// A scroll bar as a desktop draws it: the thumb, where the content stands,
+// darker than the rest of the track (with content at the top, the thumb is
+// at the top and moves down as it scrolls).
+TEST_F(SampleWindowRender, AScrollBarsThumbIsDarkerThanItsTrackWhereTheContentStands) {
+    Form w(QStringLiteral("frmScorre"));
+    auto* area = new QScrollArea(w.body());
+    (new QVBoxLayout(w.body()))->addWidget(area);
+    auto* alto = new QWidget;
+    alto->setMinimumSize(100, 1200);
+    area->setWidget(alto);
+    w.resize(300, 300);
+    uitest::showActive(&w);
+    QScrollBar* barra = area->verticalScrollBar();
+    ASSERT_GT(barra->maximum(), 0);
+    auto luce = [barra](double dove) {
+        const QImage im = barra->grab().toImage();
+        const int y = barra->width() + static_cast<int>(dove * (barra->height() - 2 * barra->width()));
+        return qGray(im.pixel(barra->width() / 2, y));
+    };
+    EXPECT_LT(luce(0.05), luce(0.9)) << "content at the top: the thumb at the top";
+    barra->setValue(barra->maximum());
+    EXPECT_LT(luce(0.95), luce(0.1)) << "content at the bottom: the thumb at the bottom";
 }
 
 class Printing : public uitest::UiTest {

@@ -82,6 +82,17 @@ TEST_F(Paths, WindowsPathsOfLocalOnes) {
     EXPECT_NE(win::windowsPath(drive.path() + "x/a").left(2), "E:");
 }
 
+// What a message shows of a configured path: the folder it stands for here,
+// never a drive letter or a backslash.
+TEST_F(Paths, APathIsShownAsTheFolderItStandsFor) {
+    EXPECT_EQ(win::userPath("E:\\SPEDIX\\DATI\\"), drive.path() + "/SPEDIX/Dati");
+    EXPECT_EQ(win::userPath("e:\\spedix\\dati\\ABC.U3A"), drive.path() + "/SPEDIX/Dati/ABC.U3A");
+    EXPECT_EQ(win::userPath("LIB\\zelvonew.ini"), folder.path() + "/LIB/ZelvoNew.ini");
+    EXPECT_EQ(win::userPath(drive.path() + "/SPEDIX/Dati"), drive.path() + "/SPEDIX/Dati");
+    EXPECT_EQ(win::userPath("Q:\\x"), "Q:\\x");  // a letter with no folder: as written
+    EXPECT_EQ(win::userPath(""), "");
+}
+
 TEST(ProgramFolder, DefaultsToTheExecutablesFolderAndIsSettable) {
     const QString before = win::programFolder();
     EXPECT_FALSE(before.isEmpty());

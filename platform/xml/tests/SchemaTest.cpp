@@ -70,9 +70,48 @@ TEST_P(SchemaRejects, WithReasonAndLine) {
     EXPECT_TRUE(d.parseError().reason.contains(QString::fromUtf8(GetParam().inReason)))
         << d.parseError().reason.toStdString();
     EXPECT_TRUE(d.documentElement().isNull());
+    // Read without its tree, the file is refused alike.
+    Document s;
+    s.setSchemas(schemas);
+    EXPECT_FALSE(s.scan(scratch.path("bad.xml"), 2, [](const QString&, const QString&) {}));
+    EXPECT_EQ(s.parseError().errorCode, xml::err::DocumentoNonValido);
+    EXPECT_EQ(s.parseError().line, GetParam().line);
+    EXPECT_TRUE(s.parseError().reason.contains(QString::fromUtf8(GetParam().inReason))) << s.parseError().reason.toStdString();
     // The same file loads without schemas.
     d.setSchemas(SchemaCollection());
     EXPECT_TRUE(d.load(scratch.path("bad.xml")));
+}
+
+// A file read through without its tree: each element down to the depth asked,
+// as it ends, with its path and its own text; the document keeps what it had.
+TEST_F(Schemas, ScanVisitsTheElementsDownToTheDepth) {
+    Document d;
+    d.setSchemas(schemas);
+    ASSERT_TRUE(d.loadXML("<richiesta software=\"prima\"/>"));
+    const QString file = scratch.write("ok.xml",
+                                       "<?xml version=\"1.0\"?>\n<richiesta software=\"x\">\n"
+                                       "  <importazione id=\"1\"><codiceZelvo>A&amp;B</codiceZelvo>"
+                                       "<sovrascrittura>true</sovrascrittura></importazione>\n"
+                                       "  <importazione id=\"2\"><codiceZelvo/></importazione>\n</richiesta>");
+    QStringList visti;
+    ASSERT_TRUE(d.scan(file, 3, [&](const QString& percorso, const QString& testo) {
+        visti << percorso + QLatin1Char('=') + testo.trimmed();
+    })) << d.parseError().reason.toStdString();
+    EXPECT_EQ(visti, (QStringList{"richiesta/importazione/codiceZelvo=A&B", "richiesta/importazione/sovrascrittura=true",
+                                  "richiesta/importazione=", "richiesta/importazione/codiceZelvo=", "richiesta/importazione=",
+                                  "richiesta="}));
+    EXPECT_EQ(d.parseError().errorCode, 0);
+    EXPECT_EQ(d.documentElement().getAttribute("software"), "prima");
+    visti.clear();
+    ASSERT_TRUE(d.scan(file, 1, [&](const QString& percorso, const QString&) { visti << percorso; }));
+    EXPECT_EQ(visti, QStringList{"richiesta"});
+    // Not well formed, empty, missing: as load says.
+    EXPECT_FALSE(d.scan(scratch.write("rotto.xml", "<richiesta software=\"x\">"), 3, [](const QString&, const QString&) {}));
+    EXPECT_EQ(d.parseError().errorCode, xml::err::DocumentoMalformato);
+    EXPECT_FALSE(d.scan(scratch.write("vuoto.xml", ""), 3, [](const QString&, const QString&) {}));
+    EXPECT_EQ(d.parseError().errorCode, xml::err::NessunElementoRadice);
+    EXPECT_FALSE(d.scan(scratch.path("manca.xml"), 3, [](const QString&, const QString&) {}));
+    EXPECT_EQ(d.parseError().errorCode, xml::err::OggettoNonTrovato);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -168,6 +168,45 @@ TEST_F(ModuloRInizio, TheListOffersCompaniesAndANameChosenIsCopiedAsStored) {
     EXPECT_EQ(f.txt(1).text().toStdString(), "99999999999") << "the VAT number stays";
 }
 
+// After the registry copy the company list shows the copied name when it
+// lists it (a code-like short name is found there; the list's Click copies
+// the company by that name, as the copy itself goes on to do).
+TEST_F(ModuloRInizio, TheListFollowsTheCompanyCopiedFromTheRegistry) {
+    esegui(QStringLiteral("INSERT INTO ANAGRAFICA_IMPRESE (IDImpresa, codiceFiscale, Denominazione1, codiceFormaGiuridica, "
+                          "codiceStato, codiceProvincia, comune, via, impresaIndividuale, senzaCodiceFiscale) VALUES "
+                          "(7, '44444444440', 'AB', 'FO', 'I', 'TO', 'TORINO', 'VIA PO', False, False), "
+                          "(8, '55555555550', 'ABACO SPA', 'FO', 'I', 'TO', 'TORINO', 'VIA PO', False, False)"));
+    auto& f = apriR<Frm_35_ModuloR_InizioAtt>(1);
+    sceltaInAnagrafica(QString());
+    f.CmdaggDitta_Click();
+    ASSERT_GE(f.cmbImprese->listCount(), 2);
+    EXPECT_EQ(f.cmbImprese->listIndex(), -1);
+    sceltaInAnagrafica(QStringLiteral("AB"));
+    f.CmdaggDitta_Click();
+    EXPECT_EQ(f.cmbImprese->text().toStdString(), "AB");
+    EXPECT_EQ(f.txt(2).text().toStdString(), "AB");
+    EXPECT_EQ(f.txt(0).text().toStdString(), "44444444440");
+}
+
+// Yes on the closing question checks the seat's municipality and the tax
+// code, then writes the row as it stands: a VAT number "&Applica" refuses is
+// written.
+TEST_F(ModuloRInizio, YesOnClosingChecksOnlyTheMunicipalityAndTheTaxCode) {
+    auto& f = apriR<Frm_35_ModuloR_InizioAtt>(1);
+    f.txt(1).setText(QStringLiteral("12345678901"));
+    f.txt(0).setText(QStringLiteral("12345"));
+    boxes->answer(ui::vbYes, QStringLiteral("Modifiche in corso!"));
+    boxes->answer(ui::vbOK, QStringLiteral("Codice fiscale errato."));
+    f.cmd_Chiudi_Click();
+    EXPECT_TRUE(f.loaded());
+    EXPECT_EQ(titoloUltimo(*boxes).toStdString(), "Riq. 1 / CODICE FISCALE");
+    f.txt(0).setText(QString());
+    boxes->answer(ui::vbYes, QStringLiteral("Modifiche in corso!"));
+    f.cmd_Chiudi_Click();
+    EXPECT_FALSE(f.loaded());
+    EXPECT_EQ(testo(QStringLiteral("SELECT partitaIVA FROM MODULO_R")).toStdString(), "12345678901");
+}
+
 // An office of Rome must serve the seat's postcode; a postcode no office
 // lists takes any office.
 TEST_F(ModuloRInizio, TheINPSOfficeOfASeatInRomeMustServeItsPostcode) {
@@ -421,6 +460,26 @@ TEST_F(ModuloRCessazione, AWrongSuccessorTaxCodeStopsTheSave) {
     EXPECT_FALSE(f.SalvaModulo());
     EXPECT_EQ(titoloUltimo(*boxes).toStdString(), "Riq. / SOGGETTO SUBENTRANTE");
     EXPECT_EQ(f.txt(1).text().toStdString(), "ABCDEFGHIJKLMNO") << "kept on screen";
+}
+
+// Yes on the closing question with a wrong successor's tax code says so in
+// the closing's own words and keeps the window open; a right one is written.
+TEST_F(ModuloRCessazione, YesOnClosingChecksTheSuccessorsTaxCode) {
+    auto& f = apriR<Frm_35_ModuloR_CessAtt>(3);
+    f.txt(1).setText(QStringLiteral("ABCDEFGHIJKLMNO"));
+    boxes->answer(ui::vbYes, QStringLiteral("Modifiche in corso!"));
+    boxes->answer(ui::vbOK, QStringLiteral("Codice fiscale errato"));
+    f.cmd_Chiudi_Click();
+    EXPECT_TRUE(f.loaded());
+    ASSERT_FALSE(boxes->shown().isEmpty());
+    EXPECT_EQ(boxes->shown().last().request.prompt.toStdString(), "Codice fiscale errato");
+    EXPECT_EQ(titoloUltimo(*boxes).toStdString(), "Controllo codice fiscale");
+    EXPECT_EQ(boxes->shown().last().request.buttons, ui::vbExclamation);
+    f.txt(1).setText(QStringLiteral("11111111115"));
+    boxes->answer(ui::vbYes, QStringLiteral("Modifiche in corso!"));
+    f.cmd_Chiudi_Click();
+    EXPECT_FALSE(f.loaded());
+    EXPECT_EQ(testo(QStringLiteral("SELECT codiceFiscaleSubentrante FROM MODULO_R")).toStdString(), "11111111115");
 }
 
 TEST_F(ModuloRCessazione, AnIncompleteReasonIsRefusedOnLeavingAndAShortINPSOfficeIsNot) {

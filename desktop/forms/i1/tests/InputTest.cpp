@@ -233,6 +233,33 @@ TEST_F(InputI1, LeavingTheSeatsMunicipalityCompletesItOnlyInItaly) {
     EXPECT_TRUE(boxes->shown().isEmpty());
 }
 
+// The sex boxes: the owner's, as a family collaborator's, puts the family
+// collaborators' panel into its row editing; Delete leaves a box with no
+// sex, Space does nothing.
+TEST_F(InputI1, TheOwnersSexStartsTheCollaboratorsRowAndOnlyDeleteClearsIt) {
+    frm_36_ModuloI1& f = apri();
+    ASSERT_TRUE(f.Grid(3).enabled());
+    ASSERT_TRUE(f.cmd(14).enabled());
+    f.Com(1).setListIndex(f.Com(1).listIndex() == 0 ? 1 : 0);
+    EXPECT_FALSE(f.Grid(3).enabled());
+    EXPECT_FALSE(f.cmd(14).enabled());
+    EXPECT_FALSE(f.cmd(15).enabled());
+    EXPECT_TRUE(f.cmd(10).enabled());
+    EXPECT_TRUE(f.cmd(9).enabled());
+    EXPECT_TRUE(f.cmd_Salva->enabled());
+    f.cmd_Annulla_Click();
+    clic(f.cmd(14));
+    for (int i : {1, 0}) {
+        f.Com(i).setListIndex(1);
+        int tasto = ui::vbKeySpace;
+        f.Com(i).onKeyDown(tasto, 0);
+        EXPECT_EQ(f.Com(i).listIndex(), 1) << "Space, Com(" << i << ")";
+        tasto = ui::vbKeyDelete;
+        f.Com(i).onKeyDown(tasto, 0);
+        EXPECT_EQ(f.Com(i).listIndex(), -1) << "Delete, Com(" << i << ")";
+    }
+}
+
 TEST_F(InputI1, AFullNameLineSendsTypingOnToTheNextLine) {
     frm_36_ModuloI1& f = apri();
     f.SSTab1->setTab(1);

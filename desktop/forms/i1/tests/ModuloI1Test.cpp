@@ -34,4 +34,37 @@ TEST_F(ModuloI1, AgreesWithItsFieldTable) {
     EXPECT_TRUE(testsupport::accordoCampi(f, "I1"));
 }
 
+// The help page of the tab in front: its anchor from the main tabs, or for
+// tabs 1, 4 and 7 from the tab in front inside them.
+struct Aiuto {
+    int scheda;
+    int interna;  // the tab of the nested control (-1: none)
+    const char* ancora;
+};
+
+class AiutoI1 : public provai1::BaseI1, public ::testing::WithParamInterface<Aiuto> {};
+
+TEST_P(AiutoI1, TheHelpPageFollowsTheTabInFront) {
+    frm_36_ModuloI1& f = apri();
+    const Aiuto& a = GetParam();
+    f.SSTab1->setTab(a.scheda);
+    ui::SSTab* interne = a.scheda == 1 ? f.SSTab2 : a.scheda == 4 ? f.SSTab3 : a.scheda == 7 ? f.SSTab4 : nullptr;
+    if (interne) interne->setTab(a.interna);
+    EXPECT_EQ(f.FileHelp().toStdString(), std::string("MODULO-I1.htm") + a.ancora);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Schede, AiutoI1,
+    ::testing::Values(Aiuto{0, -1, "#TipoDomanda"}, Aiuto{1, 0, "#DatiAnagrafici"}, Aiuto{1, 1, "#ResidenzaAnagrafica"},
+                      Aiuto{1, 2, "#LimitazioneCapacitaAgire"}, Aiuto{1, 3, "#Ditta"}, Aiuto{1, 4, "#DataInizioAttivita"},
+                      Aiuto{2, -1, "#SedeImpresa"}, Aiuto{3, -1, "#DatiINPS"}, Aiuto{4, 0, "#AttivitaNonAgricole"},
+                      Aiuto{4, 1, "#AttivitaAgricola"}, Aiuto{4, 2, "#AttivitaPrevalente"}, Aiuto{6, -1, "#AmmontareCapitale"},
+                      Aiuto{7, 0, "#IscrizioniAlbiRuoli"}, Aiuto{7, 1, "#LicenzeAutorizzazioni"},
+                      Aiuto{7, 2, "#DenunciaInizioAttivita"}, Aiuto{7, 3, "#CommercioDettaglio"},
+                      Aiuto{8, -1, "#LavoroPrestatoTerziEFamiliari"}, Aiuto{9, -1, "#DatiArtigiani"},
+                      Aiuto{10, -1, "#AbilitazioniProfessionali"}),
+    [](const ::testing::TestParamInfo<Aiuto>& i) {
+        return "Scheda" + std::to_string(i.param.scheda) + (i.param.interna >= 0 ? "_" + std::to_string(i.param.interna) : "");
+    });
+
 }  // namespace

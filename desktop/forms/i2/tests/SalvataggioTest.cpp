@@ -111,6 +111,25 @@ TEST_F(SalvataggioI2, OpenRowsAreStoredInOrderUntilOneIsRefused) {
     EXPECT_FALSE(f.datiModificati);
 }
 
+// The rows still open are stored before the new tax code, the successor's
+// and the municipalities are checked: a wrong municipality refuses the
+// save, the row typed is stored all the same.
+TEST_F(SalvataggioI2, OpenRowsAreStoredBeforeTheMunicipalitiesAreChecked) {
+    frm_37_ModuloI2& f = apri();
+    PannelloGriglia& licenze = *f.gruppo(frm_37_ModuloI2::kLicenze);
+    provai2::clic(*licenze.pulsanti.Aggiungi);
+    f.txt(31).setText(QStringLiteral("A-15"));
+    f.txtPrv(4).setText(QStringLiteral("MI"));
+    f.txtComune(3).setText(QStringLiteral("ROMA"));
+    boxes->answer(ui::vbOK);
+    boxes->answer(ui::vbOK, QStringLiteral("Il Comune digitato non corrisponde alla Provincia selezionata!"));
+    provai2::clic(*f.cmd_Salva);
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(conta(QStringLiteral("G_LICENZE_AUTORIZZAZIONI")), 1) << "stored first";
+    EXPECT_TRUE(f.datiModificati) << "the form row is not";
+    EXPECT_EQ(f.SSTab(0).tab(), 8);
+}
+
 struct CasoComune {
     const char* nome;
     const char *stato, *provincia;  // stato nullptr: the transfer panel, which has none

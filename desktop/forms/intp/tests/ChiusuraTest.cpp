@@ -51,6 +51,17 @@ TEST_P(ChiusuraIntP, CloseSquaresTheStoredContributions) {
     finestra = nullptr;
 }
 
+// The squaring is "&Chiudi"'s: the window's close box closes without it.
+TEST_F(BaseIntP, TheCloseBoxDoesNotSquareTheContributions) {
+    esegui(QStringLiteral("INSERT INTO MODULO_INTP_CONFERIMENTI (IDConferimento, IDMODULO_INTP, TipoDiritto, "
+                          "InRagioneDiNum, InRagioneDiDenom) VALUES (1, 10, '02', '1', '2')"));
+    auto& f = mostra<frm_13_ModuloIntP_modifica>(2);
+    f.close();
+    EXPECT_FALSE(f.loaded());
+    EXPECT_TRUE(boxes->shown().isEmpty());
+    finestra = nullptr;
+}
+
 const Quadratura kQuadrature[] = {
     {"NoRows", {}, true},
     {"OneWholeOwnershipWithoutFraction", {{"01", nullptr, nullptr}}, true},

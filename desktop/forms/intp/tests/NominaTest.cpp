@@ -268,6 +268,30 @@ TEST_F(NominaIntP, TheSaveStoresTheOpenRowsInItsOrder) {
     EXPECT_TRUE(f->datiModificati);
 }
 
+// The sex lists take the keys of their two sexes alone, a small letter made
+// capital; every other key, Backspace too, is dropped. A key typed chooses
+// the sex it names.
+TEST_F(NominaIntP, TheSexListTakesOnlyMAndF) {
+    esegui(QStringLiteral("UPDATE MODULO_INTP SET personaFisica = True WHERE IDMODULO_INTP = 10"));
+    apri();
+    for (int i : {0, 1}) {
+        ui::ComboBox& sesso = f->cmb1(i);
+        for (auto [tasto, passa] : {std::pair{int('m'), int('M')}, {int('F'), int('F')}, {int('f'), int('F')},
+                                    {int('x'), 0}, {int('1'), 0}, {8, 0}, {32, 0}}) {
+            int k = tasto;
+            ASSERT_TRUE(sesso.onKeyPress);
+            sesso.onKeyPress(k);
+            EXPECT_EQ(k, passa) << "cmb1(" << i << "), key " << tasto;
+        }
+    }
+    ui::ComboBox& sesso = f->cmb1(0);
+    ASSERT_TRUE(sesso.isVisibleTo(f));
+    uitest::focus(&sesso);
+    uitest::type(&sesso, QStringLiteral("m"));
+    EXPECT_EQ(sesso.text().toStdString(), "M");
+    EXPECT_TRUE(f->datiModificati);
+}
+
 // Any key that reaches an option button marks the window changed, the
 // choice staying as it was unless the key is Delete.
 TEST_F(NominaIntP, AnyKeyOnAnOptionChangesTheWindow) {

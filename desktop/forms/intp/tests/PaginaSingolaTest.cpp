@@ -5,6 +5,7 @@
 #include "desktop/forms/intp/frm_13_ModuloIntP.h"
 #include "desktop/forms/intp/tests/PaginaSingola.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"
+#include "desktop/framework/frm_70_SelezionaOccorenza.h"
 #include "install/campi/genera/TabellaCampi.h"
 #include "tests/support/AccordoCampi.h"
 
@@ -62,6 +63,55 @@ INSTANTIATE_TEST_SUITE_P(Numerazioni, AccordoPaginaSingola, ::testing::Values(fa
                          [](const ::testing::TestParamInfo<bool>& i) {
                              return i.param ? std::string("UnderARegistration") : std::string("OfAChange");
                          });
+
+// Two registry persons of one name: "&Domicilio" offers them in the
+// occurrence picker with every residence column of the registry and the
+// residence-or-domicile column (empty: the registry keeps no such choice),
+// the key and the normalisation state hidden; the one chosen gives panel 2
+// its address.
+TEST_F(PaginaSingola, TheDomicilePickerShowsTheResidenceOrDomicileColumn) {
+    esegui(QStringLiteral("INSERT INTO ANAGRAFICA_PERSONE_FISICHE (IDPersona, codiceFiscale, sesso, cognome, nome, "
+                          "codiceStatoResidenza, codiceProvinciaResidenza, CAPResidenza, comuneResidenza, viaResidenza, "
+                          "nrCivicoResidenza) VALUES (3, 'RSSMRA81A01F205X', 'M', 'ROSSI', 'MARIO', 'I', 'MI', '20121', "
+                          "'MILANO', 'VIA BRERA', '7')"));
+    apri();
+    clicca(&f->Opt(0));
+    // The person: the first of the two.
+    dialogs->driveModal(QStringLiteral("frm_70_SelezionaOccorenza"), [](ui::Form& finestra) {
+        auto& p = static_cast<frm_70_SelezionaOccorenza&>(finestra);
+        for (int r = 1; r < p.Grid1->rows(); ++r) {
+            if (p.Grid1->textMatrix(r, 1) != QLatin1String("1")) continue;
+            p.Grid1->setRow(r);
+            p.Grid1->onClick();
+        }
+        p.CmdConferma->click();
+    });
+    scegli(*f->CmbAnagrafica, QStringLiteral("ROSSI - MARIO"));
+    ASSERT_EQ(f->txt(21).text().toStdString(), "ROMA");
+    QStringList titoli;
+    QString marca = QStringLiteral("?");
+    bool nascoste = false;
+    dialogs->driveModal(QStringLiteral("frm_70_SelezionaOccorenza"), [&](ui::Form& finestra) {
+        auto& p = static_cast<frm_70_SelezionaOccorenza&>(finestra);
+        ui::FlexGrid& g = *p.Grid1;
+        for (int c = 1; c < g.cols(); ++c) titoli << g.textMatrix(0, c);
+        nascoste = g.colWidth(1) == 0 && g.colWidth(g.cols() - 1) == 0;
+        for (int r = 1; r < g.rows(); ++r) {
+            if (g.textMatrix(r, 1) != QLatin1String("3")) continue;
+            marca = g.textMatrix(r, 21);
+            g.setRow(r);
+            g.onClick();
+        }
+        p.CmdConferma->click();
+    });
+    premi(f->CmdaggResidenza);
+    ASSERT_EQ(titoli.size(), 26);
+    EXPECT_EQ(titoli[20].toStdString(), "Residenza Domicilio");
+    EXPECT_EQ(titoli[21].toStdString(), "Prefisso Telefono");
+    EXPECT_EQ(marca.toStdString(), "");
+    EXPECT_TRUE(nascoste);
+    EXPECT_EQ(f->txt(21).text().toStdString(), "MILANO");
+}
 
 // A person chosen by hand, then the company: panels 1 and 2 are emptied, the
 // company's frame, tax code and change date take over; the person stored

@@ -241,6 +241,44 @@ TEST_F(AlberiINTS, NewTransferGoesThroughTheChoiceForCompaniesWithoutPartnersRec
     EXPECT_EQ(tipoPassato, -1);
 }
 
+// Under an S2 whose form keeps the filing's legal form, the first "&Nuovo"
+// of the transfers asks whether to go on before the legal form changes: No
+// opens nothing and asks again next time, Yes goes on and is not asked
+// again in this window.
+TEST_F(AlberiINTS, UnderAnS2TheFirstNewTransferAsksAboutTheLegalForm) {
+    int aperti = 0;
+    puntiDiIngressoSoci().sceltaOperazione = [](QString& codice, int& tipo, const QString&) {
+        codice = QStringLiteral("01");
+        tipo = 2;
+    };
+    puntiDiIngressoSoci().apriWizTrasferimento = [&](QString&, long&, QString&, bool&, QString&, int, long&,
+                                                      const QString&) { ++aperti; };
+    puntiDiIngressoSoci().apriWizSociEntratiUsciti = [&](long, bool, bool, dao::RecordsetPtr, long, long) { ++aperti; };
+    preparaModulo(5, QStringLiteral("S"));
+    moduloBase(1, QStringLiteral("4"));
+    esegui(QStringLiteral("INSERT INTO MODULO_S2 (IDMODULO_S2) VALUES (1)"));
+    w = std::make_unique<frm_14_ModuloINTS>();
+    w->OpenForm(1, 5, 1, QStringLiteral("4"));
+    ASSERT_TRUE(w->loaded());
+    const QString avviso = QString::fromUtf8("In questa pratica è prevista la possibilità di modificare la forma giuridica "
+                                             "nel modulo S2.\rPer la forma giuridica attuale il capitale è suddiviso in "
+                                             "quote.\rSe si prevede di modificare la forma giuridica in una che prevede "
+                                             "il capitale suddiviso in azioni,\rè necessario indicare la nuova forma "
+                                             "giuridica nel modulo S2 prima di compilare i trasferimenti.");
+    boxes->answer(ui::vbNo, avviso);
+    w->trasferimenti->comandoNuovo();
+    EXPECT_EQ(aperti, 0);
+    ASSERT_EQ(boxes->shown().size(), 1);
+    EXPECT_EQ(boxes->shown().last().request.buttons, ui::vbYesNo | ui::vbInformation);
+    EXPECT_EQ(boxes->shown().last().request.title.toStdString(), "Controllo forma giuridica");
+    boxes->answer(ui::vbYes, avviso);
+    w->trasferimenti->comandoNuovo();
+    EXPECT_EQ(aperti, 1);
+    w->trasferimenti->comandoNuovo();
+    EXPECT_EQ(aperti, 2);
+    EXPECT_EQ(boxes->shown().size(), 2) << "asked no more";
+}
+
 TEST_F(AlberiINTS, GroupsTreeAndTheModeOfItsButton) {
     esegui(QStringLiteral("INSERT INTO MODULO_INTS_GRUPPI_SOCIETARI (IDGruppoSocietario, IDMODULO_INTS, iscrizione, "
                           "cancellazione, Annotazioni) VALUES (1, 5, True, True, 'PRIMA')"));

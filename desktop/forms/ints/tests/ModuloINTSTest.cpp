@@ -2,6 +2,7 @@
 // the closing question and the squaring at closing, the immediate validation
 // without the large panels, the presso-sede correction, and its field table.
 
+#include "core/common/commonCombo.h"
 #include "desktop/forms/ints/frm_14_ModuloINTS.h"
 #include "desktop/framework/ListaRiquadri.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"
@@ -163,6 +164,65 @@ TEST_F(ModuloINTS, YesOnClosingSavesTheOpenDeedRowAndTheQueuedDeletions) {
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(conta(QStringLiteral("G_ATTI"), QStringLiteral("IDAtto = 1")), 0);
     EXPECT_EQ(conta(QStringLiteral("G_ATTI"), QStringLiteral("IDMODULO_INTS = 5 AND codiceAtto = 'A18'")), 1);
+}
+
+// The deed codes this form admits are five: the list offers them alone, in
+// code order after the blank row, and a deed code of the table outside them
+// is refused at its third character.
+TEST_F(ModuloINTS, TheDeedListHoldsTheFiveCodesOfTheForm) {
+    apri();
+    ui::ComboBox& lista = *w->atti->CmbCodAtto;
+    QStringList codici;
+    for (int i = 0; i < lista.listCount(); ++i) {
+        const QString voce = lista.list(i);
+        const auto a = voce.indexOf(QLatin1Char('['));
+        codici << (a < 0 ? voce : voce.mid(a + 1, voce.indexOf(QLatin1Char(']'), a) - a - 1));
+    }
+    EXPECT_EQ(codici, (QStringList{QString(), QStringLiteral("508"), QStringLiteral("520"), QStringLiteral("A18"),
+                                   QStringLiteral("A19"), QStringLiteral("A25")}));
+    const QString altro = testo(QStringLiteral("SELECT MIN(CODICE) FROM TABELLA_ATT WHERE CODICE NOT IN ('508', '520', "
+                                               "'A18', 'A19', 'A25') AND LEN(CODICE) = 3"));
+    ASSERT_FALSE(altro.isEmpty());
+    w->AggiungiRiga(0);
+    w->atti->txtCodAtto->setText(QStringLiteral("A1"));
+    EXPECT_TRUE(boxes->shown().isEmpty()) << "two characters are not looked up";
+    boxes->answer(ui::vbOK, QStringLiteral("VALORE NON CORRETTO!"));
+    w->atti->txtCodAtto->setText(altro);
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(w->atti->txtCodAtto->text(), QString());
+    w->atti->txtCodAtto->setText(QStringLiteral("a19"));
+    EXPECT_EQ(w->atti->txtCodAtto->text().toStdString(), "A19") << "spelled as the table stores it";
+}
+
+// A currency is a change of the window once one is chosen, by the list or by
+// the look-up of what is typed; letters that choose none enable "&Applica"
+// and "A&nnulla" only, so tab 0 may be left and closing asks nothing. A deed
+// code typed marks the window, as the deed's other boxes do.
+TEST_F(ModuloINTS, ACurrencyMarksTheWindowOnceChosen) {
+    esegui(QStringLiteral("INSERT INTO G_ATTI (IDAtto, IDMODULO_INTS, codiceAtto, dataAtto) VALUES (1, 5, '508', '2024-01-10')"));
+    apri();
+    w->Opt(2).setValue(true);
+    w->cmd_Salva_Click();
+    ASSERT_FALSE(w->datiModificati);
+    ASSERT_TRUE(w->txtValuta->enabled());
+    w->txtValuta->setText(QStringLiteral("Z"));
+    w->txtValuta->setText(QStringLiteral("ZQ"));
+    EXPECT_TRUE(w->cmd_Salva->enabled());
+    EXPECT_TRUE(w->cmd_Annulla->enabled());
+    EXPECT_FALSE(w->datiModificati);
+    w->SSTab1->setTab(1);
+    EXPECT_EQ(w->SSTab1->tab(), 1) << "no change to save or drop";
+    w->SSTab1->setTab(0);
+    w->txtValuta->setText(QStringLiteral("USD"));
+    EXPECT_EQ(commonCombo::GetCodiceCombo(*w->CmbValuta).toStdString(), "USD");
+    EXPECT_TRUE(w->datiModificati);
+
+    w->cmd_Annulla_Click();
+    ASSERT_FALSE(w->datiModificati);
+    w->Grid(0).setRow(1);
+    w->SelezionaRiga(0);
+    w->atti->txtCodAtto->setText(QStringLiteral("520"));
+    EXPECT_TRUE(w->datiModificati);
 }
 
 TEST_F(ModuloINTS, AnnullaDropsTheQueuedDeletions) {

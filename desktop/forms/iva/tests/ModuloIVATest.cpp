@@ -497,26 +497,3 @@ TEST_F(BaseIVA, AReadOnlyFilingOpensWithoutItsSaveButtons) {
 }
 
 }  // namespace
-
-namespace {
-
-// Pictures of every tab for the eye, into the folder ZELVO_SCHERMATE names
-// (iva-<tab>.png); skipped when it is not set.
-TEST_F(BaseIVA, PicturesOfTheTabs) {
-    const QString cartella = qEnvironmentVariable("ZELVO_SCHERMATE");
-    if (cartella.isEmpty()) GTEST_SKIP() << "ZELVO_SCHERMATE not set";
-    esegui(QStringLiteral("INSERT INTO MODULO_AE_EG (IDAttivita, IDMODULO_AE, tipo_comunicazione, cod_attivita_AE, "
-                          "volume_affari) VALUES (1, 1, 'A', '01.21.00', '50000')"));
-    frm_41_ModuloIVA& f = apri();
-    scrivi("TxtTipoDichiarazione", QStringLiteral("A"));
-    scrivi("txt(5)", QStringLiteral("roma"));
-    principale->moveTwips(0, 0, 20490, 11520);  // 1366 by 768
-    f.moveTwips(0, 0, f.width() * 15, 10400);
-    for (int s = 0; s < f.SSTab1->tabs(); ++s) {
-        f.SSTab1->setTab(s);
-        QCoreApplication::processEvents();
-        principale->grab().save(cartella + QStringLiteral("/iva-%1.png").arg(s));
-    }
-}
-
-}  // namespace

@@ -142,10 +142,40 @@ TEST_P(ChiusuraModuloXX, AsksBeforeLosingTheText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Risposte, ChiusuraModuloXX,
-                         ::testing::Values(ChiusuraXX{"Yes", ui::vbYes, true, "MODIFICATA"},
+                         ::testing::Values(ChiusuraXX{"Yes", ui::vbYes, true, "modificata"},
                                            ChiusuraXX{"No", ui::vbNo, true, "PRIMA NOTA"},
                                            ChiusuraXX{"Cancel", ui::vbCancel, false, "PRIMA NOTA"}),
                          [](const auto& info) { return std::string(info.param.nome); });
+
+// Yes on the closing question writes the text as it stands, neither cleaned
+// nor validated; "&Chiudi" stored the form's panel states first, the close
+// box stores none.
+TEST_F(ModuloXX, YesOnClosingSavesTheTextAsItStands) {
+    auto esaminati = [this] {
+        return valore(QStringLiteral("SELECT COUNT(*) FROM RIQUADRI_X_MODULO WHERE IDModulo = 7 AND CodiceModulo = 'Z' AND "
+                                     "Esaminato = True"))
+            .toLong();
+    };
+    esegui(QStringLiteral("UPDATE RIQUADRI_X_MODULO SET Esaminato = False WHERE IDModulo = 7 AND CodiceModulo = 'Z'"));
+    ASSERT_EQ(esaminati(), 0);
+    frm_50_ModuloXX& f = apri();
+    f.ChkValidazione->setValue(ui::vbChecked);
+    f.txt(0).setText(QStringLiteral("  città {nuova} "));
+    boxes->answer(ui::vbYes, QStringLiteral("Modifiche in corso!\rSalvarle?"));
+    f.close();
+    EXPECT_FALSE(f.loaded());
+    EXPECT_EQ(annotazione().toStdString(), "  città {nuova} ");
+    EXPECT_TRUE(validazioni.isEmpty());
+    EXPECT_EQ(esaminati(), 0) << "the close box";
+
+    globali().idModuloCorrente = 7;
+    frm_50_ModuloXX& g = apri();
+    g.txt(0).setText(QStringLiteral("seconda"));
+    boxes->answer(ui::vbCancel, QStringLiteral("Modifiche in corso!\rSalvarle?"));
+    g.cmd_Chiudi_Click();
+    EXPECT_TRUE(g.loaded());
+    EXPECT_GE(esaminati(), 1) << "stored by \"&Chiudi\" before its question";
+}
 
 TEST_F(ModuloXX, AFilingThatMayNotChangeShowsItsMessageOnceAndClosesWithoutAQuestion) {
     globali().praticaNonModificabile = true;

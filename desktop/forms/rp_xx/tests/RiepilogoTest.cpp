@@ -242,8 +242,10 @@ TEST_F(Riepilogo, ADocumentIsAttachedCodedSavedAndRemoved) {
     EXPECT_TRUE(QFile::exists(disco.filePath(QStringLiteral("atto costitutivo.pdf")))) << "the user's file stays";
 }
 
-// A document of a long path: the list keeps its last columns in view and
-// the path's file name, cut in the middle; the whole path is in the detail.
+// A document of a long path: the list shows its file column from the
+// start, the path's file name cut in the middle, and its last columns in
+// view once the window is as wide as the list; the whole path is in the
+// detail.
 TEST_F(Riepilogo, ALongPathLeavesTheListsLastColumnsInView) {
     frm_60_Riepilogo& f = apri();
     const QString nome = QString(50, QLatin1Char('a')) + QStringLiteral(" atto costitutivo.pdf");
@@ -252,6 +254,10 @@ TEST_F(Riepilogo, ALongPathLeavesTheListsLastColumnsInView) {
     f.CmdSalva->setValue(true);
     ui::FlexGrid& g = f.Grd(0);
     ASSERT_EQ(g.rows(), 4);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g.columnViewportPosition(2 - g.fixedCols()), 0) << "the file column from its start, not scrolled sideways";
+    for (QWidget* w : {static_cast<QWidget*>(&f), f.window(), f.parentWidget()})
+        if (w) w->resize(1300, w->height());
     QCoreApplication::processEvents();
     const int ultima = 12 - g.fixedCols();
     EXPECT_LE(g.columnViewportPosition(ultima) + g.columnWidth(ultima), g.viewport()->width())
@@ -1111,52 +1117,6 @@ TEST_F(Riepilogo, AddingStopsAtFortyRows) {
     f.CaricaGriglia();
     f.Cmd(2).setValue(true);
     EXPECT_EQ(conta(QStringLiteral("IDMODULO_RP = 5 AND IDInterno = 40")), 1) << "the 40th row takes the largest number plus 1";
-}
-
-}  // namespace
-
-namespace {
-
-// Pictures of the windows for the eye: set ZELVO_SCHERMATE to a folder.
-class SchermateRiepilogo : public provarp::BaseRiepilogo {};
-
-TEST_F(SchermateRiepilogo, Schermate) {
-    const QString cartella = qEnvironmentVariable("ZELVO_SCHERMATE");
-    if (cartella.isEmpty()) GTEST_SKIP() << "ZELVO_SCHERMATE not set";
-    const char* const righe[] = {
-        "(5, 3, 'B00', 'BILANCIO D''ESERCIZIO', 'C:\\BILANCIO 2023.PDF', 1, 20, '2023-12-31', NULL, '712', 'BILANCIO ABBREVIATO D''ESERCIZIO')",
-        "(5, 4, 'PC', 'PROSPETTO CONTABILE', 'C:\\BILANCIO 2023.PDF', 1, 12, '2023-12-31', 'P', '712', 'BILANCIO ABBREVIATO D''ESERCIZIO')",
-        "(5, 5, 'NI', 'NOTA INTEGRATIVA', 'C:\\BILANCIO 2023.PDF', 12, 20, '2023-12-31', 'P', '712', 'BILANCIO ABBREVIATO D''ESERCIZIO')",
-        "(5, 6, 'A01', 'ATTO COSTITUTIVO', 'C:\\ATTO COSTITUTIVO.PDF.P7M', 1, 8, '2024-01-10', NULL, NULL, NULL)"};
-    for (const char* r : righe)
-        esegui(QStringLiteral("INSERT INTO MODULO_RP (IDMODULO_RP, IDInterno, tipoDocumento, descrizioneDocumento, nomeFile, "
-                              "paginaIniziale, paginaFinale, dataDocumento, flagProspetto, codiceAtto, descrizioneAtto) VALUES ") +
-               QString::fromUtf8(r));
-    frm_60_Riepilogo f;
-    f.OpenForm();
-    ui::FlexGrid& g = f.Grd(0);
-    QTest::mouseClick(g.viewport(), Qt::LeftButton, Qt::NoModifier,
-                      g.visualRect(g.model()->index(5 - g.fixedRows(), 2 - g.fixedCols())).center());
-    QCoreApplication::processEvents();
-    f.grab().save(cartella + QStringLiteral("/frm_60_Riepilogo.png"));
-    f.onQueryUnload = nullptr;
-    f.unload();
-
-    globali().idModuloCorrente = 7;
-    frm_50_ModuloXX x;
-    x.OpenForm();
-    x.txt(0).setText(QStringLiteral("ANNOTAZIONE DELLA PRATICA:\r\nSECONDA RIGA DI TESTO"));
-    QCoreApplication::processEvents();
-    x.grab().save(cartella + QStringLiteral("/frm_50_ModuloXX.png"));
-    x.onQueryUnload = nullptr;
-    x.unload();
-
-    frm_61_AggRiepilogo d;
-    d.load();
-    d.show();
-    QCoreApplication::processEvents();
-    d.grab().save(cartella + QStringLiteral("/frm_61_AggRiepilogo.png"));
-    d.unload();
 }
 
 }  // namespace

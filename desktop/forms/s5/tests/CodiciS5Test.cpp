@@ -151,4 +151,86 @@ TEST_F(CodiciS5Casi, TheINPSOfficeIsLookedUpOnlyWhenComplete) {
     EXPECT_EQ(boxes->shown().size(), 1);
 }
 
+// A code of a roll's row displayed starts the row's editing: its "Ok" and
+// "Annulla" on, its "A&ggiungi" and "Canc&ella" off. The letter leaves the
+// grid enabled, so that another row can still be chosen; the other codes
+// disable it.
+struct CodiceAlbo {
+    const char* nome;
+    const char* casella;
+    const char* valore;
+    bool grigliaAttiva;
+};
+
+class AlbiS5 : public provas5::BaseS5, public ::testing::WithParamInterface<CodiceAlbo> {};
+
+TEST_P(AlbiS5, ACodeOfTheRowStartsItsEditing) {
+    esegui(QStringLiteral("INSERT INTO G_ALBI_RUOLI (IDAlboRuolo, IDMODULO_S5, codiceEnte, codiceDenominazioneAlbo, lettera) "
+                          "VALUES (1, 1, 'AC', 'AM', 'IMM')"));
+    Frm_32_ModuloS5& f = apriS5(1);
+    ASSERT_EQ(f.Grid(1).rows(), 2);
+    f.Grid(1).setRow(1);
+    f.SelezionaRiga(0);
+    ASSERT_EQ(f.TxtLettera->text().toStdString(), "IMM");
+    ASSERT_TRUE(f.Grid(1).isEnabled());
+    auto& casella = dynamic_cast<ui::TextBox&>(*f.control(QString::fromLatin1(GetParam().casella)));
+    casella.setText(QString::fromLatin1(GetParam().valore));
+    EXPECT_TRUE(f.Cmd(3).enabled());
+    EXPECT_TRUE(f.Cmd(4).enabled());
+    EXPECT_FALSE(f.Cmd(9).enabled());
+    EXPECT_FALSE(f.Cmd(10).enabled());
+    EXPECT_EQ(f.Grid(1).isEnabled(), GetParam().grigliaAttiva);
+    EXPECT_TRUE(f.cmd_Salva->enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Codici, AlbiS5,
+                         ::testing::Values(CodiceAlbo{"Lettera", "TxtLettera", "I", true},
+                                           CodiceAlbo{"Ente", "TxtEnte", "A", false},
+                                           CodiceAlbo{"Denominazione", "TxtDenAlbo", "A", false}),
+                         [](const ::testing::TestParamInfo<CodiceAlbo>& i) { return std::string(i.param.nome); });
+
+// A wrong cessation cause takes the focus back to its box even from an
+// empty box (where the other codes let it stay).
+TEST_F(CodiciS5Casi, AWrongCessationCauseTakesTheFocusBackFromAnEmptyBox) {
+    Frm_32_ModuloS5& f = apriS5(2);
+    f.SSTab1->setTab(1);
+    ASSERT_TRUE(f.Dtp(23).text().isEmpty());
+    uitest::focus(f.TxtCausaCessaz->editor());
+    f.TxtCausaCessaz->setText(QStringLiteral("P"));
+    boxes->answer(ui::vbOK, QStringLiteral("Codice Causale Cessazione inserito non Corretto!"));
+    lascia(f.Dtp(23).editor());
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(f.TxtCausaCessaz->text(), QString());
+    EXPECT_EQ(f.activeControl(), f.TxtCausaCessaz);
+}
+
+// The INPS office chosen in its list marks the window changed, also when it
+// is the office already shown.
+struct SedeS5 {
+    const char* nome;
+    int tipo;
+};
+
+class SedeINPSS5 : public provas5::BaseS5, public ::testing::WithParamInterface<SedeS5> {};
+
+TEST_P(SedeINPSS5, ChoosingTheOfficeShownAgainMarksTheWindow) {
+    esegui(QStringLiteral("UPDATE MODULO_S5 SET sedeCompetenzaINPS = '7001' WHERE IDMODULO_S5 = 1"));
+    tipo(GetParam().tipo);
+    FormModulo& f = apri();
+    auto& casella = dynamic_cast<ui::TextBox&>(*f.control(QStringLiteral("TxtSedeINPS")));
+    auto& combo = dynamic_cast<ui::ComboBox&>(*f.control(QStringLiteral("CmbSedeINPS")));
+    mostra(&combo);
+    ASSERT_EQ(casella.text().toStdString(), "7001");
+    ASSERT_FALSE(f.datiModificati);
+    const int voce = combo.listIndex();
+    ASSERT_GE(voce, 0);
+    ASSERT_TRUE(uitest::chooseByKeys(&combo, voce));
+    EXPECT_EQ(casella.text().toStdString(), "7001");
+    EXPECT_TRUE(f.datiModificati);
+    EXPECT_TRUE(f.cmd_Salva->enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Finestre, SedeINPSS5, ::testing::Values(SedeS5{"Inizio", 1}, SedeS5{"Cessazione", 3}),
+                         [](const ::testing::TestParamInfo<SedeS5>& i) { return std::string(i.param.nome); });
+
 }  // namespace

@@ -212,35 +212,4 @@ TEST_F(BaseS5, EveryHelpAnchorIsOnTheHelpPage) {
     }
 }
 
-// Pictures of every tab of the three windows for the eye: set ZELVO_SCHERMATE
-// to a folder.
-TEST_F(BaseS5, Schermate) {
-    const QString cartella = qEnvironmentVariable("ZELVO_SCHERMATE");
-    if (cartella.isEmpty()) GTEST_SKIP() << "ZELVO_SCHERMATE not set";
-    principale->moveTwips(0, 0, 19500, 12300);
-    esegui(QStringLiteral("INSERT INTO G_FAMILIARI_PARTECIPI_ATTIVITA (idFamiliariPartecipi, IDMODULO_S5, cognome, nome, "
-                          "codiceFiscale) VALUES (7, 1, 'ROSSI', 'MARIO', 'RSSMRA80A01H501U')"));
-    esegui(QStringLiteral("INSERT INTO G_LICENZE_AUTORIZZAZIONI (IDLicenza, IDMODULO_S5, codiceEnte, data, numero) "
-                          "VALUES (8, 1, 'CO', '2024-03-15', '12345/2024')"));
-    for (int k : {1, 2, 3}) {
-        tipo(k);
-        FormModulo& f = apri();
-        auto* schede = dynamic_cast<ui::SSTab*>(f.control(QStringLiteral("SSTab1")));
-        auto* interne = k == 3 ? nullptr : dynamic_cast<ui::SSTab*>(f.control(QStringLiteral("SSTab2")));
-        for (int t = 0; t < schede->tabs(); ++t) {
-            schede->setTab(t);
-            const int giri = interne && interne->isVisibleTo(&f) ? interne->tabs() : 1;
-            for (int i = 0; i < giri; ++i) {
-                if (giri > 1) interne->setTab(i);
-                QCoreApplication::processEvents();
-                principale->grab().save(cartella + QStringLiteral("/s5-%1-%2%3.png")
-                                                       .arg(k)
-                                                       .arg(t)
-                                                       .arg(giri > 1 ? QStringLiteral("-") + QString::number(i) : QString()));
-            }
-        }
-        w->unload();
-    }
-}
-
 }  // namespace

@@ -4,6 +4,7 @@
 // agreement with its field table.
 
 #include "desktop/forms/se_b_cf/tests/BaseModuli.h"
+#include "desktop/forms/se_b_cf/tests/VociModuli.h"
 
 #include "tests/support/AccordoCampi.h"
 
@@ -13,44 +14,8 @@
 namespace {
 
 using provasebcf::BaseB;
+using provasebcf::kVociB;
 using provasebcf::Voce;
-
-// In the order a user fills them.
-const Voce kVociB[] = {
-    {"Opt(1)", "1", "712bilancio_abbreviato", "Vero"},
-    {"Dtp(0)", "31/12/2023", "data_deposito_bilancio", "31/12/2023"},
-    {"Dtp(1)", "30/04/2024", "data_approvazione_bilancio", "30/04/2024"},
-    {"chkDistribUtiliSoci", "1", "distrib_utili_soci", "X"},
-    {"ChkMancatoRispImpSoc", "1", "mancato_rispetto_impsoc", "X"},
-    {"txtCodXBRL", "7", "formato_xbrl", "7"},
-    {"Opt(10)", "1", "mutualita_prevalente", "S"},
-    {"chk(0)", "1", "chk_RegimeDerogatorio", "X"},
-    {"chk(1)", "1", "chk_Art2514", "X"},
-    {"chk(2)", "1", "chk_AzioniSPA", "X"},
-    {"chk(3)", "1", "chk_QuoteSRL", "X"},
-    {"chk(4)", "1", "chk_RisPrest", "X"},
-    {"chk(5)", "1", "chk_EdilValore", "X"},
-    {"chk(6)", "1", "chk_EliminClausole", "X"},
-    {"chk(7)", "1", "chk_RedazBil", "X"},
-    {"chk(8)", "1", "chk_NoPrgEdil", "X"},
-    {"Opt(11)", "1", "ades_assoc_rappr", "N"},
-    {"txt(76)", "1250", "num_tot_soci", "1250", "1.250"},
-    {"txt(14)", "12", "num_Svantag", "12"},
-    {"txt(15)", "40", "num_LavSocENonSoc", "40"},
-    {"txt(21)", "1234567", "ristorni_non_input", "1234567", "1.234.567"},
-    {"txt(0)", "50000", "impon_quota_utili", "50000", "50.000"},
-    {"txt(2)", "800000", "ric_beni_servizi", "800000", "800.000"},
-    {"txt(3)", "300000", "costo_lav_soci", "300000", "300.000"},
-    {"txt(5)", "1000", "costo_beni_soci", "1000", "1.000"},
-    {"txt(6)", "2000", "costo_servizi_soci", "2000", "2.000"},
-    {"txt(16)", "3000", "tot_CostoServizi", "3000", "3.000"},
-    {"txt(7)", "quintali", "um_coop_agricole", "QUINTALI", "QUINTALI"},
-    {"txt(8)", "400", "prod_coop_agricole", "400"},
-    {"txt(9)", "500", "TotConf_coop_agricole", "500"},
-    {"txt(10)", "62", "perc_int_prevmut", "62"},
-    {"txt(11)", "5", "perc_dec_prevmut", "50", "50"},
-    {"txt(17)", "25000", "Capitale_Versato", "25000", "25.000"},
-};
 
 TEST_F(BaseB, EachFieldIsSavedInItsColumnAndShownAgain) {
     frm_10_ModuloB& f = apri();
@@ -137,6 +102,10 @@ TEST_F(BaseB, AKindWithoutItsDateIsReportedAfterTheSaveAndBeforeClosing) {
     boxes->answer(ui::vbNo, QStringLiteral("Continuare con la chiusura della maschera?"));
     f.cmd_Chiudi->click();
     EXPECT_TRUE(f.loaded()) << "No keeps the window open";
+    boxes->answer(ui::vbOK, QStringLiteral("Attenzione\rMancano le date relative a:\r- bilancio"));
+    boxes->answer(ui::vbNo, QStringLiteral("Continuare con la chiusura della maschera?"));
+    f.close();
+    EXPECT_TRUE(f.loaded()) << "the close box asks the same";
     boxes->answer(ui::vbOK, QStringLiteral("Attenzione\rMancano le date relative a:\r- bilancio"));
     boxes->answer(ui::vbYes, QStringLiteral("Continuare con la chiusura della maschera?"));
     f.cmd_Chiudi->click();
@@ -253,14 +222,6 @@ TEST_F(BaseB, ClearingAPanelDeclinedStillMarksTheWindowModified) {
     boxes->answer(ui::vbNo, QStringLiteral("Vuoi cancellare tutti i dati del riquadro?"));
     f.cmdCancellaRiquadro(3).click();
     EXPECT_TRUE(f.cmd_Salva->enabled());
-}
-
-// Pictures of every tab, filled, for the eye: set ZELVO_SCHERMATE to a folder.
-TEST_F(BaseB, Schermate) {
-    auto& f = apri();
-    compila(kVociB);
-    if (!schermate(QStringLiteral("b"))) GTEST_SKIP() << "ZELVO_SCHERMATE not set";
-    (void)f;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // the code boxes, read-only opening and the agreement with its field table.
 
 #include "desktop/forms/se_b_cf/tests/BaseModuli.h"
+#include "desktop/forms/se_b_cf/tests/VociModuli.h"
 
 #include "tests/support/AccordoCampi.h"
 
@@ -12,30 +13,8 @@
 namespace {
 
 using provasebcf::BaseCF;
+using provasebcf::kVociCF;
 using provasebcf::Voce;
-
-// The boxes and options open to the user, in the order a user fills them.
-const Voce kVociCF[] = {
-    {"txt(9)", "roma", "tribunale", "ROMA", "ROMA"},
-    {"txt(12)", "15/2024", "nrProvvedimento", "15/2024"},
-    {"Dtp(1)", "10/05/2024", "dataDepositoCancelleria", "10/05/2024"},
-    {"Dtp(2)", "09/05/2024", "dataProvvedimento", "09/05/2024"},
-    {"txt(13)", "123", "nrProcedimentoStorico", "123"},
-    {"txt(14)", "45", "nrProcedimentoAnno", "45"},
-    {"txt(20)", "dott. bianchi", "giudiceDelegato", "DOTT. BIANCHI", "DOTT. BIANCHI"},
-    {"txt(19)", "commercio all'ingrosso", "descrizioneAttivita", "COMMERCIO ALL'INGROSSO", "COMMERCIO ALL'INGROSSO"},
-    {"Opt(21)", "1", "altroProvvedimento", "Vero"},
-    {"txt(11)", "sequestro", "descrizioneProvvedimento", "SEQUESTRO", "SEQUESTRO"},
-    {"TxtTipoProc", "GI", "tipoProcedura", "GI"},
-    {"Opt(23)", "1", "decretoOmologazione", "Vero"},
-    {"Opt(33)", "1", "sentenzaApprovazioneConcordato", "Vero"},
-    {"Opt(41)", "1", "conversioneFallimento", "Vero"},
-    {"Dtp(0)", "01/06/2024", "dataDecorrenza", "01/06/2024"},
-    {"Dtp(3)", "01/07/2024", "dataTermine", "01/07/2024"},
-    {"Dtp(4)", "02/07/2024", "dataRevoca", "02/07/2024"},
-    {"Dtp(5)", "03/07/2024", "dataChiusura", "03/07/2024"},
-    {"txt(15)", "nota d'ufficio", "altreAnnotazioni", "NOTA D'UFFICIO", "NOTA D'UFFICIO"},
-};
 
 TEST_F(BaseCF, EachFieldIsSavedInItsColumnAndShownAgain) {
     frm_40_ModuloCF& f = apri();
@@ -226,16 +205,6 @@ TEST_F(BaseCF, ClosingWithChangesAsksAndCancelKeepsTheWindow) {
     f.cmd_Chiudi->click();
     EXPECT_FALSE(f.loaded());
     EXPECT_EQ(colonna(QStringLiteral("decretoAmmissioneProcedura")).toStdString(), "Vero");
-}
-
-// Pictures of every tab, filled, for the eye: set ZELVO_SCHERMATE to a folder.
-TEST_F(BaseCF, Schermate) {
-    auto& f = apri();
-    f.sceltaImpresa = [] { return 1L; };
-    f.CmdaggDitta(0).click();
-    compila(kVociCF);
-    if (!schermate(QStringLiteral("cf"))) GTEST_SKIP() << "ZELVO_SCHERMATE not set";
-    (void)f;
 }
 
 }  // namespace

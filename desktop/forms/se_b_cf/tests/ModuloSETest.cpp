@@ -548,12 +548,5 @@ TEST_F(BaseSEModifica, RowsLockTheOtherTabsAndCancellaFreesThem) {
     EXPECT_EQ(attive(*f.SSTab1), std::vector<bool>(6, true));
 }
 
-TEST_F(BaseSEModifica, Schermate) {
-    apri();
-    if (!schermate(QStringLiteral("se-modifica"))) GTEST_SKIP() << "ZELVO_SCHERMATE not set";
-    BaseModuli::apri<frm_39_ModuloSE_istituzione>();
-    schermate(QStringLiteral("se-istituzione"));
-}
-
 }  // namespace
 }  // namespace provasebcf

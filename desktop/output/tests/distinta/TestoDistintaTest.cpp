@@ -276,7 +276,7 @@ TEST_F(TestoDistintaTest, ModelliMancanti) {
     EXPECT_FALSE(TestoDistinta::ScriviTestoDistinta(d, false, cartella.path(QStringLiteral("OUT")), contesto));
     EXPECT_EQ(boxes->shown().last().request.title, QStringLiteral("Attenzione"));
     EXPECT_EQ(boxes->shown().last().request.prompt, QStringLiteral("Attenzione! Nel percorso ") + cartella.path() +
-                                                        QStringLiteral("\\LIB \rnon è stato trovato il file  DISTBASE.TXT"));
+                                                        QStringLiteral("/LIB \rnon è stato trovato il file  DISTBASE.TXT"));
     EXPECT_FALSE(QFile::exists(cartella.path(QStringLiteral("OUT/ABCD1234.txt"))));
 
     modello(QStringLiteral("DISTBASE.TXT"), {QStringLiteral("BASE")});
