@@ -396,6 +396,16 @@ void FormModulo::caricaGriglia(PannelloGriglia& p, bool mantieniEliminate) {
     p.modalita = 0;
     funzioniGUI::ImpostaGrigliaRiquadro(p.riquadro, riquadriModulo(), *this, *p.griglia, p.pulsanti, *p.dettaglio,
                                         p.secondaGriglia);
+    // A panel that the filing's list lacks (a list left short, a form without
+    // panel states) is browsed as the others: no row is open, so its detail
+    // takes nothing until "Aggiungi" or a row chosen. An overlaid detail is
+    // hidden instead.
+    if (p.dettaglio && !p.dettaglioSovrapposto && GestioneRiquadri::TrovaRiquadro(riquadriModulo(), p.riquadro) < 0) {
+        p.dettaglio->setEnabled(false);
+        commonContenitori::AbilitaDisabilitaControlliFigli(*this, *p.dettaglio, false);
+        for (ui::CommandButton* b : {p.pulsanti.Salva, p.pulsanti.Annulla})
+            if (b) b->setEnabled(false);
+    }
     if (p.dettaglio) funzioniGUI::SvuotaControlliFigliGUI(*this, *p.dettaglio);
     // An overlaid detail is hidden while closed: its controls stay enabled.
     if (p.dettaglioSovrapposto && p.dettaglio) {
