@@ -66,12 +66,13 @@ test: build
 	@bash scripts/tempi $(BUILD) $(FUZZ_BUILD)
 
 # The random-input test of the windows, long: more seeds and events than
-# `make test` gives it (MONKEY_SEEDS=a,b,... and MONKEY_EVENTS=n choose).
+# `make test` gives it (MONKEY_SEEDS=a,b,... and MONKEY_EVENTS=n choose), its
+# two shards side by side.
 MONKEY_SEEDS  ?= 1,2,3,4,5,6,7,8,9,10,11,12
 MONKEY_EVENTS ?= 400
 monkey: build
 	@cd $(BUILD) && MONKEY_SEEDS=$(MONKEY_SEEDS) MONKEY_EVENTS=$(MONKEY_EVENTS) \
-	  ctest -R '^monkey_tests$$' --output-on-failure --timeout 0 --test-output-size-failed 2000000
+	  ctest -R '^monkey_tests(/[0-9]+)?$$' -j 2 --output-on-failure --timeout 0 --test-output-size-failed 2000000
 
 run: build
 	@if [ -n "$$DISPLAY" ] || [ -n "$$WAYLAND_DISPLAY" ]; then \

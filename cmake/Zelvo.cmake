@@ -106,7 +106,7 @@ set(ZELVO_WIDGETS_PCH_HEADERS
   <QTableWidget> <QTreeWidget> <QLayout> <QMainWindow> <QDialog> <QMessageBox>)
 
 function(zelvo_qt_pch target)
-  if(ZELVO_FUZZ OR NOT ZELVO_PCH)
+  if(NOT ZELVO_PCH)
     return()
   endif()
   # Made with the libraries' options (position-independent, the build

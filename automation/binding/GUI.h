@@ -69,7 +69,9 @@
 // form's model, attachment kind and base model list; ImpostaMaxLength sets
 // text boxes' MaxLength from the descriptor's maxlenght or the column's
 // definition (text: its size, plus a third with thousands formatting; date:
-// 10).
+// 10; a whole number: the digits that always fit it, 9 for a Long, 4 for an
+// Integer, 2 for a Byte, so that a longer number is refused as it is typed
+// instead of failing the save with an overflow).
 //
 // SvuotaControlliFigli, SvuotaControllo, AbilitaDisabilitaControllo,
 // AssegnaControllo act on controls; GestisciRiquadro runs "S" (clear, after

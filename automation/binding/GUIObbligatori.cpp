@@ -173,6 +173,9 @@ void GUI::ImpostaMaxLength(const ListaInfoControl& controlli, const dao::Databas
             lunghezza = static_cast<int>(info->formattazioneMigliaia() ? dimensione + dimensione / 3 : dimensione);
         } else if (campo.type() == dao::dbDate) {
             lunghezza = 10;
+        } else if (campo.type() == dao::dbLong || campo.type() == dao::dbInteger || campo.type() == dao::dbByte) {
+            const int cifre = campo.type() == dao::dbLong ? 9 : campo.type() == dao::dbInteger ? 4 : 2;
+            lunghezza = info->formattazioneMigliaia() ? cifre + cifre / 3 : cifre;
         } else {
             continue;
         }

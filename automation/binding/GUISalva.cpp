@@ -130,7 +130,7 @@ bool GUI::Salva(const ListaInfoControl& myInfoCTR, const dao::DatabasePtr& dbZel
         }
         if (transazione) transazione->annulla();
         dopo.esegui();
-        ui::msgBox(testo, ui::vbOKOnly);
+        ui::errorBox(testo, ui::vbOKOnly, QString());
         return false;
     };
 

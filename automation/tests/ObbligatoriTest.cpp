@@ -140,7 +140,9 @@ TEST_P(MaxLength, FromTheColumnOrTheDescriptor) {
 INSTANTIATE_TEST_SUITE_P(Colonne, MaxLength,
                          ::testing::Values(Lunghezza{"Nome", true, 0, 20}, Lunghezza{"Nome", false, 0, 15},
                                            Lunghezza{"Codice", true, 0, 6}, Lunghezza{"DataAtto", false, 0, 10},
-                                           Lunghezza{"Importo", false, 0, 99}, Lunghezza{"Nome", false, 30, 30},
+                                           Lunghezza{"Importo", false, 0, 9}, Lunghezza{"Quota", false, 0, 4},
+                                           Lunghezza{"Importo", true, 0, 12}, Lunghezza{"Prezzo", false, 0, 99},
+                                           Lunghezza{"Nome", false, 30, 30},
                                            Lunghezza{"Inesistente", false, 7, 7}));
 
 TEST_F(Obbligatori, MaxLengthLeavesOtherKindsAloneAndRaisesForMissingColumns) {

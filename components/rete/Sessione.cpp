@@ -228,6 +228,7 @@ bool Sessione::sblocca(long idPratica) {
     }
     if (tenute_.isEmpty()) {
         db_.reset();
+        domandaInCorso_ = false;
         if (timer_) timer_->stop();
     }
     return fatto;
@@ -266,6 +267,7 @@ Sessione::Scrittura Sessione::riservaPerScrittura(long idPratica, Titolare* chi,
         perse_.insert(idPratica, t);
         if (tenute_.isEmpty()) {
             db_.reset();
+            domandaInCorso_ = false;
             if (timer_) timer_->stop();
         }
         return Scrittura::persa;
@@ -454,6 +456,7 @@ void Sessione::verifica() {
         } catch (const vb::Errore& e) {
             qCWarning(lcRete).noquote() << "ripresa del blocco della pratica" << id << ":" << testo(e);
             db_.reset();
+            domandaInCorso_ = false;
             return;
         }
         perse.append({id, titolare(id, nullptr)});
@@ -466,6 +469,7 @@ void Sessione::verifica() {
     }
     if (tenute_.isEmpty()) {
         db_.reset();
+        domandaInCorso_ = false;
         if (timer_) timer_->stop();
     }
     for (const auto& [id, chi] : perse) {
@@ -491,10 +495,40 @@ void Sessione::impostaIntervalloVerifica(int millisecondi) {
     if (timer_) timer_->setInterval(millisecondi);
 }
 
+void Sessione::verificaSenzaAttesa() {
+    if (tenute_.isEmpty() || domandaInCorso_) return;
+    // The session that holds the locks; one to be opened is opened by verifica.
+    if (!db_ || !db_->isOpen()) {
+        verifica();
+        return;
+    }
+    domandaInCorso_ = true;
+    std::weak_ptr<bool> vivo = vivo_;
+    db_->askLater(QStringLiteral("SELECT coalesce(string_agg(l.objid::text, ','), '') FROM pg_locks l WHERE l.pid = pg_backend_pid() AND ") +
+                      kDiQuesteChiavi,
+                  {vb::Variant(schema_)}, [this, vivo](const vb::Variant& ora, const vb::Errore* errore) {
+                      if (vivo.expired()) return;
+                      domandaInCorso_ = false;
+                      if (errore) {
+                          // Not reachable now: the data layer opens the session again
+                          // at the next question, and the user is told of the link.
+                          qCInfo(lcRete).noquote() << "verifica dei blocchi rimandata:" << testo(*errore);
+                          return;
+                      }
+                      const QStringList tenuteOra = ora.toText().split(QLatin1Char(','), Qt::SkipEmptyParts);
+                      for (const long id : tenute_.keys())
+                          if (!tenuteOra.contains(QString::number(id))) {
+                              // A new session: its locks taken again, at once.
+                              verifica();
+                              return;
+                          }
+                  });
+}
+
 void Sessione::avviaVerifiche() {
     if (!timer_) {
         timer_ = new QTimer;
-        QObject::connect(timer_, &QTimer::timeout, [this] { verifica(); });
+        QObject::connect(timer_, &QTimer::timeout, [this] { verificaSenzaAttesa(); });
     }
     timer_->setInterval(intervallo_);
     if (!timer_->isActive()) timer_->start();
@@ -505,6 +539,7 @@ void Sessione::lasciaTutto() {
     tenute_.clear();
     perse_.clear();
     db_.reset();
+    domandaInCorso_ = false;
     pidBlocchi_ = 0;
     if (timer_) timer_->stop();
 }

@@ -14,8 +14,11 @@
 // When the program closes its database and opens it again (a reconnect, a
 // compaction), or the data layer opens a session lost again, the new session
 // holds nothing: at the next call and every few seconds while any filing is
-// held, the session is asked which locks it holds, and those of the filings
-// still open here are taken again on it (with the workstation's name); a
+// held, the session is asked which locks it holds (the periodic question
+// without the window thread waiting for its answer: a link that does not
+// answer leaves the program painting and taking keys, and the data layer
+// tells the user), and those of the filings still open here are taken
+// again on it (with the workstation's name); a
 // filing that another workstation took meanwhile is let go and the user
 // told. A session the data layer opened again is seen at once (at the next
 // turn of the event loop): its name and keepalives are set again and the
@@ -37,6 +40,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QObject;
@@ -167,6 +171,14 @@ private:
     dao::DatabasePtr sessione();
     void lasciaTutto();
     void avviaVerifiche();
+    // The periodic look: which locks the session holds, asked without the
+    // window thread waiting for the answer (dao::Database::askLater); a
+    // session that holds fewer than this workstation keeps is a new one, and
+    // verifica takes them back.
+    void verificaSenzaAttesa();
+    bool domandaInCorso_ = false;
+    // Gone with the object: what the answers it waits for must not reach.
+    std::shared_ptr<bool> vivo_ = std::make_shared<bool>(true);
 
     dao::WorkspacePtr spazio_;
     QString cartella_;

@@ -161,8 +161,11 @@ clsRete::clsRete() {
         return vb::Variant(NotificaAperturaPratica(a[0].toLong(), com::arg(a, 1).toText()));
     });
     addMethod(QStringLiteral("RiservaPerScrittura"), [this](com::Args& a) {
-        com::checkArgs(a, 1, 2);
-        return vb::Variant(RiservaPerScrittura(a[0].toLong(), com::arg(a, 1).toText()));
+        com::checkArgs(a, 1, 3);
+        int esito = 0;
+        const QString rifiuto = RiservaPerScrittura(a[0].toLong(), com::arg(a, 1).toText(), &esito);
+        if (a.size() > 2) a[2] = vb::Variant(esito);
+        return vb::Variant(rifiuto);
     });
     addMethod(QStringLiteral("NotificaChiusuraPratica"), [this](com::Args& a) {
         com::checkArgs(a, 1, 1);
@@ -228,12 +231,14 @@ bool clsRete::NotificaAperturaPratica(long idPratica, const QString& postazione)
     return false;
 }
 
-QString clsRete::RiservaPerScrittura(long idPratica, const QString& postazione) {
+QString clsRete::RiservaPerScrittura(long idPratica, const QString& postazione, int* esito) {
     Sessione& s = Sessione::corrente();
     s.impostaPostazione(postazione);
     Titolare t;
     QString errore;
-    switch (s.riservaPerScrittura(idPratica, &t, &errore)) {
+    const Sessione::Scrittura scrittura = s.riservaPerScrittura(idPratica, &t, &errore);
+    if (esito) *esito = static_cast<int>(scrittura);
+    switch (scrittura) {
     case Sessione::Scrittura::concessa:
         return QString();
     case Sessione::Scrittura::occupata:

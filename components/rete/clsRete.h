@@ -32,7 +32,11 @@
 //   it may be written (held here, or free and then locked until the
 //   transaction ends), else the refusal to show (held elsewhere, naming the
 //   holder; "Pratica non più riservata" when this workstation lost it to
-//   another; the server not answering). Never a box.
+//   another; the server not answering). Never a box. A third argument, by
+//   reference, takes the outcome: 0 it may be written, 1 held elsewhere, 2
+//   this workstation lost it to another, 3 the server did not answer. Asked
+//   outside a transaction it takes nothing (a filing not held here is
+//   locked for that one statement).
 // What the locks are and how long they last: Sessione.h.
 
 #include "platform/com/Oggetto.h"
@@ -59,7 +63,7 @@ public:
     QString EseguiOperazione(const QString& voce, const QString& postazione, long idPratica);
     bool NotificaAperturaPratica(long idPratica, const QString& postazione);
     bool NotificaChiusuraPratica(long idPratica);
-    QString RiservaPerScrittura(long idPratica, const QString& postazione);
+    QString RiservaPerScrittura(long idPratica, const QString& postazione, int* esito = nullptr);
 };
 
 }  // namespace rete

@@ -18,7 +18,7 @@ bool discoPieno(const std::exception& e) {
 
 void segnalaErrore(const QString& procedura, const vb::Errore& e) {
     if (discoPieno(e)) return;
-    ui::msgBox(vb::testoErrore(e), ui::vbCritical, procedura);
+    ui::errorBox(vb::testoErrore(e), ui::vbCritical, procedura);
 }
 
 void segnalaErrore(const QString& procedura, const std::exception& e) {
@@ -26,7 +26,7 @@ void segnalaErrore(const QString& procedura, const std::exception& e) {
         segnalaErrore(procedura, *v);
         return;
     }
-    ui::msgBox(vb::testoErrore(51, QString::fromLocal8Bit(e.what())), ui::vbCritical, procedura);
+    ui::errorBox(vb::testoErrore(51, QString::fromLocal8Bit(e.what())), ui::vbCritical, procedura);
 }
 
 QString testoErroreComando(const std::exception& e) {
@@ -37,5 +37,5 @@ QString testoErroreComando(const std::exception& e) {
 
 void segnalaErroreComando(const QString& titolo, const std::exception& e, int icona) {
     if (discoPieno(e)) return;
-    ui::msgBox(testoErroreComando(e), icona, titolo);
+    ui::errorBox(testoErroreComando(e), icona, titolo);
 }

@@ -3,7 +3,8 @@
 // procedure's name and whose text is "Errore n. " + number + " - " +
 // description. Written once for every window and procedure. The database's
 // disk that filled (3026) is told as a full disk instead: the folder, and to
-// free room and try again (DiscoPieno).
+// free room and try again (DiscoPieno). Both reports are shown as error
+// boxes (ui::errorBox): a fault, whatever the words.
 
 #include "platform/vb/Errore.h"
 

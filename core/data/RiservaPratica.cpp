@@ -37,6 +37,17 @@ void riservaPratica(long idPratica) {
     chiedi(componente(), idPratica);
 }
 
+Riserva statoRiserva(long idPratica, QString* testo) {
+    const com::ObjectPtr rete = componente();
+    if (!rete || idPratica <= 0) return Riserva::scrivibile;
+    com::Args a{vb::Variant(idPratica), vb::Variant(globali().idPostazione), vb::Variant(0)};
+    const QString rifiuto = rete->call(QStringLiteral("RiservaPerScrittura"), a).toText();
+    if (testo) *testo = rifiuto;
+    if (rifiuto.isEmpty()) return Riserva::scrivibile;
+    // The component's outcomes: 1 held elsewhere, 2 lost to another, 3 no answer.
+    return a[2].toLong() == 3 ? Riserva::senzaRisposta : Riserva::altrove;
+}
+
 bool erroreDiRete(const vb::Errore& e) {
     switch (e.number()) {
     case PraticaNonRiservata::kNumero:

@@ -33,6 +33,15 @@ public:
 // inside the write's open transaction of the program's database.
 void riservaPratica(long idPratica);
 
+// Whether the filing could be written now, asked outside a transaction
+// (what a closing window may still write and ask): scrivibile on a local
+// database, or when this workstation holds it (or it is free); altrove
+// when another workstation holds it, or took it from this one; senzaRisposta
+// when the server did not answer. testo, when given, is the refusal as
+// RiservaPerScrittura words it.
+enum class Riserva { scrivibile, altrove, senzaRisposta };
+Riserva statoRiserva(long idPratica, QString* testo = nullptr);
+
 // Whether an error says that the write met another workstation or the
 // network (a refusal, a lock wait that failed, the link lost, a wait given
 // up): its own description is then what the user must read.

@@ -4,6 +4,7 @@
 // rebuilds, the output-folder kind and the version stamp after work.
 
 #include "automation/model/Modello.h"
+#include "core/data/RiservaPratica.h"
 #include "core/data/Transazione.h"
 #include "core/common/Errori.h"
 #include "core/common/Globali.h"
@@ -316,7 +317,9 @@ void frm_4_GruppoModelliPratiche::Cmd_Click(int Index) {
             Cmd(10).setEnabled(false);
         }
     } catch (const vb::Errore& e) {
-        segnalaErrore(QStringLiteral("Cmd_Click"), e);
+        // Another workstation or the network: its words, as the form windows say them.
+        if (dati::erroreDiRete(e)) dati::avvisoDiRete(e);
+        else segnalaErrore(QStringLiteral("Cmd_Click"), e);
     } catch (const std::exception& e) {
         segnalaErrore(QStringLiteral("Cmd_Click"), e);
     }

@@ -5,6 +5,8 @@
 #include "desktop/framework/FormModulo.h"
 #include "desktop/framework/funzioniGUI.h"
 
+#include "core/data/RiservaPratica.h"
+
 #include "automation/model/Modello.h"
 #include "core/common/Errori.h"
 #include "core/common/Globali.h"
@@ -831,6 +833,12 @@ void frm_4_GruppoModelliPratiche::Form_QueryUnload(bool& cancel, int) {
             cancel = true;
             return;
         }
+    // A filing another workstation holds now (it took it from this one):
+    // nothing of it can be saved here, so nothing is asked.
+    if (Cmd(9).enabled() && !eliminata && praticaInUso && dati::statoRiserva(praticaInUso->Id()) == dati::Riserva::altrove) {
+        aggiornaIndice();
+        return;
+    }
     if (Cmd(9).enabled() && !eliminata) {
         const int risposta = ui::msgBox(QStringLiteral("Modifiche in corso!\rSalvarle?"), ui::vbYesNoCancel | ui::vbQuestion);
         if (risposta == ui::vbYes) {

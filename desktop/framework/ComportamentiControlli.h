@@ -28,7 +28,8 @@
 //   to prossima once the key is in (name lines that run on);
 // - migliaia: every change regroups the digits by three with "." (the
 //   Italian "#,0"), the caret at the end; a text that is not digits and
-//   points is left as it is.
+//   points is left as it is; a digit past the column's is refused
+//   (rifiutaCifreOltre).
 //
 // ValoreNascosto: a hidden text box bound to a column, shown by visible
 // controls that are not bound themselves (yes/no option pairs "S"/"N", a
@@ -131,5 +132,20 @@ void virgolaAiDecimali(ui::TextBox& importo, ui::TextBox& decimali);
 // it from the skeleton for every bound box but those whose line runs on
 // into the next (prossima).
 void rifiutaOltreLunghezza(ui::TextBox& casella);
+
+// The digits of a number that fit lunghezza characters with its thousands
+// points (19: 15, 20: 15, 17: 13).
+int cifreAmmesse(int lunghezza);
+
+// A box of a number shown with thousands points, whose column keeps the
+// digits alone: a digit beyond limite() (by default cifreAmmesse of the
+// box's length) is refused with the information box "Il campo accetta al
+// massimo N cifre.", typed or in a paste of bare digits (whose keys all come
+// before any is in the box: those let through count). One box for the keys
+// of one paste. Runs after the handlers already on the box's KeyPress (a key
+// they drop is not looked at). The form windows get it from the skeleton,
+// after rifiutaOltreLunghezza, for a bound box grouped by thousands, limited
+// by its text column's size.
+void rifiutaCifreOltre(ui::TextBox& casella, std::function<int()> limite = {});
 
 }  // namespace ComportamentiControlli

@@ -15,6 +15,7 @@
 #include "desktop/framework/MessaggiTrattenuti.h"
 #include "core/data/RiservaPratica.h"
 #include "core/data/Transazione.h"
+#include "platform/dao/Dao.h"
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"
 
@@ -395,6 +396,16 @@ void FormModulo::caricaGriglia(PannelloGriglia& p, bool mantieniEliminate) {
     p.modalita = 0;
     funzioniGUI::ImpostaGrigliaRiquadro(p.riquadro, riquadriModulo(), *this, *p.griglia, p.pulsanti, *p.dettaglio,
                                         p.secondaGriglia);
+    // A panel that the filing's list lacks (a list left short, a form without
+    // panel states) is browsed as the others: no row is open, so its detail
+    // takes nothing until "Aggiungi" or a row chosen. An overlaid detail is
+    // hidden instead.
+    if (p.dettaglio && !p.dettaglioSovrapposto && GestioneRiquadri::TrovaRiquadro(riquadriModulo(), p.riquadro) < 0) {
+        p.dettaglio->setEnabled(false);
+        commonContenitori::AbilitaDisabilitaControlliFigli(*this, *p.dettaglio, false);
+        for (ui::CommandButton* b : {p.pulsanti.Salva, p.pulsanti.Annulla})
+            if (b) b->setEnabled(false);
+    }
     if (p.dettaglio) funzioniGUI::SvuotaControlliFigliGUI(*this, *p.dettaglio);
     // An overlaid detail is hidden while closed: its controls stay enabled.
     if (p.dettaglioSovrapposto && p.dettaglio) {
@@ -494,6 +505,7 @@ bool FormModulo::scriviRigheAperte() {
 bool FormModulo::scriviModulo() {
     bool scritta = false;
     std::optional<vb::Errore> diRete;
+    const quint64 primaInSospeso = dao::unsettledCommit();
     {
         MessaggiTrattenuti trattenuti;
         try {
@@ -514,6 +526,9 @@ bool FormModulo::scriviModulo() {
             if (!dati::erroreDiRete(e)) throw;
             diRete = e;
             scritta = false;
+            // A commit whose answer was lost and which the server could not be
+            // asked about yet: settled once it can be.
+            if (dao::unsettledCommit() != primaInSospeso) attendiEsito(dao::unsettledCommit());
         }
         // Leaving the block rolls back what a refused write left, then shows
         // the boxes held back.
@@ -606,21 +621,107 @@ bool FormModulo::SalvaModulo() {
     if (righePrima && !confermaRigheAperte()) return false;
     if (!controllaIndirizzi() || !ControlliSalvataggio()) return false;
     if (!righePrima && !confermaRigheAperte()) return false;
+    if (inSospeso_) {
+        // The last save's outcome first: saving again over a save that took
+        // place would add its new rows twice.
+        const std::optional<bool> esito = dao::settleNow(inSospeso_->biglietto);
+        if (!esito) {
+            ui::msgBox(QStringLiteral("Non è ancora noto se il salvataggio interrotto sia stato eseguito: riprovare quando il "
+                                      "collegamento con la base dati sarà tornato."),
+                       ui::vbExclamation, QStringLiteral("Base dati in rete"));
+            return false;
+        }
+        const bool uguale = istantanea() == inSospeso_->istantanea;
+        esitoSalvataggio(*esito);
+        // What is in the window is stored already.
+        if (*esito && uguale) return true;
+    }
     if (!scriviModulo()) return false;
     // Stored: whatever fails after this, the window shows what was stored
     // (a second Applica must not add its new rows again).
     std::exception_ptr dopo;
+    std::optional<vb::Errore> diRete;
     try {
         ScrittureCollegateConfermate();
         ValidaDopoSalvataggio();
+    } catch (const vb::Errore& e) {
+        if (dati::erroreDiRete(e)) diRete = e;
+        else dopo = std::current_exception();
     } catch (...) {
         dopo = std::current_exception();
     }
     for (PannelloGriglia& p : griglie) p.modalita = 0;
     datiModificati = false;
-    RicaricaModulo();
+    try {
+        RicaricaModulo();
+    } catch (const vb::Errore& e) {
+        if (!dati::erroreDiRete(e)) throw;
+        if (!diRete) diRete = e;
+        AbilitaApplicaAnnulla();
+    }
+    if (diRete) {
+        // Saved: the window says so, and why it could not read the data back.
+        ui::setScreenMousePointer(ui::vbDefault);
+        ui::msgBox(QStringLiteral("I dati sono stati salvati, ma la finestra non ha potuto rileggerli dalla base dati.\r") +
+                       diRete->description(),
+                   ui::vbExclamation, QStringLiteral("Base dati in rete"));
+    }
     if (dopo) std::rethrow_exception(dopo);
     return true;
+}
+
+QStringList FormModulo::istantanea() const {
+    QStringList v;
+    for (const InfoControl& b : infoControl)
+        if (b.controllo) v << valoreControllo(*b.controllo);
+    for (const PannelloGriglia& p : griglie) {
+        v << QString::number(p.modalita) << QString::number(p.griglia ? p.griglia->rows() : 0);
+        v << valoriDettaglio(p);
+    }
+    v << QString::number(cancellazioniInSospeso.size());
+    return v;
+}
+
+void FormModulo::attendiEsito(quint64 biglietto) {
+    if (biglietto == 0) return;
+    SalvataggioInSospeso s;
+    s.biglietto = biglietto;
+    s.istantanea = istantanea();
+    for (const PannelloGriglia& p : griglie) s.righeScritte.push_back(identita_.righeNellaTransazione && p.modalita == 1);
+    inSospeso_ = s;
+    QPointer<FormModulo> finestra(this);
+    dao::whenSettled(biglietto, [finestra, biglietto](bool eseguito) {
+        if (finestra && finestra->inSospeso_ && finestra->inSospeso_->biglietto == biglietto) finestra->esitoSalvataggio(eseguito);
+    });
+}
+
+void FormModulo::esitoSalvataggio(bool eseguito) {
+    if (!inSospeso_) return;
+    const SalvataggioInSospeso s = *inSospeso_;
+    inSospeso_.reset();
+    // Not done: the window stays as it is, still to be saved.
+    if (!eseguito || !loaded()) return;
+    // Done: its queued deletions were made, and the rows it wrote are in their tables.
+    AzzeraCancellazioniInSospeso();
+    try {
+        if (istantanea() == s.istantanea) {
+            for (PannelloGriglia& p : griglie) p.modalita = 0;
+            datiModificati = false;
+            RicaricaModulo();
+            return;
+        }
+        // Changed since: what was typed stays, to be saved; a grid whose new
+        // row the save wrote shows its stored rows (that row is not added again).
+        for (size_t i = 0; i < griglie.size() && i < s.righeScritte.size(); ++i) {
+            if (!s.righeScritte[i]) continue;
+            griglie[i].modalita = 0;
+            caricaGriglia(griglie[i], false);
+        }
+    } catch (const vb::Errore& e) {
+        if (!dati::erroreDiRete(e)) throw;
+        AbilitaApplicaAnnulla();
+        dati::avvisoDiRete(e);
+    }
 }
 
 bool FormModulo::SalvaSoloRiga() {
@@ -717,10 +818,21 @@ void FormModulo::cmd_Chiudi_Click() {
     });
 }
 
+void FormModulo::leggiRiserva() {
+    if (std::exchange(riservaLetta_, true)) return;
+    // Whether the filing can still be written here: one that another
+    // workstation holds (it took it from this one) gets nothing written and
+    // nothing asked, as nothing can be saved.
+    riserva_ = praticaPersa_ || globali().praticaNonModificabile ? dati::Riserva::scrivibile
+                                                                 : dati::statoRiserva(globali().idPraticaCorrente);
+}
+
 bool FormModulo::preparaChiusura() {
     if (!praticaAncoraPresente()) return false;
     if (!ControlloChiusura()) return false;
-    if (!identita_.senzaStatiRiquadri)
+    riservaLetta_ = false;
+    leggiRiserva();
+    if (!identita_.senzaStatiRiquadri && riserva_ == dati::Riserva::scrivibile)
         comando("SalvaStatiRiquadri", [this] {
             GestioneRiquadri::SalvaStatiRiquadri(globali().idPraticaCorrente, idModulo, identita_.codiceModulo,
                                                  riquadriModulo());
@@ -730,14 +842,22 @@ bool FormModulo::preparaChiusura() {
 
 void FormModulo::Form_QueryUnload(bool& cancel, int) {
     if (!praticaPersa_ && !praticaEsiste()) praticaPersa_ = true;
-    if (praticaPersa_ || globali().praticaNonModificabile) return;
+    if (praticaPersa_ || globali().praticaNonModificabile) {
+        riservaLetta_ = false;
+        return;
+    }
+    leggiRiserva();
+    riservaLetta_ = false;
+    if (riserva_ == dati::Riserva::altrove) return;
     if (!ModificheDaSalvare()) {
         bool ammessa = true;
         comando("ConfermaChiusura", [this, &ammessa] { ammessa = ConfermaChiusura(); });
         if (!ammessa) cancel = true;
         return;
     }
-    const int risposta = ui::msgBox(identita_.domandaChiusura, ui::vbYesNoCancel | ui::vbQuestion);
+    // A server that does not answer cannot save now either: staying is the default.
+    const int risposta = ui::msgBox(identita_.domandaChiusura, ui::vbYesNoCancel | ui::vbQuestion |
+                                                                   (riserva_ == dati::Riserva::senzaRisposta ? ui::vbDefaultButton3 : 0));
     if (risposta == ui::vbCancel) {
         cancel = true;
     } else if (risposta == ui::vbYes) {

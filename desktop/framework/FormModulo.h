@@ -81,7 +81,13 @@
 // the rollback) or an error rolls everything back and keeps the queue and
 // datiModificati (an error then reaches the command). After the commit:
 // ScrittureCollegateConfermate, the form validated when "Validazione
-// Immediata" is ticked (the validation entry point), everything read again.
+// Immediata" is ticked (the validation entry point), everything read again;
+// a link lost there leaves the window saved (Applica off) and says that the
+// data were saved but could not be read back. A commit whose answer was
+// lost is told as the data layer settles it: done, or not done (the
+// window still to be saved), or not known yet, said in words; the window
+// then follows the server's answer when it comes (see inSospeso_), and a
+// save asked before that asks the server first.
 // A SalvaModulo called while one runs (a row's dopoOk that saves the form
 // while the save confirms that row) does nothing and answers false.
 // "A&nnulla": open grid rows dropped, everything read again, queued
@@ -95,8 +101,13 @@
 // while ModificheDaSalvare, the window's closing question (by default "Vuoi
 // salvare i dati modificati?"; Yes runs SalvaPerChiusura and stays open when
 // it answers false, No closes, Cancel stays), and otherwise
-// ConfermaChiusura. When the window does close idModuloCorrente becomes 0 and
-// the workbench is asked to refresh.
+// ConfermaChiusura. In network mode the closing first asks whether the
+// filing can still be written here (dati::statoRiserva): one that another
+// workstation holds (it took it from this one) closes asking nothing and
+// storing nothing, panel states included; when the server does not answer,
+// no panel state is stored and the question's default is Cancel. When the
+// window does close idModuloCorrente becomes 0 and the workbench is asked to
+// refresh.
 //
 // Every change of a bound control, grid detail control or code box outside
 // caricamentoInCorso marks the window modified (datiModificati, Applica and
@@ -126,6 +137,7 @@
 
 #include "core/common/Errori.h"
 #include "core/common/commonFlexGrid.h"
+#include "core/data/RiservaPratica.h"
 #include "desktop/framework/ArgomentiApertura.h"
 #include "desktop/framework/BloccoIndirizzo.h"
 #include "desktop/framework/ComportamentiControlli.h"
@@ -574,8 +586,12 @@ private:
     void Form_Unload(bool& cancel);
     // What "&Chiudi" does before the window unloads: nothing for a filing
     // that is gone (the window closes at once), ControlloChiusura, then the
-    // panel states. True when the window is to unload.
+    // panel states (while the filing can be written here). True when the
+    // window is to unload.
     bool preparaChiusura();
+    // riserva_ as the closing finds it (read once per closing).
+    void leggiRiserva();
+    bool riservaLetta_ = false;
     void collegaEventi();
     void collegaCampoCodice(CampoCodice& campo);
     void codiceCambiato(CampoCodice& campo);
@@ -644,6 +660,25 @@ private:
     long idPraticaModulo_ = 0;
     // The filing has gone: the window closes leaving nothing behind.
     bool praticaPersa_ = false;
+    // Whether the filing can be written here, as the closing found it: held
+    // elsewhere or not answering, the closing writes nothing.
+    dati::Riserva riserva_ = dati::Riserva::scrivibile;
+    // A save whose commit's answer was lost and which the server could not
+    // be asked about yet (dao::unsettledCommit): the window as it was then,
+    // and which grids had a new row in that save. Once the server says,
+    // esitoSalvataggio shows the truth: done, the window is read again (or,
+    // changed since, keeps what was typed and shows the rows stored); not
+    // done, it stays to be saved. A save asked meanwhile asks the server
+    // first.
+    struct SalvataggioInSospeso {
+        quint64 biglietto = 0;
+        QStringList istantanea;
+        std::vector<bool> righeScritte;
+    };
+    std::optional<SalvataggioInSospeso> inSospeso_;
+    QStringList istantanea() const;
+    void attendiEsito(quint64 biglietto);
+    void esitoSalvataggio(bool eseguito);
     bool eventiCollegati_ = false;
     bool salvataggioInCorso_ = false;
     bool rigaRifiutata_ = false;

@@ -109,6 +109,44 @@ void rifiutaOltreLunghezza(ui::TextBox& casella) {
     });
 }
 
+int cifreAmmesse(int lunghezza) {
+    int n = 0;
+    while (lunghezza > 0 && (n + 1) + n / 3 <= lunghezza) ++n;
+    return n;
+}
+
+void rifiutaCifreOltre(ui::TextBox& casella, std::function<int()> limite) {
+    struct Stato {
+        QString testo;  // the box's text when the keys counted came
+        int passate = 0;
+        bool avvisato = false;
+    };
+    const auto cifre = [](const QString& testo) {
+        int n = 0;
+        for (QChar c : testo) n += c.isDigit() ? 1 : 0;
+        return n;
+    };
+    ui::TextBox* t = &casella;
+    auto stato = std::make_shared<Stato>();
+    gestori::dopoGestore(t->onKeyPress, [t, stato, cifre, limite](int& tasto) {
+        if (tasto < '0' || tasto > '9' || t->locked()) return;
+        const int massimo = limite ? limite() : cifreAmmesse(t->maxLength());
+        if (massimo <= 0) return;
+        // A text changed since: the keys of another paste or typing.
+        if (t->text() != stato->testo) *stato = Stato{t->text(), 0, false};
+        if (cifre(t->text()) - cifre(t->selText()) + stato->passate < massimo) {
+            // The keys of one paste come in one turn of the event loop.
+            if (stato->passate++ == 0) QTimer::singleShot(0, t, [stato] { stato->passate = 0; });
+            return;
+        }
+        tasto = 0;
+        if (stato->avvisato) return;
+        stato->avvisato = true;
+        ui::msgBox(QStringLiteral("Il campo accetta al massimo %1 cifre.").arg(massimo), ui::vbInformation);
+        QTimer::singleShot(0, t, [stato] { stato->avvisato = false; });
+    });
+}
+
 }  // namespace ComportamentiControlli
 
 namespace {
@@ -244,16 +282,39 @@ void FormModulo::collegaComportamenti() {
             ComportamentiControlli::virgolaAiDecimali(*ct.importo, *ct.casella);
 
     // A key that no longer fits a bound box is refused with a box; a box
-    // whose line runs on into the next is left to do so.
-    QList<ui::TextBox*> limitate;
-    for (const ComportamentoTesto& ct : comportamentiTesto)
+    // whose line runs on into the next is left to do so. A number grouped by
+    // thousands, whose column keeps its digits alone, refuses the digits past
+    // those.
+    QList<ui::TextBox*> limitate, numeri;
+    for (const ComportamentoTesto& ct : comportamentiTesto) {
         if (ct.prossima) limitate << ct.casella;
-    const auto rifiuta = [&limitate](const ListaInfoControlli& legami) {
+        if (ct.migliaia) numeri << ct.casella;
+    }
+    const auto rifiuta = [&limitate, &numeri](const ListaInfoControlli& legami) {
         for (const InfoControl& b : legami) {
             auto* t = dynamic_cast<ui::TextBox*>(b.controllo);
             if (!t || limitate.contains(t)) continue;
             limitate << t;
             ComportamentiControlli::rifiutaOltreLunghezza(*t);
+            if (b.formattazioneMigliaia || numeri.contains(t)) {
+                // The digits its text column keeps, read once the database is there.
+                const QString tabella = b.nomeTabellaRiferimento, campo = b.nomeCampoRiferimento;
+                auto cifre = std::make_shared<int>(-1);
+                ComportamentiControlli::rifiutaCifreOltre(*t, [tabella, campo, cifre] {
+                    if (*cifre < 0 && globali().dbZelvo) {
+                        *cifre = 0;
+                        try {
+                            if (dao::TableDefPtr td = globali().dbZelvo->tableDefs()[tabella]) {
+                                dao::Field& f = td->fields(campo);
+                                if (f.type() == dao::dbText) *cifre = static_cast<int>(f.size());
+                            }
+                        } catch (const std::exception&) {
+                            // No such column: the box keeps its length alone.
+                        }
+                    }
+                    return qMax(0, *cifre);
+                });
+            }
         }
     };
     rifiuta(infoControl);

@@ -23,7 +23,13 @@ long idPraticaDellaRiga(const frm_1_Indice& indice, int riga) {
     return ok ? id : 0;
 }
 
+// The index after a deletion; with no filing left it closes, as after the
+// deletion of them all (its grid would still show the filing gone).
 void ricaricaIndice(MDIFrm& principale, frm_1_Indice& indice) {
+    if (commonUtilita::ContaPratiche() < 1) {
+        indice.unload();
+        return;
+    }
     dao::RecordsetPtr rs = ApriRecordsetIndice(principale.reteAttiva);
     indice.CaricaGriglia(rs);
 }

@@ -87,13 +87,13 @@ VisualizzatoreDocumenti::VisualizzatoreDocumenti(const QString& nome, const QStr
     for (ui::CommandButton* b : {cmdAggiorna, cmdStampa, cmdChiudi}) b->moveTwips(kMargineBrowser, 0, 1215, 375);
     cmdChiudi->onClick = [this] { unload(); };
     cmdStampa->onClick = [this] { cmdStampa_Click(); };
-    cmdAggiorna->onClick = [this] { CaricaDocumento(); };
+    cmdAggiorna->onClick = [this] { carica(); };
     moveTwips(0, 0, 11000, 8500);
     onLoad = [this] {
         setCaption(didascalia_ + QLatin1Char(' ') + globali().nomeApplicazione);
         Icone::ImpostaIconaEdizione(*this);
         Form_Resize();
-        CaricaDocumento();
+        carica();
     };
     onActivate = [this] { Form_Activate(); };
     onResize = [this] { Form_Resize(); };
@@ -143,7 +143,20 @@ void VisualizzatoreDocumenti::registraCaricamento() {
 
 void VisualizzatoreDocumenti::ricaricaSeCambiato() {
     const Globali& g = globali();
-    if (Indirizzo != caricato_ || g.idPraticaCorrente != praticaCaricata_ || g.idModuloCorrente != moduloCaricato_) CaricaDocumento();
+    if (Indirizzo != caricato_ || g.idPraticaCorrente != praticaCaricata_ || g.idModuloCorrente != moduloCaricato_) carica();
+}
+
+void VisualizzatoreDocumenti::carica() {
+    if (caricando_) return;
+    QPointer<VisualizzatoreDocumenti> self(this);
+    caricando_ = true;
+    try {
+        CaricaDocumento();
+    } catch (...) {
+        if (self) caricando_ = false;
+        throw;
+    }
+    if (self) caricando_ = false;
 }
 
 void VisualizzatoreDocumenti::Form_Activate() { ricaricaSeCambiato(); }

@@ -49,11 +49,17 @@ private:
     void Form_Resize();
     void cmdStampa_Click();
     void ricaricaSeCambiato();
+    // CaricaDocumento, never inside itself (see caricando_).
+    void carica();
 
     QString didascalia_;
     QString caricato_;
     long praticaCaricata_ = 0;
     long moduloCaricato_ = 0;
+    // A load is running: a window it opens (the validation's questions)
+    // gives the activation back to this one as it closes, which must not
+    // start the same load again inside it.
+    bool caricando_ = false;
 };
 
 class frm_202_Aiuto : public VisualizzatoreDocumenti {

@@ -1,46 +1,60 @@
 #include "desktop/shell/frmAttesaBaseDati.h"
 
 #include "platform/dao/Dao.h"
+#include "platform/ui/InputHold.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/NestedLoop.h"
 
-#include <QCoreApplication>
-#include <QDateTime>
+#include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <memory>
+#include <vector>
 
-frmAttesaBaseDati::frmAttesaBaseDati() : ui::Form(QStringLiteral("frmAttesaBaseDati")) {
+frmAttesaBaseDati::frmAttesaBaseDati(bool attesa) : ui::Form(QStringLiteral("frmAttesaBaseDati")) {
     setCaption(QStringLiteral("Base dati in rete"));
-    // Nothing else of the program takes input while it waits.
-    setWindowModality(Qt::ApplicationModal);
     auto* layout = new QVBoxLayout(body());
-    lblMessaggio = new ui::Label(body(), QStringLiteral("Il server della base dati non ha ancora risposto: attendere, oppure "
-                                                         "abbandonare l'operazione (le modifiche che stava salvando non saranno salvate)."));
+    lblMessaggio = new ui::Label(body(), attesa ? QStringLiteral("Il server della base dati non ha ancora risposto: attendere, oppure "
+                                                                 "abbandonare l'operazione (le modifiche che stava salvando non "
+                                                                 "saranno salvate). Quello che si scrive intanto compare appena il "
+                                                                 "server ha risposto.")
+                                                : QString());
     lblMessaggio->setName(QStringLiteral("lblMessaggio"));
     lblMessaggio->setWordWrap(true);
     lblTempo = new ui::Label(body());
     lblTempo->setName(QStringLiteral("lblTempo"));
-    cmdAbbandona = new ui::CommandButton(body(), QStringLiteral("&Abbandona"));
+    lblTempo->setVisible(attesa);
+    cmdAbbandona = new ui::CommandButton(body(), attesa ? QStringLiteral("&Abbandona") : QStringLiteral("&OK"));
     cmdAbbandona->setName(QStringLiteral("cmdAbbandona"));
-    cmdAbbandona->onClick = [this] { abbandonata_ = true; };
+    cmdAbbandona->onClick = [this, attesa] {
+        if (attesa) abbandonata_ = true;
+        else fine();
+    };
     layout->addWidget(lblMessaggio);
     layout->addWidget(lblTempo);
     layout->addWidget(cmdAbbandona, 0, Qt::AlignRight);
-    resize(420, 140);
+    resize(440, 150);
+    // Its clicks go through while the program holds the user's input.
+    ui::InputHold::allow(this);
 }
 
-void frmAttesaBaseDati::inizio() {
-    abbandonata_ = false;
-    inizio_ = QDateTime::currentMSecsSinceEpoch() - 2000;
-    lblTempo->setCaption(QString());
-    show(ui::vbModeless);
-    QCoreApplication::processEvents();
+void frmAttesaBaseDati::mostra() {
+    load();
+    // The user goes on typing where he was: this window takes no focus, and
+    // keeps to the main window's lower right corner, off the work.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    if (QWidget* m = parentWidget()) {
+        const QRect area = m->geometry();
+        move(area.right() - width() - 24, area.bottom() - height() - 48);
+    } else {
+        centre();
+    }
+    QMainWindow::setVisible(true);
 }
 
-bool frmAttesaBaseDati::abbandonata() {
-    const qint64 secondi = (QDateTime::currentMSecsSinceEpoch() - inizio_) / 1000;
-    lblTempo->setCaption(QStringLiteral("In attesa da ") + QString::number(secondi) + QStringLiteral(" secondi."));
-    QCoreApplication::processEvents();
+bool frmAttesaBaseDati::abbandonata(qint64 atteso) {
+    lblTempo->setCaption(QStringLiteral("In attesa da ") + QString::number(atteso / 1000) + QStringLiteral(" secondi."));
     return abbandonata_;
 }
 
@@ -50,30 +64,71 @@ void frmAttesaBaseDati::fine() {
 
 namespace {
 
-// The window lives only while a wait lasts: one kept by the data layer's
-// process-wide hook would be destroyed after the application at exit.
+// A window of the main window's (above it, and gone with it: the data
+// layer's hook lives on after the application at exit).
+frmAttesaBaseDati* nuova(bool attesa) {
+    auto* f = new frmAttesaBaseDati(attesa);
+    if (ui::MdiForm* m = ui::mdiForm()) f->setParent(m, Qt::Window | Qt::Dialog);
+    return f;
+}
+
+void chiudi(QPointer<frmAttesaBaseDati>& f) {
+    if (!f) return;
+    f->fine();
+    delete f.data();
+    f.clear();
+}
+
 class AttesaBaseDati : public dao::ServerWait {
 public:
-    void begin() override {
-        finestra_ = std::make_unique<frmAttesaBaseDati>();
-        finestra_->inizio();
+    void begin() override { attese_.push_back(std::make_unique<Attesa>()); }
+    bool abandoned(qint64 atteso) override {
+        if (atteso < 2000) return false;
+        if (!finestra_) {
+            finestra_ = nuova(true);
+            finestra_->mostra();
+        }
+        return finestra_->abbandonata(atteso);
     }
-    bool abandoned() override { return finestra_ && finestra_->abbandonata(); }
     void end() override {
-        if (!finestra_) return;
-        finestra_->fine();
-        finestra_.reset();
+        if (attese_.size() == 1) chiudi(finestra_);
+        // The input held is delivered once the last hold goes.
+        if (!attese_.empty()) attese_.pop_back();
     }
-    void settled(bool committed) override {
+    void link(bool risponde) override {
+        chiudi(avviso_);
+        avviso_ = nuova(false);
+        avviso_->lblMessaggio->setCaption(
+            risponde ? QStringLiteral("Il collegamento con il server della base dati è stato ripristinato.")
+                     : QStringLiteral("Il server della base dati non risponde: il collegamento sembra interrotto. Il programma "
+                                      "ritenta da solo; si può continuare a scrivere, ma le operazioni sulla base dati "
+                                      "attenderanno che il collegamento torni."));
+        avviso_->mostra();
+        if (risponde) {
+            QPointer<frmAttesaBaseDati> questo = avviso_;
+            QTimer::singleShot(10000, avviso_.data(), [questo] {
+                if (questo) questo->fine();
+            });
+        }
+    }
+    void settled(bool eseguito) override {
         // The answer that was lost: the server says how it went.
-        if (committed)
-            ui::msgBox(QStringLiteral("Il collegamento con la base dati si è interrotto durante il salvataggio ed è stato "
-                                      "ripristinato: salvataggio eseguito."),
-                       ui::vbInformation, QStringLiteral("Base dati in rete"));
+        ui::msgBox(eseguito ? QStringLiteral("Il collegamento con la base dati si è interrotto durante il salvataggio ed è stato "
+                                             "ripristinato: salvataggio eseguito.")
+                            : QStringLiteral("Il collegamento con la base dati si è interrotto durante il salvataggio ed è stato "
+                                             "ripristinato: salvataggio non eseguito. I dati sono come prima del salvataggio."),
+                   eseguito ? ui::vbInformation : ui::vbExclamation, QStringLiteral("Base dati in rete"));
     }
 
 private:
-    std::unique_ptr<frmAttesaBaseDati> finestra_;
+    // A wait: the user's input held, deferred deletions too (a nested loop).
+    struct Attesa {
+        ui::InputHold trattieni;
+        ui::NestedLoop annidato;
+    };
+    std::vector<std::unique_ptr<Attesa>> attese_;
+    QPointer<frmAttesaBaseDati> finestra_;
+    QPointer<frmAttesaBaseDati> avviso_;
 };
 
 }  // namespace

@@ -1,31 +1,37 @@
 #pragma once
-// The window shown while the database server keeps a statement waiting
-// (about two seconds and more): it says that the server has not answered
-// yet, and "Abbandona" gives the operation up (the data layer cancels the
-// statement; nothing of a write is kept). It also tells the user how a save
-// whose answer was lost turned out, once the server has been asked. The
-// windowed start installs it (dao::setServerWait); a silent run has none.
+// What the program shows of the database server (dao::ServerWait; the
+// windowed start installs it, a silent run has none):
+// - while a wait on the server lasts, the user's input is held and given to
+//   the program in its order once the wait is over (ui::InputHold);
+// - after about two seconds of a wait, the window "Base dati in rete" says
+//   that the server has not answered yet, and "Abbandona" gives the
+//   operation up (the data layer cancels it; nothing of a write is kept);
+//   the window takes no focus, so what the user types meanwhile still goes
+//   where it was going;
+// - when the link does not answer, a notice in the same kind of window
+//   says so, and again once it is back;
+// - a save whose answer was lost: how it turned out, once the server said.
 
 #include "platform/ui/Ui.h"
 
 class frmAttesaBaseDati : public ui::Form {
 public:
-    frmAttesaBaseDati();
+    // attesa: the wait window (with "Abbandona"); else the link's notice.
+    explicit frmAttesaBaseDati(bool attesa);
 
     ui::Label* lblMessaggio;
     ui::Label* lblTempo;
     ui::CommandButton* cmdAbbandona;
 
-    // The wait began, goes on (runs the window's events; true once the user
-    // gave up), ended.
-    void inizio();
-    bool abbandonata();
+    // Shown without taking the focus, above the main window.
+    void mostra();
+    // The time waited so far: true once the user gave up.
+    bool abbandonata(qint64 atteso);
     void fine();
 
 private:
     bool abbandonata_ = false;
-    qint64 inizio_ = 0;
 };
 
-// Installs the window as the data layer's wait window.
+// Installs the program's part as the data layer's (dao::setServerWait).
 void installaAttesaBaseDati();

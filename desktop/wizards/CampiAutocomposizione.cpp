@@ -151,6 +151,7 @@ void collegaImporti(std::initializer_list<ui::TextBox*> caselle, const std::func
                     bool primaDelRaggruppamento) {
     for (ui::TextBox* t : caselle) {
         t->onKeyPress = [](int& k) { commonControlloInput::FiltroPassaNumeri(k); };
+        ComportamentiControlli::rifiutaCifreOltre(*t);
         t->onChange = [t, cambia, primaDelRaggruppamento] {
             if (primaDelRaggruppamento && cambia) cambia();
             formattaMigliaia(*t);

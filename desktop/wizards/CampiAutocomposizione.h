@@ -36,7 +36,8 @@
 // - allineaADestra / centra: the alignment of a single-line box.
 // - collegaImporti / collegaDecimali / collegaTesti: the events of a
 //   package's boxes wired to the rules above. Numbers and amounts pass digits
-//   and points, group on Change, check on leaving; decimals pass digits,
+//   and points, group on Change, check on leaving, refuse a digit beyond what
+//   the box holds with its points (ComportamentiControlli::rifiutaCifreOltre); decimals pass digits,
 //   select on arrival, complete on leaving; free texts pass characters and
 //   are normalised on leaving. cambia (when set) runs on every Change: for
 //   numbers before the grouping when primaDelRaggruppamento (a wizard's step

@@ -85,3 +85,6 @@ CREATE TABLE MODULO_S6 (
 -- under a change of a company (S2); a filing that holds it is refused at the
 -- output, but its rule set still validates what it holds.
 INSERT INTO Ctr_Master VALUES ('Q', 0, '4', 'Q');
+-- The workbench offers S3 under a change of a company (S2) too: there it
+-- takes the panels of its own rule set.
+INSERT INTO Ctr_Master VALUES ('6', 0, '4', '6');

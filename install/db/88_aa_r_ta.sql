@@ -186,7 +186,7 @@ INSERT INTO Ctr_Master VALUES ('Z', 0, 'T', 'Z');
 
 -- INT AA goes with the base forms of a company's or an individual
 -- enterprise's registration, change and activity: S1, S2, S3, S5, I1, I2,
--- UL, SE and R.
+-- UL, SE and R; and with a filing of INT P alone, whose workbench offers it.
 INSERT INTO Ctr_Master VALUES ('7', 0, '2', '7');
 INSERT INTO Ctr_Master VALUES ('7', 0, '4', '7');
 INSERT INTO Ctr_Master VALUES ('7', 0, '6', '7');
@@ -196,6 +196,7 @@ INSERT INTO Ctr_Master VALUES ('7', 0, '3', '7');
 INSERT INTO Ctr_Master VALUES ('7', 0, '5', '7');
 INSERT INTO Ctr_Master VALUES ('7', 0, 'F', '7');
 INSERT INTO Ctr_Master VALUES ('7', 0, 'R', '7');
+INSERT INTO Ctr_Master VALUES ('7', 0, 'P', '7');
 
 -- Bodies: an activity filed with form R is offered to the employers' scheme
 -- and to the self-employed schemes of artisans and traders; the employers'

@@ -248,3 +248,8 @@ CREATE TABLE MODULO_CF (
 INSERT INTO Ctr_Master VALUES ('0', 0, 'E', 'CTR149');
 INSERT INTO Ctr_Master VALUES ('O', 0, 'E', 'O');
 INSERT INTO Ctr_Master VALUES ('Z', 0, 'E', 'Z');
+-- The INT P that the workbench offers under CF, of each kind as under S2.
+INSERT INTO Ctr_Master VALUES ('P', 0, 'E', 'PM');
+INSERT INTO Ctr_Master VALUES ('P', 1, 'E', 'P');
+INSERT INTO Ctr_Master VALUES ('P', 2, 'E', 'PM');
+INSERT INTO Ctr_Master VALUES ('P', 3, 'E', 'PM');

@@ -161,6 +161,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -494,6 +495,20 @@ public:
     // pg_try_advisory_lock, last as long as it does), with "?" marks bound
     // from params. The first value of its first row, Null for none.
     vb::Variant sessionValue(const QString& sql, const Params& params = {});
+    // On a server: the value of a query of the session's own (as
+    // sessionValue gives it) asked without waiting for its answer: answered
+    // is called from the event loop with the value, or with the error. It is
+    // sent once the session is idle (no wait, no transaction open); a
+    // statement that needs the session meanwhile first waits for its answer.
+    // A session found lost is opened again without waiting (the connection
+    // made step by step from the event loop), with what the open set up, and
+    // the query sent there; when that fails, the error is the answer (3151)
+    // and the next question tries again. Questions asked while one waits go
+    // after it, in their order. Unanswered for about three seconds:
+    // ServerWait::link(false). On a local database, answered at once
+    // (queued). Nothing is answered once the database is closed.
+    void askLater(const QString& sql, const Params& params,
+                  std::function<void(const vb::Variant& value, const vb::Errore* error)> answered);
 
     // On a server: the next key of a column of a table (names checked
     // against the schema: 3078, 3061), from the server's sequence for that
@@ -734,7 +749,8 @@ std::vector<CopiedTable> copyDatabase(const QString& source, const QString& sour
                                       const std::function<void(const QString& table)>& progress = {});
 // A server session lost (the server ended it, the network went): outside a
 // transaction the next statement opens a new session on the same database
-// (three tries), with what the open set up (the database's lock, shared or
+// (three tries; one while the program is told that the link does not
+// answer), with what the open set up (the database's lock, shared or
 // exclusive, read-only, the session's settings), and runs there when
 // nothing of it had been sent; a statement whose answer never came is not
 // sent again and fails with 3043 (whether a write took place is to be
@@ -755,33 +771,74 @@ void removeSessionReopenedHandler(int id);
 // that a session is named from its start. "newZelvo" until set.
 void setSessionName(const QString& name);
 
-// What the program shows while a server keeps a statement waiting, and what
-// it is told of a commit whose answer never came. Set by the program (none
-// by default: a statement then waits until the server answers, the link is
-// found dead, or a lock wait times out).
+// Waiting on a server. The window thread never waits on a server with its
+// event loop stopped: a statement's answer, a connection being made, a
+// pause between tries are waited for (after their first 50 ms) in a loop of
+// their own, in which the program paints and its timers and queued calls
+// run. A statement asked from there meanwhile is refused (3218), so that
+// nothing enters a session that is waiting for an answer.
 //
-// - begin: a statement has waited about two seconds; abandoned: polled
-//   about every 50 ms from then on (the caller runs the window's events
-//   there): true when the user gave up, which cancels the statement on the
-//   server (3059, the transaction as it was before it); a link that does not
-//   answer the cancel either is closed (3043). end: the answer came, or the
-//   statement was given up. No other statement of the process reaches a
-//   server while one waits (3218).
-// - settled: the link died while a COMMIT was on its way; after opening the
-//   session again, the server was asked whether that transaction took place
-//   (by its id): committed true, and the commit returns; committed false,
-//   and the commit raises 3043 (nothing of the transaction was kept). Called
-//   after the transaction is over. When the server cannot be asked, the
-//   commit raises 3043 saying that whether it took place is not known.
+// ServerWait is what the program shows and holds meanwhile, and what it is
+// told of the link and of commits whose answer never came. Set by the
+// program (none by default: the loop then leaves the user's input queued,
+// and a wait ends only with the server's answer, the link found dead, or a
+// lock wait timed out).
+//
+// - begin: a wait begins. Until end, the program holds the user's input
+//   (keys, clicks, closings of windows) but what is meant for its wait
+//   window, and delivers it in its order once no wait is left; it holds
+//   deferred deletions too (a wait is a nested loop).
+// - abandoned(waited): asked about every 50 ms with the milliseconds waited
+//   so far: the window shows itself from about two seconds; true when the
+//   user gave up. A statement given up is cancelled on the server (3059,
+//   the transaction as it was before it); when the server has not answered
+//   the cancel within about a second, its session is closed (3059 too; a
+//   transaction that had begun on the server is then lost, as with a
+//   session lost). A connection being made is given up (3059). Until the
+//   event loop turns again, every further statement of that operation is
+//   given up at once (3059), without trying the server again.
+// - end: the wait is over.
+// - link(answering): the link with a server does not answer (a question of
+//   askLater unanswered for about three seconds, or a session found lost),
+//   then, once, that it answers again (the answer came, or a session was
+//   opened again). Told from the event loop, never inside a wait.
+// - settled(committed): how a commit whose answer never came went, once the
+//   server said (below): settled(true) for one settled at once, which
+//   returns as done (one that was not done raises, saying so); either, for
+//   one settled later, from the event loop with no wait under way and no
+//   transaction open.
+//
+// A commit whose answer never came (the link died while COMMIT was on its
+// way) is settled by asking the server, on a new session, whether that
+// transaction took place (by its id, which outlives the session; a session
+// that still holds it open, never having got the COMMIT, is ended first):
+// committed, and the commit returns; not, and it raises 3043 saying so
+// (nothing of the transaction was kept). When the server cannot be asked
+// now, the commit raises 3043 saying that whether it took place is not
+// known yet, and the layer asks as soon as a session of that database is
+// open again (a statement, askLater's reconnection, settleNow); it then
+// tells settled and the handlers given to whenSettled.
 class ServerWait {
 public:
     virtual ~ServerWait() = default;
     virtual void begin() = 0;
-    virtual bool abandoned() = 0;
+    virtual bool abandoned(qint64 waited) = 0;
     virtual void end() = 0;
+    virtual void link(bool answering) = 0;
     virtual void settled(bool committed) = 0;
 };
 void setServerWait(std::shared_ptr<ServerWait> wait);
+
+// The commit that raised last with its outcome not known: its ticket (0 for
+// none).
+quint64 unsettledCommit();
+// Calls handler once the outcome of that commit is known, from the event
+// loop (queued, also when it is known already).
+void whenSettled(quint64 ticket, std::function<void(bool committed)> handler);
+// Asks the server now about that commit, opening a session as a statement
+// does (and waiting as it does): its outcome, none when it cannot be asked
+// yet.
+std::optional<bool> settleNow(quint64 ticket);
 
 // The statements this process has sent to database servers so far (each a
 // round trip: a statement with its savepoint inside a transaction counts

@@ -161,6 +161,24 @@ vb::Variant Database::sessionValue(const QString& sql, const Params& params) {
     return core_->conn->sessionValue(sql, params);
 }
 
+void Database::askLater(const QString& sql, const Params& params,
+                        std::function<void(const vb::Variant& value, const vb::Errore* error)> answered) {
+    core_->ensureOpen();
+    if (auto* pg = dynamic_cast<detail::PgConnection*>(core_->conn.get())) {
+        pg->askLater(sql, params, std::move(answered));
+        return;
+    }
+    // A local file answers at once.
+    std::optional<vb::Errore> error;
+    vb::Variant value = vb::Variant::null();
+    try {
+        value = core_->conn->sessionValue(sql, params);
+    } catch (const vb::Errore& e) {
+        error = e;
+    }
+    detail::whenIdle(nullptr, false, [answered = std::move(answered), value, error] { answered(value, error ? &*error : nullptr); });
+}
+
 namespace {
 // The server engine of a database, with the names of a table and a column
 // of its schema as it has them.

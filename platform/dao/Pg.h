@@ -30,11 +30,16 @@
 #include <libpq-fe.h>
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
+#include <QObject>
+#include <QSocketNotifier>
 #include <QString>
+#include <QTimer>
 
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -46,6 +51,98 @@ namespace dao::detail {
 struct Translation;
 struct TableModel;
 struct TableInfo;
+
+// ---- waiting on a server ------------------------------------------------
+// The program's wait window (dao::setServerWait); none by default.
+std::shared_ptr<ServerWait>& serverWait();
+// A wait of this process on a server is under way: statements asked
+// meanwhile (by a timer, a queued call) are refused (3218).
+bool& serverWaiting();
+
+// Runs f from the event loop once no wait is under way (and, with
+// noTransaction, no server transaction is open), queued on context (the
+// application when none); nothing without an application.
+void whenIdle(QObject* context, bool noTransaction, std::function<void()> f);
+
+// The user gave up a wait (ServerWait::abandoned): until the event loop
+// turns again, the statements that the operation under way asks are given
+// up at once (3059), rather than trying the server again.
+bool& operationGivenUp();
+
+enum class Waited { Ready, Timeout, Abandoned };
+
+// One wait of the window thread on a server: a statement's answer, a
+// connection being made, a pause between tries. For its first moments the
+// socket is polled; then the thread's event loop runs until the socket is
+// ready or the time is up, so the program paints and its timers and queued
+// calls run, while the user's input is held: by the wait window
+// (ServerWait::begin to end), or, without one, left queued by the loop.
+// Every 50 ms the wait window is asked whether the user gave up. Off the
+// application's thread, or without an application, the socket is polled.
+class WaitScope {
+public:
+    explicit WaitScope(bool abandonable = true);
+    ~WaitScope();
+    WaitScope(const WaitScope&) = delete;
+    WaitScope& operator=(const WaitScope&) = delete;
+    // Until fd (-1: none) is ready for events (POLLIN, POLLOUT) or ms have
+    // passed (-1: no limit). Abandoned once, when the user gives up; the
+    // scope is not abandonable from then on.
+    Waited on(int fd, short events, int ms = -1);
+    qint64 elapsed() const { return since_.elapsed(); }
+
+private:
+    std::shared_ptr<ServerWait> hook_;
+    QElapsedTimer since_;
+    bool abandonable_;
+    bool begun_ = false;
+    bool gaveUp_ = false;
+    bool wasWaiting_;
+};
+
+// A connection to a server made without waiting on it: the server's name
+// looked up in a thread of its own (the resolver waits on the network),
+// then libpq's steps, each once the socket is ready for it; given up after
+// kConnectMs. keys and values as PQconnectdbParams takes them; the values
+// are wiped once libpq has its copies.
+// How far a sign-in went before it stopped: the server not reached, its TLS
+// handshake (where its certificate and name are checked), its answer.
+enum class Reached { Nothing, Tls, Answer };
+
+class Connecting {
+public:
+    static constexpr qint64 kConnectMs = 10000;
+    Connecting(std::vector<QByteArray> keys, std::vector<QByteArray> values);
+    ~Connecting();
+    Connecting(const Connecting&) = delete;
+    Connecting& operator=(const Connecting&) = delete;
+    enum class State { Looking, Polling, Connected, Failed };
+    State state() const { return state_; }
+    bool busy() const { return state_ == State::Looking || state_ == State::Polling; }
+    // What the next step waits for.
+    int socket() const;
+    short events() const;
+    qint64 remaining() const;
+    // The step the socket is ready for; Failed once the time is up.
+    void step();
+    // The connection made, now the caller's (Connected).
+    PGconn* take();
+    // libpq's words for a failure, and how far the sign-in went.
+    const QString& failure() const { return failure_; }
+    Reached reached() const { return reached_; }
+
+private:
+    struct Lookup;
+    void start();
+    std::vector<QByteArray> keys_, values_;
+    std::shared_ptr<Lookup> lookup_;
+    PGconn* conn_ = nullptr;
+    PostgresPollingStatusType status_ = PGRES_POLLING_WRITING;
+    State state_ = State::Polling;
+    Reached reached_ = Reached::Nothing;
+    QString failure_;
+    QElapsedTimer since_;
+};
 
 // The statement of the caller's text for the server: SQL, the names SQLite
 // would give its result columns, and what else the engine needs of it.
@@ -217,17 +314,32 @@ public:
     void holdInserts(bool on) { deferInserts_ = on ? deferInserts_ + 1 : std::max(0, deferInserts_ - 1); }
     // Database::readTogether.
     void readTogether(DatabaseCore& db, const std::vector<std::pair<QString, Params>>& queries);
+    // Database::askLater.
+    void askLater(const QString& sql, const Params& params, std::function<void(const vb::Variant&, const vb::Errore*)> answered);
+    // The commits whose answer never came and that the server could not be
+    // asked about yet (dao::unsettledCommit): whether one is this
+    // connection's; asking about them now, on a session opened again when
+    // need be (settled ones are told, queued, to their handlers and to
+    // ServerWait::settled).
+    bool holdsUnsettled(quint64 ticket) const;
+    void settleUnsettled();
 
 private:
-    PgConnection() : Connection(EngineKind::Server) {}
+    PgConnection();
     // Signs in and sets the session up: the layer's settings and functions,
     // the database there, its lock held (shared, or alone for an exclusive
     // open), read-only when asked.
     void startSession(const QString& path);
-    // Signs in and sets the session up; with whole, the rest of
+    // The link: signing in (the password asked again when refused), then
+    // setUpLink. A connection the event loop was making (reconnectLater) is
+    // waited for instead of a new one. With whole, the rest of
     // startSession's work too when it can all go in one round trip with the
     // settings (beginWhole): true when it went so.
     bool connectSession(const QString& path, bool whole = false);
+    // On a link just made: TLS checked, the session's settings, the schemas
+    // of its search path looked at, the functions made when need be; with
+    // whole, as connectSession.
+    bool setUpLink(const QString& server, bool whole = false);
     // The session begun in one round trip, as startSession begins it step
     // by step: the settings, what the schemas of the search path hold of
     // other roles (anything found stops all that follows), the office's
@@ -244,6 +356,25 @@ private:
     // Statements in text sent in one exchange: the result of each, up to
     // the first that failed (its error is the last).
     std::vector<PgResult> exchangeAll(const QByteArray& sql);
+    // Then the database's lock, read-only when asked, the keys prepared,
+    // the tables announcing their changes.
+    void setUpDatabase(const QString& path);
+    // The keys and values of a connection to the descriptor's server.
+    static void connectParams(const ServerDescriptor& d, const QString& secret, std::vector<QByteArray>& keys,
+                              std::vector<QByteArray>& values);
+    // Waits for a connection being made (WaitScope): it, or nullptr when it
+    // failed (c.failure() says why); 3059 when the user gave up.
+    PGconn* connectNow(Connecting& c);
+    // The session's connection replaced by conn.
+    void adopt(PGconn* conn);
+public:
+    // The error of a sign-in that failed, by how far it went (and, for the
+    // server's answer, the database it names): 3024 for a database that is
+    // not there, 3031 for a sign-in refused, 3151 for a server whose
+    // certificate is not the office's or that was not reached. failure:
+    // libpq's words, given in parentheses.
+    [[noreturn]] static void raiseSignInFailure(const ServerDescriptor& d, Reached reached, const QString& failure);
+private:
     // Once per database, by its first session that may write: the claims'
     // table and a sequence for the key of every table whose primary key
     // starts with a whole number, above its keys; the claims' table then
@@ -333,6 +464,65 @@ private:
     // session, whether the transaction xid (text; "" when it wrote nothing)
     // of the session pid took place.
     void settleCommit(const QByteArray& xid, int pid);
+    // Asks the server whether the transaction xid took place: none when it
+    // cannot be asked (or said nothing). A session that still holds that
+    // transaction open is ended first (patient: after six seconds in case
+    // its COMMIT is still being carried out).
+    std::optional<bool> askOutcome(const QByteArray& xid, int pid, bool patient);
+    struct Unsettled {
+        quint64 ticket;
+        QByteArray xid;
+        int pid;
+    };
+    std::vector<Unsettled> unsettled_;
+    bool settling_ = false;
+    // A session opened again: what it held is gone, the handlers are told,
+    // the program learns that the link answers, commits not settled are asked about.
+    void sessionOpenedAgain();
+    // ---- questions the window thread does not wait for (askLater), and a
+    // session opened again from the event loop
+    struct Asked {
+        QByteArray sql;
+        std::vector<QByteArray> values;
+        std::vector<char> nulls;
+        std::vector<Oid> types;
+        std::vector<int> formats;
+        std::function<void(const vb::Variant&, const vb::Errore*)> answered;
+    };
+    std::deque<Asked> asked_;
+    std::optional<Asked> inFlight_;
+    QElapsedTimer inFlightSince_;
+    // The parent of what the event loop runs for this connection (notifiers,
+    // timers, queued calls), gone with it.
+    std::unique_ptr<QObject> context_;
+    QObject* context();
+    QSocketNotifier* askNotifier_ = nullptr;
+    QTimer* askTimer_ = nullptr;
+    std::unique_ptr<Connecting> reconnecting_;
+    QSocketNotifier* connectNotifier_ = nullptr;
+    QTimer* connectTimer_ = nullptr;
+    // Sends the next question once the session is idle (opening it again
+    // from the event loop when it was lost).
+    void pumpAsked();
+    // Reads what came for the question on its way.
+    void readAsked();
+    void stopWatchingAsked();
+    // Before a statement: the answer of the question on its way, waited for.
+    void finishAsked();
+    void answerAsked(const Asked& a, const vb::Variant& value, std::optional<vb::Errore> error);
+    void failAsked(const vb::Errore& e);
+    vb::Errore linkLostError() const;
+    void reconnectLater();
+    void watchReconnecting();
+    void stopReconnecting();
+    // The connection made from the event loop: adopted and set up (once no
+    // wait or transaction is under way), or its failure answered.
+    void reconnected();
+    // The link found answering or not: told to the program (ServerWait::link)
+    // from the event loop, once per change.
+    static void tellLink(bool answering);
+    // 3043 for the link lost (3059 when the user gave the statement up).
+    [[noreturn]] void raiseLinkLost();
     // ---- rows held back (holdInserts)
     // A new row held back: sent, in one savepoint with the others, ahead of
     // the next statement (execBatch) or of the commit; raised with its own

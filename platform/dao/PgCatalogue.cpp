@@ -633,8 +633,9 @@ void PgConnection::copyIn(const QString& table, const QStringList& columns, cons
     if (PQresultStatus(r.get()) != PGRES_COPY_IN) fail(r.get(), {});
     if (PQputCopyData(pg_, lines.constData(), static_cast<int>(lines.size())) != 1 || PQputCopyEnd(pg_, nullptr) != 1) {
         markLost();
-        raise(jet::ErroreDisco);
+        raiseLinkLost();
     }
+    await();
     PgResult end(PQgetResult(pg_));
     while (PGresult* more = PQgetResult(pg_)) PQclear(more);
     if (PQresultStatus(end.get()) != PGRES_COMMAND_OK) fail(end.get(), {});

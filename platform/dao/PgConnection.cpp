@@ -8,6 +8,7 @@
 
 #include "platform/dao/Core.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QCryptographicHash>
 #include <QFileInfo>
@@ -43,16 +44,44 @@ QString& sessionName() {
     static QString n = QStringLiteral("newZelvo");
     return n;
 }
-std::shared_ptr<ServerWait>& serverWait() {
-    static std::shared_ptr<ServerWait> w;
-    return w;
+// How long a link that was asked to cancel a statement the user gave up
+// has to answer before it is closed.
+constexpr int kCancelAnswerMs = 800;
+// How long a question of askLater may go unanswered before the program is
+// told that the link does not answer.
+constexpr int kSilentMs = 3000;
+
+// The live server connections of the process.
+// Never destroyed: connections may close at exit.
+QSet<PgConnection*>& connections() {
+    static auto* c = new QSet<PgConnection*>;
+    return *c;
 }
-// A statement of this process waits on a server (its window's events run).
-bool statementWaiting = false;
-// How long a statement waits before the wait window, and how long a link
-// that was asked to cancel has to answer.
-constexpr int kWaitWindowMs = 2000;
-constexpr int kCancelAnswerMs = 3000;
+
+bool anyTransactionOpen() {
+    for (const PgConnection* c : connections())
+        if (c->inTransaction()) return true;
+    return false;
+}
+
+// The link as last found (down: it does not answer), and as last told to
+// the program; a telling is queued.
+bool linkDown = false;
+bool linkToldDown = false;
+bool linkTelling = false;
+
+// Commits whose answer never came and that could not be settled at once.
+struct Settlements {
+    quint64 next = 1;
+    quint64 last = 0;
+    QHash<quint64, bool> outcome;
+    QHash<quint64, std::vector<std::function<void(bool)>>> handlers;
+};
+Settlements& settlements() {
+    static auto* s = new Settlements;
+    return *s;
+}
+
 }  // namespace
 
 namespace {
@@ -597,42 +626,6 @@ QString loosePermissions(const QString& path) {
     return QString::asprintf("%04o", static_cast<unsigned>(st.st_mode & 07777));
 }
 
-// How far a sign-in went before it stopped: the server not reached, its TLS
-// handshake (where its certificate and name are checked), its answer.
-enum class Reached { Nothing, Tls, Answer };
-
-// How long a sign-in may take in all.
-constexpr int kSignInMs = 10000;
-
-// Signs in as PQconnectdbParams does, within kSignInMs, telling how far it
-// went; nullptr when the time ran out.
-PGconn* signIn(const char* const* keys, const char* const* values, Reached* reached) {
-    *reached = Reached::Nothing;
-    PGconn* c = PQconnectStartParams(keys, values, 0);
-    if (!c || PQstatus(c) == CONNECTION_BAD) return c;
-    QElapsedTimer t;
-    t.start();
-    PostgresPollingStatusType st = PGRES_POLLING_WRITING;
-    while (st != PGRES_POLLING_OK && st != PGRES_POLLING_FAILED) {
-        const qint64 left = kSignInMs - t.elapsed();
-        if (left <= 0) {
-            PQfinish(c);
-            return nullptr;
-        }
-        pollfd p{PQsocket(c), static_cast<short>(st == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
-        const int rc = ::poll(&p, 1, static_cast<int>(std::min<qint64>(left, 1000)));
-        if (rc < 0 && errno != EINTR) break;
-        if (rc <= 0) continue;
-        st = PQconnectPoll(c);
-        const ConnStatusType now = PQstatus(c);
-        if (now == CONNECTION_SSL_STARTUP && *reached == Reached::Nothing) *reached = Reached::Tls;
-        // The handshake done, the sign-in is sent next: what fails from
-        // then on is the server's answer.
-        if (PQsslInUse(c) && now != CONNECTION_SSL_STARTUP && now != CONNECTION_STARTED && now != CONNECTION_BAD) *reached = Reached::Answer;
-    }
-    return c;
-}
-
 // A name as the administrator would type it in SQL.
 QString sqlName(const QString& name) {
     static const QRegularExpression plain(QStringLiteral("^[a-z_][a-z0-9_]*$"));
@@ -696,6 +689,10 @@ std::shared_ptr<PgConnection> PgConnection::open(const QString& path, bool readO
 
 void PgConnection::startSession(const QString& path) {
     if (connectSession(path, true)) return;
+    setUpDatabase(path);
+}
+
+void PgConnection::setUpDatabase(const QString& path) {
     // Every session of the database holds its lock (the schema's identity)
     // shared; an exclusive open holds it alone.
     PgResult lock = command(sessionLockSql("$1"), {utf8Of(schema_)});
@@ -826,6 +823,105 @@ std::shared_ptr<PgConnection> PgConnection::create(const QString& path, int leve
     return c;
 }
 
+void PgConnection::raiseSignInFailure(const ServerDescriptor& d, Reached reached, const QString& failure) {
+    const QString server = d.host + QLatin1Char(':') + QString::number(d.port);
+    const bool password = d.authentication == QLatin1String("password");
+    // Told by how far it went, not by the words of its message (libpq's
+    // are in the desktop's language, the server's in its own).
+    const QString why = failure.simplified();
+    const QString detail = why.isEmpty() ? QString() : QStringLiteral(" (") + why + QLatin1Char(')');
+    if (reached == Reached::Answer) {
+        static const QRegularExpression missing(QStringLiteral("database \"([^\"]*)\" (does not exist|non esiste)"));
+        if (auto m = missing.match(why); m.hasMatch() && m.captured(1) == d.database)
+            throw vb::Errore(jet::FileNonTrovato, QStringLiteral("Sul server %1 non c'è la base dati «%2».").arg(server, d.database),
+                             QStringLiteral("dao"));
+        throw vb::Errore(jet::PasswordNonValida,
+                         QStringLiteral("Il server %1 ha rifiutato l'accesso dell'utente «%2»: ").arg(server, d.user) +
+                             (password ? QStringLiteral("la password non è quella giusta, oppure in pg_hba.conf non c'è una riga che lo "
+                                                        "lasci entrare con la password da questa postazione.")
+                                       : QStringLiteral("il certificato della postazione non è accettato per quell'utente, oppure in "
+                                                        "pg_hba.conf non c'è una riga che lo lasci entrare con il certificato da questa "
+                                                        "postazione.")) +
+                             detail,
+                         QStringLiteral("dao"));
+    }
+    if (reached == Reached::Tls)
+        throw vb::Errore(jet::ConnessioneNonRiuscita,
+                         QStringLiteral("Il server %1 non ha presentato un certificato valido dell'ufficio, e il collegamento "
+                                        "non è stato usato: il certificato del server deve essere firmato dall'autorità indicata "
+                                        "('%2'), fatto per un server e intestato al nome con cui il server è indicato (%3).")
+                                 .arg(server, d.authority, d.host) +
+                             detail,
+                         QStringLiteral("dao"));
+    throw vb::Errore(jet::ConnessioneNonRiuscita,
+                     QStringLiteral("Il server della base dati %1 non risponde: verificare l'indirizzo, la porta e la rete, e che "
+                                    "il server sia acceso e accetti collegamenti da questa postazione.")
+                             .arg(server) +
+                         detail,
+                     QStringLiteral("dao"));
+}
+
+void PgConnection::connectParams(const ServerDescriptor& d, const QString& secret, std::vector<QByteArray>& keys,
+                                 std::vector<QByteArray>& values) {
+    keys.clear();
+    values.clear();
+    auto add = [&](const char* k, const QString& v) {
+        if (v.isEmpty()) return;
+        keys.emplace_back(k);
+        values.push_back(v.toUtf8());
+    };
+    const bool password = d.authentication == QLatin1String("password");
+    add("host", d.host);
+    add("port", QString::number(d.port));
+    add("dbname", d.database);
+    add("user", d.user);
+    // The server's certificate checked against the authority and its
+    // name against the host; encryption by TLS alone.
+    add("sslmode", QStringLiteral("verify-full"));
+    add("sslrootcert", d.authority);
+    add("gssencmode", QStringLiteral("disable"));
+    add("application_name", sessionName());
+    // A link that dies is found within seconds: an idle session by its
+    // keepalives (5 s, then 3 probes 2 s apart), one that sends by the
+    // time its data may stay unacknowledged. How long the connection may
+    // take is Connecting's.
+    add("keepalives", QStringLiteral("1"));
+    add("keepalives_idle", QStringLiteral("5"));
+    add("keepalives_interval", QStringLiteral("2"));
+    add("keepalives_count", QStringLiteral("3"));
+    add("tcp_user_timeout", QStringLiteral("10000"));
+    add("client_encoding", QStringLiteral("UTF8"));
+    // No password file and no password from the environment: only the
+    // certificate or the password asked for.
+    add("passfile", QStringLiteral("/dev/null/nessuno"));
+    if (password) {
+        add("password", secret);
+        // The password goes only to the server whose TLS session it is
+        // bound to: a server that asks for it in another way gets nothing.
+        add("channel_binding", QStringLiteral("require"));
+    } else {
+        add("sslcert", d.certificate);
+        add("sslkey", d.key);
+    }
+}
+
+PGconn* PgConnection::connectNow(Connecting& c) {
+    WaitScope wait;
+    while (c.busy()) {
+        switch (wait.on(c.socket(), c.events(), static_cast<int>(c.remaining()))) {
+        case Waited::Abandoned: raise(jet::Annullata);
+        case Waited::Ready:
+        case Waited::Timeout: c.step(); break;
+        }
+    }
+    return c.take();
+}
+
+void PgConnection::adopt(PGconn* conn) {
+    if (pg_) PQfinish(pg_);
+    pg_ = conn;
+}
+
 bool PgConnection::connectSession(const QString& path, bool whole) {
     const ServerDescriptor d = readServerDescriptor(path);
     // Before anything is asked of the server (the descriptor's default schema too).
@@ -851,106 +947,59 @@ bool PgConnection::connectSession(const QString& path, bool whole) {
     }
     QString secret, refusal;
     for (int attempt = 0;; ++attempt) {
-        if (password) {
-            secret = serverPassword(d, attempt > 0);
-            // None given again after a refusal: that refusal is the answer.
-            if (secret.isEmpty())
-                throw vb::Errore(jet::PasswordNonValida,
-                                 !refusal.isEmpty() ? refusal
-                                                    : QStringLiteral("Nessuna password per l'utente «%1» del server %2: l'accesso "
-                                                                     "non è stato tentato.")
-                                                          .arg(d.user, server),
-                                 QStringLiteral("dao"));
-            noCoreDumps();
-        }
-        std::vector<QByteArray> keys, values;
-        auto add = [&](const char* k, const QString& v) {
-            if (v.isEmpty()) return;
-            keys.emplace_back(k);
-            values.push_back(v.toUtf8());
-        };
-        add("host", d.host);
-        add("port", QString::number(d.port));
-        add("dbname", d.database);
-        add("user", d.user);
-        // The server's certificate checked against the authority and its
-        // name against the host; encryption by TLS alone.
-        add("sslmode", QStringLiteral("verify-full"));
-        add("sslrootcert", d.authority);
-        add("gssencmode", QStringLiteral("disable"));
-        add("application_name", sessionName());
-        // A link that dies is found within seconds: an idle session by its
-        // keepalives (5 s, then 3 probes 2 s apart), one that sends by the
-        // time its data may stay unacknowledged.
-        add("keepalives", QStringLiteral("1"));
-        add("keepalives_idle", QStringLiteral("5"));
-        add("keepalives_interval", QStringLiteral("2"));
-        add("keepalives_count", QStringLiteral("3"));
-        add("tcp_user_timeout", QStringLiteral("10000"));
-        add("client_encoding", QStringLiteral("UTF8"));
-        // No password file and no password from the environment: only the
-        // certificate or the password asked for.
-        add("passfile", QStringLiteral("/dev/null/nessuno"));
-        if (password) {
-            add("password", secret);
-            // The password goes only to the server whose TLS session it is
-            // bound to: a server that asks for it in another way gets nothing.
-            add("channel_binding", QStringLiteral("require"));
-        } else {
-            add("sslcert", d.certificate);
-            add("sslkey", d.key);
-        }
-        std::vector<const char*> k, v;
-        for (size_t i = 0; i < keys.size(); ++i) {
-            k.push_back(keys[i].constData());
-            v.push_back(values[i].constData());
-        }
-        k.push_back(nullptr);
-        v.push_back(nullptr);
-        if (pg_) PQfinish(pg_);
+        PGconn* conn = nullptr;
         Reached reached = Reached::Nothing;
-        pg_ = signIn(k.data(), v.data(), &reached);
-        // The copies made here are wiped; libpq keeps its own for as long as
-        // the session lasts, and the program's password source may keep it
-        // for the run (no core dump is written meanwhile).
-        for (QByteArray& x : values) x.fill('\0');
-        secret.fill(QLatin1Char('\0'));
-        if (pg_ && PQstatus(pg_) == CONNECTION_OK) break;
-        // Told by how far it went, not by the words of its message (libpq's
-        // are in the desktop's language, the server's in its own).
-        const QString why = pg_ ? QString::fromUtf8(PQerrorMessage(pg_)).simplified() : QString();
-        const QString detail = why.isEmpty() ? QString() : QStringLiteral(" (") + why + QLatin1Char(')');
-        if (reached == Reached::Answer) {
-            static const QRegularExpression missing(QStringLiteral("database \"([^\"]*)\" (does not exist|non esiste)"));
-            if (auto m = missing.match(why); m.hasMatch() && m.captured(1) == d.database)
-                throw vb::Errore(jet::FileNonTrovato, QStringLiteral("Sul server %1 non c'è la base dati «%2».").arg(server, d.database),
-                                 QStringLiteral("dao"));
-            refusal = QStringLiteral("Il server %1 ha rifiutato l'accesso dell'utente «%2»: ").arg(server, d.user) +
-                      (password ? QStringLiteral("la password non è quella giusta, oppure in pg_hba.conf non c'è una riga che lo "
-                                                 "lasci entrare con la password da questa postazione.")
-                                : QStringLiteral("il certificato della postazione non è accettato per quell'utente, oppure in "
-                                                 "pg_hba.conf non c'è una riga che lo lasci entrare con il certificato da questa "
-                                                 "postazione.")) +
-                      detail;
-            // The server asked for the password and refused it: asked again.
-            if (password && pg_ && PQconnectionUsedPassword(pg_) && attempt < 2) continue;
-            throw vb::Errore(jet::PasswordNonValida, refusal, QStringLiteral("dao"));
+        QString why;
+        if (attempt == 0 && reconnecting_) {
+            // A connection the event loop was making already: waited for.
+            std::unique_ptr<Connecting> c = std::move(reconnecting_);
+            stopReconnecting();
+            conn = connectNow(*c);
+            reached = c->reached();
+            why = c->failure();
+        } else {
+            if (password) {
+                secret = serverPassword(d, attempt > 0);
+                // None given again after a refusal: that refusal is the answer.
+                if (secret.isEmpty())
+                    throw vb::Errore(jet::PasswordNonValida,
+                                     !refusal.isEmpty() ? refusal
+                                                        : QStringLiteral("Nessuna password per l'utente «%1» del server %2: l'accesso "
+                                                                         "non è stato tentato.")
+                                                              .arg(d.user, server),
+                                     QStringLiteral("dao"));
+                noCoreDumps();
+            }
+            std::vector<QByteArray> keys, values;
+            connectParams(d, secret, keys, values);
+            // The copies made here are wiped; libpq keeps its own for as long
+            // as the session lasts, and the program's password source may keep
+            // it for the run (no core dump is written meanwhile).
+            secret.fill(QLatin1Char('\0'));
+            Connecting c(std::move(keys), std::move(values));
+            conn = connectNow(c);
+            reached = c.reached();
+            why = c.failure();
         }
-        if (reached == Reached::Tls)
-            throw vb::Errore(jet::ConnessioneNonRiuscita,
-                             QStringLiteral("Il server %1 non ha presentato un certificato valido dell'ufficio, e il collegamento "
-                                            "non è stato usato: il certificato del server deve essere firmato dall'autorità indicata "
-                                            "('%2'), fatto per un server e intestato al nome con cui il server è indicato (%3).")
-                                     .arg(server, d.authority, d.host) +
-                                 detail,
-                             QStringLiteral("dao"));
-        throw vb::Errore(jet::ConnessioneNonRiuscita,
-                         QStringLiteral("Il server della base dati %1 non risponde: verificare l'indirizzo, la porta e la rete, e che "
-                                        "il server sia acceso e accetti collegamenti da questa postazione.")
-                                 .arg(server) +
-                             detail,
-                         QStringLiteral("dao"));
+        if (conn && PQstatus(conn) == CONNECTION_OK) {
+            adopt(conn);
+            break;
+        }
+        if (conn) why = QString::fromUtf8(PQerrorMessage(conn));
+        const bool usedPassword = conn && PQconnectionUsedPassword(conn);
+        if (conn) PQfinish(conn);
+        try {
+            raiseSignInFailure(d, reached, why);
+        } catch (const vb::Errore& e) {
+            // The server asked for the password and refused it: asked again.
+            if (e.number() != jet::PasswordNonValida || !password || !usedPassword || attempt >= 2) throw;
+            refusal = e.description();
+        }
     }
+    return setUpLink(server, whole);
+}
+
+bool PgConnection::setUpLink(const QString& server, bool whole) {
     if (!PQsslInUse(pg_)) {
         // Whatever led there, a session without TLS is not used.
         PQfinish(pg_);
@@ -971,7 +1020,7 @@ bool PgConnection::connectSession(const QString& path, bool whole) {
     {
         PgResult set(simple((settingsSql() + trustQuery(officeLiteral())).constData()));
         if (PQresultStatus(set.get()) != PGRES_TUPLES_OK) {
-            if (PQstatus(pg_) != CONNECTION_OK) raise(jet::ErroreDisco);
+            if (PQstatus(pg_) != CONNECTION_OK) raiseLinkLost();
             raise(jet::ErroreMotore, QString::fromUtf8(PQresultErrorMessage(set.get())).trimmed());
         }
         if (!set.isNull(0, 1)) refuseSchemas(set.text(0, 1));
@@ -999,7 +1048,7 @@ bool PgConnection::connectSession(const QString& path, bool whole) {
     // with its schema.
     PgResult t(simple(("SET search_path = " + quotedSchema_ + ", dao; SELECT 'public.citext'::regtype::oid").toUtf8().constData()));
     if (PQresultStatus(t.get()) != PGRES_TUPLES_OK) {
-        if (PQstatus(pg_) != CONNECTION_OK) raise(jet::ErroreDisco);
+        if (PQstatus(pg_) != CONNECTION_OK) raiseLinkLost();
         raise(jet::ErroreMotore, QString::fromUtf8(PQresultErrorMessage(t.get())).trimmed());
     }
     citext_ = static_cast<Oid>(QByteArray(t.value(0, 0)).toUInt());
@@ -1126,14 +1175,20 @@ void PgConnection::installFunctions(int version) {
         PQclear(undo("ROLLBACK"));
         // A schema "dao" that another role made meanwhile is said as such.
         if (PQstatus(pg_) == CONNECTION_OK) {
-            PgResult again(PQexec(pg_, trustQuery(officeLiteral()).constData()));
+            PgResult again(exchange(trustQuery(officeLiteral()).constData()));
             if (PQresultStatus(again.get()) == PGRES_TUPLES_OK && !again.isNull(0, 1)) refuseSchemas(again.text(0, 1));
         }
         throw;
     }
 }
 
+PgConnection::PgConnection() : Connection(EngineKind::Server) { connections().insert(this); }
+
 PgConnection::~PgConnection() {
+    connections().remove(this);
+    stopWatchingAsked();
+    stopReconnecting();
+    reconnecting_.reset();
     if (pg_) PQfinish(pg_);
 }
 
@@ -1202,7 +1257,7 @@ quint64 currentAction() {
         if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance(QCoreApplication::instance()->thread())) {
             watching = true;
             QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, d, [] {
-                if (!statementWaiting) ++actions;
+                if (!serverWaiting()) ++actions;
             });
         }
     }
@@ -1610,41 +1665,30 @@ PGresult* PgConnection::collect(bool sent) {
 
 void PgConnection::await() {
     if (!PQisBusy(pg_)) return;
-    statementWaiting = true;
-    std::shared_ptr<ServerWait> window;
-    struct Fine {
-        std::shared_ptr<ServerWait>& w;
-        ~Fine() {
-            statementWaiting = false;
-            if (w) w->end();
-        }
-    } fine{window};
-    QElapsedTimer t;
-    t.start();
+    WaitScope wait;
     qint64 cancelled = -1;
     while (PQisBusy(pg_)) {
-        pollfd p{PQsocket(pg_), POLLIN, 0};
-        if (p.fd < 0) return;
-        const int rc = ::poll(&p, 1, 50);
-        if (rc < 0 && errno == EINTR) continue;
-        if (rc != 0) {
-            if (!PQconsumeInput(pg_)) return;
-            continue;
-        }
+        const int fd = PQsocket(pg_);
+        if (fd < 0) return;
+        int ms = -1;
         if (cancelled >= 0) {
-            // A link that does not answer the cancel either is given up.
-            if (t.elapsed() - cancelled > kCancelAnswerMs) ::shutdown(p.fd, SHUT_RDWR);
-            continue;
+            ms = static_cast<int>(kCancelAnswerMs - (wait.elapsed() - cancelled));
+            if (ms <= 0) {
+                // The server did not answer the cancel: the link is given up,
+                // and with it whatever the session held.
+                ::shutdown(fd, SHUT_RDWR);
+                PQconsumeInput(pg_);
+                return;
+            }
         }
-        if (!window && t.elapsed() >= kWaitWindowMs && serverWait()) {
-            window = serverWait();
-            window->begin();
-        }
-        if (window && window->abandoned()) {
-            window->end();
-            window.reset();
+        switch (wait.on(fd, POLLIN, ms)) {
+        case Waited::Ready:
+            if (!PQconsumeInput(pg_)) return;
+            break;
+        case Waited::Timeout: break;
+        case Waited::Abandoned:
             abandoned_ = true;
-            cancelled = t.elapsed();
+            cancelled = wait.elapsed();
             // Sent on a connection of its own, which a dead link may keep
             // waiting: not on this thread.
             if (PGcancel* c = PQgetCancel(pg_))
@@ -1653,8 +1697,15 @@ void PgConnection::await() {
                     PQcancel(c, why, sizeof why);
                     PQfreeCancel(c);
                 }).detach();
+            break;
         }
     }
+}
+
+void PgConnection::raiseLinkLost() {
+    if (abandoned_) raise(jet::Annullata);
+    throw vb::Errore(jet::ErroreDisco, QStringLiteral("Il collegamento con il server della base dati si è interrotto."),
+                     QStringLiteral("dao"));
 }
 
 PGresult* PgConnection::undo(const char* sql) {
@@ -1723,17 +1774,24 @@ void PgConnection::probe() {
 
 void PgConnection::ready() {
     // A statement asked from an event handled while another waits (a timer
-    // of the wait window's loop): not now.
-    if (statementWaiting)
+    // or a queued call of the wait's loop): not now.
+    if (serverWaiting())
         throw vb::Errore(jet::Bloccato, QStringLiteral("La base dati in rete sta ancora rispondendo a un'altra operazione."),
                          QStringLiteral("dao"));
+    abandoned_ = false;
+    // The user gave up a wait of the operation under way: its statements
+    // after that are given up too, until the event loop has taken it back.
+    if (operationGivenUp()) raise(jet::Annullata);
+    // A question of askLater on its way: its answer first.
+    finishAsked();
+    if (abandoned_) raise(jet::Annullata);
     if (session_ == Session::Live) {
         const PGTransactionStatusType was = PQtransactionStatus(pg_);
         if (alive()) return;
         markLost();
         // A sequence of the layer's own had begun a transaction there: what
         // it did went with the session.
-        if (session_ == Session::Gone && was != PQTRANS_IDLE) raise(jet::ErroreDisco);
+        if (session_ == Session::Gone && was != PQTRANS_IDLE) raiseLinkLost();
     }
     if (session_ == Session::TransactionGone) raiseTransactionLost();
     reopen();
@@ -1750,6 +1808,9 @@ void PgConnection::reopen() {
     const QString path = path_;
     // The caller's levels not sent yet wait for the new session.
     const QList<Pending> waiting = std::exchange(pending_, {});
+    // A link the user was told is down is tried once: the event loop keeps
+    // trying (askLater), and says when it is back.
+    const int tries = linkDown ? 1 : 3;
     for (int attempt = 1;; ++attempt) {
         session_ = Session::Live;
         try {
@@ -1758,24 +1819,299 @@ void PgConnection::reopen() {
         } catch (const vb::Errore& e) {
             session_ = Session::Gone;
             const bool again = e.number() == jet::ConnessioneNonRiuscita || e.number() == jet::ErroreDisco;
-            if (!again || attempt == 3) {
+            if (again) tellLink(false);
+            if (!again || attempt >= tries) {
                 pending_ = waiting;
                 throw;
             }
-            QThread::msleep(static_cast<unsigned long>(attempt) * 500);
+            WaitScope pause;
+            if (pause.on(-1, 0, attempt * 500) == Waited::Abandoned) {
+                pending_ = waiting;
+                raise(jet::Annullata);
+            }
         }
     }
     pending_ = waiting;
+    sessionOpenedAgain();
+}
+
+void PgConnection::sessionOpenedAgain() {
     preparedNames_.clear();
     // What the statements lost with the old session did is not known.
     changedTable(nullptr);
     const auto handlers = reopenedHandlers();
     for (const auto& h : handlers) {
         try {
-            h(path);
+            h(path_);
         } catch (...) {
         }
     }
+    tellLink(true);
+    settleUnsettled();
+}
+
+// ---- questions the window thread does not wait for ------------------------
+
+QObject* PgConnection::context() {
+    if (!context_) context_ = std::make_unique<QObject>();
+    return context_.get();
+}
+
+void PgConnection::askLater(const QString& sql, const Params& params, std::function<void(const vb::Variant&, const vb::Errore*)> answered) {
+    Asked a;
+    // The "?" marks numbered as the server wants them, as sessionValue does.
+    QString text;
+    int n = 0;
+    for (const Token& t : tokenize(sql)) {
+        if (t.type == Token::Param) text += QStringLiteral("$%1").arg(++n);
+        else text += sql.mid(t.start, t.length);
+    }
+    a.sql = text.toUtf8();
+    for (const vb::Variant& v : params) {
+        const Bound b = boundOf(v, Kind::Unknown);
+        a.values.push_back(b.text);
+        a.nulls.push_back(b.null);
+        a.types.push_back(b.binary ? 17 : b.type);
+        a.formats.push_back(b.binary ? 1 : 0);
+    }
+    a.answered = std::move(answered);
+    asked_.push_back(std::move(a));
+    QTimer::singleShot(0, context(), [this] { pumpAsked(); });
+}
+
+void PgConnection::pumpAsked() {
+    if (inFlight_ || asked_.empty() || reconnecting_) return;
+    // Not inside a wait or a transaction: the session is the caller's then.
+    if (serverWaiting() || transactionLevel > 0 || !pending_.isEmpty()) {
+        QTimer::singleShot(100, context(), [this] { pumpAsked(); });
+        return;
+    }
+    if (session_ == Session::Live && !alive()) markLost();
+    if (session_ != Session::Live) {
+        reconnectLater();
+        return;
+    }
+    Asked a = std::move(asked_.front());
+    asked_.pop_front();
+    std::vector<const char*> values;
+    std::vector<int> lengths;
+    for (size_t i = 0; i < a.values.size(); ++i) {
+        values.push_back(a.nulls[i] ? nullptr : a.values[i].constData());
+        lengths.push_back(static_cast<int>(a.values[i].size()));
+    }
+    trip(a.sql);
+    if (!PQsendQueryParams(pg_, a.sql.constData(), static_cast<int>(values.size()), a.types.data(), values.data(), lengths.data(),
+                           a.formats.data(), 0)) {
+        markLost();
+        answerAsked(a, vb::Variant::null(), linkLostError());
+        QTimer::singleShot(0, context(), [this] { pumpAsked(); });
+        return;
+    }
+    inFlight_ = std::move(a);
+    inFlightSince_.start();
+    askNotifier_ = new QSocketNotifier(PQsocket(pg_), QSocketNotifier::Read, context());
+    QObject::connect(askNotifier_, &QSocketNotifier::activated, askNotifier_, [this] { readAsked(); });
+    askTimer_ = new QTimer(context());
+    askTimer_->setInterval(500);
+    QObject::connect(askTimer_, &QTimer::timeout, askTimer_, [this] {
+        // Unanswered for a while: the user is told the link does not answer.
+        if (inFlight_ && inFlightSince_.elapsed() >= kSilentMs) tellLink(false);
+    });
+    askTimer_->start();
+}
+
+void PgConnection::stopWatchingAsked() {
+    for (QObject* o : {static_cast<QObject*>(std::exchange(askNotifier_, nullptr)), static_cast<QObject*>(std::exchange(askTimer_, nullptr))}) {
+        if (!o) continue;
+        if (auto* n = qobject_cast<QSocketNotifier*>(o)) n->setEnabled(false);
+        if (auto* t = qobject_cast<QTimer*>(o)) t->stop();
+        o->deleteLater();
+    }
+}
+
+void PgConnection::readAsked() {
+    if (!inFlight_) return;
+    const bool read = PQconsumeInput(pg_) != 0;
+    if (read && PQstatus(pg_) == CONNECTION_OK && PQisBusy(pg_)) return;
+    stopWatchingAsked();
+    Asked a = std::move(*inFlight_);
+    inFlight_.reset();
+    PgResult first;
+    if (read)
+        while (PGresult* r = PQgetResult(pg_)) {
+            if (!first.get()) first = PgResult(r);
+            else PQclear(r);
+        }
+    if (PQstatus(pg_) != CONNECTION_OK) {
+        markLost();
+        tellLink(false);
+        answerAsked(a, vb::Variant::null(), linkLostError());
+    } else {
+        // Nothing is listened to: whatever came besides is dropped.
+        while (PGnotify* n = PQnotifies(pg_)) PQfreemem(n);
+        tellLink(true);
+        const ExecStatusType st = PQresultStatus(first.get());
+        if (st == PGRES_TUPLES_OK || st == PGRES_COMMAND_OK) {
+            vb::Variant value = vb::Variant::null();
+            if (first.rows() > 0 && first.columns() > 0) {
+                Arena arena;
+                Cell c;
+                loadCell(first, 0, 0, PQftype(first.get(), 0), Kind::Unknown, arena, c);
+                value = variantOf(c, Kind::Unknown);
+            }
+            answerAsked(a, value, std::nullopt);
+        } else {
+            answerAsked(a, vb::Variant::null(),
+                        vb::Errore(jet::ErroreMotore, QString::fromUtf8(PQresultErrorMessage(first.get())).trimmed(), QStringLiteral("dao")));
+        }
+    }
+    QTimer::singleShot(0, context(), [this] { pumpAsked(); });
+}
+
+void PgConnection::finishAsked() {
+    if (!inFlight_) return;
+    if (askNotifier_) askNotifier_->setEnabled(false);
+    await();
+    readAsked();
+}
+
+void PgConnection::answerAsked(const Asked& a, const vb::Variant& value, std::optional<vb::Errore> error) {
+    whenIdle(context(), false, [answered = a.answered, value, error] { answered(value, error ? &*error : nullptr); });
+}
+
+vb::Errore PgConnection::linkLostError() const {
+    return vb::Errore(jet::ErroreDisco, QStringLiteral("Il collegamento con il server della base dati si è interrotto."), QStringLiteral("dao"));
+}
+
+void PgConnection::reconnectLater() {
+    if (reconnecting_) return;
+    try {
+        const ServerDescriptor d = readServerDescriptor(path_);
+        QString secret;
+        if (d.authentication == QLatin1String("password")) {
+            secret = serverPassword(d, false);
+            if (secret.isEmpty()) raise(jet::PasswordNonValida);
+            noCoreDumps();
+        }
+        std::vector<QByteArray> keys, values;
+        connectParams(d, secret, keys, values);
+        secret.fill(QLatin1Char('\0'));
+        reconnecting_ = std::make_unique<Connecting>(std::move(keys), std::move(values));
+    } catch (const vb::Errore& e) {
+        failAsked(e);
+        return;
+    }
+    watchReconnecting();
+}
+
+void PgConnection::stopReconnecting() {
+    if (connectNotifier_) {
+        connectNotifier_->setEnabled(false);
+        connectNotifier_->deleteLater();
+        connectNotifier_ = nullptr;
+    }
+    if (connectTimer_) {
+        connectTimer_->stop();
+        connectTimer_->deleteLater();
+        connectTimer_ = nullptr;
+    }
+}
+
+void PgConnection::watchReconnecting() {
+    stopReconnecting();
+    if (!reconnecting_) return;
+    if (!reconnecting_->busy()) {
+        reconnected();
+        return;
+    }
+    auto step = [this] {
+        if (!reconnecting_) return;
+        reconnecting_->step();
+        watchReconnecting();
+    };
+    connectNotifier_ = new QSocketNotifier(reconnecting_->socket(),
+                                           reconnecting_->events() == POLLOUT ? QSocketNotifier::Write : QSocketNotifier::Read, context());
+    QObject::connect(connectNotifier_, &QSocketNotifier::activated, connectNotifier_, step);
+    connectTimer_ = new QTimer(context());
+    connectTimer_->setSingleShot(true);
+    QObject::connect(connectTimer_, &QTimer::timeout, connectTimer_, step);
+    connectTimer_->start(static_cast<int>(reconnecting_->remaining()) + 10);
+}
+
+void PgConnection::reconnected() {
+    // The session is the caller's while a wait or a transaction is under way.
+    if (serverWaiting() || transactionLevel > 0) {
+        QTimer::singleShot(50, context(), [this] {
+            if (reconnecting_ && !reconnecting_->busy()) reconnected();
+        });
+        return;
+    }
+    const std::unique_ptr<Connecting> c = std::move(reconnecting_);
+    if (!c) return;
+    PGconn* conn = c->take();
+    if (!conn || PQstatus(conn) != CONNECTION_OK) {
+        QString why = c->failure();
+        if (conn) {
+            why = QString::fromUtf8(PQerrorMessage(conn));
+            PQfinish(conn);
+        }
+        if (qEnvironmentVariableIsSet("ZELVO_PG_TRACE")) qWarning("dao: reconnection failed: %s", qPrintable(why));
+        try {
+            raiseSignInFailure(readServerDescriptor(path_), c->reached(), why);
+        } catch (const vb::Errore& e) {
+            if (e.number() == jet::ConnessioneNonRiuscita) tellLink(false);
+            failAsked(e);
+        }
+        return;
+    }
+    adopt(conn);
+    session_ = Session::Live;
+    try {
+        const ServerDescriptor d = readServerDescriptor(path_);
+        setUpLink(d.host + QLatin1Char(':') + QString::number(d.port));
+        setUpDatabase(path_);
+    } catch (const vb::Errore& e) {
+        if (session_ == Session::Live) session_ = Session::Gone;
+        failAsked(e);
+        return;
+    }
+    sessionOpenedAgain();
+    pumpAsked();
+}
+
+void PgConnection::failAsked(const vb::Errore& e) {
+    for (Asked& a : std::exchange(asked_, {})) answerAsked(a, vb::Variant::null(), e);
+}
+
+// ---- what the program is told --------------------------------------------
+
+void whenIdle(QObject* context, bool noTransaction, std::function<void()> f) {
+    if (!QCoreApplication::instance()) return;
+    QTimer::singleShot(0, context ? context : QCoreApplication::instance(), [context, noTransaction, f = std::move(f)]() mutable {
+        if (serverWaiting() || (noTransaction && anyTransactionOpen())) {
+            QObject* at = context ? context : QCoreApplication::instance();
+            QTimer::singleShot(100, at, [context, noTransaction, f = std::move(f)]() mutable { whenIdle(context, noTransaction, std::move(f)); });
+            return;
+        }
+        f();
+    });
+}
+
+void PgConnection::tellLink(bool answering) {
+    linkDown = !answering;
+    if (!QCoreApplication::instance()) {
+        linkToldDown = linkDown;
+        return;
+    }
+    if (std::exchange(linkTelling, true)) return;
+    // Told once the loop is free, as it is then: a link that went and came
+    // back meanwhile is not told twice.
+    whenIdle(nullptr, false, [] {
+        linkTelling = false;
+        if (linkToldDown == linkDown) return;
+        linkToldDown = linkDown;
+        if (auto w = serverWait()) w->link(!linkDown);
+    });
 }
 
 std::vector<PgResult> PgConnection::pipeline(const std::vector<Step>& steps, bool withPending) {
@@ -1789,7 +2125,7 @@ std::vector<PgResult> PgConnection::pipeline(const std::vector<Step>& steps, boo
     }
     if (!PQenterPipelineMode(pg_)) {
         markLost();
-        raise(jet::ErroreDisco);
+        raiseLinkLost();
     }
     // Sent without waiting on the socket: a long pipeline whose answers fill
     // the server's side while it is still being sent would block both ends.
@@ -1805,6 +2141,7 @@ std::vector<PgResult> PgConnection::pipeline(const std::vector<Step>& steps, boo
     bool sent = true;
     auto flush = [&] {
         // What is queued goes out; answers that come meanwhile are taken in.
+        std::optional<WaitScope> wait;
         for (;;) {
             const int f = PQflush(pg_);
             if (f == 0) return;
@@ -1812,12 +2149,15 @@ std::vector<PgResult> PgConnection::pipeline(const std::vector<Step>& steps, boo
                 sent = false;
                 return;
             }
-            pollfd p{PQsocket(pg_), POLLOUT | POLLIN, 0};
-            if (::poll(&p, 1, -1) < 0 && errno != EINTR) {
+            if (!wait) wait.emplace();
+            if (wait->on(PQsocket(pg_), POLLOUT | POLLIN) == Waited::Abandoned) {
+                // Given up halfway through: the session is not used again.
+                abandoned_ = true;
+                ::shutdown(PQsocket(pg_), SHUT_RDWR);
                 sent = false;
                 return;
             }
-            if ((p.revents & POLLIN) && !PQconsumeInput(pg_)) {
+            if (!PQconsumeInput(pg_)) {
                 sent = false;
                 return;
             }
@@ -1843,7 +2183,7 @@ std::vector<PgResult> PgConnection::pipeline(const std::vector<Step>& steps, boo
     if (!sent) {
         // Whether any of it reached the server is not known.
         markLost();
-        raise(jet::ErroreDisco);
+        raiseLinkLost();
     }
     PQsetnonblocking(pg_, 0);
     // Each command's results end with a null; after an error the rest up to
@@ -1871,7 +2211,7 @@ std::vector<PgResult> PgConnection::pipeline(const std::vector<Step>& steps, boo
         }
     }
     afterExchange();
-    if (PQstatus(pg_) != CONNECTION_OK) raise(jet::ErroreDisco);
+    if (PQstatus(pg_) != CONNECTION_OK) raiseLinkLost();
     return out;
 }
 
@@ -1910,7 +2250,7 @@ PgResult PgConnection::command(const QByteArray& sql, const QList<QByteArray>& p
     }
     const ExecStatusType s = PQresultStatus(r.get());
     if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) {
-        if (PQstatus(pg_) != CONNECTION_OK) raise(jet::ErroreDisco);
+        if (PQstatus(pg_) != CONNECTION_OK) raiseLinkLost();
         if (diag(r.get(), PG_DIAG_SQLSTATE) == QLatin1String("55P03")) fail(r.get(), {});
         raise(jet::ErroreMotore, QString::fromUtf8(PQresultErrorMessage(r.get())).trimmed());
     }
@@ -2241,7 +2581,7 @@ void PgConnection::fail(PGresult* r, const ErrorContext& ctx) {
     // The session gone (the server ends it with 57P01 and the like).
     if (PQstatus(pg_) != CONNECTION_OK || state.startsWith(QLatin1String("08")) || state.startsWith(QLatin1String("57P0"))) {
         if (session_ == Session::Live) markLost();
-        raise(jet::ErroreDisco);
+        raiseLinkLost();
     }
     auto column = [&](const QString& prefix) {
         QString col = constraint.mid(prefix.size());
@@ -2411,45 +2751,88 @@ void PgConnection::settleCommit(const QByteArray& xid, int pid) {
     transactionLevel = 0;
     // Nothing was written: nothing to keep or to lose.
     if (xid.isEmpty()) return;
-    auto unknown = [] {
+    const std::optional<bool> outcome = askOutcome(xid, pid, true);
+    if (!outcome) {
+        Settlements& all = settlements();
+        const quint64 ticket = all.next++;
+        all.last = ticket;
+        unsettled_.push_back(Unsettled{ticket, xid, pid});
         throw vb::Errore(jet::ErroreDisco,
-                         QStringLiteral("Il collegamento con la base dati si è interrotto durante il salvataggio e non è stato "
-                                        "possibile chiedere al server se sia stato eseguito: riaprire la pratica per verificarlo."),
+                         QStringLiteral("Il collegamento con la base dati si è interrotto durante il salvataggio e non è ancora noto "
+                                        "se sia stato eseguito: il programma lo chiederà al server appena il collegamento tornerà, "
+                                        "e lo dirà."),
                          QStringLiteral("dao"));
-    };
+    }
+    if (*outcome) {
+        // The commit returns: the user is told that it went through.
+        if (auto w = serverWait()) w->settled(true);
+        return;
+    }
+    throw vb::Errore(jet::ErroreDisco,
+                     QStringLiteral("Il collegamento con la base dati si è interrotto durante il salvataggio: salvataggio "
+                                    "non eseguito. I dati sono come prima del salvataggio."),
+                     QStringLiteral("dao"));
+}
+
+std::optional<bool> PgConnection::askOutcome(const QByteArray& xid, int pid, bool patient) {
     QElapsedTimer t;
     t.start();
     bool ended = false;
-    for (;;) {
-        QByteArray status;
-        try {
-            // Opens the session again (ready), then asks.
+    try {
+        for (;;) {
+            // Opens the session again when need be (ready), then asks.
             PgResult s = command("SELECT pg_xact_status($1::xid8)", {xid});
-            if (s.rows() == 1 && !s.isNull(0, 0)) status = QByteArray(s.value(0, 0));
-            if (status == "in progress" && !ended && t.elapsed() > 6000 && pid > 0) {
-                // The COMMIT has not reached the old session: it never will.
-                command("SELECT pg_terminate_backend($1::integer, 3000)", {QByteArray::number(pid)});
+            const QByteArray status = s.rows() == 1 && !s.isNull(0, 0) ? QByteArray(s.value(0, 0)) : QByteArray();
+            if (status == "committed") return true;
+            if (status == "aborted") return false;
+            if (status != "in progress") return std::nullopt;
+            if (!ended && pid > 0 && (!patient || t.elapsed() > 6000)) {
+                // The COMMIT has not reached the old session, which the server
+                // keeps while it has not seen its link die: it never will. Ended
+                // only while it still holds that very transaction.
+                command("SELECT pg_terminate_backend(a.pid, 3000) FROM pg_stat_activity a WHERE a.pid = $1::integer "
+                        "AND a.backend_xid::text = ($2::numeric % 4294967296)::text",
+                        {QByteArray::number(pid), xid});
                 ended = true;
                 continue;
             }
-        } catch (const vb::Errore& e) {
-            qWarning("dao: the server could not be asked about a commit: %s", qPrintable(e.description()));
-            unknown();
+            if (t.elapsed() > 15000) return std::nullopt;
+            WaitScope pause;
+            if (pause.on(-1, 0, 100) == Waited::Abandoned) return std::nullopt;
         }
-        if (status == "committed") {
-            if (auto w = serverWait()) w->settled(true);
-            return;
-        }
-        if (status == "aborted") {
-            if (auto w = serverWait()) w->settled(false);
-            throw vb::Errore(jet::ErroreDisco,
-                             QStringLiteral("Il collegamento con la base dati si è interrotto durante il salvataggio: salvataggio "
-                                            "non eseguito. I dati sono come prima del salvataggio."),
-                             QStringLiteral("dao"));
-        }
-        if (status != "in progress" || t.elapsed() > 15000) unknown();
-        QThread::msleep(100);
+    } catch (const vb::Errore& e) {
+        qWarning("dao: the server could not be asked about a commit: %s", qPrintable(e.description()));
+        return std::nullopt;
     }
+}
+
+void PgConnection::settleUnsettled() {
+    if (settling_ || unsettled_.empty() || transactionLevel > 0) return;
+    settling_ = true;
+    struct Fine {
+        bool& f;
+        ~Fine() { f = false; }
+    } fine{settling_};
+    for (size_t i = 0; i < unsettled_.size();) {
+        const Unsettled u = unsettled_[i];
+        const std::optional<bool> outcome = askOutcome(u.xid, u.pid, false);
+        if (!outcome) {
+            ++i;
+            continue;
+        }
+        unsettled_.erase(unsettled_.begin() + static_cast<std::ptrdiff_t>(i));
+        settlements().outcome.insert(u.ticket, *outcome);
+        whenIdle(nullptr, true, [ticket = u.ticket, committed = *outcome] {
+            for (const auto& h : settlements().handlers.take(ticket)) h(committed);
+            if (auto w = serverWait()) w->settled(committed);
+        });
+    }
+}
+
+bool PgConnection::holdsUnsettled(quint64 ticket) const {
+    for (const Unsettled& u : unsettled_)
+        if (u.ticket == ticket) return true;
+    return false;
 }
 
 void PgConnection::rollbackLevel(int level) {
@@ -2506,7 +2889,7 @@ void PgConnection::rollbackLevel(int level) {
     else Connection::changed();
     if (level == 1) ddlInTransaction_ = false;
     if (PQresultStatus(r.get()) != PGRES_COMMAND_OK) {
-        if (PQstatus(pg_) != CONNECTION_OK) raise(jet::ErroreDisco);
+        if (PQstatus(pg_) != CONNECTION_OK) raiseLinkLost();
         raise(jet::ErroreMotore, QString::fromUtf8(PQresultErrorMessage(r.get())).trimmed());
     }
 }
@@ -2551,6 +2934,30 @@ void dao::removeSessionReopenedHandler(int id) { detail::reopenedHandlers().remo
 void dao::setSessionName(const QString& name) { detail::sessionName() = name.isEmpty() ? QStringLiteral("newZelvo") : name; }
 
 void dao::setServerWait(std::shared_ptr<ServerWait> wait) { detail::serverWait() = std::move(wait); }
+
+quint64 dao::unsettledCommit() { return detail::settlements().last; }
+
+void dao::whenSettled(quint64 ticket, std::function<void(bool committed)> handler) {
+    detail::Settlements& all = detail::settlements();
+    if (auto it = all.outcome.constFind(ticket); it != all.outcome.constEnd()) {
+        const bool committed = it.value();
+        detail::whenIdle(nullptr, true, [handler = std::move(handler), committed] { handler(committed); });
+        return;
+    }
+    all.handlers[ticket].push_back(std::move(handler));
+}
+
+std::optional<bool> dao::settleNow(quint64 ticket) {
+    detail::Settlements& all = detail::settlements();
+    if (auto it = all.outcome.constFind(ticket); it != all.outcome.constEnd()) return it.value();
+    for (detail::PgConnection* c : detail::connections())
+        if (c->holdsUnsettled(ticket)) {
+            c->settleUnsettled();
+            break;
+        }
+    if (auto it = all.outcome.constFind(ticket); it != all.outcome.constEnd()) return it.value();
+    return std::nullopt;
+}
 
 void dao::setReferenceTables(const QStringList& tables) {
     detail::References& r = detail::references();

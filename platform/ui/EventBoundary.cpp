@@ -121,7 +121,7 @@ void reportEventError(const QString& procedure) {
         setScreenMousePointer(vbDefault);
         // The box waits in a loop of its own: what happens there has its own boundary.
         detail::ModalLoopScope loop;
-        msgBox(text, vbCritical, procedure);
+        errorBox(text, vbCritical, procedure);
     } catch (...) {
         // The log holds the report.
     }

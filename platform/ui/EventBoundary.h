@@ -6,7 +6,7 @@
 //   procedure, the error's text);
 // - shown in the program's error box: critical, titled with the procedure,
 //   "Errore n. " + number + " - " + description (an error that is not a
-//   vb::Errore is number 51);
+//   vb::Errore is number 51), marked as an error's report (errorBox);
 // - the mouse pointer put back; the transactions the handler opened are
 //   rolled back as the error leaves their scopes, before the box shows;
 // and the program goes on with the next event.

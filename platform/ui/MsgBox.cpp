@@ -93,11 +93,19 @@ int defaultAnswer(int buttons) {
     return which < offered.size() ? offered.at(which) : offered.first();
 }
 
-int msgBox(const QString& prompt, int buttons, const QString& boxTitle) {
-    MessageBoxRequest r{prompt, buttons, boxTitle.isEmpty() ? appTitle() : boxTitle};
+namespace {
+
+int showBox(const QString& prompt, int buttons, const QString& boxTitle, bool error) {
+    MessageBoxRequest r{prompt, buttons, boxTitle.isEmpty() ? appTitle() : boxTitle, error};
     NestedLoop nested;
     return messageBoxService().show(r);
 }
+
+}  // namespace
+
+int msgBox(const QString& prompt, int buttons, const QString& boxTitle) { return showBox(prompt, buttons, boxTitle, false); }
+
+int errorBox(const QString& prompt, int buttons, const QString& boxTitle) { return showBox(prompt, buttons, boxTitle, true); }
 
 int msgBoxWindow(const QString& prompt, int buttons, const QString& boxTitle, const std::function<int()>& window) {
     MessageBoxRequest r{prompt, buttons, boxTitle.isEmpty() ? appTitle() : boxTitle};

@@ -52,6 +52,11 @@ QString appTitle();
 void setAppTitle(const QString& title);
 
 int msgBox(const QString& prompt, int buttons = vbOKOnly, const QString& title = QString());
+// The same box, shown as the report of an error that a handler trapped (the
+// program's error handlers show theirs so): its request is marked `error`,
+// so that a service can tell a fault from a message to the user whatever
+// its words.
+int errorBox(const QString& prompt, int buttons, const QString& title);
 // A message box that the program draws in a window of its own: window()
 // shows it modally and returns the answer. The Qt face runs window(); the
 // scripted and silent faces answer the request (prompt, buttons, title) as
@@ -66,6 +71,7 @@ struct MessageBoxRequest {
     QString prompt;  // as given, carriage returns included
     int buttons = vbOKOnly;
     QString title;  // the application's title when none was given
+    bool error = false;  // shown by errorBox: the report of a trapped error
 };
 
 class MessageBoxService {

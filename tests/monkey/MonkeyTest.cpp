@@ -16,6 +16,7 @@
 
 #include "tests/monkey/Scimmia.h"
 
+#include "core/common/Errori.h"
 #include "core/common/Globali.h"
 #include "desktop/filing/ChiaviAlbero.h"
 #include "desktop/filing/Frm_6_GrModuliPratiche.h"
@@ -89,8 +90,9 @@ const Caso kCasi[] = {
     {"S1Consorzio", "S1", "", "CO", 1, nullptr, "frm_11_ModuloS1 frm_14_ModuloINTS frm_24_WizSociEntratiUsciti"},
     // A cooperative's validation asks whether its capital is in quotas or shares.
     {"S1Cooperativa", "S1", "", "SC", 1, nullptr, "frm_11_ModuloS1 frm_14_ModuloINTS frm_207_azioniquote"},
-    {"S2", "S2", "", "SR", 2, nullptr, "Frm_12_ModuloS2 frm_13_ModuloIntP_modifica frm_33_ModuloUL_Modifica Frm_32_ModuloS5_modi"},
-    {"S2Cessazioni", "S2", "", "SR", 3, nullptr, "Frm_32_ModuloS5_cess frm_33_ModuloUL_Cessazione"},
+    {"S2", "S2", "", "SR", 2, nullptr,
+     "Frm_12_ModuloS2 frm_13_ModuloIntP_modifica frm_33_ModuloUL_Modifica Frm_32_ModuloS5_modi frm_30_ModuloS3"},
+    {"S2Cessazioni", "S2", "", "SR", 3, nullptr, "Frm_32_ModuloS5_cess frm_33_ModuloUL_Cessazione frm_30_ModuloS3"},
     {"S3", "S3", "", "SR", 1, nullptr, "frm_30_ModuloS3"},
     {"S5Inizio", "S5", "Inizio Attività", "SR", 1, nullptr, "Frm_32_ModuloS5_iniz"},
     {"S5Modifica", "S5", "Modifica Attività", "SR", 1, nullptr, "Frm_32_ModuloS5_modi"},
@@ -103,14 +105,14 @@ const Caso kCasi[] = {
     {"ULApertura", "UL", "Apertura", "SR", 1, nullptr, "frm_33_ModuloUL_Iscrizione"},
     {"ULModifica", "UL", "Modifica", "SR", 1, nullptr, "frm_33_ModuloUL_Modifica"},
     {"ULCessazione", "UL", "Cessazione", "SR", 1, nullptr, "frm_33_ModuloUL_Cessazione"},
-    {"IntP", "Intercalare P", "", "SR", 1, nullptr, "frm_13_ModuloIntP"},
+    {"IntP", "Intercalare P", "", "SR", 1, nullptr, "frm_13_ModuloIntP Frm_34_ModuloAA"},
     {"B", "B", "", "SR", 1, nullptr, "frm_10_ModuloB"},
     // Kinds this edition neither makes nor imports: filings of older editions.
-    {"CF", "", "", "SR", 1, "=E", "frm_40_ModuloCF"},
+    {"CF", "", "", "SR", 1, "=E", "frm_40_ModuloCF frm_13_ModuloIntP_nomina"},
     {"TA", "", "", "SR", 1, "=T", "Frm_38_ModuloTA"},
     // A secondary office of each kind and a transfer of quotas, under an S2.
     {"SEeS6", "", "", "SR", 1, "4 Q F/110 F/120 F/130 O",
-     "frm_39_ModuloSE_istituzione frm_39_ModuloSE_modifica frm_39_ModuloSE_cancellazione frm_31_ModuloS6"},
+     "frm_39_ModuloSE_istituzione frm_39_ModuloSE_modifica frm_39_ModuloSE_cancellazione frm_31_ModuloS6 frm_30_ModuloS3"},
 };
 
 void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
@@ -211,6 +213,17 @@ void aggiungiOgniModulo(frm_4_GruppoModelliPratiche& banco, int opzione) {
     for (const QString& chiave : chiavi) {
         strada::seleziona(banco, chiave);
         banco.LabSelectAll_Click();
+        if (qEnvironmentVariableIsSet("MONKEY_VERBOSE")) {
+            auto rs = globali().dbZelvo->openRecordset(
+                QStringLiteral("SELECT COUNT(*), SUM(IIF(Vietato, 1, 0)), SUM(IIF(DaCompilare, 1, 0)) FROM RIQUADRI_X_MODULO "
+                               "WHERE IDPratica = ? AND IDModulo = ? AND CodiceModulo = ?"),
+                {vb::Variant(globali().idPraticaCorrente), vb::Variant(banco.idModuloSelezionato), banco.codiceModuloSelezionato},
+                dao::dbOpenSnapshot);
+            std::fprintf(stderr, "monkey: %s (form %s): %s panels, %s forbidden, %s to compile\n", qPrintable(chiave),
+                         qPrintable(banco.codiceModuloSelezionato),
+                         qPrintable(rs->fields(0).value().toText()), qPrintable(rs->fields(1).value().toText()),
+                         qPrintable(rs->fields(2).value().toText()));
+        }
     }
     ui::setMessageBoxService(boxPrima);
     ui::setDialogService(nullptr);
@@ -472,6 +485,12 @@ void premiWizardINTS(frm_14_ModuloINTS& w) {
     }
 }
 
+// Boxes whose titles look technical and are the program's own words: the
+// registry import's question on a file that fails its schema names the step
+// and its code, as the users' instructions quote it.
+const QStringList kTitoliDelProgramma = {QStringLiteral("Errore di Schema/File XML - ImportaAnagrafiche - Cod. 01"),
+                                         QStringLiteral("Errore file XML - ImportaAnagrafiche - Cod. 02")};
+
 class Scimmia : public uitest::UiTest, public ::testing::WithParamInterface<std::tuple<Caso, unsigned>> {
 protected:
     void SetUp() override {
@@ -587,6 +606,7 @@ TEST_P(Scimmia, NoWindowMeetsAFault) {
             if (guasti.size() < 20) guasti << g;
         });
         s.escludiMenu(kEsclusi);
+        s.ammetti(kTitoliDelProgramma);
         s.installa();
         guideDeiWizard(s);
         const int n = eventi();
@@ -682,6 +702,80 @@ TEST(Catalogo, EveryWindowOfTheCatalogueHasAFilingOfItsKindToPlay) {
         if (!giocata) mancanti << nome;
     }
     EXPECT_TRUE(mancanti.isEmpty()) << mancanti.join(QLatin1Char(' ')).toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// The check of the boxes, shown a box of each kind that a user must never
+// meet: the reports of the program's error handlers, and technical words
+// in any box. The boxes a user is meant to read pass.
+struct BoxDiProva {
+    const char* nome;
+    void (*mostra)();
+    bool guasto;
+};
+
+void PrintTo(const BoxDiProva& b, std::ostream* os) { *os << b.nome; }
+
+const BoxDiProva kBox[] = {
+    {"ComandoDelGestore", [] { segnalaErroreComando(QStringLiteral("Importazione"), vb::Errore(75), ui::vbCritical); }, true},
+    {"Comando", [] { ui::msgBox(QStringLiteral("Errore 75: Errore di percorso/file"), ui::vbCritical, QStringLiteral("Importazione")); }, true},
+    {"ErroreDelGestore", [] { segnalaErrore(QStringLiteral("cmd_Salva_Click"), vb::Errore(13)); }, true},
+    {"ErroreFuoriDallaBaseDati", [] { ui::msgBox(QStringLiteral("Errore n. 13 - Tipo non corrispondente"), ui::vbCritical, QStringLiteral("Applica")); }, true},
+    {"ErroreSenzaSpazio", [] { ui::msgBox(QStringLiteral("Errore n.3163 - Il campo è troppo piccolo"), ui::vbCritical, QStringLiteral("Pacchetto")); }, true},
+    {"ParoleDiUnErroreQualunque", [] { ui::errorBox(QStringLiteral("Il valore è già presente."), ui::vbCritical, QStringLiteral("Salvataggio")); }, true},
+    {"ProceduraConTrattino", [] { ui::msgBox(QStringLiteral("Dati non salvati."), ui::vbCritical, QStringLiteral("cmd_Salva_Click")); }, true},
+    {"EventoFuoriElenco", [] { ui::msgBox(QStringLiteral("Dati non letti."), ui::vbCritical, QStringLiteral("tvModuli_NodeClick")); }, true},
+    {"ProceduraNelTesto", [] { ui::msgBox(QStringLiteral("mnu_aggungiModulo: 3061-Parametri insufficienti.")); }, true},
+    {"TitoloSalvaOccorrenza", [] { ui::msgBox(QStringLiteral("Riga non salvata."), ui::vbCritical, QStringLiteral("SalvaOccorrenza")); }, true},
+    {"TitoloSalvaDatiDistinta", [] { ui::msgBox(QStringLiteral("Distinta non salvata."), ui::vbCritical, QStringLiteral("salvaDatiDistinta")); }, true},
+    {"TitoloValidazionePratica", [] { ui::msgBox(QStringLiteral("Validazione interrotta."), ui::vbCritical, QStringLiteral("ValidazionePratica")); }, true},
+    {"TitoloProcedura", [] {
+         ui::msgBox(QStringLiteral("La Lista Riquadri contiene degli errori! Riquadro 65 Non trovato! Infoncontrol N° 0"),
+                    ui::vbCritical, QStringLiteral("Procedura ControllaRiqInizializ"));
+     }, true},
+    {"TitoloImportaAnagrafiche", [] {
+         ui::msgBox(QStringLiteral("Il file XML non rispetta lo schema! Forzare l'importazione?"), ui::vbYesNo,
+                    QStringLiteral("Errore di Schema/File XML - ImportaAnagrafiche - Cod. 01"));
+     }, true},
+    {"AvvisoAllUtente", [] { ui::msgBox(QStringLiteral("Manca il Versato!"), ui::vbInformation, QStringLiteral("Errore su Versato")); }, false},
+    {"Lunghezza", [] { ui::msgBox(QStringLiteral("Il campo accetta al massimo 15 cifre."), ui::vbInformation); }, false},
+    {"NomeDiUnFile", [] {
+         ui::msgBox(QStringLiteral("La guida alla compilazione non è installata. Per consultarla da qui, copiare il file "
+                                   "\"CODICI_TABELLE_VARIATI-27042021.pdf\" nella cartella /opt/zelvo/help."),
+                    ui::vbInformation, QStringLiteral("Guida alla compilazione"));
+     }, false},
+};
+
+class ControlloBox : public uitest::UiTest, public ::testing::WithParamInterface<BoxDiProva> {};
+
+TEST_P(ControlloBox, EachBoxAUserMustNotMeetIsAFault) {
+    QStringList guasti;
+    {
+        scimmia::Scimmia s(1, [&guasti](const QString& g) { guasti << g; });
+        s.installa();
+        GetParam().mostra();
+    }
+    EXPECT_EQ(!guasti.isEmpty(), GetParam().guasto) << guasti.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Box, ControlloBox, ::testing::ValuesIn(kBox),
+                         [](const ::testing::TestParamInfo<BoxDiProva>& i) { return std::string(i.param.nome); });
+
+TEST(ControlloBoxTesto, WhatTheUserTypedAPathAndAQuotedNameAreNotTheProgramsWords) {
+    const ui::MessageBoxRequest r{QStringLiteral("Il comune di Verdi_Roma non esiste."), ui::vbInformation,
+                                  QStringLiteral("Comune")};
+    EXPECT_TRUE(scimmia::testoTecnico(r, {QStringLiteral("Verdi_Roma")}).isEmpty());
+    EXPECT_FALSE(scimmia::testoTecnico(r).isEmpty());
+    const ui::MessageBoxRequest codice{QStringLiteral("Inserire la data di nascita relativa al codice fiscaleSERVER non valida!"),
+                                       ui::vbInformation, QStringLiteral("Controllo codice fiscale")};
+    EXPECT_TRUE(scimmia::testoTecnico(codice).isEmpty());
+    const ui::MessageBoxRequest percorso{QStringLiteral("Copiare il file \"circolare_6 maggio_2016_n_3689_C.PDF\" nella cartella "
+                                                        "/tmp/zelvo-MzSYvQ/help."),
+                                         ui::vbInformation, QStringLiteral("Guida")};
+    EXPECT_TRUE(scimmia::testoTecnico(percorso).isEmpty());
 }
 
 }  // namespace

@@ -105,11 +105,53 @@ QString descrivi(QWidget* w) {
 
 }  // namespace
 
-QString testoTecnico(const QString& testo) {
-    static const QRegularExpression procedura(
-        QStringLiteral("\\b[A-Za-z0-9]+_(Click|DblClick|Change|Load|Unload|KeyPress|KeyDown|LostFocus|GotFocus|Validate|"
-                       "Activate|Initialize|Timer)\\b"));
-    static const QRegularExpression erroreBaseDati(QStringLiteral("Errore n\\. *3[0-9]{3}\\b"));
+namespace {
+
+// The words of a box that look like the program's inside: a routine's name
+// ("cmd_Salva_Click", "tvModuli_NodeClick", "SalvaOccorrenza"): a name with
+// an underscore inside, or a word whose small letter runs into a capital
+// followed by small letters again, with small letters and capitals both (a
+// word run into a code in capitals, "fiscaleRSSMRA80", is a message and the
+// code it names).
+QString nomeDiProcedura(const QString& testo) {
+    static const QRegularExpression nome(QStringLiteral("\\b[A-Za-z][A-Za-z0-9]*(?:_[A-Za-z0-9]+)+\\b|"
+                                                        "\\b[A-Za-z]*[a-z][A-Z][A-Z0-9]*[a-z][A-Za-z0-9]*\\b"));
+    static const QRegularExpression piccola(QStringLiteral("[a-z]")), grande(QStringLiteral("[A-Z]"));
+    for (auto it = nome.globalMatch(testo); it.hasNext();) {
+        const QString parola = it.next().captured(0);
+        if (parola.contains(piccola) && parola.contains(grande)) return parola;
+    }
+    return QString();
+}
+
+// A box's words without what is the user's or the machine's: what the user
+// typed (a box may repeat it, upper-cased too; three characters or more),
+// names in quotes (a file to copy) and paths.
+QString paroleDelProgramma(QString testo, const QStringList& digitati) {
+    for (const QString& d : digitati) {
+        if (d.trimmed().size() < 3) continue;
+        // Upper-cased as the boxes store it, a vowel's accent as an apostrophe.
+        QString maiuscolo = d.toUpper();
+        for (const auto& [accentata, apostrofo] : {std::pair{u'À', "A'"}, std::pair{u'È', "E'"}, std::pair{u'É', "E'"},
+                                                   std::pair{u'Ì', "I'"}, std::pair{u'Ò', "O'"}, std::pair{u'Ù', "U'"}})
+            maiuscolo.replace(QChar(accentata), QLatin1String(apostrofo));
+        testo.replace(d, QStringLiteral(" "));
+        testo.replace(d.toUpper(), QStringLiteral(" "));
+        testo.replace(maiuscolo, QStringLiteral(" "));
+    }
+    static const QRegularExpression citato(QStringLiteral("\"[^\"]*\"|«[^»]*»")), percorso(QStringLiteral("\\S*[\\\\/]\\S*"));
+    testo.replace(citato, QStringLiteral(" "));
+    testo.replace(percorso, QStringLiteral(" "));
+    return testo;
+}
+
+}  // namespace
+
+QString testoTecnico(const ui::MessageBoxRequest& r, const QStringList& digitati) {
+    if (r.error) return QStringLiteral("the report of a trapped error");
+    const QString testo = paroleDelProgramma(r.title + QLatin1Char('\n') + r.prompt, digitati);
+    // "Errore n. 3163 - ...", "Errore n.13 - ...", "Errore 51: ...".
+    static const QRegularExpression numeroErrore(QStringLiteral("\\bErrore +(?:n\\. *)?[0-9]+\\b"));
     static const QRegularExpression sql(
         QStringLiteral("\\b(SELECT\\b.*\\bFROM|INSERT INTO|UPDATE\\b.*\\bSET|DELETE\\b.*\\bFROM|CREATE TABLE|ALTER TABLE)\\b"));
     static const QRegularExpression motore(QStringLiteral("\\b(sqlite|SQLITE|sqlcipher|no such (table|column)|syntax error|"
@@ -118,8 +160,8 @@ QString testoTecnico(const QString& testo) {
         QStringLiteral("\\b(the|The|is not|cannot|Cannot|could not|Could not|failed|Failed|not found|No such|invalid|Invalid|"
                        "expected|Expected|Element|element|declaration|Start tag|Document is empty|attribute|Permission "
                        "denied|No such file|error:|Error:)\\b"));
-    if (auto m = procedura.match(testo); m.hasMatch()) return QStringLiteral("a procedure's name (%1)").arg(m.captured(0));
-    if (auto m = erroreBaseDati.match(testo); m.hasMatch()) return QStringLiteral("a database error (%1)").arg(m.captured(0));
+    if (const QString p = nomeDiProcedura(testo); !p.isEmpty()) return QStringLiteral("a routine's name (%1)").arg(p);
+    if (auto m = numeroErrore.match(testo); m.hasMatch()) return QStringLiteral("an error's number (%1)").arg(m.captured(0));
     if (auto m = sql.match(testo); m.hasMatch()) return QStringLiteral("SQL (%1)").arg(m.captured(0));
     if (auto m = motore.match(testo); m.hasMatch()) return QStringLiteral("the engine's words (%1)").arg(m.captured(0));
     if (auto m = inglese.match(testo); m.hasMatch()) return QStringLiteral("English (%1)").arg(m.captured(0));
@@ -209,7 +251,6 @@ void Scimmia::gioca(ui::Form& finestra, int eventi) {
     if (qEnvironmentVariableIsSet("MONKEY_VERBOSE"))
         std::fprintf(stderr, "monkey seed %u: %s\n", seme_, finestra.name().toLocal8Bit().constData());
     QPointer<ui::Form> f(&finestra);
-    if (eventi > 0) giocate_ << finestra.name();
     for (int i = 0; i < eventi && f && f->loaded(); ++i) evento(*f);
 }
 
@@ -218,6 +259,15 @@ void Scimmia::evento(ui::Form& finestra) {
     QWidget* dove = &finestra;
     if (auto* main = dynamic_cast<ui::MdiForm*>(&finestra); main && main->activeForm() && caso(3) > 0)
         dove = main->activeForm();
+    // A user acts on the window in front: a click brings it there, so that
+    // the focus moves between its controls with their events.
+    if (QWidget* davanti = dove->window(); QApplication::activeWindow() != davanti) {
+        const QPointer<ui::Form> viva(&finestra);
+        const QPointer<QWidget> qui(dove);
+        QApplication::setActiveWindow(davanti);
+        QCoreApplication::processEvents();
+        if (!viva || !viva->loaded() || !qui) return;
+    }
     const QList<QWidget*> w = bersagli(dove);
     const QList<ui::Menu*> m = vociMenu(&finestra);
     ++giocati_;
@@ -230,11 +280,13 @@ void Scimmia::evento(ui::Form& finestra) {
             if (menuEsclusi_.contains(voce->name(), Qt::CaseInsensitive)) return;
             azione = QStringLiteral("menu %1 \"%2\" of %3").arg(voce->name(), voce->caption(), finestra.name());
             annota(azione);
+            giocata(&finestra);
             voce->click();
         } else if (!w.isEmpty()) {
             QWidget* b = w.at(caso(static_cast<int>(w.size())));
             const QPoint punto(1 + caso(qMax(1, b->width() - 2)), 1 + caso(qMax(1, b->height() - 2)));
             QPointer<QWidget> bp(b);
+            giocata(b);
             if (tipo < 50) {
                 azione = QStringLiteral("click %1").arg(descrivi(b));
                 annota(azione);
@@ -245,6 +297,7 @@ void Scimmia::evento(ui::Form& finestra) {
                 QTest::mouseDClick(b, Qt::LeftButton, Qt::NoModifier, punto);
             } else if (tipo < 80) {
                 const QString t = testoCasuale();
+                digitato(t);
                 azione = QStringLiteral("type \"%1\" into %2").arg(t, descrivi(b));
                 annota(azione);
                 b->setFocus(Qt::TabFocusReason);
@@ -266,6 +319,7 @@ void Scimmia::evento(ui::Form& finestra) {
                 QTest::keyClick(dest, k);
             } else {
                 const QString t = testoCasuale();
+                digitato(t);
                 QGuiApplication::clipboard()->setText(t);
                 azione = QStringLiteral("paste \"%1\" into %2").arg(t, descrivi(b));
                 annota(azione);
@@ -283,6 +337,19 @@ void Scimmia::evento(ui::Form& finestra) {
     inizioEvento_ = 0;
 }
 
+void Scimmia::giocata(QWidget* dove) {
+    for (QWidget* p = dove; p; p = p->parentWidget())
+        if (auto* f = dynamic_cast<ui::Form*>(p)) {
+            giocate_ << f->name();
+            return;
+        }
+}
+
+void Scimmia::digitato(const QString& testo) {
+    digitati_ << testo;
+    while (digitati_.size() > 40) digitati_.removeFirst();
+}
+
 bool Scimmia::giocaModale(ui::Form& finestra) {
     QPointer<ui::Form> f(&finestra);
     annota(QStringLiteral("modal window %1").arg(finestra.name()));
@@ -293,7 +360,6 @@ bool Scimmia::giocaModale(ui::Form& finestra) {
     // A window opened from a window opened from a window: closed at once.
     if (profondita_ < 3) {
         ++profondita_;
-        giocate_ << finestra.name();
         if (auto passi = guide_.value(finestra.name())) {
             annota(QStringLiteral("the user's steps in %1").arg(finestra.name()));
             try {
@@ -319,7 +385,8 @@ int Scimmia::rispostaBox(const ui::MessageBoxRequest& r) {
     ++box_;
     const QString testo = r.title + QLatin1Char('\n') + r.prompt;
     annota(QStringLiteral("box \"%1\": %2").arg(r.title, QString(r.prompt).replace(QLatin1Char('\r'), QLatin1Char(' ')).left(160)));
-    if (const QString perche = testoTecnico(testo); !perche.isEmpty())
+    if (const QString perche = ammessi_.contains(r.title) && !r.error ? QString() : testoTecnico(r, digitati_);
+        !perche.isEmpty())
         guasto(QStringLiteral("a box with technical text, %1:\n  %2\n  shown from:\n    %3")
                    .arg(perche, QString(testo).replace(QLatin1Char('\r'), QLatin1Char(' ')), pila()));
     static const QList<int> risposte[] = {{ui::vbOK},           {ui::vbOK, ui::vbCancel},  {ui::vbAbort, ui::vbRetry, ui::vbIgnore},

@@ -5,8 +5,9 @@
 // raise at random (a modal window is played in turn, then closed); and it
 // reports what a user must never meet: an error leaving a handler (caught at
 // the event boundary, or escaping where there is none), a window
-// that stops answering, a box whose text is technical (procedure names,
-// database errors, SQL, English).
+// that stops answering, a box of the program's error handlers (marked as
+// such, whatever its words), a box whose text is technical (routine names,
+// error numbers, SQL, the engine's words, English).
 
 #include "platform/ui/Ui.h"
 
@@ -25,8 +26,9 @@
 
 namespace scimmia {
 
-// Why a box's text is technical, or "" when it speaks to the user.
-QString testoTecnico(const QString& testo);
+// Why a box is a fault (an error's report, or technical text), or "" when it
+// speaks to the user. digitati: what the user typed, which a box may repeat.
+QString testoTecnico(const ui::MessageBoxRequest& r, const QStringList& digitati = {});
 
 class Scimmia {
 public:
@@ -47,7 +49,11 @@ public:
     // its random events: a wizard led to the page whose buttons open the
     // next window, which is then played in turn.
     void guida(const QString& finestra, std::function<void(ui::Form&)> passi) { guide_.insert(finestra, std::move(passi)); }
-    // The windows that received events, by name.
+    // Boxes of these titles are the program's own words, technical as they
+    // look: not reported.
+    void ammetti(const QStringList& titoli) { ammessi_ << titoli; }
+    // The windows that received events, by name: a window counts once an
+    // event was played into it.
     const QSet<QString>& finestreGiocate() const { return giocate_; }
 
     int eventiGiocati() const { return giocati_; }
@@ -58,6 +64,8 @@ private:
     friend class Servizi;
 
     void evento(ui::Form& finestra);
+    void giocata(QWidget* dove);
+    void digitato(const QString& testo);
     bool giocaModale(ui::Form& finestra);
     int rispostaBox(const ui::MessageBoxRequest& r);
     std::optional<QString> sceltaFile(const ui::FileDialogRequest& r);
@@ -72,6 +80,8 @@ private:
     std::function<void(const QString&)> segnala_;
     QStringList ultime_;
     QStringList menuEsclusi_;
+    QStringList ammessi_;
+    QStringList digitati_;  // the recent texts typed and pasted
     QMap<QString, std::function<void(ui::Form&)>> guide_;
     QSet<QString> giocate_;
     std::shared_ptr<Servizi> servizi_;

@@ -4,6 +4,7 @@
 #include "platform/vb/Locale.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QTest>
@@ -53,6 +54,12 @@ void UiTest::TearDown() {
     ui::setMessageBoxService(nullptr);
     ui::setDialogService(nullptr);
     QCoreApplication::processEvents();
+}
+
+void paste(QWidget* w, const QString& text) {
+    focus(w);
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_V, Qt::ControlModifier);
 }
 
 void showActive(QWidget* w) {

@@ -39,6 +39,10 @@ void focus(QWidget* w);
 // Types text into w key by key (characters beyond ASCII as their text).
 void type(QWidget* w, const QString& text);
 
+// Pastes text into w as the user does: w gets the focus as Tab gives it, the
+// clipboard holds the text, Ctrl+V.
+void paste(QWidget* w, const QString& text);
+
 // A left click where a check box's or option button's box is.
 void clickBox(QWidget* w);
 

@@ -18,6 +18,7 @@
 #include "desktop/shell/MDIFrm.h"
 #include "desktop/shell/frm_5_Configurazione.h"
 #include "desktop/shell/frm_1_Indice.h"
+#include "platform/ui/InputHold.h"
 #include "platform/win/Profili.h"
 #include "platform/xml/Document.h"
 #include "tests/strada/Banco.h"
@@ -34,6 +35,7 @@
 #include <QTimer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 
 #include <chrono>
@@ -163,6 +165,18 @@ protected:
         EXPECT_FALSE(s1->datiModificati) << "the first save";
         return s1;
     }
+    // The server holds the COMMIT of a save of the seat's street via (a
+    // trigger of its own name) until the condition rilascio of SQL holds,
+    // then carries it out, or refuses it for the save that is not done.
+    void commitTrattenuto(const QString& nome, const QString& via, const QString& rilascio, bool eseguito) {
+        sulServer(QStringLiteral("CREATE OR REPLACE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                                 "IF NEW.via = '%2' THEN FOR i IN 1..1200 LOOP PERFORM pg_stat_clear_snapshot(); "
+                                 "EXIT WHEN %3; PERFORM pg_sleep(0.05); END LOOP; %4END IF; RETURN NULL; END $$")
+                      .arg(nome, via, rilascio, eseguito ? QString() : QStringLiteral("RAISE EXCEPTION 'rifiutato'; ")));
+        sulServer(QStringLiteral("CREATE CONSTRAINT TRIGGER %1 AFTER UPDATE ON modulo_s1 DEFERRABLE INITIALLY DEFERRED "
+                                 "FOR EACH ROW EXECUTE FUNCTION %1()")
+                      .arg(nome));
+    }
     QString viaSalvata(long id) {
         return sulServer(QStringLiteral("SELECT m.via FROM modulo_s1 m JOIN moduli_x_pratiche x ON x.idmodulo = m.idmodulo_s1 "
                                         "WHERE x.idpratica = ?::integer AND x.modulobase = -1"),
@@ -224,7 +238,10 @@ protected:
         auto* t = new QTimer(&mentreAttivi_);
         t->setInterval(50);
         QObject::connect(t, &QTimer::timeout, [t, f] {
-            if (f()) t->deleteLater();
+            // Stopped at once: a deletion asked inside a wait waits for it to end.
+            if (!f()) return;
+            t->stop();
+            t->deleteLater();
         });
         t->start();
     }
@@ -233,6 +250,37 @@ protected:
             if (w->objectName() == QLatin1String("frmAttesaBaseDati") && w->isVisible()) return w;
         return nullptr;
     }
+    // What the program's windows of the database server say now (the wait
+    // window, the notice of the link), one after the other.
+    static QString avvisiRete() {
+        QStringList testi;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("frmAttesaBaseDati") && w->isVisible())
+                testi << static_cast<ui::Label*>(static_cast<ui::Form*>(w)->control(QStringLiteral("lblMessaggio")))->caption();
+        return testi.join(QLatin1Char('\n'));
+    }
+    // Runs the event loop for ms, calling passo with the time gone by, about every 20 ms.
+    static void perMs(int ms, const std::function<void(qint64)>& passo) {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            passo(t.elapsed());
+            QThread::msleep(5);
+        }
+    }
+    // Runs the event loop until fatto (at most ms).
+    static bool finche(const std::function<bool()>& fatto, int ms = 30000) {
+        QElapsedTimer t;
+        t.start();
+        while (!fatto() && t.elapsed() < ms) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(5);
+        }
+        return fatto();
+    }
+    // A key typed into a box, as the window system gives it.
+    static void digita(ui::TextBox& casella, QChar c) { QTest::keyClick(casella.editor(), c.toLatin1()); }
 
     // This process's workstation takes that name (its sessions on the
     // server are named after it, and only this test's are).
@@ -484,7 +532,7 @@ TEST_F(PostazioniTest, TheConnectionCutDuringASaveLeavesTheFilingAsItWas) {
     s1->txt(8).setText(QStringLiteral("VIA TAGLIO"));
     s1->txt(9).setText(QStringLiteral("99"));
     // The user is told the network's error (not the text about typed characters).
-    boxes->answer(ui::vbOK, QStringLiteral("Errore del disco o della rete."));
+    boxes->answer(ui::vbOK, QStringLiteral("Il collegamento con il server della base dati si è interrotto."));
     s1->cmd_Salva->setValue(true);
     EXPECT_TRUE(s1->datiModificati) << "the save did not go through";
     EXPECT_EQ(boxes->pending(), 0);
@@ -821,7 +869,7 @@ TEST_F(PostazioniTest, ALinkCutDuringASaveShowsTheWaitWindowAndKeepsEveryTable) 
         rele->uccidi();  // the link is gone for good
         return true;
     });
-    boxes->answer(ui::vbOK, QStringLiteral("Errore del disco o della rete."));
+    boxes->answer(ui::vbOK, QStringLiteral("Il collegamento con il server della base dati si è interrotto."));
     t.start();
     s1->cmd_Salva->setValue(true);
     EXPECT_EQ(boxes->pending(), 0);
@@ -844,9 +892,10 @@ TEST_F(PostazioniTest, ALinkCutDuringASaveShowsTheWaitWindowAndKeepsEveryTable) 
 
 // The link of a workstation goes silent while the server still keeps its
 // session, and with it the lock of the filing open there. At the next
-// Applica the statement that waits is given up ("Abbandona"), the program
-// connects again, takes its own filing back from that session (instead of
-// counting it lost to "another" workstation of its own name) and saves.
+// Applica the statement that waits is given up ("Abbandona"), which ends
+// the save with nothing kept; at the one after, the program connects again,
+// takes its own filing back from that session (instead of counting it lost
+// to "another" workstation of its own name) and saves.
 TEST_F(PostazioniTest, AWorkstationWhoseLinkDiedTakesItsFilingBackFromItsOwnOldSession) {
     attraversoIlRele();
     nomina(QStringLiteral("POSTAZIONE-T"));
@@ -859,9 +908,14 @@ TEST_F(PostazioniTest, AWorkstationWhoseLinkDiedTakesItsFilingBackFromItsOwnOldS
     rele->taglia();
     s1->txt(8).setText(QStringLiteral("VIA RIPRESA"));
     bool abbandonata = false;
-    mentre([&abbandonata] {
+    QElapsedTimer orologio;
+    orologio.start();
+    qint64 clic = -1, chiusa = -1;
+    mentre([&] {
         QWidget* w = finestraAttesa();
         if (!w) return false;
+        QObject::connect(w, &QObject::destroyed, [&] { chiusa = orologio.elapsed(); });
+        clic = orologio.elapsed();
         static_cast<ui::CommandButton*>(static_cast<ui::Form*>(w)->control(QStringLiteral("cmdAbbandona")))->click();
         abbandonata = true;
         return true;
@@ -870,9 +924,19 @@ TEST_F(PostazioniTest, AWorkstationWhoseLinkDiedTakesItsFilingBackFromItsOwnOldS
     QStringList visti;
     ui::setMessageBoxService(std::make_shared<ui::SilentMessageBoxService>([&visti](const QString& l) { visti << l; }));
     s1->cmd_Salva->setValue(true);
+    const qint64 finita = orologio.elapsed();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(abbandonata) << "the silent link kept a statement waiting";
+    EXPECT_GE(chiusa, 0);
+    EXPECT_LT(chiusa - clic, 1000) << "\"Abbandona\" ended the wait at once";
+    // Given up: nothing of it is kept, and nothing more was tried.
+    EXPECT_TRUE(s1->datiModificati) << visti.join(QLatin1Char('\n')).toStdString();
+    EXPECT_LT(finita - clic, 1500) << "the operation given up tried nothing more";
+    EXPECT_EQ(viaSalvata(id), QStringLiteral("VIA PRIMA"));
+    // The next Applica connects again and saves.
+    s1->cmd_Salva->setValue(true);
     QCoreApplication::processEvents();
     ui::setMessageBoxService(boxes);
-    EXPECT_TRUE(abbandonata) << "the silent link kept a statement waiting";
     EXPECT_GT(rele->collegamenti(), collegamenti) << "connected again";
     EXPECT_FALSE(s1->datiModificati) << visti.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(viaSalvata(id), QStringLiteral("VIA RIPRESA"));
@@ -881,6 +945,236 @@ TEST_F(PostazioniTest, AWorkstationWhoseLinkDiedTakesItsFilingBackFromItsOwnOldS
     EXPECT_EQ(operazione(rete::kChiHaLaPratica),
               QStringLiteral("La pratica ") + QString::number(id) + QStringLiteral(" è aperta su questa postazione (POSTAZIONE-T)."));
 }
+
+// A form typed into, one key every 500 ms, while its link goes silent, then
+// dies with the server out of reach, then comes back: every key shows at
+// once and in order (the lock check's question, every three seconds, does
+// not stop the window), the user is told within seconds that the link does
+// not answer and again when it is back, and the same window then saves
+// what was typed.
+TEST_F(PostazioniTest, KeysTypedIntoAFormWhileItsLinkIsCutAllArriveAtOnceInOrderAndTheUserIsToldOfTheLink) {
+    attraversoIlRele();
+    nomina(QStringLiteral("POSTAZIONE-K"));
+    ASSERT_TRUE(programma->avviaInProcesso());
+    frm_11_ModuloS1* s1 = sedeSalvata(QStringLiteral("IMPRESA DIGITATA"), 6);
+    ASSERT_NE(s1, nullptr);
+    const long id = globali().idPraticaCorrente;
+    ui::TextBox& via = s1->txt(8);
+    via.setText(QStringLiteral("VIA "));
+    uitest::focus(via.editor());
+    via.setSelStart(4);
+    QStringList visti;
+    ui::setMessageBoxService(std::make_shared<ui::SilentMessageBoxService>([&visti](const QString& l) { visti << l; }));
+
+    const QString cifre = QStringLiteral("0123456789701234567897");
+    constexpr qint64 kMorto = 8000, kTornato = 10000;
+    int scritte = 0;
+    QStringList ritardi;
+    qint64 silenzio = -1, ritorno = -1;
+    bool tagliato = false, morto = false, tornato = false;
+    QElapsedTimer orologio;
+    orologio.start();
+    auto passo = [&](qint64 ms) {
+        if (!tagliato) {
+            rele->taglia();  // nothing goes through any more
+            tagliato = true;
+        }
+        if (!morto && ms >= kMorto) {
+            // The link dies as its keepalives would end it, and the server cannot be reached.
+            rele->rifiuta(true);
+            rele->uccidi();
+            morto = true;
+        }
+        if (!tornato && ms >= kTornato) {
+            rele->rifiuta(false);
+            tornato = true;
+        }
+        if (scritte < cifre.size() && ms >= 500 * (scritte + 1)) {
+            digita(via, cifre[scritte]);
+            ++scritte;
+            if (via.text() != QStringLiteral("VIA ") + cifre.left(scritte)) ritardi << QString::number(ms) + QStringLiteral(": ") + via.text();
+        }
+        const QString avviso = avvisiRete();
+        if (silenzio < 0 && avviso.contains(QStringLiteral("non risponde"))) silenzio = ms;
+        if (tornato && ritorno < 0 && avviso.contains(QStringLiteral("ripristinato"))) ritorno = ms;
+    };
+    perMs(500 * static_cast<int>(cifre.size()) + 100, passo);
+    EXPECT_TRUE(finche([&] {
+        passo(orologio.elapsed());
+        return ritorno >= 0;
+    }, 15000));
+    ui::setMessageBoxService(boxes);
+    EXPECT_EQ(ritardi, QStringList()) << "every key showed as it was typed";
+    EXPECT_EQ(via.text(), QStringLiteral("VIA ") + cifre);
+    EXPECT_GE(silenzio, 0) << "the user was told that the link does not answer";
+    EXPECT_LT(silenzio, 7000) << "within seconds of the cut";
+    EXPECT_GE(ritorno, kTornato);
+    EXPECT_LT(ritorno - kTornato, 5000) << "and that it came back, soon after it did";
+    EXPECT_EQ(visti, QStringList()) << "no box stopped the typing";
+    s1->cmd_Salva->setValue(true);
+    EXPECT_FALSE(s1->datiModificati);
+    EXPECT_EQ(viaSalvata(id), QStringLiteral("VIA ") + cifre);
+}
+
+// Keys typed while a save waits on the server reach the window after the
+// save, in their order, and do not count as saved.
+TEST_F(PostazioniTest, KeysTypedWhileASaveWaitsOnTheServerArriveAfterItInOrder) {
+    nomina(QStringLiteral("POSTAZIONE-L"));
+    ASSERT_TRUE(programma->avviaInProcesso());
+    frm_11_ModuloS1* s1 = sedeSalvata(QStringLiteral("IMPRESA LENTA"), 7);
+    ASSERT_NE(s1, nullptr);
+    const long id = globali().idPraticaCorrente;
+    // The server takes three seconds over this save's row.
+    sulServer(QStringLiteral("CREATE OR REPLACE FUNCTION scrittura_lenta() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                             "IF NEW.via = 'VIA LENTA' THEN PERFORM pg_sleep(3); END IF; RETURN NEW; END $$"));
+    sulServer(QStringLiteral("CREATE TRIGGER scrittura_lenta BEFORE UPDATE ON modulo_s1 FOR EACH ROW EXECUTE FUNCTION scrittura_lenta()"));
+    ui::TextBox& via = s1->txt(8);
+    via.setText(QStringLiteral("VIA LENTA"));
+    uitest::focus(via.editor());
+    via.setSelStart(9);
+    QElapsedTimer t;
+    t.start();
+    QString durante;
+    bool finestra = false;
+    int scritte = 0;
+    mentre([&] {
+        // One key early in the wait, two once the wait window shows.
+        if (scritte == 0 && t.elapsed() > 300) digita(via, QLatin1Char('1')), ++scritte;
+        if (finestraAttesa()) finestra = true;
+        if (finestra && scritte < 3) digita(via, QLatin1Char(scritte == 1 ? '2' : '3')), ++scritte;
+        durante = via.text();
+        return scritte == 3;
+    });
+    s1->cmd_Salva->setValue(true);
+    EXPECT_TRUE(finestra) << "the wait window showed while the keys were typed";
+    EXPECT_EQ(durante, QStringLiteral("VIA LENTA")) << "nothing reached the window during the wait";
+    EXPECT_TRUE(finche([] { return ui::InputHold::pending() == 0; }));
+    EXPECT_EQ(via.text(), QStringLiteral("VIA LENTA123"));
+    EXPECT_TRUE(s1->datiModificati) << "the keys came after the save";
+    EXPECT_EQ(viaSalvata(id), QStringLiteral("VIA LENTA"));
+    sulServer(QStringLiteral("DROP TRIGGER scrittura_lenta ON modulo_s1"));
+}
+
+// The lock lost to another workstation: closing the form window with
+// changes asks nothing it could not do and writes nothing (no panel
+// states), and so does closing the filing's workbench.
+TEST_F(PostazioniTest, AFormWindowOfAFilingLostToAnotherWorkstationClosesAskingAndWritingNothing) {
+    nomina(QStringLiteral("POSTAZIONE-P"));
+    ASSERT_TRUE(programma->avviaInProcesso());
+    rete::Sessione::corrente().impostaIntervalloVerifica(600000);
+    frm_11_ModuloS1* s1 = sedeSalvata(QStringLiteral("IMPRESA CHIUSA"), 8);
+    ASSERT_NE(s1, nullptr);
+    const long id = globali().idPraticaCorrente;
+    Postazione& a = avvia(QStringLiteral("A"), QStringLiteral("apri"), {QStringLiteral("ZELVO_POSTAZIONE_PRATICA=") + QString::number(id)});
+    ASSERT_FALSE(a.attendi(QStringLiteral("AVVIATA"), 120000).isEmpty()) << a.uscita.toStdString();
+    sulServer(QStringLiteral("SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity WHERE application_name = ? "
+                             "AND pid <> pg_backend_pid()"),
+              {vb::Variant(rete::nomeSessione(QStringLiteral("POSTAZIONE-P")))});
+    ASSERT_FALSE(a.attendi(QStringLiteral("APERTA "), 60000).isEmpty()) << a.uscita.toStdString();
+    // What this workstation's closing could write (workstation A, which
+    // holds the filing now, writes to the filing's own row as it opens it).
+    auto suoi = [this] {
+        std::vector<dao::CopiedTable> t = somme();
+        std::erase_if(t, [](const dao::CopiedTable& c) { return c.name.compare(QLatin1String("PRATICHE"), Qt::CaseInsensitive) == 0; });
+        return t;
+    };
+    const std::vector<dao::CopiedTable> prima = suoi();
+
+    s1->txt(8).setText(QStringLiteral("VIA MAI SALVATA"));
+    ASSERT_TRUE(s1->datiModificati);
+    QStringList visti;
+    ui::setMessageBoxService(std::make_shared<ui::SilentMessageBoxService>([&visti](const QString& l) { visti << l; }));
+    strada::premi(*s1->cmd_Chiudi);
+    EXPECT_EQ(strada::finestraAperta<frm_11_ModuloS1>(QStringLiteral("frm_11_ModuloS1")), nullptr) << "the window closed";
+    frm_4_GruppoModelliPratiche* b = bancoDiLavoroAperto();
+    ASSERT_NE(b, nullptr);
+    // The workbench's header changed too.
+    b->cmbqualita->setListIndex(b->cmbqualita->listIndex() == 1 ? 2 : 1);
+    EXPECT_TRUE(b->Cmd(9).enabled());
+    b->unload();
+    QCoreApplication::processEvents();
+    ui::setMessageBoxService(boxes);
+    EXPECT_EQ(visti.filter(QStringLiteral("Modifiche in corso")), QStringList()) << visti.join(QLatin1Char('\n')).toStdString();
+    // At most the notice that the filing was taken (when the workstation
+    // noticed it first); no question, no error.
+    EXPECT_EQ(visti.filter(QStringLiteral("Vuoi salvare")), QStringList()) << visti.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(visti.filter(QStringLiteral("Errore n.")), QStringList()) << visti.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(visti.filter(QStringLiteral("nel frattempo dalla postazione POSTAZIONE-A")).size(), visti.size())
+        << visti.join(QLatin1Char('\n')).toStdString();
+    const std::vector<dao::CopiedTable> dopo = suoi();
+    ASSERT_EQ(dopo.size(), prima.size());
+    for (size_t i = 0; i < prima.size(); ++i) EXPECT_EQ(dopo[i].checksum, prima[i].checksum) << prima[i].name.toStdString();
+    EXPECT_EQ(viaSalvata(id), QStringLiteral("VIA PRIMA"));
+}
+
+// A save whose COMMIT's answer is lost while the server cannot be reached,
+// for longer than the session that sent it lives: the program says that it
+// does not know yet, asks the server as soon as it can be reached (the
+// transaction's id outlives its session), says how it went, and the window
+// shows it: saved, no longer changed; not saved, still changed.
+class CommitPersoATempoLungo : public PostazioniTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CommitPersoATempoLungo, IsSettledOnceTheServerCanBeAskedAndTheWindowShowsTheTruth) {
+    const bool eseguito = GetParam();
+    attraversoIlRele();
+    nomina(QStringLiteral("POSTAZIONE-D"));
+    ASSERT_TRUE(programma->avviaInProcesso());
+    frm_11_ModuloS1* s1 = sedeSalvata(QStringLiteral("IMPRESA SOSPESA"), eseguito ? 9 : 10);
+    ASSERT_NE(s1, nullptr);
+    const long id = globali().idPraticaCorrente;
+    // The server holds this save's COMMIT until the test lets it go.
+    sulServer(QStringLiteral("CREATE SEQUENCE rilascio_commit"));
+    commitTrattenuto(QStringLiteral("commit_sospeso"), QStringLiteral("VIA SOSPESA"), QStringLiteral("(SELECT is_called FROM rilascio_commit)"),
+                     eseguito);
+    const std::vector<dao::CopiedTable> prima = somme();
+
+    s1->txt(8).setText(QStringLiteral("VIA SOSPESA"));
+    mentre([&] {
+        if (!finestraAttesa()) return false;
+        // The link dies during the COMMIT, and the server is out of reach.
+        rele->rifiuta(true);
+        rele->uccidi();
+        return true;
+    });
+    boxes->answer(ui::vbOK, QStringLiteral("non è ancora noto"));
+    s1->cmd_Salva->setValue(true);
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_TRUE(s1->datiModificati) << "not known to be saved";
+    EXPECT_TRUE(s1->cmd_Salva->enabled());
+    // The COMMIT goes on at the server, and the session that sent it ends.
+    sulServer(QStringLiteral("SELECT nextval('rilascio_commit')"));
+    // (The test's own session carries the workstation's name too.)
+    const auto sessioni = [this] {
+        return sulServer(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE application_name = ? AND pid <> pg_backend_pid()"),
+                         {vb::Variant(rete::nomeSessione(QStringLiteral("POSTAZIONE-D")))})
+            .toLong();
+    };
+    ASSERT_TRUE(finche([&] { return sessioni() == 0; }, 60000)) << "the session that sent the COMMIT is gone";
+    EXPECT_EQ(boxes->shown().size(), 1) << "nothing was settled while the server could not be reached";
+
+    // The server in reach again: the lock check's question opens a session,
+    // and the commit is settled there.
+    boxes->answer(ui::vbOK, eseguito ? QStringLiteral("salvataggio eseguito") : QStringLiteral("salvataggio non eseguito"));
+    rele->rifiuta(false);
+    EXPECT_TRUE(finche([&] { return boxes->pending() == 0; })) << "told how it went";
+    sulServer(QStringLiteral("DROP TRIGGER commit_sospeso ON modulo_s1"));
+    if (eseguito) {
+        EXPECT_EQ(viaSalvata(id), QStringLiteral("VIA SOSPESA"));
+        EXPECT_FALSE(s1->datiModificati) << "the window shows what was stored";
+        EXPECT_FALSE(s1->cmd_Salva->enabled());
+    } else {
+        confronta(prima);
+        EXPECT_TRUE(s1->datiModificati) << "what was typed stays, to be saved again";
+        EXPECT_TRUE(s1->cmd_Salva->enabled());
+        EXPECT_EQ(s1->txt(8).text(), QStringLiteral("VIA SOSPESA"));
+        s1->cmd_Salva->setValue(true);
+        EXPECT_FALSE(s1->datiModificati);
+        EXPECT_EQ(viaSalvata(id), QStringLiteral("VIA SOSPESA"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Conferma, CommitPersoATempoLungo, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Eseguito" : "NonEseguito"; });
 
 // A registry import whose merge window stays open while another workstation
 // adds a company: the import's new companies take keys of their own when
@@ -998,17 +1292,11 @@ TEST_P(CommitPerso, TheProgramSaysWhetherTheSaveTookPlaceAndIsRight) {
     ASSERT_NE(s1, nullptr);
     const long id = globali().idPraticaCorrente;
     // The server holds this save's COMMIT until the workstation has opened
-    // a new session (its link is gone: the answer can no longer reach it),
-    // then carries it out, or refuses it for the save that is not done.
-    sulServer(QStringLiteral("CREATE OR REPLACE FUNCTION commit_lento() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
-                             "IF NEW.via = 'VIA CONFERMATA' THEN FOR i IN 1..1200 LOOP PERFORM pg_stat_clear_snapshot(); "
-                             "EXIT WHEN EXISTS (SELECT 1 FROM pg_stat_activity WHERE pid <> pg_backend_pid() "
-                             "AND application_name = current_setting('application_name') AND backend_start > statement_timestamp()); "
-                             "PERFORM pg_sleep(0.05); END LOOP; ") +
-              (eseguito ? QString() : QStringLiteral("RAISE EXCEPTION 'rifiutato'; ")) +
-              QStringLiteral("END IF; RETURN NULL; END $$"));
-    sulServer(QStringLiteral("CREATE CONSTRAINT TRIGGER commit_lento AFTER UPDATE ON modulo_s1 DEFERRABLE INITIALLY DEFERRED "
-                             "FOR EACH ROW EXECUTE FUNCTION commit_lento()"));
+    // a new session (its link is gone: the answer can no longer reach it).
+    commitTrattenuto(QStringLiteral("commit_lento"), QStringLiteral("VIA CONFERMATA"),
+                     QStringLiteral("EXISTS (SELECT 1 FROM pg_stat_activity WHERE pid <> pg_backend_pid() "
+                                    "AND application_name = current_setting('application_name') AND backend_start > statement_timestamp())"),
+                     eseguito);
     const std::vector<dao::CopiedTable> prima = somme();
 
     s1->txt(8).setText(QStringLiteral("VIA CONFERMATA"));

@@ -97,6 +97,10 @@ void Rele::gira() {
         // A new link joins once those watched have been served.
         if (attesa[0].revents & POLLIN) {
             const int cliente = ::accept(ascolto_, nullptr, nullptr);
+            if (rifiuta_) {
+                if (cliente >= 0) ::close(cliente);
+                continue;
+            }
             const int server = ::socket(AF_INET, SOCK_STREAM, 0);
             sockaddr_in a = indirizzo(server_);
             if (cliente >= 0 && ::connect(server, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) {

@@ -3,8 +3,9 @@
 // a thread of its own: what the workstation sends goes to the server and
 // back, until the test cuts the link (nothing goes through any more, as on
 // a network that loses its packets) or kills it (its connections close, as
-// when the relay's process dies). New connections always go through: the
-// workstation can connect again after a link was killed.
+// when the relay's process dies). New connections go through, unless the
+// test refuses them for a while: the workstation can connect again after a
+// link was killed.
 
 #include <QString>
 
@@ -26,6 +27,9 @@ public:
     void taglia();
     // The links open now are closed (taglia's included).
     void uccidi();
+    // While on, a new connection is closed as soon as it comes (the server
+    // cannot be reached); off, they go through again.
+    void rifiuta(bool on) { rifiuta_ = on; }
     // Connections relayed so far.
     int collegamenti() const { return collegamenti_; }
 
@@ -34,7 +38,7 @@ private:
     int ascolto_ = -1;
     int mia_ = 0;
     int server_ = 0;
-    std::atomic<bool> fine_{false}, taglia_{false}, uccidi_{false};
+    std::atomic<bool> fine_{false}, taglia_{false}, uccidi_{false}, rifiuta_{false};
     std::atomic<int> collegamenti_{0};
     std::thread filo_;
 };

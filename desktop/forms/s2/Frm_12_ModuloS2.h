@@ -150,6 +150,11 @@ public:
     void Opt_KeyDown(int Index, int& KeyCode, int Shift);
     void TxtFormaGiur_Change();
     void TxtFormaGiur_LostFocus();
+    // A legal-form code of one letter, or of two that the list lacks, is
+    // refused as on leaving its box: the message, the box emptied, the focus
+    // back. True when it was (the save refuses one that the focus never left:
+    // the window's close box, a menu).
+    bool rifiutaFormaGiuridica();
     void TxtStatoEUID_Change(int Index);
     void TxtCodRegistroEUID_Change(int Index);
     void TxtCodRegistroEUID_LostFocus(int Index);

@@ -444,11 +444,14 @@ void Frm_12_ModuloS2::TxtFormaGiur_Change() {
     });
 }
 
-void Frm_12_ModuloS2::TxtFormaGiur_LostFocus() {
+void Frm_12_ModuloS2::TxtFormaGiur_LostFocus() { rifiutaFormaGiuridica(); }
+
+bool Frm_12_ModuloS2::rifiutaFormaGiuridica() {
     const int l = static_cast<int>(TxtFormaGiur->text().length());
-    if (l != 1 && (l < 2 || CmbFormaGiur->listIndex() != -1)) return;
+    if (l != 1 && (l < 2 || CmbFormaGiur->listIndex() != -1)) return false;
     ui::msgBox(QStringLiteral("Codice Forma Giuridica inserito non Corretto!"), ui::vbInformation,
                QStringLiteral("Forma Giuridica (2)"));
     TxtFormaGiur->setText(QString());
     funzioniGUI::daiFuoco(*TxtFormaGiur);
+    return true;
 }

@@ -179,13 +179,18 @@ bool Frm_12_ModuloS2::controllaRigheAperte() {
     return true;
 }
 
-// Before anything is written: the tax codes of the company and of the
+// Before anything is written: the legal-form code, when the focus never
+// left its box; the tax codes of the company and of the
 // network (both told), those of the open rows, the VAT number, a changed
 // legal form checked again against the INT S panels (one filled in since it
 // was typed refuses it with the panels it would lose), then the questions
 // whether each changed part goes into the registry.
 bool Frm_12_ModuloS2::ControlliSalvataggio() {
     ui::SSTab& schede = SSTab1(0);
+    if (rifiutaFormaGiuridica()) {
+        funzioniGUI::mostraScheda(schede, 1);
+        return false;
+    }
     bool corretto = true;
     if (!txt(49).text().isEmpty() && !commonCodiceFiscale::verificaCodiceFiscale(txt(49).text())) {
         funzioniGUI::avvisoControllo(QStringLiteral("Codice fiscale errato."), QStringLiteral("Riq. 3 / CODICE FISCALE"));

@@ -128,6 +128,24 @@ TEST_F(Modulo, TypingAndApplicaWriteTheRowAnnullaReadsItAgain) {
     EXPECT_TRUE(f.datiModificati);
 }
 
+// The link dies once the save is committed: the window says in words that
+// the data were saved and could not be read back, and shows itself saved.
+TEST_F(Modulo, ALinkLostAfterTheCommitLeavesTheWindowSavedAndSaysSo) {
+    prova::FinestraProva& f = apri();
+    f.txt(2).setText(QStringLiteral("Milano"));
+    f.dopoConferma = [] {
+        throw vb::Errore(3043, QStringLiteral("Il collegamento con il server della base dati si è interrotto."), QStringLiteral("dao"));
+    };
+    boxes->answer(ui::vbOK, QStringLiteral("I dati sono stati salvati, ma la finestra non ha potuto rileggerli"));
+    QTest::mouseClick(f.cmd_Salva, Qt::LeftButton);
+    EXPECT_EQ(boxes->pending(), 0);
+    ASSERT_EQ(boxes->shown().size(), 1) << "no error report beside it";
+    EXPECT_TRUE(boxes->shown().first().request.prompt.contains(QStringLiteral("si è interrotto")));
+    EXPECT_EQ(testo(QStringLiteral("SELECT Comune FROM MODULO_PROVA WHERE IDMODULO_PROVA = 1")).toStdString(), "MILANO");
+    EXPECT_FALSE(f.datiModificati);
+    EXPECT_FALSE(f.cmd_Salva->enabled());
+}
+
 TEST_F(Modulo, ApplicaValidatesWhenTheBoxIsTicked) {
     QList<long> chiamate;
     puntiDiIngressoModuli().validazioneImmediataModulo = [&](const dao::DatabasePtr&, long pratica, long modulo,

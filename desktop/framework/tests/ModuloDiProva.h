@@ -60,13 +60,18 @@ public:
     // was seen.
     std::function<void()> scrittureCollegate;
     int scrittureConfermate = 0;
+    // What happens once the save is committed (a link that dies then).
+    std::function<void()> dopoConferma;
 
 protected:
     bool ControlliSalvataggio() override;
     void ScrittureCollegate() override {
         if (scrittureCollegate) scrittureCollegate();
     }
-    void ScrittureCollegateConfermate() override { ++scrittureConfermate; }
+    void ScrittureCollegateConfermate() override {
+        ++scrittureConfermate;
+        if (dopoConferma) dopoConferma();
+    }
 };
 
 }  // namespace prova

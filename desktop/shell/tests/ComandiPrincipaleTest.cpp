@@ -64,6 +64,20 @@ TEST_F(ComandiPrincipale, DeletingTheSelectedFilingRemovesItsRowsOnly) {
     EXPECT_EQ(indice.Grid->rows(), 3) << "the grid is reloaded without the deleted filing";
 }
 
+// The last filing deleted: the index closes, so that "Apri pratica" cannot
+// reach the filing gone.
+TEST_F(ComandiPrincipale, DeletingTheLastFilingClosesTheIndex) {
+    p.aggiungiPratica(1, "2");
+    frm_1_Indice& indice = apriIndice();
+    indice.Salta_a_Riga(1);
+    uitest::focus(indice.Grid);
+    boxes->answer(ui::vbYes, "Si vuole cancellare l'intera pratica 1?");
+    w->voce("mnuEliminaPratica").click();
+    EXPECT_EQ(righe("PRATICHE", 1), 0);
+    EXPECT_EQ(w->indiceAperto(), nullptr);
+    EXPECT_EQ(boxes->pending(), 0);
+}
+
 TEST_F(ComandiPrincipale, TheDelKeyInAFilterBoxDeletesTheCharacterAfterTheCaret) {
     p.aggiungiPratica(1, "2");
     frm_1_Indice& indice = apriIndice();

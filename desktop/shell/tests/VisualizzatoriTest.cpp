@@ -10,6 +10,7 @@
 #include "desktop/shell/PuntiDiIngresso.h"
 #include "desktop/shell/Visualizzatori.h"
 #include "desktop/shell/tests/ProgrammaDiProva.h"
+#include "platform/com/Registro.h"
 #include "platform/win/Processi.h"
 #include "tests/support/UiTest.h"
 
@@ -146,6 +147,25 @@ TEST_F(Rapporto, TheCurrentFilingIsValidatedAndItsReportShownThroughItsStyleShee
     w.OpenForm("", false, false);
     EXPECT_EQ(validazioni, 2);
     EXPECT_EQ(p.folder.readFile("EsitiValidazione/AB12CD34.xml").count("xml-stylesheet"), 1);
+}
+
+// A window the validation opens (the cooperative's question on its
+// capital) gives the activation back to the viewer as it closes: the viewer
+// does not start the same validation again inside it.
+TEST_F(Rapporto, TheViewerActivatedWhileItsValidationRunsDoesNotValidateAgain) {
+    auto valida = puntiDiIngresso().validazionePratica;
+    puntiDiIngresso().validazionePratica = [this, valida](const dao::DatabasePtr& db, const com::ObjectPtr& pratica,
+                                                          const QString& cartella, bool mostra) {
+        if (validazioni == 0) {
+            ui::activate(ui::mdiForm());
+            ui::activate(&frm_202_Aiuto::istanza());
+        }
+        return valida(db, pratica, cartella, mostra);
+    };
+    frm_202_Aiuto& w = frm_202_Aiuto::istanza();
+    w.OpenForm("", false, false);
+    EXPECT_EQ(validazioni, 1);
+    EXPECT_EQ(w.Indirizzo, p.cartella() + "\\EsitiValidazione\\AB12CD34.xml");
 }
 
 TEST_F(Rapporto, AReportWithFindingsUsesTheHelpStyleSheet) {

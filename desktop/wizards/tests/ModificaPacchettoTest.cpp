@@ -141,6 +141,26 @@ TEST_F(Editor, ACommaInAnAmountGoesOnToItsDecimals) {
     });
 }
 
+// An amount holds the digits its column keeps: a longer one pasted or typed
+// is refused where it goes in, and "&Ok" writes what the box shows.
+TEST_F(Editor, AnAmountLongerThanItsColumnIsRefusedWhereItIsPastedOrTyped) {
+    apri([this](E& e) {
+        e.TxtVersato->setSelStart(0);
+        e.TxtVersato->setSelLength(static_cast<int>(e.TxtVersato->text().size()));
+        boxes->answer(ui::vbOK, QStringLiteral("Il campo accetta al massimo 15 cifre."));
+        uitest::paste(e.TxtVersato->editor(), QStringLiteral("99999999999999999999"));
+        EXPECT_EQ(e.TxtVersato->text(), QStringLiteral("999.999.999.999.999"));
+        boxes->answer(ui::vbOK, QStringLiteral("Il campo accetta al massimo 15 cifre."));
+        digitaTasti(*e.TxtVersato, QStringLiteral("9"));
+        EXPECT_EQ(e.TxtVersato->text(), QStringLiteral("999.999.999.999.999"));
+        EXPECT_EQ(boxes->pending(), 0);
+        clic(e.CmdConferma);
+        EXPECT_FALSE(e.loaded());
+    });
+    EXPECT_EQ(boxes->shown().size(), 2) << "no error on Ok";
+    EXPECT_EQ(testo(QStringLiteral("SELECT versato FROM MODULO_INTS_AZIONIQUOTE")), QStringLiteral("999999999999999"));
+}
+
 TEST_F(Editor, WithoutTheFormRowOrWithoutTheSinglePackageItDoesNotOpen) {
     boxes->answer(ui::vbOK, QStringLiteral("IDINTS non valorizzato!"));
     QString formato;

@@ -17,6 +17,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
+#include <QElapsedTimer>
+#include <QEventLoop>
 
 #include <gtest/gtest.h>
 #include <openssl/ssl.h>
@@ -763,6 +766,183 @@ TEST_F(Server, AWriteWhoseAnswerNeverCameIsNotSentAgain) {
               3043);
     EXPECT_EQ(db->sessionValue(QStringLiteral("SELECT last_value FROM prova_volte")).toLong(), 1) << "sent once";
     EXPECT_EQ(scalar(*db, QStringLiteral("SELECT MAX(ID) FROM T")).toLong(), 1);
+}
+
+}  // namespace
+
+// ---- waiting on the server with the event loop running --------------------
+
+namespace {
+
+// The event loop the waits run (the program's is a QApplication).
+void needApplication() {
+    static int argc = 1;
+    static char name[] = "platform_dao_tests";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
+}
+
+// The program's side of a wait, as a test sees it.
+struct ProvaAttesa : dao::ServerWait {
+    int begun = 0, ended = 0;
+    qint64 giveUpAfter = -1;  // waited ms at which the user gives up (-1: never)
+    QElapsedTimer clock;
+    qint64 gaveUpAt = -1;
+    std::vector<bool> links, settlements;
+    void begin() override { ++begun; }
+    bool abandoned(qint64 waited) override {
+        if (giveUpAfter < 0 || waited < giveUpAfter) return false;
+        if (gaveUpAt < 0) gaveUpAt = clock.elapsed();
+        return true;
+    }
+    void end() override { ++ended; }
+    void link(bool answering) override { links.push_back(answering); }
+    void settled(bool committed) override { settlements.push_back(committed); }
+};
+
+class Waits : public Server {
+protected:
+    void SetUp() override {
+        Server::SetUp();
+        if (IsSkipped()) return;
+        needApplication();
+        wait = std::make_shared<ProvaAttesa>();
+        wait->clock.start();
+        dao::setServerWait(wait);
+    }
+    void TearDown() override {
+        dao::setServerWait({});
+        Server::TearDown();
+    }
+    // Runs the loop until done() (at most ms).
+    static bool until(const std::function<bool()>& done, int ms = 15000) {
+        QElapsedTimer t;
+        t.start();
+        while (!done() && t.elapsed() < ms) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(5);
+        }
+        return done();
+    }
+    std::shared_ptr<ProvaAttesa> wait;
+};
+
+TEST_F(Waits, AStatementThatWaitsLetsTheLoopRunAndRefusesAStatementAskedMeanwhile) {
+    FreshDatabase f(QStringLiteral("CREATE TABLE T (ID LONG)"));
+    dao::DatabasePtr db = f.handle();
+    int ticks = 0;
+    long meanwhile = 0;
+    QTimer timer;
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (ticks++ == 0) meanwhile = errorOf([&] { db->sessionValue(QStringLiteral("SELECT 1")); });
+    });
+    timer.start();
+    EXPECT_EQ(db->sessionValue(QStringLiteral("SELECT 'fatto' FROM pg_sleep(0.6)")).toText(), QStringLiteral("fatto"));
+    timer.stop();
+    EXPECT_GE(ticks, 10) << "the timers ran while the answer was awaited";
+    EXPECT_EQ(meanwhile, 3218) << "nothing entered the session that was waiting";
+    EXPECT_EQ(wait->begun, wait->ended);
+    EXPECT_GE(wait->begun, 1);
+    EXPECT_EQ(db->sessionValue(QStringLiteral("SELECT 2")).toLong(), 2);
+}
+
+TEST_F(Waits, AConnectionToAServerThatDoesNotAnswerIsMadeWithTheLoopRunningAndGivenUpWithinASecond) {
+    FreshDatabase f(QStringLiteral("CREATE TABLE T (ID LONG)"));
+    // A server that takes the connection and never says a word.
+    const int hole = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(hole, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    ASSERT_EQ(::listen(hole, 4), 0);
+    socklen_t n = sizeof a;
+    ::getsockname(hole, reinterpret_cast<sockaddr*>(&a), &n);
+    dao::ServerDescriptor d = dao::readServerDescriptor(f.path());
+    d.port = ntohs(a.sin_port);
+    dao::writeServerDescriptor(file("silenzioso.mdb"), d);
+    int ticks = 0;
+    QTimer timer;
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start();
+    wait->giveUpAfter = 1500;
+    qint64 raisedAt = -1;
+    EXPECT_EQ(errorOf([&] {
+                  try {
+                      dao::dbEngine().openDatabase(file("silenzioso.mdb"));
+                  } catch (...) {
+                      raisedAt = wait->clock.elapsed();
+                      throw;
+                  }
+              }),
+              3059);
+    ::close(hole);
+    // Until the loop turns, the operation given up asks nothing more.
+    EXPECT_EQ(errorOf([&] { f.handle()->sessionValue(QStringLiteral("SELECT 1")); }), 3059);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.handle()->sessionValue(QStringLiteral("SELECT 1")).toLong(), 1);
+    ASSERT_GE(wait->gaveUpAt, 0) << "the wait asked the program";
+    EXPECT_LT(raisedAt - wait->gaveUpAt, 1000) << "given up at once";
+    EXPECT_GE(ticks, 50) << "the timers ran while the connection was being made";
+}
+
+TEST_F(Waits, AQuestionAskedLaterIsAnsweredWithoutWaitingAlsoWhenTheSessionMustBeOpenedAgain) {
+    FreshDatabase f(QStringLiteral("CREATE TABLE T (ID LONG)"));
+    f.run(QStringLiteral("INSERT INTO T (ID) VALUES (7)"));
+    dao::DatabasePtr db = f.handle();
+    dao::WorkspacePtr others = dao::dbEngine().createWorkspace(QStringLiteral("altre"));
+    dao::DatabasePtr by = others->openDatabase(f.path(), f.connect());
+    QStringList answers;
+    auto ask = [&](const QString& sql) {
+        QElapsedTimer t;
+        t.start();
+        db->askLater(sql, {}, [&answers](const vb::Variant& v, const vb::Errore* e) {
+            answers << (e ? QStringLiteral("errore %1").arg(e->number()) : v.toText());
+        });
+        return t.elapsed();
+    };
+    EXPECT_LT(ask(QStringLiteral("SELECT 'primo' FROM pg_sleep(0.3)")), 50) << "the caller does not wait";
+    EXPECT_TRUE(answers.isEmpty());
+    // Sent; a statement of the caller's meanwhile waits for its answer first.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(scalar(*db, QStringLiteral("SELECT MAX(ID) FROM T")).toLong(), 7);
+    ASSERT_TRUE(until([&] { return answers.size() == 1; }));
+    EXPECT_EQ(answers.first(), QStringLiteral("primo"));
+
+    // The session ended by the server: opened again without waiting, then asked.
+    int reopened = 0;
+    const int handler = dao::addSessionReopenedHandler([&reopened](const QString&) { ++reopened; });
+    const long before = sessionPid(*db);
+    endSession(*by, before);
+    EXPECT_LT(ask(QStringLiteral("SELECT 'di nuovo'")), 50);
+    ASSERT_TRUE(until([&] { return answers.size() == 2; }));
+    EXPECT_EQ(answers.last(), QStringLiteral("di nuovo"));
+    EXPECT_EQ(reopened, 1);
+    EXPECT_NE(sessionPid(*db), before);
+    // What earlier tests left the link's notice at is told by now.
+    until([] { return false; }, 300);
+    wait->links.clear();
+
+    // A server out of reach: the failure is the answer, and the program is
+    // told of the link, then told again once it answers.
+    const dao::ServerDescriptor d = dao::readServerDescriptor(f.path());
+    dao::ServerDescriptor away = d;
+    away.port = 1;
+    dao::writeServerDescriptor(f.path(), away);
+    endSession(*by, sessionPid(*db));
+    EXPECT_LT(ask(QStringLiteral("SELECT 'via'")), 50);
+    ASSERT_TRUE(until([&] { return answers.size() == 3; }));
+    EXPECT_EQ(answers.last(), QStringLiteral("errore 3151"));
+    ASSERT_TRUE(until([&] { return !wait->links.empty(); }));
+    EXPECT_EQ(wait->links, std::vector<bool>{false});
+    dao::writeServerDescriptor(f.path(), d);
+    ask(QStringLiteral("SELECT 'tornato'"));
+    ASSERT_TRUE(until([&] { return answers.size() == 4 && wait->links.size() == 2; }));
+    EXPECT_EQ(answers.last(), QStringLiteral("tornato"));
+    EXPECT_EQ(wait->links, (std::vector<bool>{false, true}));
+    dao::removeSessionReopenedHandler(handler);
+    others->close();
 }
 
 }  // namespace

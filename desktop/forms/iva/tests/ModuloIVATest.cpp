@@ -9,6 +9,7 @@
 #include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "tests/support/AccordoCampi.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QTest>
 
@@ -260,6 +261,23 @@ TEST_F(BaseIVA, AmountsAreGroupedByThousands) {
     frm_41_ModuloIVA& f = apri();
     scrivi("txt(17)", QStringLiteral("1200000"));
     EXPECT_EQ(f.txt(17).text(), QStringLiteral("1.200.000"));
+}
+
+// A volume is kept as its digits: a longer number pasted or typed is
+// refused where it goes in, and "&Applica" writes what the box shows.
+TEST_F(BaseIVA, AVolumeLongerThanItsColumnIsRefusedWhereItIsPastedOrTyped) {
+    frm_41_ModuloIVA& f = apri();
+    for (int t = 0; t < f.SSTab1->tabs() && !f.txt(27).isVisible(); ++t) f.SSTab1->setTab(t);
+    ASSERT_TRUE(f.txt(27).isVisible());
+    boxes->answer(ui::vbOK, QStringLiteral("Il campo accetta al massimo 15 cifre."));
+    uitest::paste(f.txt(27).editor(), QStringLiteral("99999999999999999999"));
+    boxes->answer(ui::vbOK, QStringLiteral("Il campo accetta al massimo 15 cifre."));
+    uitest::type(QApplication::focusWidget(), QStringLiteral("9"));
+    EXPECT_EQ(boxes->pending(), 0);
+    clic(f.cmd_Salva);
+    EXPECT_EQ(boxes->shown().size(), 2) << "no error on Applica";
+    EXPECT_EQ(testo(QStringLiteral("SELECT EI_volume_cessioni FROM MODULO_AE WHERE IDMODULO_AE = 1")),
+              QStringLiteral("999999999999999"));
 }
 
 // ---- Grid panels ---------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "desktop/framework/frm_70_SelezionaOccorenza.h"
 
 #include <QApplication>
+#include <QMdiSubWindow>
 #include <QTest>
 
 namespace {
@@ -366,6 +367,41 @@ TEST_F(SalvataggioS2, ClosingWithChangesAsksAndAFailedSaveKeepsTheWindowOpen) {
     QTest::mouseClick(f.cmd_Chiudi, Qt::LeftButton);
     EXPECT_EQ(globali().idModuloCorrente, 0);
     EXPECT_TRUE(s2("codiceFiscale").isEmpty());
+}
+
+// A legal form left with one letter in its box, the focus never leaving it
+// (the window closed from its title bar and the save asked for): the save
+// refuses it as leaving the box does, and the filing keeps its legal form.
+TEST_F(SalvataggioS2, AnIncompleteLegalFormIsRefusedBySaveWhenTheFocusNeverLeftItsBox) {
+    Frm_12_ModuloS2& f = apri(QString(), QString());
+    scheda(1);
+    uitest::focus(f.TxtFormaGiur->editor());
+    uitest::type(f.TxtFormaGiur->editor(), QStringLiteral("X"));
+    ASSERT_EQ(f.TxtFormaGiur->text().toStdString(), "X");
+    boxes->answer(ui::vbYes, QStringLiteral("Vuoi salvare i dati modificati?"));
+    boxes->answer(ui::vbOK, QStringLiteral("Codice Forma Giuridica inserito non Corretto!"));
+    QWidget* finestra = qobject_cast<QMdiSubWindow*>(f.parentWidget()) ? f.parentWidget() : static_cast<QWidget*>(&f);
+    finestra->close();
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_TRUE(f.isVisible()) << "the refused save keeps the window open";
+    EXPECT_TRUE(f.TxtFormaGiur->text().isEmpty());
+    EXPECT_TRUE(s2("codiceFormaGiuridica").isEmpty());
+}
+
+// A filing whose panel list lacks the deeds' panel (a list an interrupted
+// build left short): the deeds' detail has no row open and takes nothing,
+// and "&Applica" after a date pasted there shows no error.
+TEST_F(SalvataggioS2, ADetailWithoutItsPanelInTheListTakesNoPasteAndApplicaShowsNoError) {
+    esegui(QStringLiteral("DELETE FROM G_ATTI"));
+    esegui(QStringLiteral("DELETE FROM RIQUADRI_X_MODULO WHERE IDPratica = 1 AND IDModulo = 1 AND IDRiquadro = 66"));
+    Frm_12_ModuloS2& f = apri();
+    scheda(0);
+    uitest::paste(f.Dtp(45).editor(), QStringLiteral("01/01/2020"));
+    EXPECT_FALSE(f.Dtp(45).isEnabled());
+    EXPECT_FALSE(f.Cmd(0).enabled()) << "the row's Ok";
+    QTest::mouseClick(f.cmd_Salva, Qt::LeftButton);
+    EXPECT_EQ(boxes->shown().size(), 0);
+    EXPECT_EQ(conta(QStringLiteral("G_ATTI")), 0);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include "desktop/framework/PuntiDiIngressoModuli.h"
 
+#include <QTest>
+
 namespace {
 
 using provas5::BaseS5;
@@ -99,6 +101,24 @@ TEST_F(MarcheS5, TheReportsMarksReachTheChoicesOfHiddenBoxes) {
     EXPECT_EQ(f.ChkLavSerie->backColor(), 0x00FFFF);
     EXPECT_EQ(f.ChkLavSerie->toolTipText().toStdString(), "Dato obbligatorio");
     EXPECT_NE(f.ChkIscrImpSoc->backColor(), 0x00FFFF);
+}
+
+// The REA number is a whole number in its column: a longer one is refused
+// as it is typed, and "&Applica" saves what the box holds.
+class NumeriS5 : public BaseS5 {};
+
+TEST_F(NumeriS5, AREANumberTooLongForItsColumnIsRefusedAsItIsTyped) {
+    Frm_32_ModuloS5& f = apriS5(1);
+    for (int t = 0; t < f.SSTab1->tabs() && !f.txt(20).isVisible(); ++t) f.SSTab1->setTab(t);
+    ASSERT_TRUE(f.txt(20).isVisible());
+    boxes->answer(ui::vbOK, QStringLiteral("Il campo accetta al massimo 9 caratteri."));
+    uitest::focus(f.txt(20).editor());
+    uitest::type(f.txt(20).editor(), QStringLiteral("1234567890"));
+    EXPECT_EQ(f.txt(20).text().toStdString(), "123456789");
+    QTest::mouseClick(f.cmd_Salva, Qt::LeftButton);
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(boxes->shown().size(), 1) << "no error on Applica";
+    EXPECT_EQ(testo(QStringLiteral("SELECT numeroREA FROM MODULO_S5")).toStdString(), "123456789");
 }
 
 }  // namespace

@@ -264,6 +264,24 @@ TEST_F(BaseSE, ActCodesAreLookedUpAsTheyAreTyped) {
               testo(QStringLiteral("SELECT DESCRIZIONE FROM TABELLA_FAT WHERE CODICE = 'A'")).trimmed().toUpper());
 }
 
+// The grids' details take nothing before "Aggiungi" or a row chosen: a
+// value pasted into one at opening goes nowhere, and "&Applica" shows no
+// error.
+TEST_F(BaseSE, ADetailTakesNothingBeforeARowIsOpen) {
+    frm_39_ModuloSE_istituzione& f = apri();
+    for (auto [numero, pulsanti] : {std::pair{20, f.pulsantiAlbi}, std::pair{21, f.pulsantiLicenze}}) {
+        SCOPED_TRACE(numero);
+        mostra(f.txt(numero));
+        uitest::paste(f.txt(numero).editor(), QStringLiteral("1234"));
+        EXPECT_TRUE(f.txt(numero).text().isEmpty());
+        EXPECT_FALSE(pulsanti.salva->enabled());
+    }
+    QTest::mouseClick(f.cmd_Salva, Qt::LeftButton);
+    EXPECT_EQ(boxes->shown().size(), 0);
+    QTest::mouseClick(f.pulsantiAlbi.aggiungi, Qt::LeftButton);
+    EXPECT_TRUE(f.txt(20).isEnabled()) << "Aggiungi opens the row";
+}
+
 TEST_F(BaseSE, RollsAndLicencesTakeTwoRows) {
     frm_39_ModuloSE_istituzione& f = apri();
     const QString ente = testo(QStringLiteral("SELECT MIN(CODICE) FROM TABELLA_ALB"));
