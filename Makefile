@@ -89,13 +89,13 @@ bench: deps
 	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target benchmarks
 	@cmake --build $(BENCH_BUILD) --target run_benchmarks
 
-# The server engine behind links of 0, 2.5 and 10 ms of round trip against
+# The server engine behind links of 0, 2.5, 10 and 50 ms of round trip against
 # the local file, per action (needs root; also part of `make bench`).
 bench-server: deps
 	@if [ ! -f $(BENCH_BUILD)/build.ninja ]; then \
 	  cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null; \
 	fi
-	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target shell_bench bench_importazione bench_azioni
+	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target shell_bench bench_importazione bench_azioni contagiri
 	@bash bench/server/rete.sh $(CURDIR) $(BENCH_BUILD)/bench
 
 clean:

@@ -42,6 +42,7 @@
 #include "platform/xml/Document.h"
 
 #include <QHash>
+#include <QSet>
 #include <QList>
 #include <QString>
 
@@ -279,7 +280,9 @@ private:
     QHash<QString, QString> tabelleVerificate_;
     QHash<QString, QString> colonneVerificate_;
     std::optional<bool> conControlli_;
-    QHash<QString, bool> vietati_;  // refused-panel answers by their query's values
+    // The refused panels (their numbers) of each form, by the rules' values
+    // of the form (its code, kind and parent's code).
+    QHash<QString, QSet<long>> vietati_;
     QHash<QString, QString> descrizioniModuli_;
     std::vector<RigaAlbero> albero_;
     long alberoPratica_ = 0;  // the filing albero_ was read for, 0 for none yet

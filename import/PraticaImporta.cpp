@@ -120,20 +120,12 @@ void Pratica::ChiediVersione(const dao::DatabasePtr& dbZelvo, const QString& u3t
     versioneChiesta_ = true;
 }
 
-namespace {
-// While one lives, the import's new rows travel to a server together with
-// its next statement instead of one round trip each (the import stops at
-// the first refusal all the same).
-struct RigheInsieme {
-    explicit RigheInsieme(dao::Database& d) : db(d) { db.holdInserts(true); }
-    ~RigheInsieme() { db.holdInserts(false); }
-    dao::Database& db;
-};
-}  // namespace
-
 long Pratica::CompilaPratica() {
     long risultato = 0;
-    RigheInsieme insieme(db());
+    // The import's new rows travel to a server together with its next
+    // statement instead of one round trip each (the import stops at the
+    // first refusal all the same).
+    dao::HeldInserts insieme(db());
     std::optional<dati::Transazione> transazione;
     // The new keys of the rows written inside the transaction.
     std::optional<commonChiavi::ChiaviInTransazione> chiavi;

@@ -209,20 +209,28 @@ bool Pratica::RiquadroVietato(InfoVietati& info, const xml::Node& modello, int p
             return true;
         }
         if (!info.tipoMancante.isEmpty()) aggiungiErrore(info.tipoMancante);
-        // The rules do not change while the import runs: one answer per
-        // panel number and form.
-        const QString chiave = QString::number(numero) + info.chiave;
-        if (const auto noto = vietati_.constFind(chiave); noto != vietati_.constEnd()) return *noto;
-        auto rs = db().openRecordset(
-            QStringLiteral("SELECT Ctr_Detail.AzioneControllo FROM Ctr_Detail INNER JOIN Ctr_Master"
-                           " ON Ctr_Detail.CodiceControllo = Ctr_Master.CodiceControllo"
-                           " WHERE Ctr_Detail.Coord_Y = ? AND Ctr_Detail.Coord_Z = 0 AND Ctr_Master.CodiceModulo = ?"
-                           " AND Ctr_Master.TipoModulo = ? AND Ctr_Master.CodiceModuloPadre = ?"),
-            {vb::Variant(numero), vb::Variant(info.codModello), vb::Variant(info.tipo), vb::Variant(info.codModPadre)},
-            dao::dbOpenSnapshot);
-        const bool vietato = !rs->eof() && testoCampo(*rs, QStringLiteral("AzioneControllo")) == QStringLiteral("V");
-        vietati_.insert(chiave, vietato);
-        return vietato;
+        // The rules do not change while the import runs: the form's panels
+        // are read once, each panel answered by its first rule.
+        auto noto = vietati_.constFind(info.chiave);
+        if (noto == vietati_.constEnd()) {
+            auto rs = db().openRecordset(
+                QStringLiteral("SELECT Ctr_Detail.Coord_Y, Ctr_Detail.AzioneControllo FROM Ctr_Detail INNER JOIN Ctr_Master"
+                               " ON Ctr_Detail.CodiceControllo = Ctr_Master.CodiceControllo"
+                               " WHERE Ctr_Detail.Coord_Z = 0 AND Ctr_Master.CodiceModulo = ?"
+                               " AND Ctr_Master.TipoModulo = ? AND Ctr_Master.CodiceModuloPadre = ?"),
+                {vb::Variant(info.codModello), vb::Variant(info.tipo), vb::Variant(info.codModPadre)}, dao::dbOpenSnapshot);
+            QSet<long> visti, vietati;
+            for (; !rs->eof(); rs->moveNext()) {
+                const vb::Variant y = rs->value(QStringLiteral("Coord_Y"));
+                if (y.isNull()) continue;
+                const long n = y.toLong();
+                if (visti.contains(n)) continue;
+                visti.insert(n);
+                if (testoCampo(*rs, QStringLiteral("AzioneControllo")) == QStringLiteral("V")) vietati.insert(n);
+            }
+            noto = vietati_.insert(info.chiave, vietati);
+        }
+        return noto->contains(numero);
     } catch (const std::exception& e) {
         // No box while the import's transaction is open: the failure is
         // reported and undoes the import.

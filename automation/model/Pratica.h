@@ -100,6 +100,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace newZelvoDll3 {
 
@@ -205,7 +207,9 @@ private:
     void caricaStato();
     // The filing's specification number and the newest one.
     std::pair<int16_t, int16_t> numeriSpecifiche();
-    long pesoModulo(long chiave, const QString& codice);
+    // A form's weight but for the rows of its tables, whose counts it adds
+    // to conteggi (queries of one count each).
+    long pesoModulo(long chiave, const QString& codice, std::vector<std::pair<QString, dao::Params>>& conteggi);
     std::shared_ptr<Pratica> se();
     void registraMembri();
 

@@ -7,6 +7,9 @@
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"
 
+#include <utility>
+#include <vector>
+
 namespace newZelvoDll3 {
 
 namespace {
@@ -101,19 +104,25 @@ long Pratica::peso() {
         QStringLiteral("SELECT IDModulo, ID_SottoModulo, codiceModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ?"),
         dao::Params{vb::Variant(id_)}, dao::dbOpenSnapshot);
     long totale = 0;
+    std::vector<std::pair<QString, dao::Params>> conteggi;
     for (; !rs->eof(); rs->moveNext()) {
         const long sotto = rs->value(QStringLiteral("ID_SottoModulo")).toLong();
         const long chiave = sotto > 0 ? sotto : rs->value(QStringLiteral("IDModulo")).toLong();
-        totale += pesoModulo(chiave, rs->value(QStringLiteral("codiceModulo")).toText());
+        totale += pesoModulo(chiave, rs->value(QStringLiteral("codiceModulo")).toText(), conteggi);
     }
+    // The rows of every form's tables, counted together (one round trip on a server).
+    dao::Database& d = db();
+    d.readTogether(conteggi);
+    for (const auto& [sql, parametri] : conteggi)
+        totale += d.openRecordset(sql, parametri, dao::dbOpenSnapshot)->fields(0).value().toLong();
     return totale;
 }
 
-long Pratica::pesoModulo(long chiave, const QString& codice) {
+long Pratica::pesoModulo(long chiave, const QString& codice, std::vector<std::pair<QString, dao::Params>>& conteggi) {
     dao::Database& d = db();
-    auto conta = [&d](const QString& sql, long k) {
-        auto c = d.openRecordset(sql, dao::Params{vb::Variant(k)}, dao::dbOpenSnapshot);
-        return c->fields(0).value().toLong();
+    auto conta = [&conteggi](const QString& sql, long k) {
+        conteggi.emplace_back(sql, dao::Params{vb::Variant(k)});
+        return 0L;
     };
     QString campoChiave;
     const QString propria = commonDB::LeggiNomeTabella(db_, codice, campoChiave);

@@ -54,6 +54,7 @@
 #include "platform/dao/Dao.h"
 #include "platform/xml/Document.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -69,7 +70,10 @@ public:
     Scripting& operator=(const Scripting&) = delete;
 
     void setPratica(std::shared_ptr<newZelvoDll3::Pratica> pratica) { pratica_ = std::move(pratica); }
-    void setDatabaseValidazione(dao::DatabasePtr db) { db_ = std::move(db); }
+    void setDatabaseValidazione(dao::DatabasePtr db) {
+        db_ = std::move(db);
+        descrizioni_.clear();
+    }
     const std::shared_ptr<newZelvoDll3::Pratica>& pratica() const { return pratica_; }
     const dao::DatabasePtr& databaseValidazione() const { return db_; }
 
@@ -160,6 +164,9 @@ private:
 
     std::shared_ptr<newZelvoDll3::Pratica> pratica_;
     dao::DatabasePtr db_;
+    // The fields' descriptions of each form code, by panel and field number
+    // (the first row of each), read once.
+    QHash<QString, QHash<QString, QString>> descrizioni_;
 };
 
 }  // namespace newZelvoDll3

@@ -112,9 +112,28 @@ QString Scripting::DescrizioneCampo(const QString& x, const QString& y, const QS
         double d = 0;
         return vb::textToNumber(t, &d) ? vb::Variant(d) : vb::Variant(t);
     };
+    const vb::Variant ny = numero(y), nz = numero(z);
+    if (ny.varType() == vb::VarType::Double && nz.varType() == vb::VarType::Double) {
+        // A form's descriptions are read together, once.
+        auto modulo = descrizioni_.find(x);
+        if (modulo == descrizioni_.end()) {
+            QHash<QString, QString> righe;
+            auto rs = db_->openRecordset(QStringLiteral("SELECT Coord_Y, Coord_Z, Descrizione_Campo FROM Ctr_Detail WHERE Coord_X = ?"),
+                                         dao::Params{vb::Variant(x)}, dao::dbOpenSnapshot);
+            for (; !rs->eof(); rs->moveNext()) {
+                const vb::Variant ry = rs->fields(0).value(), rz = rs->fields(1).value();
+                if (ry.isNull() || rz.isNull()) continue;
+                const QString chiave = QString::number(ry.toDouble()) + QLatin1Char('|') + QString::number(rz.toDouble());
+                if (!righe.contains(chiave)) righe.insert(chiave, rs->fields(2).value().toText());
+            }
+            modulo = descrizioni_.insert(x, righe);
+        }
+        const auto d = modulo->constFind(QString::number(ny.toDouble()) + QLatin1Char('|') + QString::number(nz.toDouble()));
+        return d == modulo->constEnd() ? QStringLiteral("altro dato") : *d;
+    }
     auto rs = db_->openRecordset(
         QStringLiteral("SELECT Descrizione_Campo FROM Ctr_Detail WHERE Coord_X = ? AND Coord_Y = ? AND Coord_Z = ?"),
-        dao::Params{vb::Variant(x), numero(y), numero(z)}, dao::dbOpenSnapshot);
+        dao::Params{vb::Variant(x), ny, nz}, dao::dbOpenSnapshot);
     if (rs->eof()) return QStringLiteral("altro dato");
     return rs->fields(0).value().toText();
 }

@@ -1,17 +1,26 @@
 // Actions of a user on one filing, timed, and on a server database counted
-// in the statements (round trips) they send: opening the filing from the
-// index into its workbench, saving its base form (the S1 window, the seat's
-// street changed and "Salva" pressed), the whole validation the output runs
-// before it produces the filing, and the import of the SDK's sample filing
-// as the silent mode calls the import library (on the archive as the
-// actions left it, and again on an archive of 10,000 filings). On a server
-// the time of one round trip of the link is measured too (a statement that
-// reads nothing). The program runs in this
-// process, with its windows offscreen, on a copy of the built program folder;
-// with ZELVO_TEST_SERVER its database is moved to that server first, as the
-// road tests run there. Each action is repeated (ZELVO_BENCH_RIPETIZIONI,
-// 7 by default) and its median printed; bench/server/rete.sh runs it on the
-// local file and on a server behind delayed links.
+// in the round trips they send: opening the filing from the index into its
+// workbench, saving its base form (the S1 window, the seat's street changed
+// and "Salva" pressed), the whole validation the output runs before it
+// produces the filing, and the import of the SDK's sample filing as the
+// silent mode calls the import library (on the archive as the actions left
+// it, and again on an archive of 10,000 filings). On a server the time of
+// one round trip of the link is measured too (a statement that reads
+// nothing). The program runs in this process, with its windows offscreen,
+// on a copy of the built program folder; with ZELVO_TEST_SERVER its
+// database is moved to that server first, as the road tests run there. Each
+// action is repeated (ZELVO_BENCH_RIPETIZIONI, 7 by default) and its median
+// printed.
+//
+// What a user meets first is measured too, each time in a fresh process on
+// that program folder: the start of the program, the first open of the
+// filing from the index, the first save of its base form and the next, the
+// validation started from the workbench ("Valida pratica"), and a silent run
+// of the sample request (newZelvo /s, its import alone, the whole process).
+// With ZELVO_BENCH_CONTAGIRI naming the count file of contagiri, the relay
+// that counts round trips beside the server, every count is the server's;
+// else the data layer's own. bench/server/rete.sh runs it on the local file
+// and on a server behind delayed links.
 
 #include "core/common/Globali.h"
 #include "desktop/filing/PuntiDiIngressoPratica.h"
@@ -28,7 +37,15 @@
 #include "tests/support/FreshDatabase.h"
 #include "tests/support/UiTest.h"
 
+#include "platform/win/Percorsi.h"
+#include "platform/xml/Document.h"
+
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -87,17 +104,39 @@ void archivioDi(int n) {
     ws->commitTrans();
 }
 
-double mediana(std::vector<double> v) {
+// The round trips the server has answered so far, as contagiri counts them
+// beside it; -1 without it.
+long long giriAlServer() {
+    static const QString file = qEnvironmentVariable("ZELVO_BENCH_CONTAGIRI");
+    if (file.isEmpty()) return -1;
+    QFile f(file);
+    quint64 n = 0;
+    if (!f.open(QIODevice::ReadOnly) || f.read(reinterpret_cast<char*>(&n), sizeof n) != sizeof n) return -1;
+    return static_cast<long long>(n);
+}
+
+// The round trips so far: the server's count, else the data layer's.
+long long giriOra() {
+    const long long s = giriAlServer();
+    return s >= 0 ? s : dao::serverStatements();
+}
+
+int ripetizioni() {
+    const int n = qEnvironmentVariableIntValue("ZELVO_BENCH_RIPETIZIONI");
+    return n > 0 ? n : 7;
+}
+
+// A time in ms with a point for its decimals, whatever the locale.
+std::string inMs(double ms) { return QByteArray::number(ms, 'f', 2).toStdString(); }
+
+template <class T>
+T mediana(std::vector<T> v) {
     std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    return v.empty() ? T{} : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
 class Azioni : public uitest::UiTest {
 protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        programma = std::make_unique<strada::Programma>();
-    }
     void TearDown() override {
         programma.reset();
         UiTest::TearDown();
@@ -105,7 +144,7 @@ protected:
 
     // Runs the action once, timed and counted, under its name.
     void misura(const std::string& nome, const std::function<void()>& azione) {
-        const long long prima = dao::serverStatements();
+        const long long prima = giriOra();
         // With the data layer's round trips shown (ZELVO_PG_GIRI), where each action starts.
         if (qEnvironmentVariableIsSet("ZELVO_PG_GIRI")) std::fprintf(stderr, "=== %s\n", nome.c_str());
         QElapsedTimer t;
@@ -113,47 +152,37 @@ protected:
         azione();
         const double ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
         misure[nome].tempi.push_back(ms);
-        misure[nome].istruzioni.push_back(dao::serverStatements() - prima);
+        misure[nome].istruzioni.push_back(giriOra() - prima);
     }
 
-    // The index with the filing's row selected.
-    frm_1_Indice* indiceSullaPratica(long id) {
-        mdiFrm().abilitDisabilitaIndice();
-        frm_1_Indice* indice = strada::finestraAperta<frm_1_Indice>(QStringLiteral("frm_1_Indice"));
-        if (!indice) {
-            EXPECT_TRUE(mdiFrm().voce(QStringLiteral("mnuIndice")).click());
-            indice = strada::finestraAperta<frm_1_Indice>(QStringLiteral("frm_1_Indice"));
+    // The program started here on a copy of the program folder, with the
+    // measured filing: its key, 0 on a failure.
+    long programmaConPratica() {
+        programma = std::make_unique<strada::Programma>();
+        if (!programma->avviaInProcesso()) {
+            ADD_FAILURE() << "the program did not start";
+            return 0;
         }
-        if (!indice) return nullptr;
-        indice->Ricerca();
-        for (int r = 1; r < indice->Grid->rows(); ++r)
-            if (indice->Grid->textMatrix(r, 1) == QString::number(id)) {
-                indice->Salta_a_Riga(r);
-                return indice;
-            }
-        ADD_FAILURE() << "filing " << id << " is not in the index";
-        return nullptr;
+        return praticaMisurata();
     }
 
-    std::unique_ptr<strada::Programma> programma;
-    std::map<std::string, Misura> misure;
-};
-
-TEST_F(Azioni, OpenAFilingSaveAFormValidate) {
-    ASSERT_TRUE(programma->avviaInProcesso());
-    const strada::Impresa impresa{QStringLiteral("IMPRESA MISURATA"), QStringLiteral("01234567897"), QStringLiteral("SR"),
-                                  QStringLiteral("RM"), QString()};
-    strada::nuovaPratica(*dialogs, 1, 1, QStringLiteral("S1"), QString(),
-                         [&](frm_3_NuovaPratica_2& f) { strada::impresaNuova(*dialogs, f, impresa); });
-    frm_4_GruppoModelliPratiche* banco = bancoDiLavoroAperto();
-    ASSERT_NE(banco, nullptr) << "the new filing opens in its workbench";
-    const long id = globali().idPraticaCorrente;
-    // The panels of the seat ticked and the seat saved once.
-    strada::seleziona(*banco, QStringLiteral("B"));
-    for (int r : {5, 8, 10, 66}) strada::spunta(*banco, r);
-    {
+    // The measured filing, made through the new-filing wizard in the program
+    // started here, the panels of its seat ticked and its seat saved once;
+    // its workbench closed. Its key, 0 on a failure.
+    long praticaMisurata() {
+        const strada::Impresa impresa{QStringLiteral("IMPRESA MISURATA"), QStringLiteral("01234567897"), QStringLiteral("SR"),
+                                      QStringLiteral("RM"), QString()};
+        strada::nuovaPratica(*dialogs, 1, 1, QStringLiteral("S1"), QString(),
+                             [&](frm_3_NuovaPratica_2& f) { strada::impresaNuova(*dialogs, f, impresa); });
+        frm_4_GruppoModelliPratiche* banco = bancoDiLavoroAperto();
+        EXPECT_NE(banco, nullptr) << "the new filing opens in its workbench";
+        if (!banco) return 0;
+        const long id = globali().idPraticaCorrente;
+        strada::seleziona(*banco, QStringLiteral("B"));
+        for (int r : {5, 8, 10, 66}) strada::spunta(*banco, r);
         auto* s1 = strada::apriModulo<frm_11_ModuloS1>(*banco, QStringLiteral("S1"), QStringLiteral("frm_11_ModuloS1"));
-        ASSERT_NE(s1, nullptr);
+        EXPECT_NE(s1, nullptr);
+        if (!s1) return 0;
         s1->SSTab1->setTab(2);
         s1->txtPrv(0).setText(QStringLiteral("RM"));
         s1->txt(42).setText(QStringLiteral("ROMA"));
@@ -161,21 +190,37 @@ TEST_F(Azioni, OpenAFilingSaveAFormValidate) {
         s1->txt(8).setText(QStringLiteral("VIA NAZIONALE"));
         s1->txt(9).setText(QStringLiteral("10"));
         s1->cmd_Salva->setValue(true);
-        ASSERT_FALSE(s1->datiModificati) << "the first save";
+        EXPECT_FALSE(s1->datiModificati) << "the first save";
         s1->cmd_Chiudi->setValue(true);
+        banco->cmdChiudi->setValue(true);
+        EXPECT_EQ(bancoDiLavoroAperto(), nullptr);
+        return HasFailure() ? 0 : id;
     }
-    banco->cmdChiudi->setValue(true);
-    ASSERT_EQ(bancoDiLavoroAperto(), nullptr);
 
-    const int ripetizioni = std::max(1, qEnvironmentVariableIntValue("ZELVO_BENCH_RIPETIZIONI") > 0
-                                            ? qEnvironmentVariableIntValue("ZELVO_BENCH_RIPETIZIONI")
-                                            : 7);
+    // The filing's workbench opened from the index, timed and counted as
+    // nome; nullptr on a failure.
+    frm_4_GruppoModelliPratiche* apriDallIndice(long id, const std::string& nome) {
+        frm_1_Indice* indice = strada::indiceSullaPratica(id);
+        if (!indice) return nullptr;
+        misura(nome, [&] { indice->ApriPratica(); });
+        frm_4_GruppoModelliPratiche* banco = bancoDiLavoroAperto();
+        EXPECT_NE(banco, nullptr) << "the filing opens from the index";
+        return banco;
+    }
+
+    std::unique_ptr<strada::Programma> programma;
+    std::map<std::string, Misura> misure;
+};
+
+TEST_F(Azioni, OpenAFilingSaveAFormValidate) {
+    if (qEnvironmentVariableIsSet("ZELVO_BENCH_FREDDO")) GTEST_SKIP() << "a fresh process measures one first action";
+    const long id = programmaConPratica();
+    ASSERT_GT(id, 0);
+    frm_4_GruppoModelliPratiche* banco = nullptr;
+    const int ripetizioni = ::ripetizioni();
     for (int n = 0; n < ripetizioni && !HasFailure(); ++n) {
-        frm_1_Indice* indice = indiceSullaPratica(id);
-        ASSERT_NE(indice, nullptr);
-        misura("open a filing", [&] { indice->ApriPratica(); });
-        banco = bancoDiLavoroAperto();
-        ASSERT_NE(banco, nullptr) << "the filing opens from the index";
+        banco = apriDallIndice(id, "open a filing");
+        ASSERT_NE(banco, nullptr);
         auto* s1 = strada::apriModulo<frm_11_ModuloS1>(*banco, QStringLiteral("S1"), QStringLiteral("frm_11_ModuloS1"));
         ASSERT_NE(s1, nullptr);
         s1->SSTab1->setTab(2);
@@ -209,12 +254,136 @@ TEST_F(Azioni, OpenAFilingSaveAFormValidate) {
     db->close();
 
     for (const auto& [nome, m] : misure) {
-        std::printf("time of %s: median %.2f ms of %zu\n", nome.c_str(), mediana(m.tempi), m.tempi.size());
+        std::printf("time of %s: median %s ms of %zu\n", nome.c_str(), inMs(mediana(m.tempi)).c_str(), m.tempi.size());
         if (support::serverMode()) {
             // The first time reads what the later ones find kept.
             std::printf("server statements of %s, first time: %lld\n", nome.c_str(), m.istruzioni.front());
             std::printf("server statements of %s, again: %lld\n", nome.c_str(), m.istruzioni.back());
         }
+    }
+}
+
+// One first action of a fresh process, asked by FirstActionsOfFreshProcesses
+// (ZELVO_BENCH_FREDDO: "apertura", "salvataggio" or "validazione") on the
+// program folder it prepared (ZELVO_BENCH_CARTELLA, drive C in
+// ZELVO_BENCH_DISCO, the filing in ZELVO_BENCH_PRATICA): the program
+// started, its filing opened from the index, then the action; each printed
+// as "cold <name>: <ms> ms, <n> round trips".
+TEST_F(Azioni, OneFirstAction) {
+    const QString azione = qEnvironmentVariable("ZELVO_BENCH_FREDDO");
+    if (azione.isEmpty()) GTEST_SKIP() << "started by FirstActionsOfFreshProcesses";
+    win::setProgramFolder(qEnvironmentVariable("ZELVO_BENCH_CARTELLA"));
+    win::setDrive(QLatin1Char('C'), qEnvironmentVariable("ZELVO_BENCH_DISCO"));
+    const long id = qEnvironmentVariableIntValue("ZELVO_BENCH_PRATICA");
+    GlobaliDiProva fresche;
+    bool avviato = false;
+    misura("start-up of a workstation", [&] {
+        avviato = strada::avviaProgramma();
+        QCoreApplication::processEvents();
+    });
+    ASSERT_TRUE(avviato);
+    frm_4_GruppoModelliPratiche* banco = apriDallIndice(id, "first open of a filing from the index");
+    ASSERT_NE(banco, nullptr);
+    if (azione == QLatin1String("salvataggio")) {
+        auto* s1 = strada::apriModulo<frm_11_ModuloS1>(*banco, QStringLiteral("S1"), QStringLiteral("frm_11_ModuloS1"));
+        ASSERT_NE(s1, nullptr);
+        s1->SSTab1->setTab(2);
+        for (const char* nome : {"first save of a form", "next save of the form"}) {
+            s1->txt(8).setText(QStringLiteral("VIA FRESCA %1").arg(QDateTime::currentMSecsSinceEpoch()));
+            misura(nome, [&] { s1->cmd_Salva->setValue(true); });
+            ASSERT_FALSE(s1->datiModificati) << "the form was saved";
+        }
+        s1->cmd_Chiudi->setValue(true);
+    } else if (azione == QLatin1String("validazione")) {
+        misura("validation from the workbench", [&] { strada::validaDalBanco(*boxes, *dialogs, *banco); });
+    }
+    banco->cmdChiudi->setValue(true);
+    strada::chiudiProgramma();
+    for (const auto& [nome, m] : misure)
+        std::printf("cold %s: %s ms, %lld round trips\n", nome.c_str(), inMs(m.tempi.front()).c_str(), m.istruzioni.front());
+}
+
+// What a user meets first: each measure in a fresh process on the program
+// folder, with no session of it left on the server (OneFirstAction, and
+// the silent run of the sample request's import), repeated; the median
+// time and round trips of each.
+TEST_F(Azioni, FirstActionsOfFreshProcesses) {
+    if (qEnvironmentVariableIsSet("ZELVO_BENCH_FREDDO")) GTEST_SKIP() << "a fresh process measures one first action";
+    const long id = programmaConPratica();
+    ASSERT_GT(id, 0);
+    programma->chiudiInProcesso();
+    // The sample request's import alone, its paths into this program folder.
+    const QString fileRichiesta = programma->richiestaDiEsempio(false);
+    ASSERT_FALSE(fileRichiesta.isEmpty());
+    const QString fileRisposta = programma->percorso(QStringLiteral("risposta.xml"));
+    // Until the server has ended every session of the folder's database.
+    auto sessioniFinite = [&] {
+        if (!support::serverMode()) return;
+        dao::DatabasePtr db = programma->apriDatabase();
+        for (int i = 0; i < 600; ++i) {
+            if (db->sessionValue(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() "
+                                                "AND pid <> pg_backend_pid()"))
+                    .toLong() == 0)
+                break;
+            QThread::msleep(50);
+        }
+        db->close();
+    };
+    sessioniFinite();
+    // With the data layer's round trips shown (ZELVO_PG_GIRI), each process's.
+    auto mostra = [](const char* cosa, const QByteArray& uscita) {
+        if (qEnvironmentVariableIsSet("ZELVO_PG_GIRI")) std::fprintf(stderr, "=== fresh process: %s\n%s\n", cosa, uscita.constData());
+    };
+    const QRegularExpression riga(QStringLiteral("^cold (.+): ([0-9.]+) ms, (-?[0-9]+) round trips$"),
+                                  QRegularExpression::MultilineOption);
+    for (int n = 0; n < std::min(ripetizioni(), 5) && !HasFailure(); ++n) {
+        for (const char* azione : {"apertura", "salvataggio", "validazione"}) {
+            QProcess figlio;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("ZELVO_BENCH_FREDDO"), QString::fromLatin1(azione));
+            env.insert(QStringLiteral("ZELVO_BENCH_CARTELLA"), programma->cartella());
+            env.insert(QStringLiteral("ZELVO_BENCH_DISCO"), programma->discoC());
+            env.insert(QStringLiteral("ZELVO_BENCH_PRATICA"), QString::number(id));
+            figlio.setProcessEnvironment(env);
+            figlio.setProcessChannelMode(QProcess::MergedChannels);
+            figlio.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=Azioni.OneFirstAction")});
+            ASSERT_TRUE(figlio.waitForStarted() && figlio.waitForFinished(600000));
+            const QString uscita = QString::fromLocal8Bit(figlio.readAll());
+            ASSERT_EQ(figlio.exitCode(), 0) << azione << ":\n" << uscita.toStdString();
+            mostra(azione, uscita.toLocal8Bit());
+            for (auto m = riga.globalMatch(uscita); m.hasNext();) {
+                const auto r = m.next();
+                Misura& x = misure[r.captured(1).toStdString()];
+                x.tempi.push_back(r.captured(2).toDouble());
+                x.istruzioni.push_back(r.captured(3).toLongLong());
+            }
+            sessioniFinite();
+        }
+        // The silent run, the whole process.
+        const long long prima = giriAlServer();
+        QElapsedTimer t;
+        t.start();
+        QByteArray uscita;
+        ASSERT_EQ(programma->esegui({QStringLiteral("/s"), fileRichiesta, fileRisposta}, &uscita), 0) << uscita.toStdString();
+        mostra("silent run", uscita);
+        const double ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
+        const long long dopo = giriAlServer();
+        xml::Document risposta;
+        ASSERT_TRUE(risposta.load(fileRisposta));
+        ASSERT_EQ(risposta.selectSingleNode(QStringLiteral("//*[@id='importa']")).getAttribute(QStringLiteral("stato")), QStringLiteral("1"))
+            << risposta.documentElement().xml().toStdString();
+        Misura& x = misure["silent import of the sample, whole run"];
+        x.tempi.push_back(ms);
+        x.istruzioni.push_back(prima >= 0 ? dopo - prima : -1);
+        sessioniFinite();
+    }
+    for (const auto& [nome, m] : misure) {
+        std::printf("cold time of %s: median %s ms of %zu\n", nome.c_str(), inMs(mediana(m.tempi)).c_str(), m.tempi.size());
+        if (support::serverMode() && mediana(m.istruzioni) >= 0)
+            std::printf("cold round trips of %s: median %lld (%lld to %lld)%s\n", nome.c_str(), mediana(m.istruzioni),
+                        *std::min_element(m.istruzioni.begin(), m.istruzioni.end()),
+                        *std::max_element(m.istruzioni.begin(), m.istruzioni.end()),
+                        giriAlServer() >= 0 ? "" : ", the data layer's count");
     }
 }
 

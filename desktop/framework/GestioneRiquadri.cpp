@@ -14,7 +14,10 @@
 
 #include <QHash>
 #include <QMap>
+#include <QSet>
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace GestioneRiquadri {
@@ -71,7 +74,7 @@ void CreaListaRiquadri(long idPratica, long idModulo, const QString& codiceModul
 
 void RegoleRiquadri::creaListaRiquadri(long idPratica, long idModulo, const QString& codiceModulo, const QString& modo,
                                        bool sottoModulo, const QString& codiceModuloBase,
-                                       const QString& formaGiuridica, bool mostraMessaggi) {
+                                       const QString& formaGiuridica, bool mostraMessaggi, bool senzaStati) {
     using namespace GestioneRiquadri;
     dao::Database& db = dbStati();
 
@@ -120,6 +123,10 @@ void RegoleRiquadri::creaListaRiquadri(long idPratica, long idModulo, const QStr
         for (const RegoleRiquadri::Regola& r : regole) riquadri.append(r.y);
         conDati = conDatiDa(praticaRiga, regolamento, codiceRiga, idRiga, riquadri);
     }
+    // The filing's legal form, read once for the panels that ask it: for
+    // the modello it was read with, the form and the modello it left.
+    std::optional<std::pair<QString, QString>> formaLetta;
+    QString modelloLetto;
     for (const RegoleRiquadri::Regola& regola : regole) {
         QString forma;
         if (regola.x == QLatin1String("S") || regola.x == QLatin1String("B") || regola.x == QLatin1String("2") ||
@@ -129,9 +136,17 @@ void RegoleRiquadri::creaListaRiquadri(long idPratica, long idModulo, const QStr
             else if (c == QLatin1String("4")) modello = QStringLiteral("S2");
             else if (c == QLatin1String("B")) modello = QStringLiteral("B");
             else if (c == QLatin1String("S")) modello = QStringLiteral("S");
-            forma = !formaGiuridica.isEmpty()
-                        ? formaGiuridica
-                        : DatiAnagraficiPratica::LeggiFormaGiuridicaPratica(idPratica, modello, false);
+            if (!formaGiuridica.isEmpty()) {
+                forma = formaGiuridica;
+            } else {
+                if (!formaLetta || modelloLetto != modello) {
+                    modelloLetto = modello;
+                    const QString letta = DatiAnagraficiPratica::LeggiFormaGiuridicaPratica(idPratica, modello, false);
+                    formaLetta = std::make_pair(letta, modello);
+                }
+                forma = formaLetta->first;
+                modello = formaLetta->second;
+            }
         }
         EsitoRegole esito;
         if (!ValutaRegoleRiquadro(regola.y, codiceRiga, tipoRiga, base, forma, codiceModuloBase, esito)) continue;
@@ -203,7 +218,11 @@ void RegoleRiquadri::creaListaRiquadri(long idPratica, long idModulo, const QStr
     }
     // Under the filing's lock (network mode), all or nothing.
     dati::inTransazione(idPratica, [&] {
-        for (const RegoleRiquadri::StatoNuovo& n : nuovi) RegoleRiquadri::aggiungiStato(db, n);
+        if (senzaStati) {
+            RegoleRiquadri::aggiungiStati(db, nuovi);
+        } else {
+            for (const RegoleRiquadri::StatoNuovo& n : nuovi) RegoleRiquadri::aggiungiStato(db, n);
+        }
     });
 }
 
@@ -227,13 +246,18 @@ void CreaListaRiquadriPratica(long idPratica, const QString& modo) {
     // Its notices are shown once the transaction is over.
     MessaggiTrattenuti trattenuti;
     dati::Transazione t(idPratica);
+    QSet<QString> fatti;
     for (; !moduli->eof(); moduli->moveNext()) {
         const QString codice = moduli->value(QStringLiteral("CodiceModulo")).toText();
         if (veroStati(moduli->value(QStringLiteral("ModuloBase")))) codiceBase = codice;
         const vb::Variant sotto = moduli->value(QStringLiteral("ID_SottoModulo"));
         const bool sottoModulo = !sotto.isNull() && sotto.toLong() != 0;
         const long id = sottoModulo ? sotto.toLong() : moduli->value(QStringLiteral("IDModulo")).toLong();
-        CreaListaRiquadri(idPratica, id, codice, modo, sottoModulo, codiceBase, QString());
+        // The filing had no state (above): a module's rows travel together,
+        // but for a module listed again.
+        const bool nuovo = !fatti.contains(QString::number(id) + QLatin1Char('|') + codice.toUpper());
+        fatti.insert(QString::number(id) + QLatin1Char('|') + codice.toUpper());
+        RegoleRiquadri::creaListaRiquadri(idPratica, id, codice, modo, sottoModulo, codiceBase, QString(), true, nuovo);
     }
     t.conferma();
 }

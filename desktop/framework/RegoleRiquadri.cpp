@@ -1,5 +1,7 @@
 #include "desktop/framework/RegoleRiquadri.h"
 
+#include <QPair>
+#include <QSet>
 #include <QStringList>
 
 namespace RegoleRiquadri {
@@ -75,6 +77,31 @@ void aggiungiStato(dao::Database& db, const StatoNuovo& nuovo) {
     db.execute(QStringLiteral("INSERT INTO RIQUADRI_X_MODULO (") + colonne.join(QStringLiteral(", ")) +
                    QStringLiteral(") VALUES (") + segni.join(QStringLiteral(", ")) + QLatin1Char(')'),
                valori);
+}
+
+void aggiungiStati(dao::Database& db, const std::vector<StatoNuovo>& nuovi) {
+    if (nuovi.empty()) return;
+    dao::HeldInserts insieme(db);
+    auto rs = db.openRecordset(QStringLiteral("SELECT * FROM RIQUADRI_X_MODULO WHERE 1 = 0"), dao::dbOpenDynaset);
+    QSet<QPair<QString, long>> scritti;
+    for (const StatoNuovo& n : nuovi) {
+        const QPair<QString, long> chiave{QString::number(n.idPratica) + QLatin1Char('|') + QString::number(n.idModulo) +
+                                              QLatin1Char('|') + n.codiceModulo.toUpper(),
+                                          n.idRiquadro};
+        if (scritti.contains(chiave)) continue;
+        scritti.insert(chiave);
+        rs->addNew();
+        rs->setValue(QStringLiteral("IDPratica"), vb::Variant(n.idPratica));
+        rs->setValue(QStringLiteral("IDModulo"), vb::Variant(n.idModulo));
+        rs->setValue(QStringLiteral("CodiceModulo"), vb::Variant(n.codiceModulo));
+        rs->setValue(QStringLiteral("tipoModulo"), vb::Variant(n.tipoModulo));
+        rs->setValue(QStringLiteral("IDRiquadro"), vb::Variant(n.idRiquadro));
+        rs->setValue(QStringLiteral("orderKey"), n.orderKey);
+        rs->setValue(QStringLiteral("DescrizioneRiquadro"), n.descrizione.isEmpty() ? vb::Variant::null() : vb::Variant(n.descrizione));
+        for (auto it = n.colonne.cbegin(); it != n.colonne.cend(); ++it) rs->setValue(it.key(), vb::Variant(it.value()));
+        rs->update();
+    }
+    rs->close();
 }
 
 QString codiceModuloBase(dao::Database& db, long idPratica) {

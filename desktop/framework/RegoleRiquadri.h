@@ -52,13 +52,21 @@ std::vector<Regola> leggiRegole(dao::Database& db, const QString& codiceControll
 std::vector<Stato> leggiStati(dao::Database& db, long idPratica, long idModulo, const QString& codiceModulo);
 void eliminaStato(dao::Database& db, long idPratica, long idModulo, const QString& codiceModulo, long idRiquadro);
 void aggiungiStato(dao::Database& db, const StatoNuovo& nuovo);
+// A new form's rows together, inside the caller's transaction: on a server
+// they travel with the next statement or the commit. A panel given twice
+// keeps its first row, as the table's key keeps it; a row the table refuses
+// otherwise fails them all.
+void aggiungiStati(dao::Database& db, const std::vector<StatoNuovo>& nuovi);
 // The code of the filing's base module ("" without one).
 QString codiceModuloBase(dao::Database& db, long idPratica);
 
 // CreaListaRiquadri; with mostraMessaggi false it shows no box (for a caller
-// that has checked the module and its rule set before its transaction).
+// that has checked the module and its rule set before its transaction); with
+// senzaStati, for a caller that knows the module has no state yet, its new
+// rows travel together (aggiungiStati) instead of one by one (where a row
+// the table refuses is skipped).
 void creaListaRiquadri(long idPratica, long idModulo, const QString& codiceModulo, const QString& modo,
                        bool sottoModulo, const QString& codiceModuloBase, const QString& formaGiuridica,
-                       bool mostraMessaggi);
+                       bool mostraMessaggi, bool senzaStati = false);
 
 }  // namespace RegoleRiquadri

@@ -25,7 +25,7 @@ struct Letture {
     dao::RecordsetPtr U;  // the upgrade's VERSIONE row
     dao::RecordsetPtr S;  // the upgrade's VersioneSPECIFICHE row
     dao::RecordsetPtr M;  // the main database's current specification row
-    dao::RecordsetPtr R;  // the main database's version table
+    dao::RecordsetPtr R;  // the main database's version table, once a row is added
     QString V;            // the recorded version
     long id = 0;          // and its id
 
@@ -37,7 +37,13 @@ struct Letture {
         M = g.dbZelvo->openRecordset(QStringLiteral("SELECT * FROM VersioneSPECIFICHE"), dao::dbOpenSnapshot);
         if (!M->eof()) M->moveLast();
         V = LeggiUltimaVersione(id);
-        R = g.dbZelvo->openRecordset(QStringLiteral("select * from versione"), dao::dbOpenDynaset);
+        R.reset();
+    }
+    // The version table, opened to add a row (a check that adds none sends
+    // nothing for it).
+    dao::Recordset& versioni() {
+        if (!R) R = globali().dbZelvo->openRecordset(QStringLiteral("select * from versione"), dao::dbOpenDynaset);
+        return *R;
     }
     QString versioneAggiornamento() const { return U->value(QStringLiteral("Versione")).toText(); }
 };
@@ -81,7 +87,7 @@ dao::DatabasePtr apriDatabaseAggiornamento() {
 }
 
 QString LeggiUltimaVersione(long& id) {
-    auto rs = globali().dbZelvo->openRecordset(QStringLiteral("SELECT * FROM versione ORDER BY id DESC"), dao::dbOpenDynaset);
+    auto rs = globali().dbZelvo->openRecordset(QStringLiteral("SELECT * FROM versione ORDER BY id DESC"), dao::dbOpenSnapshot);
     if (rs->eof()) {
         id = 0;
         return QStringLiteral("0");
@@ -161,12 +167,15 @@ void EseguiQueryAggiornamento(dao::Database& aggiornamento) {
 bool ControllaVersioneDB() {
     Globali& g = globali();
     bool risultato = false;
+    // Whether the check reopened or changed the main database.
+    bool cambiata = false;
     Letture l;
     l.apri();
 
     // A change of specifications: in development mode a copy of the database first.
     if (SpecificheCambiate(*l.aggiornamento) && g.modoSviluppo) {
         const QString nomeCopia = QStringLiteral("DbZelvoOldSpec_") + vb::trim(l.M->value(QStringLiteral("Versione")).toText());
+        cambiata = true;
         l = Letture();
         if (!CreaCopiaBaseDati(nomeCopia).isEmpty()) {
             ui::msgBox(QStringLiteral("Errore durante la creazione del Backup degli archivi necessari al cambio di specifiche!") + CR +
@@ -186,6 +195,7 @@ bool ControllaVersioneDB() {
                                         ui::vbYesNo, QStringLiteral("Attenzione!"));
         if (risposta != ui::vbYes) return false;
         const long id = l.id;
+        cambiata = true;
         l = Letture();
         if (!Tesko::CompattaBaseDati(true, QStringLiteral("Zelvo_6.0"))) {
             riapriSeChiusa();
@@ -193,10 +203,10 @@ bool ControllaVersioneDB() {
         }
         risultato = true;
         l.apri();
-        l.R->addNew();
-        l.R->setValue(QStringLiteral("id"), vb::Variant(id + 1));
-        l.R->setValue(QStringLiteral("versione"), vb::Variant(QStringLiteral("610")));
-        l.R->update();
+        l.versioni().addNew();
+        l.versioni().setValue(QStringLiteral("id"), vb::Variant(id + 1));
+        l.versioni().setValue(QStringLiteral("versione"), vb::Variant(QStringLiteral("610")));
+        l.versioni().update();
         l.V = QStringLiteral("610");
     }
 
@@ -207,6 +217,7 @@ bool ControllaVersioneDB() {
         // the end of the transaction.
         QString trovata;
         if (ModificheStruttura::VerificaAggiornamento(l.versioneAggiornamento(), trovata)) {
+            cambiata = true;
             if (g.dbZelvo->onServer() && !soloQuestaPostazione(l, l.versioneAggiornamento())) return false;
             ModificheStruttura::Rinvio rinvio;
             bool fatto = false;
@@ -220,16 +231,16 @@ bool ControllaVersioneDB() {
                     AggiornaStatoPratiche(*l.aggiornamento);
                     EseguiQueryAggiornamento(*l.aggiornamento);
                     const long id = commonChiavi::nuovoIDTabella(*g.dbZelvo, QStringLiteral("Versione"), QStringLiteral("Id"));
-                    l.R->addNew();
-                    l.R->setValue(QStringLiteral("id"), vb::Variant(id));
-                    l.R->setValue(QStringLiteral("versione"), vb::Variant(l.versioneAggiornamento()));
+                    l.versioni().addNew();
+                    l.versioni().setValue(QStringLiteral("id"), vb::Variant(id));
+                    l.versioni().setValue(QStringLiteral("versione"), vb::Variant(l.versioneAggiornamento()));
                     // From here each step may fail on its own: the row is saved without what failed.
-                    ignoraErrori([&] { l.R->setValue(QStringLiteral("nomeApplicazione"), vb::Variant(QStringLiteral("Zelvo PLUS"))); });
+                    ignoraErrori([&] { l.versioni().setValue(QStringLiteral("nomeApplicazione"), vb::Variant(QStringLiteral("Zelvo PLUS"))); });
                     ignoraErrori([&] {
-                        if (l.R->fields().count() == 4) l.R->setValue(QStringLiteral("note"), l.U->value(QStringLiteral("Note")));
+                        if (l.versioni().fields().count() == 4) l.versioni().setValue(QStringLiteral("note"), l.U->value(QStringLiteral("Note")));
                     });
-                    ignoraErrori([&] { l.R->update(); });
-                    if (l.R->editMode() != dao::dbEditNone) l.R->cancelUpdate();
+                    ignoraErrori([&] { l.versioni().update(); });
+                    if (l.versioni().editMode() != dao::dbEditNone) l.versioni().cancelUpdate();
                 }
                 if (fatto)
                     transazione.conferma();
@@ -237,7 +248,7 @@ bool ControllaVersioneDB() {
                     transazione.annulla();
             } catch (...) {
                 // Rolled back on the way out.
-                if (l.R->editMode() != dao::dbEditNone) ignoraErrori([&] { l.R->cancelUpdate(); });
+                if (l.R && l.versioni().editMode() != dao::dbEditNone) ignoraErrori([&] { l.versioni().cancelUpdate(); });
                 throw;
             }
             rinvio.aperti.clear();
@@ -269,8 +280,13 @@ bool ControllaVersioneDB() {
         risultato = true;
     }
     l = Letture();
-    ConnessioneBaseDati::ChiudiBaseDati(false);
-    ConnessioneBaseDati::ApriBaseDati(false);
+    // Opened again as it is now; a database the check left as it found it
+    // stays open (on a server, a new session would cost the start its
+    // sign-in and reads again).
+    if (cambiata) {
+        ConnessioneBaseDati::ChiudiBaseDati(false);
+        ConnessioneBaseDati::ApriBaseDati(false);
+    }
     return risultato;
 }
 

@@ -100,6 +100,13 @@ bool ApriBaseDati(bool mostraChiusura) {
     }
     std::optional<vb::Variant> zelvoplus;
     try {
+        // What the start reads of the database (here, the version check and
+        // the data-file version), in one round trip on a server.
+        g.dbZelvo->readTogether({{QStringLiteral("SELECT ID FROM [versioneSPECIFICHE];"), {}},
+                                 {QStringLiteral("SELECT * FROM [Tab_Software];"), {}},
+                                 {QStringLiteral("SELECT * FROM VersioneSPECIFICHE"), {}},
+                                 {QStringLiteral("SELECT * FROM versione ORDER BY id DESC"), {}},
+                                 {QStringLiteral("SELECT versioneU3T FROM versioneSPECIFICHE ORDER BY ID DESC"), {}}});
         auto rs = g.dbZelvo->openRecordset(QStringLiteral("SELECT ID FROM [versioneSPECIFICHE];"), dao::dbOpenSnapshot);
         if (!rs->eof()) {
             rs->moveLast();

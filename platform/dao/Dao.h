@@ -531,7 +531,8 @@ public:
     // is. On a local file: 3251.
     int claimFirstValue(const QString& kind, const QStringList& values, const QString& table, const QString& column);
     // On a server, while on and inside a transaction: a row a recordset adds
-    // to a table keyed by one whole-number column, with its key given, goes
+    // (to a table keyed by one whole-number column, with its key given, or
+    // with a row key drawn from the table's counter of row keys), goes
     // to the server with the next statement sent (or the commit), all such
     // rows together, instead of in a round trip of its own; it is read back
     // when it is first used. A row the server refuses then is raised by that
@@ -541,7 +542,8 @@ public:
     // column without a value, a zero-length text where none is allowed) is
     // written at once, refused by its own update. For writers that add many
     // rows in one transaction and stop at the first refusal. A local file
-    // writes every row at once.
+    // writes every row at once. Calls nest: rows are held until as many
+    // holdInserts(false) as holdInserts(true) came (HeldInserts pairs them).
     void holdInserts(bool on);
     // Queries (SQL text and parameters) the caller is about to open as
     // snapshots: on a server, those whose results the connection keeps (see
@@ -555,6 +557,18 @@ private:
     explicit Database(std::shared_ptr<detail::DatabaseCore> core);
     std::shared_ptr<detail::DatabaseCore> core_;
     TableDefs tableDefs_;
+};
+
+// Database::holdInserts for as long as it lives.
+class HeldInserts {
+public:
+    explicit HeldInserts(Database& db) : db_(db) { db_.holdInserts(true); }
+    ~HeldInserts() { db_.holdInserts(false); }
+    HeldInserts(const HeldInserts&) = delete;
+    HeldInserts& operator=(const HeldInserts&) = delete;
+
+private:
+    Database& db_;
 };
 
 class Workspace : public vb::Object, public std::enable_shared_from_this<Workspace> {

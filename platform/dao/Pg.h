@@ -38,6 +38,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -310,7 +311,7 @@ public:
     // statement: its position, -1 for none.
     int claimFirst(const QString& kind, const QStringList& values, const QString& table, const QString& column);
     // Database::holdInserts.
-    void holdInserts(bool on) { deferInserts_ = on; }
+    void holdInserts(bool on) { deferInserts_ = on ? deferInserts_ + 1 : std::max(0, deferInserts_ - 1); }
     // Database::readTogether.
     void readTogether(DatabaseCore& db, const std::vector<std::pair<QString, Params>>& queries);
     // Database::askLater.
@@ -331,11 +332,30 @@ private:
     void startSession(const QString& path);
     // The link: signing in (the password asked again when refused), then
     // setUpLink. A connection the event loop was making (reconnectLater) is
-    // waited for instead of a new one.
-    void connectSession(const QString& path);
+    // waited for instead of a new one. With whole, the rest of
+    // startSession's work too when it can all go in one round trip with the
+    // settings (beginWhole): true when it went so.
+    bool connectSession(const QString& path, bool whole = false);
     // On a link just made: TLS checked, the session's settings, the schemas
-    // of its search path looked at, the functions made when need be.
-    void setUpLink(const QString& server);
+    // of its search path looked at, the functions made when need be; with
+    // whole, as connectSession.
+    bool setUpLink(const QString& server, bool whole = false);
+    // The session begun in one round trip, as startSession begins it step
+    // by step: the settings, what the schemas of the search path hold of
+    // other roles (anything found stops all that follows), the office's
+    // search path, the database's lock, the mark of its keys, its log
+    // brought about (logTables), and what the session knows of its tables
+    // (their models and attributes, the catalogue's columns). False, the
+    // session's settings untouched, when any of it is not as a database in
+    // use has it: the steps then do it and say what is wrong.
+    bool beginWhole();
+    QByteArray settingsSql() const;
+    // The database's lock (shared, or alone for an exclusive open) of the
+    // schema named by an SQL expression.
+    QByteArray sessionLockSql(const QByteArray& schema) const;
+    // Statements in text sent in one exchange: the result of each, up to
+    // the first that failed (its error is the last).
+    std::vector<PgResult> exchangeAll(const QByteArray& sql);
     // Then the database's lock, read-only when asked, the keys prepared,
     // the tables announcing their changes.
     void setUpDatabase(const QString& path);
@@ -361,6 +381,7 @@ private:
     // bears kKeysMark, which keysPrepared looks for.
     static constexpr char kKeysMark[] = "newZelvo chiavi 2";
     bool keysPrepared();
+    static QByteArray keysPreparedSql(const QByteArray& schema);
     void prepareKeys();
     QByteArray keySequenceSql(const TableModel& m, bool onlyMissing = false) const;
     // Makes the functions when their version (of schema "dao", 0 for none)
@@ -383,6 +404,15 @@ private:
     // The office's schema as a literal of SQL.
     QByteArray officeLiteral() const;
     void loadModels();
+    static QByteArray modelsSql();
+    void takeModels(const PgResult& r);
+    static QByteArray attributesSql();
+    void takeAttributes(const PgResult& r);
+    // The tables and views of the schema named by an SQL expression, and its
+    // other relations among others (an SQL array of oids), as takeRelations
+    // reads them (all: the schema's whole catalogue).
+    static QByteArray relationsSql(const QByteArray& schema, const QByteArray& others = {});
+    void takeRelations(const PgResult& r, bool all);
     // One statement (guard: in a savepoint of its own inside a transaction);
     // a read may go ahead of the BEGIN of a transaction that sent nothing
     // yet. Raises the engine error.
@@ -393,6 +423,7 @@ private:
         QByteArray sql;
         Params params;
         std::vector<Kind> kinds;
+        bool read = false;  // a plain read: it cannot give the transaction an id
     };
     // The statements in one round trip (with the transaction's commands not
     // sent yet when withPending), each prepared once per session: inside a
@@ -501,7 +532,7 @@ private:
         ErrorContext ctx;
     };
     std::vector<Deferred> deferred_;
-    bool deferInserts_ = false;
+    int deferInserts_ = 0;  // holdInserts(true) not yet paired
     // Rows held back were refused and undone: the transaction can only be
     // rolled back (its commits raise 3000).
     bool deferredLost_ = false;
@@ -535,8 +566,10 @@ private:
     // At the end of a transaction: the blocks' appetites, and their keys dropped.
     void keysEnded();
     // The open transaction's id, once it has one (read with the statements
-    // that may give it one, in their round trip).
+    // that may give it one, in their round trip, or with the next statement
+    // after a command of the layer's own).
     QByteArray xid_;
+    bool xidMayBeAssigned_ = false;
     // The statement waited on was given up by the user.
     bool abandoned_ = false;
     // The failure at hand is the server's refusal of a commit (an explicit
@@ -605,6 +638,12 @@ private:
         QByteArray sql;
     };
     QList<Pending> pending_;
+    // Inside a transaction a read that fails goes back to a savepoint that
+    // reads share (dao_r): open, with only reads since it was made. It ends
+    // (its release sent with what follows, closeReads) before anything that
+    // may write, a level's start or end, or a command of the layer's own.
+    bool readSavepoint_ = false;
+    void closeReads();
     // Ends a level that sent nothing (its BEGIN or SAVEPOINT is still
     // pending): true when it was one.
     bool unsentLevel(int level);
@@ -671,6 +710,10 @@ private:
     // its changes, the rows no session needs dropped), when the session may
     // write; then knows what logs.
     void logTables();
+    // logTables's statement for the schema named by an SQL expression, and
+    // what the session takes of its result.
+    QByteArray registrySql(const QByteArray& schema) const;
+    void takeRegistry(const PgResult& r);
     QByteArray logTrigger(const QString& physicalName) const;
     // Whether a table's reads may be kept outside a transaction.
     bool logged(const QString& physicalName) const { return logging_ && !unlogged_.contains(physicalName); }
@@ -687,6 +730,7 @@ private:
         QHash<int, QString> columns;
     };
     QHash<Oid, Relation> relations_;
+    bool relationsComplete_ = false;  // holds every table of the schema
     QHash<QString, PgStatement> statements_[2];
     quint64 statementsGeneration_ = 0;
     QHash<QByteArray, QByteArray> preparedNames_;

@@ -75,10 +75,15 @@ QString pgCheckName(const char* prefix, const QString& column) {
 
 // ---- models ---------------------------------------------------------------
 
+QByteArray PgConnection::modelsSql() { return "SELECT tipo, nome, tabella, sql FROM dao_schema ORDER BY tipo DESC"; }
+
 void PgConnection::loadModels() {
     if (modelsGeneration_ == schemas() && modelsGeneration_ != 0) return;
+    takeModels(command(modelsSql()));
+}
+
+void PgConnection::takeModels(const PgResult& r) {
     models_.clear();
-    PgResult r = command("SELECT tipo, nome, tabella, sql FROM dao_schema ORDER BY tipo DESC");
     QList<QPair<QString, QString>> indexes;
     for (int i = 0; i < r.rows(); ++i) {
         const QString tipo = r.text(i, 0), nome = r.text(i, 1), tabella = r.text(i, 2), sql = r.text(i, 3);
@@ -128,24 +133,54 @@ std::shared_ptr<TableInfo> PgConnection::localTable(const QString& name) { retur
 
 std::shared_ptr<TableInfo> PgConnection::linkTable(const Link&) { return nullptr; }
 
+QByteArray PgConnection::relationsSql(const QByteArray& schema, const QByteArray& others) {
+    // A row per table: its oid, its name, and its columns as number and name
+    // (separated by characters no name of ours holds).
+    return "SELECT c.oid, c.relname, string_agg(a.attnum::text || chr(1) || a.attname, chr(2) ORDER BY a.attnum) "
+           "FROM pg_class c LEFT JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped "
+           "WHERE c.relnamespace = to_regnamespace(quote_ident(" +
+           schema + ")) AND (c.relkind IN ('r', 'p', 'v')" + (others.isEmpty() ? QByteArray() : " OR c.oid = ANY(" + others + "::oid[])") +
+           ") GROUP BY c.oid, c.relname";
+}
+
+void PgConnection::takeRelations(const PgResult& r, bool all) {
+    if (all) relationsComplete_ = true;
+    for (int i = 0; i < r.rows(); ++i) {
+        Relation rel;
+        rel.name = r.text(i, 1);
+        bool whole = true;
+        if (!r.isNull(i, 2))
+            for (const QString& c : r.text(i, 2).split(QChar(2))) {
+                const qsizetype at = c.indexOf(QChar(1));
+                bool number = false;
+                const int n = at > 0 ? c.left(at).toInt(&number) : 0;
+                if (!number) whole = false;
+                else rel.columns.insert(n, c.mid(at + 1));
+            }
+        // A name that holds a separator: that table is asked again by itself.
+        if (whole) relations_.insert(static_cast<Oid>(QByteArray(r.value(i, 0)).toUInt()), std::move(rel));
+    }
+}
+
 void PgConnection::knowRelations(const std::vector<Oid>& tables) {
     QByteArray wanted;
+    std::vector<Oid> asked;
     for (Oid t : tables)
         if (t != 0 && !relations_.contains(t)) {
             wanted += (wanted.isEmpty() ? "{" : ",") + QByteArray::number(t);
-            relations_.insert(t, Relation{});  // another schema's, or none, unless found below
+            asked.push_back(t);
         }
     if (wanted.isEmpty()) return;
-    // Every table of a result and all its columns, in one round trip.
-    PgResult r = command("SELECT c.oid, c.relname, a.attnum, a.attname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
-                         "LEFT JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped "
-                         "WHERE c.oid = ANY($1::oid[]) AND n.nspname = $2",
-                         {wanted + '}', schema_.toUtf8()});
-    for (int i = 0; i < r.rows(); ++i) {
-        Relation& rel = relations_[static_cast<Oid>(QByteArray(r.value(i, 0)).toUInt())];
-        rel.name = r.text(i, 1);
-        if (!r.isNull(i, 2)) rel.columns.insert(QByteArray(r.value(i, 2)).toInt(), r.text(i, 3));
-    }
+    // Every table of a result and all its columns, in one round trip; the
+    // schema's other tables with them when the session does not know them
+    // (since its start, or since the schema changed).
+    const QByteArray wantedSql = "'" + wanted + "}'";
+    PgResult r = command(relationsComplete_ ? relationsSql(officeLiteral(), wantedSql) + " HAVING c.oid = ANY(" + wantedSql + "::oid[])"
+                                            : relationsSql(officeLiteral(), wantedSql));
+    takeRelations(r, !relationsComplete_);
+    // Another schema's, or none.
+    for (Oid t : asked)
+        if (!relations_.contains(t)) relations_.insert(t, Relation{});
 }
 
 bool PgConnection::origin(Oid table, int column, std::shared_ptr<TableInfo>* info, int* index) {
@@ -167,17 +202,20 @@ bool PgConnection::origin(Oid table, int column, std::shared_ptr<TableInfo>* inf
     return false;
 }
 
+QByteArray PgConnection::attributesSql() { return "SELECT nome, attributi, connessione, origine FROM dao_tabelle"; }
+
+void PgConnection::takeAttributes(const PgResult& r) {
+    attributes_.clear();
+    for (int i = 0; i < r.rows(); ++i) {
+        if (!r.isNull(i, 2) && r.length(i, 2) > 0) continue;
+        attributes_.insert(r.text(i, 0).toLower(), QByteArray(r.value(i, 1)).toInt());
+    }
+    attributesGeneration_ = schemas();
+}
+
 void PgConnection::listTables(std::vector<TableEntry>& out) {
     loadModels();
-    if (attributesGeneration_ != schemas()) {
-        attributes_.clear();
-        PgResult r = command("SELECT nome, attributi, connessione, origine FROM dao_tabelle");
-        for (int i = 0; i < r.rows(); ++i) {
-            if (!r.isNull(i, 2) && r.length(i, 2) > 0) continue;
-            attributes_.insert(r.text(i, 0).toLower(), QByteArray(r.value(i, 1)).toInt());
-        }
-        attributesGeneration_ = schemas();
-    }
+    if (attributesGeneration_ != schemas()) takeAttributes(command(attributesSql()));
     const QHash<QString, int>& attrs = attributes_;
     out.push_back(TableEntry{QStringLiteral("dao_tabelle"), dbSystemObject, QString(), QString()});
     for (const auto& info : std::as_const(models_))
@@ -249,12 +287,19 @@ QByteArray PgConnection::logTrigger(const QString& physicalName) const {
         .toUtf8();
 }
 
+QByteArray PgConnection::registrySql(const QByteArray& schema) const {
+    return "SELECT * FROM dao.dao_registro(" + schema + (readOnly_ ? ", false)" : ", true)");
+}
+
 void PgConnection::logTables() {
-    unlogged_.clear();
     // One round trip, on the server: a database made by an older layer is
     // brought to log its changes (waiting little on other sessions' locks),
     // and what does not log is known.
-    PgResult r = command("SELECT * FROM dao.dao_registro($1, $2)", {schema_.toUtf8(), readOnly_ ? "f" : "t"});
+    takeRegistry(command(registrySql("$1"), {schema_.toUtf8()}));
+}
+
+void PgConnection::takeRegistry(const PgResult& r) {
+    unlogged_.clear();
     logging_ = r.rows() > 0;
     if (logging_) lookedAtOpen(QByteArray(r.value(0, 0)));
     for (int i = 1; i < r.rows(); ++i) unlogged_.insert(r.text(i, 0));
@@ -739,9 +784,13 @@ int PgConnection::claimFirst(const QString& kind, const QStringList& values, con
     return at - 1;
 }
 
+QByteArray PgConnection::keysPreparedSql(const QByteArray& schema) {
+    return "SELECT coalesce(obj_description(to_regclass(quote_ident(" + schema + ") || '.dao_codici'), 'pg_class'), '') = '" +
+           QByteArray(kKeysMark) + "'";
+}
+
 bool PgConnection::keysPrepared() {
-    PgResult r = command("SELECT coalesce(obj_description(to_regclass(quote_ident($1) || '.dao_codici'), 'pg_class'), '') = $2",
-                         {schema_.toUtf8(), QByteArray(kKeysMark)});
+    PgResult r = command(keysPreparedSql("$1"), {schema_.toUtf8()});
     return r.rows() == 1 && qstrcmp(r.value(0, 0), "t") == 0;
 }
 

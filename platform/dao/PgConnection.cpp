@@ -688,18 +688,14 @@ std::shared_ptr<PgConnection> PgConnection::open(const QString& path, bool readO
 }
 
 void PgConnection::startSession(const QString& path) {
-    connectSession(path);
+    if (connectSession(path, true)) return;
     setUpDatabase(path);
 }
 
 void PgConnection::setUpDatabase(const QString& path) {
     // Every session of the database holds its lock (the schema's identity)
     // shared; an exclusive open holds it alone.
-    PgResult lock = command(QByteArray(exclusive_ ? "SELECT pg_try_advisory_lock(" : "SELECT pg_try_advisory_lock_shared(") +
-                                QByteArray::number(kServerSessionLock) +
-                                ", n.oid::integer) FROM pg_namespace n "
-                                "WHERE n.nspname = $1 AND to_regclass(quote_ident($1) || '.dao_schema') IS NOT NULL",
-                            {utf8Of(schema_)});
+    PgResult lock = command(sessionLockSql("$1"), {utf8Of(schema_)});
     if (lock.rows() != 1)
         throw vb::Errore(jet::FileNonTrovato,
                          QStringLiteral("Nella base dati «%1» del server %2 non c'è l'archivio «%3» ('%4').")
@@ -926,7 +922,7 @@ void PgConnection::adopt(PGconn* conn) {
     pg_ = conn;
 }
 
-void PgConnection::connectSession(const QString& path) {
+bool PgConnection::connectSession(const QString& path, bool whole) {
     const ServerDescriptor d = readServerDescriptor(path);
     // Before anything is asked of the server (the descriptor's default schema too).
     checkArchiveSchema(path, d.schema);
@@ -1000,10 +996,10 @@ void PgConnection::connectSession(const QString& path) {
             refusal = e.description();
         }
     }
-    setUpLink(server);
+    return setUpLink(server, whole);
 }
 
-void PgConnection::setUpLink(const QString& server) {
+bool PgConnection::setUpLink(const QString& server, bool whole) {
     if (!PQsslInUse(pg_)) {
         // Whatever led there, a session without TLS is not used.
         PQfinish(pg_);
@@ -1016,15 +1012,13 @@ void PgConnection::setUpLink(const QString& server) {
     }
     // The server's notices are not the user's.
     PQsetNoticeProcessor(pg_, [](void*, const char*) {}, nullptr);
+    if (whole && beginWhole()) return true;
     // The session's settings, with only pg_catalog searched while the
     // schemas are looked at: what they hold of other roles, and the version
     // of the functions; in one round trip. The process's name goes with the
     // changes its statements log.
     {
-        PgResult set(simple(("SET search_path = pg_catalog; SET lock_timeout = '2s'; SET standard_conforming_strings = on; "
-                             "SET DateStyle = 'ISO, DMY'; SET extra_float_digits = 3; SET dao.sessione = '" + processToken() + "'; " +
-                             trustQuery(officeLiteral()))
-                                .constData()));
+        PgResult set(simple((settingsSql() + trustQuery(officeLiteral())).constData()));
         if (PQresultStatus(set.get()) != PGRES_TUPLES_OK) {
             if (PQstatus(pg_) != CONNECTION_OK) raiseLinkLost();
             raise(jet::ErroreMotore, QString::fromUtf8(PQresultErrorMessage(set.get())).trimmed());
@@ -1058,6 +1052,51 @@ void PgConnection::setUpLink(const QString& server) {
         raise(jet::ErroreMotore, QString::fromUtf8(PQresultErrorMessage(t.get())).trimmed());
     }
     citext_ = static_cast<Oid>(QByteArray(t.value(0, 0)).toUInt());
+    return false;
+}
+
+QByteArray PgConnection::settingsSql() const {
+    return "SET search_path = pg_catalog; SET lock_timeout = '2s'; SET standard_conforming_strings = on; "
+           "SET DateStyle = 'ISO, DMY'; SET extra_float_digits = 3; SET dao.sessione = '" +
+           processToken() + "'; ";
+}
+
+QByteArray PgConnection::sessionLockSql(const QByteArray& schema) const {
+    return QByteArray(exclusive_ ? "SELECT pg_try_advisory_lock(" : "SELECT pg_try_advisory_lock_shared(") +
+           QByteArray::number(kServerSessionLock) + ", n.oid::integer) FROM pg_namespace n WHERE n.nspname = " + schema +
+           " AND to_regclass(quote_ident(" + schema + ") || '.dao_schema') IS NOT NULL";
+}
+
+bool PgConnection::beginWhole() {
+    const QByteArray office = officeLiteral();
+    // What the steps would stop at or mend fails its statement (a division
+    // by zero), and with it all that follows: anything of another role, an
+    // archive the server names otherwise or not at all, functions older than
+    // the layer's, the database's lock not had, keys not prepared. The log
+    // is brought about only after all of them.
+    QByteArray sql = settingsSql() +
+                     "SELECT t.v, 1 / (CASE WHEN t.f IS NULL AND t.n = " + office +
+                     " AND (CASE WHEN t.v ~ '^newZelvo [0-9]{1,9}$' THEN substr(t.v, 10)::integer ELSE 0 END) >= " +
+                     QByteArray::number(kFunctionsVersion) + " THEN 1 ELSE 0 END) FROM (" + trustQuery(office) +
+                     ") AS t(v, f, n); SET search_path = " + quotedSchema_.toUtf8() + ", dao; SELECT 'public.citext'::regtype::oid; " +
+                     "SELECT 1 / (CASE WHEN count(*) = 1 AND bool_and(x.l) THEN 1 ELSE 0 END) FROM (" + sessionLockSql(office) + ") AS x(l); ";
+    sql += readOnly_ ? QByteArray("SET default_transaction_read_only = on; ")
+                     : "SELECT 1 / (CASE WHEN (" + keysPreparedSql(office) + ") THEN 1 ELSE 0 END); ";
+    sql += registrySql(office) + "; " + modelsSql() + "; " + attributesSql() + "; " + relationsSql(office);
+    std::vector<PgResult> r = exchangeAll(sql);
+    // The settings, the trust, the search path, then the rest.
+    constexpr size_t kCitext = 8, kRegistry = 11, kModels = 12;
+    if (r.size() != kModels + 3 || PQstatus(pg_) != CONNECTION_OK) return false;
+    for (const PgResult& x : r) {
+        const ExecStatusType st = PQresultStatus(x.get());
+        if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) return false;
+    }
+    citext_ = static_cast<Oid>(QByteArray(r[kCitext].value(0, 0)).toUInt());
+    takeRegistry(r[kRegistry]);
+    takeModels(r[kModels]);
+    takeAttributes(r[kModels + 1]);
+    takeRelations(r[kModels + 2], true);
+    return true;
 }
 
 QByteArray PgConnection::officeLiteral() const {
@@ -1280,6 +1319,7 @@ PgConnection::Call PgConnection::lookCall() const {
     // did not see and this one does, other processes' (by the log's index
     // of ids); whether rows it did not see were dropped since.
     Call c;
+    c.read = true;
     c.sql = "SELECT pg_current_snapshot()::text, coalesce(coalesce((SELECT max(p.fino) FROM " + s +
             ".dao_potatura p), 0) >= pg_snapshot_xmin($1::text::pg_snapshot)::text::bigint, true), "
             "(SELECT string_agg(DISTINCT m.tabella, chr(9)) FROM " + s +
@@ -1459,7 +1499,7 @@ void PgConnection::readTogether(DatabaseCore& db, const std::vector<std::pair<QS
         };
         if (auto it = reads_.constFind(key); !due && it != reads_.constEnd() && it->stamps == stampsOf()) continue;
         asked.insert(key);
-        calls.push_back(Call{plan->plainSql, params, {}});
+        calls.push_back(Call{plan->plainSql, params, {}, true});
         keys.emplace_back(std::move(key), rd.tables);
     }
     if (calls.empty()) return;
@@ -1564,6 +1604,10 @@ void PgConnection::sendDeferred() {
 PGresult* PgConnection::simple(const char* sql) {
     ready();
     sendDeferred();
+    if (inTransaction()) {
+        xidMayBeAssigned_ = true;
+        closeReads();
+    }
     if (!pending_.isEmpty()) {
         // The transaction's commands not sent yet, first.
         QByteArray first;
@@ -1580,6 +1624,22 @@ PGresult* PgConnection::simple(const char* sql) {
 }
 
 PGresult* PgConnection::exchange(const char* sql) { return collect(PQsendQuery(pg_, sql) != 0); }
+
+std::vector<PgResult> PgConnection::exchangeAll(const QByteArray& sql) {
+    trip(sql);
+    std::vector<PgResult> out;
+    if (PQsendQuery(pg_, sql.constData())) {
+        for (;;) {
+            await();
+            PGresult* r = PQgetResult(pg_);
+            if (!r) break;
+            out.emplace_back(r);
+            if (PQstatus(pg_) != CONNECTION_OK) break;
+        }
+    }
+    afterExchange();
+    return out;
+}
 
 PGresult* PgConnection::collect(bool sent) {
     PGresult* last = nullptr;
@@ -1652,7 +1712,12 @@ PGresult* PgConnection::undo(const char* sql) {
     probe();
     // The server undid everything when the session ended.
     if (session_ != Session::Live) return PQmakeEmptyPGresult(pg_, PGRES_COMMAND_OK);
-    return simple(sql);
+    // Going back is no command that may write: the reads' savepoint stays
+    // (it may be the one gone back to).
+    const bool reads = std::exchange(readSavepoint_, false);
+    PGresult* r = simple(sql);
+    readSavepoint_ = reads;
+    return r;
 }
 
 // ---- the session lost -----------------------------------------------------
@@ -1688,7 +1753,13 @@ bool PgConnection::alive() {
     return PQstatus(pg_) == CONNECTION_OK;
 }
 
+void PgConnection::closeReads() {
+    if (!std::exchange(readSavepoint_, false)) return;
+    pending_.append(Pending{transactionLevel, false, "RELEASE SAVEPOINT dao_r"});
+}
+
 void PgConnection::markLost() {
+    readSavepoint_ = false;
     // A transaction whose reads went ahead of its start read them on this
     // session: it does not go on on another.
     session_ = begunOnServer() || readAhead_ ? Session::TransactionGone : Session::Gone;
@@ -2149,6 +2220,10 @@ PgResult PgConnection::command(const QByteArray& sql, const QList<QByteArray>& p
     for (const QByteArray& p : params) values.push_back(p.constData());
     ready();
     sendDeferred();
+    if (inTransaction()) {
+        xidMayBeAssigned_ = true;
+        closeReads();
+    }
     abandoned_ = false;
     lockTimedOut_ = false;
     PgResult r;
@@ -2191,6 +2266,7 @@ PgResult PgConnection::exec(const QByteArray& sql, const Params& params, const s
     Call call;
     call.sql = sql;
     call.params = params;
+    call.read = read;
     if (kinds) call.kinds = *kinds;
     std::vector<PgResult> results;
     // A read ahead of the transaction's first write goes without it.
@@ -2294,6 +2370,7 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
     // statement.
     std::vector<Step> steps;
     std::vector<size_t> statementAt(calls.size()), prepareAt(calls.size(), SIZE_MAX), savepointAt(calls.size(), SIZE_MAX);
+    std::vector<bool> readAt(calls.size(), false);  // under the reads' savepoint
     const size_t before = pendingGoes ? static_cast<size_t>(pending_.size()) : 0;
     auto text = [&](const char* sql) {
         Step st;
@@ -2301,15 +2378,34 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
         st.sql = sql;
         steps.push_back(st);
     };
+    // Held rows go in a savepoint of their own, after the reads' one ends.
+    if (nd && readSavepoint_) {
+        text("RELEASE SAVEPOINT dao_r");
+        readSavepoint_ = false;
+    }
     for (size_t c = 0; c < calls.size(); ++c) {
         Values& v = vs[c];
         const int n = static_cast<int>(v.values.size());
         const bool ofGroup = c < nd;
+        const bool read = !ofGroup && guard && calls[c].read;
+        if (guard && !read && readSavepoint_) {
+            // What follows may write: the reads' savepoint ends here.
+            text("RELEASE SAVEPOINT dao_r");
+            readSavepoint_ = false;
+        }
         if (ofGroup && c == 0) {
             savepointAt[c] = before + steps.size();
             text("SAVEPOINT dao_d");
         } else if (ofGroup) {
             savepointAt[c] = savepointAt[0];
+        } else if (read) {
+            // Reads share one savepoint, from the first of them on: going
+            // back to it after a read that failed undoes nothing else.
+            if (!readSavepoint_) {
+                savepointAt[c] = before + steps.size();
+                text("SAVEPOINT dao_r");
+                readSavepoint_ = true;
+            }
         } else if (guard) {
             savepointAt[c] = before + steps.size();
             text("SAVEPOINT dao_s");
@@ -2336,6 +2432,8 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
         steps.push_back(st);
         if (ofGroup) {
             if (c + 1 == nd) text("RELEASE SAVEPOINT dao_d");
+        } else if (read) {
+            readAt[c] = true;
         } else if (guard) text("RELEASE SAVEPOINT dao_s");
         else if (c + 1 < calls.size()) {
             Step sync;
@@ -2345,19 +2443,26 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
     }
     // The transaction's id, once a statement has given it one: what a
     // commit whose answer never came is settled by.
-    const bool askXid = (guard || nd > 0) && xid_.isEmpty();
+    // Plain reads give it none: asked once anything may have.
+    bool writes = nd > 0 || xidMayBeAssigned_;
+    for (size_t c = nd; c < calls.size() && !writes; ++c) writes = !calls[c].read;
+    const bool askXid = (guard || nd > 0) && xid_.isEmpty() && writes;
     const size_t xidAt = before + steps.size();
     if (askXid) text("SELECT pg_current_xact_id_if_assigned()::text");
     std::vector<PgResult> all = pipeline(steps, withPending);
     if (askXid && xidAt < all.size()) {
         const PgResult& x = all[xidAt];
-        if (PQresultStatus(x.get()) == PGRES_TUPLES_OK && x.rows() == 1 && !x.isNull(0, 0)) xid_ = QByteArray(x.value(0, 0));
+        if (PQresultStatus(x.get()) == PGRES_TUPLES_OK && x.rows() == 1 && !x.isNull(0, 0)) {
+            xid_ = QByteArray(x.value(0, 0));
+            xidMayBeAssigned_ = false;
+        }
     }
     for (size_t c = 0; c < calls.size(); ++c)
         if (prepareAt[c] != SIZE_MAX && PQresultStatus(all[prepareAt[c]].get()) == PGRES_COMMAND_OK) preparedNames_.insert(vs[c].key, vs[c].name);
     // A command of the transaction not sent before that failed fails the first statement.
     for (size_t i = 0; i < before; ++i)
         if (PQresultStatus(all[i].get()) == PGRES_FATAL_ERROR) {
+            readSavepoint_ = false;
             if (nd) {
                 deferredLost_ = true;
                 fail(all[i].get(), held[0].ctx);
@@ -2375,6 +2480,7 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
             size_t row = 0;
             while (row + 1 < nd && statementAt[row] < i) ++row;
             deferredLost_ = true;
+            readSavepoint_ = false;
             const bool gaveUp = abandoned_;
             if (i > savepointAt[0]) PQclear(undo("ROLLBACK TO SAVEPOINT dao_d; RELEASE SAVEPOINT dao_d"));
             abandoned_ = gaveUp;
@@ -2384,13 +2490,15 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
     int failed = -1;
     for (size_t c = nd; c < calls.size(); ++c) {
         size_t bad = SIZE_MAX;
-        const size_t from = guard ? savepointAt[c] : (prepareAt[c] != SIZE_MAX ? prepareAt[c] : statementAt[c]);
+        const size_t from = guard && savepointAt[c] != SIZE_MAX ? savepointAt[c]
+                                                                 : (prepareAt[c] != SIZE_MAX ? prepareAt[c] : statementAt[c]);
         for (size_t i = from; i <= statementAt[c]; ++i)
             if (PQresultStatus(all[i].get()) == PGRES_FATAL_ERROR) {
                 bad = i;
                 break;
             }
-        if (bad == SIZE_MAX && guard && PQresultStatus(all[statementAt[c] + 1].get()) == PGRES_FATAL_ERROR) bad = statementAt[c] + 1;
+        if (bad == SIZE_MAX && guard && !readAt[c] && PQresultStatus(all[statementAt[c] + 1].get()) == PGRES_FATAL_ERROR)
+            bad = statementAt[c] + 1;
         // Outside a transaction its sync point is its commit: refused there,
         // nothing of it was kept.
         if (bad == SIZE_MAX && !guard) {
@@ -2403,8 +2511,23 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
         if (bad != SIZE_MAX) {
             results[c] = std::move(all[bad]);
             if (failed < 0) failed = static_cast<int>(c);
+            if (readAt[c]) {
+                // Back to the reads' savepoint (a failed one was never made):
+                // only reads ran since, and the rest did not run.
+                if (bad == savepointAt[c]) {
+                    readSavepoint_ = false;
+                } else {
+                    const bool gaveUp = abandoned_;
+                    PQclear(undo("ROLLBACK TO SAVEPOINT dao_r"));
+                    abandoned_ = gaveUp;
+                    readSavepoint_ = true;
+                }
+                break;
+            }
             // Inside a transaction the rest did not run: back to the failed one's savepoint.
             if (guard) {
+                // The reads' savepoint, if any, ended before it.
+                readSavepoint_ = false;
                 if (bad > savepointAt[c]) {
                     // A statement the user gave up stays given up.
                     const bool gaveUp = abandoned_;
@@ -2545,7 +2668,13 @@ void PgConnection::beginLevels(int level) {
     if (level > transactionLevel) sendDeferred();
     // Sent with the next statement, in its round trip: a transaction that
     // sends none costs none.
-    if (transactionLevel == 0) xid_.clear();
+    if (transactionLevel == 0) {
+        xid_.clear();
+        xidMayBeAssigned_ = false;
+        readSavepoint_ = false;
+    } else if (level > transactionLevel) {
+        closeReads();
+    }
     for (int l = transactionLevel + 1; l <= level; ++l)
         pending_.append(Pending{l, true, l == 1 ? QByteArray("BEGIN") : "SAVEPOINT dao_t" + QByteArray::number(l)});
     if (level > transactionLevel) transactionLevel = level;
@@ -2561,6 +2690,8 @@ bool PgConnection::unsentLevel(int level) {
 
 void PgConnection::commitLevel(int level) {
     boundary();
+    // Ending a level ends the reads' savepoint made inside it.
+    readSavepoint_ = false;
     if (session_ == Session::TransactionGone) raiseTransactionLost();
     if (level == 1) sendDeferred();
     if (deferredLost_)
@@ -2706,6 +2837,7 @@ bool PgConnection::holdsUnsettled(quint64 ticket) const {
 
 void PgConnection::rollbackLevel(int level) {
     boundary();
+    readSavepoint_ = false;
     writtenReads_.clear();
     // Rows held back go with the transaction, or are sent before a
     // savepoint's rollback (the deeper level's rows undone by the server).
@@ -2784,6 +2916,7 @@ void PgConnection::schemaChanged() {
     if (transactionLevel > 0) ddlInTransaction_ = true;
     modelsGeneration_ = 0;
     relations_.clear();
+    relationsComplete_ = false;
 }
 
 }  // namespace dao::detail

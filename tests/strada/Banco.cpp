@@ -12,6 +12,7 @@
 #include "desktop/registry/frm_19_PersoneFisiche.h"
 #include "desktop/registry/frm_20_imprese.h"
 #include "desktop/shell/MDIFrm.h"
+#include "desktop/shell/frm_1_Indice.h"
 #include "desktop/shell/frm_150_Richiesta.h"
 #include "desktop/output/Frm_63_GestioneFilePratica.h"
 #include "desktop/output/frm_8_Distinta.h"
@@ -74,6 +75,34 @@ void digita(ui::TextBox& casella, const QString& testo) {
         QWidget* fuoco = QApplication::focusWidget();
         uitest::type(fuoco ? fuoco : casella.editor(), QString(c));
     }
+}
+
+frm_1_Indice* indiceSullaPratica(long idPratica) {
+    mdiFrm().abilitDisabilitaIndice();
+    frm_1_Indice* indice = finestraAperta<frm_1_Indice>(QStringLiteral("frm_1_Indice"));
+    if (!indice) {
+        EXPECT_TRUE(mdiFrm().voce(QStringLiteral("mnuIndice")).click());
+        indice = finestraAperta<frm_1_Indice>(QStringLiteral("frm_1_Indice"));
+    }
+    if (!indice) {
+        ADD_FAILURE() << "the index did not open";
+        return nullptr;
+    }
+    indice->Ricerca();
+    for (int r = 1; r < indice->Grid->rows(); ++r)
+        if (indice->Grid->textMatrix(r, 1) == QString::number(idPratica)) {
+            indice->Salta_a_Riga(r);
+            return indice;
+        }
+    ADD_FAILURE() << "filing " << idPratica << " is not in the index";
+    return nullptr;
+}
+
+void validaDalBanco(ui::ScriptedMessageBoxService& boxes, ui::ScriptedDialogService& dialogs, frm_4_GruppoModelliPratiche& b) {
+    boxes.answer(ui::vbYes, QStringLiteral("Visualizzare il rapporto di validazione?"));
+    dialogs.driveModal(QStringLiteral("Frm_200_Controlli"), [](ui::Form&) {});
+    dialogs.driveModal(QStringLiteral("Frm_201_FileLog"), [](ui::Form& w) { premi(*static_cast<Frm_201_FileLog&>(w).cmdChiudi); });
+    EXPECT_TRUE(b.mnuValidazione->click());
 }
 
 void premi(ui::CommandButton& pulsante) {

@@ -17,6 +17,7 @@
 class FormModulo;
 class frm_3_NuovaPratica_2;
 class frm_4_GruppoModelliPratiche;
+class frm_1_Indice;
 
 namespace ui {
 class Node;
@@ -131,6 +132,13 @@ F* apriModulo(frm_4_GruppoModelliPratiche& b, const QString& modello, const QStr
     ui::Form* f = apriNodo(b, modello, finestra);
     return f ? dynamic_cast<F*>(f) : nullptr;
 }
+
+// The index (opened from "Indice" when it is not open) searched, with the
+// row of that filing chosen; null, after a failure, when it is not there.
+frm_1_Indice* indiceSullaPratica(long idPratica);
+// "Valida pratica" of the workbench: its progress window runs the
+// validation, the report it offers is shown and closed.
+void validaDalBanco(ui::ScriptedMessageBoxService& boxes, ui::ScriptedDialogService& dialogs, frm_4_GruppoModelliPratiche& b);
 
 // What the way showed.
 struct Scarico {

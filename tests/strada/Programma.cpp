@@ -18,9 +18,11 @@
 #include "platform/win/Percorsi.h"
 #include "platform/win/Profili.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 
 #include <filesystem>
 #include <stdexcept>
@@ -99,6 +101,11 @@ bool avviaProgramma() {
 
 void Programma::chiudiInProcesso() {
     if (!globali_) return;
+    chiudiProgramma();
+    globali_.reset();
+}
+
+void chiudiProgramma() {
     for (ui::Form* f : QList<ui::Form*>(ui::forms())) {
         if (f == mdiFrmCorrente()) continue;
         f->onQueryUnload = nullptr;
@@ -115,7 +122,7 @@ void Programma::chiudiInProcesso() {
     puntiDiIngressoModuli() = PuntiDiIngressoModuli();
     Avvio::impostaTerminaProgramma({});
     Tesko::impostaServiziProgramma({});
-    globali_.reset();
+    Avvio::rilasciaIstanza();
 }
 
 int Programma::esegui(const QStringList& argomenti, QByteArray* uscita) const {
@@ -130,6 +137,24 @@ int Programma::esegui(const QStringList& argomenti, QByteArray* uscita) const {
     const bool finito = p.waitForStarted() && p.waitForFinished(300000);
     if (uscita) *uscita = p.readAll();
     return finito && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+QString Programma::richiestaDiEsempio(bool esportazione) const {
+    QByteArray richiesta = leggiFile(percorso(QStringLiteral("sdk/richiesta-esempio.xml")));
+    if (richiesta.isEmpty()) return QString();
+    if (!esportazione)
+        richiesta = QString::fromLatin1(richiesta)
+                        .remove(QRegularExpression(QStringLiteral("<esportazione.*</esportazione>"),
+                                                   QRegularExpression::DotMatchesEverythingOption))
+                        .toLatin1();
+    const QString cartellaEsportate = discoC() + QStringLiteral("/esportate");
+    QDir().mkpath(cartellaEsportate);
+    richiesta.replace("/opt/newZelvo/sdk/esempio-S1.U3T.XML", percorso(QStringLiteral("sdk/esempio-S1.U3T.XML")).toLocal8Bit());
+    richiesta.replace("/tmp/esportate", cartellaEsportate.toLocal8Bit());
+    const QString file = percorso(QStringLiteral("richiesta.xml"));
+    QFile f(file);
+    if (!f.open(QIODevice::WriteOnly) || f.write(richiesta) != richiesta.size()) return QString();
+    return file;
 }
 
 dao::DatabasePtr Programma::apriDatabase() const {

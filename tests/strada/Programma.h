@@ -52,6 +52,12 @@ public:
     // exit code (-1 when it did not end within the wait).
     int esegui(const QStringList& argomenti, QByteArray* uscita = nullptr) const;
 
+    // The SDK's sample request written into the folder as "richiesta.xml",
+    // its paths into the folder and drive C (where its export's folder
+    // "esportate" is made), without its export when esportazione is false;
+    // its path, "" when the folder ships no sample.
+    QString richiestaDiEsempio(bool esportazione = true) const;
+
     // Opens the folder's main database (closed by the caller).
     dao::DatabasePtr apriDatabase() const;
 
@@ -66,6 +72,9 @@ private:
 // starts it (the hooks of the main first); the program-wide values must be
 // fresh. True when its main window is up on the main database.
 bool avviaProgramma();
+// Closes what avviaProgramma started: its windows, its main window and its
+// database.
+void chiudiProgramma();
 
 // The text of a PDF file (pdftotext -layout), "" when it cannot be read.
 QString testoPdf(const QString& percorso);

@@ -18,7 +18,6 @@
 #include "desktop/shell/frm_1_Indice.h"
 #include "desktop/shell/frm_80_Importazione.h"
 #include "desktop/registry/frm_19_PersoneFisiche.h"
-#include "desktop/validation/Frm_201_FileLog.h"
 #include "platform/xml/Document.h"
 #include "tests/strada/Banco.h"
 #include "tests/strada/Programma.h"
@@ -83,12 +82,7 @@ protected:
     // the findings that make the filing invalid, one a line ("" for a
     // valid filing).
     QString validazione(frm_4_GruppoModelliPratiche& b) {
-        boxes->answer(ui::vbYes, QStringLiteral("Visualizzare il rapporto di validazione?"));
-        // The progress window runs the validation as it comes up.
-        dialogs->driveModal(QStringLiteral("Frm_200_Controlli"), [](ui::Form&) {});
-        dialogs->driveModal(QStringLiteral("Frm_201_FileLog"),
-                            [](ui::Form& w) { premi(*static_cast<Frm_201_FileLog&>(w).cmdChiudi); });
-        EXPECT_TRUE(b.mnuValidazione->click());
+        strada::validaDalBanco(*boxes, *dialogs, b);
         xml::Document r;
         if (!r.load(programma->percorso(QStringLiteral("EsitiValidazione/") + codice + QStringLiteral(".xml"))))
             return QStringLiteral("no report");

@@ -58,20 +58,11 @@ TEST(SilenziosaTest, LaRichiestaDiEsempioImportaEdEsportaLaPraticaDiEsempio) {
     strada::Programma programma;
     const QString esempio = programma.percorso(QStringLiteral("sdk/esempio-S1.U3T.XML"));
     ASSERT_TRUE(QFileInfo::exists(esempio)) << "the program folder ships the sample filing";
-    QByteArray richiesta = leggiFile(programma.percorso(QStringLiteral("sdk/richiesta-esempio.xml")));
-    ASSERT_FALSE(richiesta.isEmpty()) << "the program folder ships the sample request";
     // The sample's paths point into this program folder and drive C.
+    const QString fileRichiesta = programma.richiestaDiEsempio();
+    ASSERT_FALSE(fileRichiesta.isEmpty()) << "the program folder ships the sample request";
     const QString esportazione = programma.discoC() + QStringLiteral("/esportate");
-    ASSERT_TRUE(QDir().mkpath(esportazione));
-    richiesta.replace("/opt/newZelvo/sdk/esempio-S1.U3T.XML", esempio.toLocal8Bit());
-    richiesta.replace("/tmp/esportate", esportazione.toLocal8Bit());
-    const QString fileRichiesta = programma.percorso(QStringLiteral("richiesta.xml"));
     const QString fileRisposta = programma.percorso(QStringLiteral("risposta.xml"));
-    {
-        QFile f(fileRichiesta);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(richiesta);
-    }
 
     QByteArray uscita;
     EXPECT_EQ(programma.esegui({QStringLiteral("/s"), fileRichiesta, fileRisposta}, &uscita), 0) << uscita.toStdString();

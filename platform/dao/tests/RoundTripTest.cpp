@@ -223,6 +223,39 @@ TEST_F(RoundTrips, TheOfficesWritesAreAnnouncedToNoOneAndNoOnesNoticesAreHeard) 
     EXPECT_EQ(giri([&] { EXPECT_EQ(scalar(db(), QStringLiteral("SELECT Codice FROM Pratiche WHERE ID = 2")).toText(), QStringLiteral("C")); }), 0);
 }
 
+
+// A fresh session's first action: its start (settings, trust, lock, marks,
+// models, attributes and the catalogue's columns) is one round trip, and
+// each first read of its tables one more, with nothing asked of the
+// catalogue; a table made since is learnt with the read that meets it.
+TEST_F(RoundTrips, AFreshSessionBeginsInOneRoundTripAndReadsItsTablesWithoutAskingTheCatalogue) {
+    const long long server = support::serverMode() ? 1 : 0;
+    f.close();
+    dao::DatabasePtr aperto;
+    EXPECT_EQ(giri([&] { aperto = dao::openDatabase(f.path(), false, false, f.connect()); }), server);
+    EXPECT_EQ(giri([&] {
+                  auto rs = aperto->openRecordset(QStringLiteral("SELECT * FROM Codici ORDER BY Codice"), dao::dbOpenDynaset);
+                  EXPECT_EQ(rs->fields(QStringLiteral("descrizione")).value().toText(), QStringLiteral("prima"));
+                  EXPECT_EQ(rs->fields(QStringLiteral("Descrizione")).size(), 40);
+              }),
+              server);
+    EXPECT_EQ(giri([&] {
+                  auto rs = aperto->openRecordset(QStringLiteral("SELECT Pratiche.ID, Righe.Riga, Altri.Valore FROM (Pratiche INNER JOIN "
+                                                                 "Altri ON Altri.Codice = Pratiche.Codice) LEFT JOIN Righe ON Righe.ID = 7"),
+                                                  dao::dbOpenSnapshot);
+                  EXPECT_EQ(rs->fields(QStringLiteral("Riga")).value().toLong(), 1);
+                  EXPECT_EQ(rs->fields(1).type(), dao::dbLong);
+              }),
+              server);
+    aperto->execute(QStringLiteral("CREATE TABLE Nuova (N LONG, T TEXT(7))"), dao::dbFailOnError);
+    aperto->execute(QStringLiteral("INSERT INTO Nuova VALUES (3, 'tre')"), dao::dbFailOnError);
+    auto rs = aperto->openRecordset(QStringLiteral("SELECT * FROM Nuova"), dao::dbOpenDynaset);
+    EXPECT_EQ(rs->fields(QStringLiteral("t")).value().toText(), QStringLiteral("tre"));
+    EXPECT_EQ(rs->fields(QStringLiteral("T")).size(), 7);
+    rs->close();
+    aperto->close();
+}
+
 TEST_F(RoundTrips, ATableOfAnOlderDatabaseIsMadeToLogItsChangesWhenOpened) {
     if (!support::serverMode()) GTEST_SKIP() << "a local file has no other sessions";
     const QString schema = QLatin1Char('"') + dao::readServerDescriptor(f.path()).schema + QLatin1Char('"');
@@ -485,7 +518,10 @@ TEST_F(RoundTrips, ALargestValueKeptForTheTransactionAnswersEveryCallerUntilASta
     dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
     ws->beginTrans();
     EXPECT_EQ(db().maxValue(QStringLiteral("Pratiche"), QStringLiteral("ID"), true), Variant(1LL));
-    // A server keeps nothing (its keys come from its sequences): it reads again.
+    // A server keeps nothing for the transaction (its keys come from its
+    // sequences): the next action reads again (within one, a read ahead of
+    // the transaction's first write is kept as any other).
+    nuovaAzione();
     EXPECT_EQ(giri([&] { EXPECT_EQ(db().maxValue(QStringLiteral("Pratiche"), QStringLiteral("ID")), Variant(1LL)); }), server);
     db().execute(QStringLiteral("INSERT INTO Pratiche VALUES (7, 'X')"), dao::dbFailOnError);
     EXPECT_EQ(giri([&] { EXPECT_EQ(db().maxValue(QStringLiteral("Pratiche"), QStringLiteral("ID")), Variant(7LL)); }), server);

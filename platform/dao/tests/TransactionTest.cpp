@@ -112,6 +112,32 @@ TEST_F(Transactions, AFailingStatementLeavesTheFileAsItWas) {
     EXPECT_EQ(scalar(db, QStringLiteral("SELECT Count(*) FROM Pratiche WHERE Codice IS NULL")).toLong(), 0);
 }
 
+// Inside a transaction a read that fails leaves it as it was, whatever came
+// before it (writes, reads, another failed read) and after.
+TEST_F(Transactions, AReadThatFailsInsideATransactionLeavesItAsItWas) {
+    dao::Database& db = f.db();
+    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
+    const QString guasta = QStringLiteral("SELECT CInt(IDPratica * 100000) FROM Pratiche");
+    auto conta = [&] { return scalar(db, QStringLiteral("SELECT Count(*) FROM Pratiche")).toLong(); };
+    ws->beginTrans();
+    db.execute(QStringLiteral("INSERT INTO Pratiche VALUES (2, 'B')"), dao::dbFailOnError);
+    EXPECT_EQ(conta(), 2);
+    EXPECT_NE(errorOf([&] { scalar(db, guasta); }), 0);
+    EXPECT_NE(errorOf([&] { scalar(db, guasta); }), 0);
+    EXPECT_EQ(conta(), 2);
+    db.execute(QStringLiteral("INSERT INTO Pratiche VALUES (3, 'C')"), dao::dbFailOnError);
+    EXPECT_NE(errorOf([&] { scalar(db, guasta); }), 0);
+    ws->beginTrans();
+    db.execute(QStringLiteral("INSERT INTO Pratiche VALUES (4, 'D')"), dao::dbFailOnError);
+    EXPECT_NE(errorOf([&] { scalar(db, guasta); }), 0);
+    ws->rollback();
+    EXPECT_EQ(conta(), 3);
+    EXPECT_NE(errorOf([&] { scalar(db, guasta); }), 0);
+    ws->commitTrans();
+    EXPECT_EQ(conta(), 3);
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT Codice FROM Pratiche WHERE IDPratica = 3")).toText(), QStringLiteral("C"));
+}
+
 // The largest values kept for a transaction: after each kind of change the
 // kept answer is the one a plain read gives.
 struct CambioMassimo {

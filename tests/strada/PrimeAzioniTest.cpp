@@ -1,0 +1,102 @@
+// What a user meets first on a server, counted in the round trips a fresh
+// connection sends (the data layer's own count, the sign-in's handshakes
+// aside): the silent run of the sample request in a process of its own, and
+// in the program started afresh its start, the first open of a filing from
+// the index, the first and next save of its base form and "Valida pratica".
+// Each is held to what it costs, so that one round trip more fails.
+
+#include "core/common/Globali.h"
+#include "desktop/filing/frm_4_GruppoModelliPratiche.h"
+#include "desktop/forms/s1/frm_11_ModuloS1.h"
+#include "desktop/shell/frm_1_Indice.h"
+#include "platform/dao/Dao.h"
+#include "platform/xml/Document.h"
+#include "tests/strada/Banco.h"
+#include "tests/strada/Programma.h"
+#include "tests/support/FreshDatabase.h"
+#include "tests/support/UiTest.h"
+
+#include <functional>
+
+namespace {
+
+// The most each may cost.
+constexpr long long kSilenziosa = 112;
+constexpr long long kAvvio = 6;
+constexpr long long kApertura = 31;
+constexpr long long kPrimoSalvataggio = 9;
+constexpr long long kSalvataggio = 7;
+constexpr long long kValidazione = 84;
+
+long long giri(const std::function<void()>& f) {
+    const long long prima = dao::serverStatements();
+    f();
+    return dao::serverStatements() - prima;
+}
+
+class PrimeAzioni : public uitest::UiTest {
+protected:
+    strada::Programma programma;
+};
+
+TEST_F(PrimeAzioni, CostanoPochiGiriAlServer) {
+    if (!support::serverMode()) GTEST_SKIP() << "round trips are a server's";
+    // A database in use: opened once since it was made (its first open
+    // brings a copied database up to date).
+    programma.apriDatabase()->close();
+    // The sample request's import alone, in a process of its own that shows
+    // its round trips.
+    const QString fileRichiesta = programma.richiestaDiEsempio(false);
+    ASSERT_FALSE(fileRichiesta.isEmpty());
+    const QString fileRisposta = programma.percorso(QStringLiteral("risposta.xml"));
+    QByteArray uscita;
+    const bool mostrati = qEnvironmentVariableIsSet("ZELVO_PG_GIRI");
+    qputenv("ZELVO_PG_GIRI", "1");
+    const int esito = programma.esegui({QStringLiteral("/s"), fileRichiesta, fileRisposta}, &uscita);
+    if (!mostrati) qunsetenv("ZELVO_PG_GIRI");
+    ASSERT_EQ(esito, 0) << uscita.toStdString();
+    xml::Document risposta;
+    ASSERT_TRUE(risposta.load(fileRisposta));
+    ASSERT_EQ(risposta.selectSingleNode(QStringLiteral("//*[@id='importa']")).getAttribute(QStringLiteral("stato")), QStringLiteral("1"))
+        << risposta.documentElement().xml().toStdString();
+    const long long silenziosa = uscita.count("dao trip ");
+    EXPECT_EQ(uscita.count("SET dao.sessione = '"), 1) << "one session";
+    EXPECT_LE(silenziosa, kSilenziosa) << uscita.toStdString();
+
+    long long avvio = 0, apertura = 0, validazione = 0;
+    std::vector<long long> salvataggi;
+    avvio = giri([&] { ASSERT_TRUE(programma.avviaInProcesso()); });
+    dao::DatabasePtr db = programma.apriDatabase();
+    const long id = db->sessionValue(QStringLiteral("SELECT max(idpratica) FROM pratiche")).toLong();
+    db->close();
+    frm_1_Indice* indice = strada::indiceSullaPratica(id);
+    ASSERT_NE(indice, nullptr);
+    // The imported filing's header lacks its signatory, which its opening says.
+    boxes->answer(ui::vbOK, QStringLiteral("Mancano i seguenti campi obbligatori"));
+    if (qEnvironmentVariableIsSet("ZELVO_PG_GIRI")) std::fprintf(stderr, "=== open\n");
+    apertura = giri([&] { indice->ApriPratica(); });
+    frm_4_GruppoModelliPratiche* banco = strada::finestraAperta<frm_4_GruppoModelliPratiche>(QStringLiteral("frm_4_GruppoModelliPratiche"));
+    ASSERT_NE(banco, nullptr);
+    auto* s1 = strada::apriModulo<frm_11_ModuloS1>(*banco, QStringLiteral("S1"), QStringLiteral("frm_11_ModuloS1"));
+    ASSERT_NE(s1, nullptr);
+    s1->SSTab1->setTab(2);
+    for (const char* via : {"VIA PRIMA", "VIA SECONDA"}) {
+        s1->txt(8).setText(QString::fromLatin1(via));
+        if (qEnvironmentVariableIsSet("ZELVO_PG_GIRI")) std::fprintf(stderr, "=== save\n");
+        salvataggi.push_back(giri([&] { s1->cmd_Salva->setValue(true); }));
+        ASSERT_FALSE(s1->datiModificati) << "saved";
+    }
+    s1->cmd_Chiudi->setValue(true);
+    if (qEnvironmentVariableIsSet("ZELVO_PG_GIRI")) std::fprintf(stderr, "=== validation\n");
+    validazione = giri([&] { strada::validaDalBanco(*boxes, *dialogs, *banco); });
+    banco->cmdChiudi->setValue(true);
+    std::printf("round trips: silent run %lld, start %lld, open %lld, saves %lld and %lld, validation %lld\n", silenziosa, avvio,
+                apertura, salvataggi[0], salvataggi[1], validazione);
+    EXPECT_LE(avvio, kAvvio);
+    EXPECT_LE(apertura, kApertura);
+    EXPECT_LE(salvataggi[0], kPrimoSalvataggio);
+    EXPECT_LE(salvataggi[1], kSalvataggio);
+    EXPECT_LE(validazione, kValidazione);
+}
+
+}  // namespace
