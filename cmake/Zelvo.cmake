@@ -105,26 +105,33 @@ set(ZELVO_WIDGETS_PCH_HEADERS
   <QLabel> <QPushButton> <QCheckBox> <QRadioButton> <QGroupBox> <QTabWidget>
   <QTableWidget> <QTreeWidget> <QLayout> <QMainWindow> <QDialog> <QMessageBox>)
 
+# The object library that makes a shared precompiled header of headers,
+# with the include folders of libs and none of their macros: the compiler
+# takes the header only where the macros it was made with are defined
+# alike, and the Qt modules' QT_*_LIB differ among the targets while none of
+# these headers reads them.
+function(zelvo_pch_maker name headers libs)
+  set(_src ${CMAKE_BINARY_DIR}/${name}.cpp)
+  if(NOT EXISTS ${_src})
+    file(WRITE ${_src} "")
+  endif()
+  add_library(${name} OBJECT ${_src})
+  foreach(_lib ${libs})
+    target_include_directories(${name} SYSTEM PRIVATE $<TARGET_PROPERTY:${_lib},INTERFACE_INCLUDE_DIRECTORIES>)
+  endforeach()
+  target_compile_definitions(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:QT_NO_DEBUG>)
+  target_precompile_headers(${name} PRIVATE ${headers})
+endfunction()
+
 function(zelvo_qt_pch target)
   if(NOT ZELVO_PCH)
     return()
   endif()
   # Made with the libraries' options (position-independent, the build
-  # type's optimisation), which the compiler checks before taking it; as
-  # for the tests' header, without the Qt modules' macros, which none of
-  # these headers reads.
+  # type's optimisation), which the compiler checks before taking it.
   if(NOT TARGET zelvo_lib_pch)
-    set(_src ${CMAKE_BINARY_DIR}/zelvo_lib_pch.cpp)
-    if(NOT EXISTS ${_src})
-      file(WRITE ${_src} "")
-    endif()
-    add_library(zelvo_lib_pch OBJECT ${_src})
+    zelvo_pch_maker(zelvo_lib_pch "${ZELVO_WIDGETS_PCH_HEADERS}" "Qt6::Core;Qt6::Gui;Qt6::Widgets")
     set_target_properties(zelvo_lib_pch PROPERTIES AUTOMOC OFF POSITION_INDEPENDENT_CODE ON)
-    foreach(_lib Qt6::Core Qt6::Gui Qt6::Widgets)
-      target_include_directories(zelvo_lib_pch SYSTEM PRIVATE $<TARGET_PROPERTY:${_lib},INTERFACE_INCLUDE_DIRECTORIES>)
-    endforeach()
-    target_compile_definitions(zelvo_lib_pch PRIVATE $<$<NOT:$<CONFIG:Debug>>:QT_NO_DEBUG>)
-    target_precompile_headers(zelvo_lib_pch PRIVATE ${ZELVO_WIDGETS_PCH_HEADERS})
   endif()
   target_precompile_headers(${target} REUSE_FROM zelvo_lib_pch)
   target_include_directories(${target} SYSTEM PRIVATE $<TARGET_PROPERTY:zelvo_lib_pch,INCLUDE_DIRECTORIES>)
@@ -143,24 +150,10 @@ function(zelvo_test_pch target)
     return()
   endif()
   if(NOT TARGET zelvo_test_pch)
-    set(_src ${CMAKE_BINARY_DIR}/zelvo_test_pch.cpp)
-    if(NOT EXISTS ${_src})
-      file(WRITE ${_src} "")
-    endif()
-    add_library(zelvo_test_pch OBJECT ${_src})
-    # The compiler takes the header only where the macros it was made with
-    # are defined alike: the Qt modules' QT_*_LIB differ among the tests and
-    # none of these headers reads them, so it is made with the modules'
-    # folders but not their macros.
-    foreach(_lib Qt6::Core Qt6::Gui Qt6::Widgets GTest::gtest GTest::gmock)
-      target_include_directories(zelvo_test_pch SYSTEM PRIVATE $<TARGET_PROPERTY:${_lib},INTERFACE_INCLUDE_DIRECTORIES>)
-    endforeach()
-    target_compile_definitions(zelvo_test_pch PRIVATE
-      $<$<NOT:$<CONFIG:Debug>>:QT_NO_DEBUG>)
+    zelvo_pch_maker(zelvo_test_pch "${ZELVO_WIDGETS_PCH_HEADERS};<gtest/gtest.h>;<gmock/gmock.h>"
+                    "Qt6::Core;Qt6::Gui;Qt6::Widgets;GTest::gtest;GTest::gmock")
     target_compile_options(zelvo_test_pch PRIVATE ${ZELVO_TEST_COMPILE_OPTIONS}
       $<TARGET_PROPERTY:GTest::gtest,INTERFACE_COMPILE_OPTIONS>)
-    target_precompile_headers(zelvo_test_pch PRIVATE
-      ${ZELVO_WIDGETS_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
     zelvo_test_compiler(zelvo_test_pch)
   endif()
   target_precompile_headers(${target} REUSE_FROM zelvo_test_pch)
