@@ -612,11 +612,15 @@ std::vector<std::pair<QString, dao::Params>> frm_4_GruppoModelliPratiche::lettur
     if (base == QLatin1String("4")) letture.push_back({sqlModuloS2(), {idBase}});
     // The header's company in the registry, as its loading looks for it: by
     // the name with the tax code shown until then, and by the filing's own.
-    auto riga = db.openRecordset(Pratica::sqlRigaPratica(), dao::Params{id}, dao::dbOpenSnapshot);
-    if (!riga->eof()) {
-        const QString impresa = riga->value(QStringLiteral("ImpresaSoggetto")).toText();
-        letture.push_back(letturaImpresa(txt(1).text(), impresa));
-        letture.push_back(letturaImpresa(riga->value(QStringLiteral("PartitaIVA_CF")).toText(), impresa));
+    // A row that cannot be read here is left for the header's own read.
+    try {
+        auto riga = db.openRecordset(Pratica::sqlRigaPratica(), dao::Params{id}, dao::dbOpenSnapshot);
+        if (!riga->eof()) {
+            const QString impresa = riga->value(QStringLiteral("ImpresaSoggetto")).toText();
+            letture.push_back(letturaImpresa(txt(1).text(), impresa));
+            letture.push_back(letturaImpresa(riga->value(QStringLiteral("PartitaIVA_CF")).toText(), impresa));
+        }
+    } catch (const vb::Errore&) {
     }
     return letture;
 }
