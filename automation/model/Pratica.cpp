@@ -68,9 +68,18 @@ dao::Database& Pratica::db() const {
     return *db_;
 }
 
+QString Pratica::sqlRigaPratica() { return QStringLiteral("SELECT * FROM PRATICHE WHERE IDPratica = ?"); }
+
+QString Pratica::sqlModuloBase() {
+    return QStringLiteral("SELECT * FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND ModuloBase = True");
+}
+
+std::vector<std::pair<QString, dao::Params>> Pratica::lettureInit(long id) {
+    return {{sqlRigaPratica(), {vb::Variant(id)}}, {sqlModuloBase(), {vb::Variant(id)}}};
+}
+
 dao::RecordsetPtr Pratica::rigaPratica(dao::RecordsetTypeEnum tipo) const {
-    return db().openRecordset(QStringLiteral("SELECT * FROM PRATICHE WHERE IDPratica = ?"), dao::Params{vb::Variant(id_)},
-                              tipo);
+    return db().openRecordset(sqlRigaPratica(), dao::Params{vb::Variant(id_)}, tipo);
 }
 
 std::shared_ptr<Pratica> Pratica::se() {
@@ -103,9 +112,7 @@ void Pratica::caricaStato() {
 }
 
 void Pratica::DatiModBase() {
-    auto rs = db().openRecordset(
-        QStringLiteral("SELECT * FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND ModuloBase = True"),
-        dao::Params{vb::Variant(id_)}, dao::dbOpenSnapshot);
+    auto rs = db().openRecordset(sqlModuloBase(), dao::Params{vb::Variant(id_)}, dao::dbOpenSnapshot);
     if (!rs->eof()) {
         modBase_ = rs->value(QStringLiteral("codiceModulo")).toText();
         idModBase_ = rs->value(QStringLiteral("IDModulo")).toLong();

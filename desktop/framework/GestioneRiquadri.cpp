@@ -228,17 +228,20 @@ void RegoleRiquadri::creaListaRiquadri(long idPratica, long idModulo, const QStr
 
 namespace GestioneRiquadri {
 
+QStringList sqlListaRiquadriPratica() {
+    return {QStringLiteral("SELECT * FROM MODULI_X_PRATICHE WHERE IDPratica = ? ORDER BY OrdineModuli"),
+            QStringLiteral("SELECT * FROM RIQUADRI_X_MODULO WHERE IDPratica = ?")};
+}
+
 void CreaListaRiquadriPratica(long idPratica, const QString& modo) {
     dao::Database& db = dbStati();
-    auto moduli = db.openRecordset(
-        QStringLiteral("SELECT * FROM MODULI_X_PRATICHE WHERE IDPratica = ? ORDER BY OrdineModuli"),
-        dao::Params{vb::Variant(idPratica)}, dao::dbOpenSnapshot);
+    const QStringList sql = sqlListaRiquadriPratica();
+    auto moduli = db.openRecordset(sql.at(0), dao::Params{vb::Variant(idPratica)}, dao::dbOpenSnapshot);
     QString codiceBase;
     if (!moduli->eof() && veroStati(moduli->value(QStringLiteral("ModuloBase"))))
         codiceBase = moduli->value(QStringLiteral("CodiceModulo")).toText();
     {
-        auto stati = db.openRecordset(QStringLiteral("SELECT * FROM RIQUADRI_X_MODULO WHERE IDPratica = ?"),
-                                      dao::Params{vb::Variant(idPratica)}, dao::dbOpenSnapshot);
+        auto stati = db.openRecordset(sql.at(1), dao::Params{vb::Variant(idPratica)}, dao::dbOpenSnapshot);
         if (!stati->eof()) return;
     }
     // The whole filing's list or none: a list cut short (a full disk) would

@@ -30,6 +30,10 @@ void CreaListaRiquadri(long idPratica, long idModulo, const QString& codiceModul
                        bool sottoModulo, const QString& codiceModuloBase, const QString& formaGiuridica);
 // Builds the rows of every module of a filing that has none at all.
 void CreaListaRiquadriPratica(long idPratica, const QString& modo);
+// The queries it reads first, each with the filing's number as its one
+// parameter (for those that read them ahead): the filing's forms and its
+// panel states.
+QStringList sqlListaRiquadriPratica();
 void EliminaRiquadriModulo(long idPratica, long idModulo, const QString& codiceModulo);
 // colonna "DaCompilare" or "Inizializzata" takes valore; any other name, or a
 // missing row, changes nothing.
