@@ -150,6 +150,12 @@ public:
     QString FormaGiuridicaImpresa();
     // The same for the filing id of db, without an object (nor its members).
     static QString FormaGiuridicaImpresa(dao::Database& db, long id);
+    // For a caller that reads them ahead: the queries of the form S2 legal
+    // form and of peso's list of forms (the filing's id their parameter),
+    // and of the tables a form code's rules name (the code its parameter).
+    static QString sqlFormaGiuridicaS2();
+    static QString sqlModuliPeso();
+    static QString sqlTabelleModulo();
     long IDRiepilogo();
     bool Quote();
     QString PercorsoDiScarico();

@@ -19,9 +19,7 @@ namespace {
 
 // The documents of the summary get the bare name of their file.
 void aggiornaNomiFileRiepilogo(dao::Database& d, long idPratica) {
-    auto modulo = d.openRecordset(
-        QStringLiteral("SELECT IDModulo FROM MODULI_X_PRATICHE WHERE IDPRATICA = ? AND CodiceModulo = 'O'"),
-        dao::Params{vb::Variant(idPratica)}, dao::dbOpenSnapshot);
+    auto modulo = d.openRecordset(sqlModuloRiepilogo(), dao::Params{vb::Variant(idPratica)}, dao::dbOpenSnapshot);
     const long idRiepilogo = modulo->value(QStringLiteral("IDModulo")).toLong();
     modulo->close();
     auto documenti = d.openRecordset(QStringLiteral("SELECT * FROM MODULO_RP WHERE IDMODULO_RP = ?"),
@@ -39,6 +37,10 @@ void aggiornaNomiFileRiepilogo(dao::Database& d, long idPratica) {
 }
 
 }  // namespace
+
+QString sqlModuloRiepilogo() {
+    return QStringLiteral("SELECT IDModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND codiceModulo = 'O'");
+}
 
 long LeggiChiaveModulo(dao::Recordset& modulo) {
     const vb::Variant padre = modulo.value(QStringLiteral("IDPadreModPrat"));

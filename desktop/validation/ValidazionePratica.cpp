@@ -5,6 +5,7 @@
 #include "desktop/validation/Validazione.h"
 
 #include "automation/model/NomiSchema.h"
+#include "automation/services/clsDatabase.h"
 #include "automation/services/clsMsgBoxExt.h"
 #include "core/common/DiscoPieno.h"
 #include "core/common/Globali.h"
@@ -16,6 +17,7 @@
 #include "desktop/validation/ControlliGeneraliPratica.h"
 #include "desktop/validation/ControlliIncrociati.h"
 #include "desktop/validation/Frm_201_FileLog.h"
+#include "desktop/validation/Quadrature.h"
 #include "desktop/validation/PuntiDiIngressoValidazione.h"
 #include "desktop/validation/StatoPratica.h"
 #include "platform/ui/Bars.h"
@@ -53,11 +55,15 @@ xml::Node nuovoRapporto(xml::Document& documento, long idPratica, const QString&
     return pratica;
 }
 
+// The catalogue's name and description of a form code.
+QString sqlCatalogoModulo() {
+    return QStringLiteral("SELECT Modello, Descrizione FROM CODIFICA_MODULO WHERE Identificativo = ?");
+}
+
 // The modulo element of a form row, appended to pratica.
 xml::Node elementoModulo(dao::Database& d, dao::Recordset& modulo, xml::Node pratica) {
     const QString codice = modulo.value(QStringLiteral("codiceModulo")).toText();
-    auto catalogo = d.openRecordset(QStringLiteral("SELECT Modello, Descrizione FROM CODIFICA_MODULO WHERE Identificativo = ?"),
-                                    dao::Params{codice}, dao::dbOpenSnapshot);
+    auto catalogo = d.openRecordset(sqlCatalogoModulo(), dao::Params{codice}, dao::dbOpenSnapshot);
     QString nome, descrizione;
     if (!catalogo->eof()) {
         nome = catalogo->value(QStringLiteral("Modello")).toText();
@@ -79,6 +85,17 @@ void eliminaInstantanee(dao::Database& d, long idPratica) {
               dao::dbFailOnError);
     d.execute(QStringLiteral("DELETE * FROM Riquadri_x_Pratica WHERE IDPratica = ?"), dao::Params{vb::Variant(idPratica)},
               dao::dbFailOnError);
+}
+
+// The filing's snapshot rows as they are stored (its id the parameter).
+constexpr const char* kInstantaneeXml =
+    "SELECT IDModulo, Modulo, Riquadri, DataSalvataggio FROM riquadri_X_Xml WHERE IDPratica = ?";
+constexpr const char* kInstantaneePratica =
+    "SELECT Modulo, descrizioneRiquadro, DataSalvataggio FROM RIQUADRI_X_PRATICA WHERE IDPratica = ?";
+
+// The documents of the summary that name a deed (its id the parameter).
+QString sqlDocumentiRiepilogo() {
+    return QStringLiteral("SELECT * FROM MODULO_RP WHERE IDMODULO_RP = ? AND MODULO_RP.codiceAtto <> ''");
 }
 
 // The filing's snapshot rows as they are stored, in a comparable form.
@@ -115,10 +132,8 @@ void scriviInstantanee(dao::Database& d, long idPratica, const QList<RigaRiquadr
         nuovePratica << QStringList{nomi.value(codice), titolo, data}.join(QChar(0x1F));
     }
     nuovePratica.sort();
-    if (nuoveXml == instantaneeSalvate(d, idPratica,
-                                       "SELECT IDModulo, Modulo, Riquadri, DataSalvataggio FROM riquadri_X_Xml WHERE IDPratica = ?") &&
-        nuovePratica == instantaneeSalvate(d, idPratica,
-                                           "SELECT Modulo, descrizioneRiquadro, DataSalvataggio FROM RIQUADRI_X_PRATICA WHERE IDPratica = ?"))
+    if (nuoveXml == instantaneeSalvate(d, idPratica, kInstantaneeXml) &&
+        nuovePratica == instantaneeSalvate(d, idPratica, kInstantaneePratica))
         return;
     // Under the filing's lock (network mode).
     dati::Transazione transazione(idPratica);
@@ -188,15 +203,12 @@ bool ControlloAttiRiepilogo(const dao::DatabasePtr& db, long idPratica, xml::Doc
     };
     bool risultato = true;
 
-    auto riepilogo = d.openRecordset(
-        QStringLiteral("SELECT IDModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND codiceModulo = 'O'"),
-        dao::Params{vb::Variant(idPratica)}, dao::dbOpenSnapshot);
+    auto riepilogo = d.openRecordset(sqlModuloRiepilogo(), dao::Params{vb::Variant(idPratica)}, dao::dbOpenSnapshot);
     if (riepilogo->eof()) return false;
     const long idRiepilogo = riepilogo->value(QStringLiteral("IDModulo")).toLong();
     riepilogo->close();
 
-    auto documenti = d.openRecordset(QStringLiteral("SELECT * FROM MODULO_RP WHERE IDMODULO_RP = ? AND MODULO_RP.codiceAtto <> ''"),
-                                     dao::Params{vb::Variant(idRiepilogo)}, dao::dbOpenSnapshot);
+    auto documenti = d.openRecordset(sqlDocumentiRiepilogo(), dao::Params{vb::Variant(idRiepilogo)}, dao::dbOpenSnapshot);
     for (; !documenti->eof(); documenti->moveNext()) {
         const QString atto = documenti->value(QStringLiteral("codiceAtto")).toText();
         const QString tipoDocumento = documenti->value(QStringLiteral("tipoDocumento")).toText();
@@ -264,8 +276,9 @@ namespace {
 
 // What the run reads first and the last writes to the filing may have
 // changed, read together (one round trip on a server): per form its panel
-// states and its row, and the filing's INT S form with its legal form. The
-// forms' rows are left at the first.
+// states, its catalogue entry, its code's panel codings and legal-form
+// overrides, its row and the rows of its child tables, and the filing's INT
+// S form with its legal form. The forms' rows are left at the first.
 void leggiInAnticipo(const dao::DatabasePtr& db, long id, dao::Recordset& moduli) {
     if (!db->onServer()) return;
     std::vector<std::pair<QString, dao::Params>> letture;
@@ -273,6 +286,15 @@ void leggiInAnticipo(const dao::DatabasePtr& db, long id, dao::Recordset& moduli
         const long chiave = LeggiChiaveModulo(moduli);
         const QString codice = moduli.value(QStringLiteral("codiceModulo")).toText();
         letture.emplace_back(sqlRiquadriModulo(), dao::Params{vb::Variant(id), vb::Variant(chiave), codice});
+        for (const QString& sql : {sqlCatalogoModulo(), sqlRiquadriCodificati(), sqlAzioniFormaGiuridica()})
+            letture.emplace_back(sql, dao::Params{codice});
+        // The summary's rows are written before they are read.
+        if (codice != QLatin1String("O")) lettureTabelleModulo(codice, chiave, letture);
+        try {
+            letture.push_back(newZelvoDll3::letturaCodiceControllo(db, moduli));
+        } catch (const std::exception&) {
+            // Its validation reports it.
+        }
         QString colonna;
         const QString tabella = commonDB::LeggiNomeTabella(db, codice, colonna);
         if (tabella.isEmpty() || colonna.isEmpty()) continue;
@@ -282,8 +304,38 @@ void leggiInAnticipo(const dao::DatabasePtr& db, long id, dao::Recordset& moduli
             // A table or column the schema lacks: the run reports it where it reads it.
         }
     }
-    letture.emplace_back(ControlliGeneraliPratica::sqlAttiElencoSoci(), dao::Params{vb::Variant(id)});
+    for (const QString& sql : {ControlliGeneraliPratica::sqlAttiElencoSoci(), sqlCodiciPratica(), sqlModuloRiepilogo()})
+        letture.emplace_back(sql, dao::Params{vb::Variant(id)});
+    db->readTogether(letture);
+    // Then the forms' rule sets, by the codes just read.
+    QStringList insiemi;
+    newZelvoDll3::clsDatabase database;
+    for (moduli.moveFirst(); !moduli.eof(); moduli.moveNext()) {
+        const QString insieme = database.LeggiCodiceControllo(db, moduli, false);
+        if (!insieme.isEmpty() && !insiemi.contains(insieme)) insiemi << insieme;
+    }
     moduli.moveFirst();
+    std::vector<std::pair<QString, dao::Params>> regole;
+    lettureRegole(insiemi, regole);
+    db->readTogether(regole);
+}
+
+// What the checks over the report look up first, read together (one round
+// trip on a server): the summary's documents with a deed, the forms the
+// squarings and the general checks look for, and the stored snapshot rows.
+void leggiPrimaDeiControlli(const dao::DatabasePtr& db, long id) {
+    if (!db->onServer()) return;
+    std::vector<std::pair<QString, dao::Params>> letture;
+    auto riepilogo = db->openRecordset(sqlModuloRiepilogo(), dao::Params{vb::Variant(id)}, dao::dbOpenSnapshot);
+    if (!riepilogo->eof()) {
+        const long idRiepilogo = riepilogo->value(QStringLiteral("IDModulo")).toLong();
+        letture.emplace_back(sqlDocumentiRiepilogo(), dao::Params{vb::Variant(idRiepilogo)});
+    }
+    riepilogo->close();
+    Quadrature::lettureQuadrature(id, letture);
+    for (const QString& sql : {ControlliGeneraliPratica::sqlModuloCF(), QString::fromLatin1(kInstantaneeXml),
+                               QString::fromLatin1(kInstantaneePratica)})
+        letture.emplace_back(sql, dao::Params{vb::Variant(id)});
     db->readTogether(letture);
 }
 
@@ -295,6 +347,10 @@ EsitoPtr ValidazionePratica(const dao::DatabasePtr& db, const PraticaPtr& pratic
     try {
         if (!db || !pratica) throw vb::Errore(vb::err::OggettoNonImpostato);
         dao::Database& d = *db;
+        // The filing's legal form and its list of forms for the weight, read
+        // together (one round trip on a server).
+        d.readTogether({{newZelvoDll3::Pratica::sqlFormaGiuridicaS2(), dao::Params{vb::Variant(pratica->Id())}},
+                        {newZelvoDll3::Pratica::sqlModuliPeso(), dao::Params{vb::Variant(pratica->Id())}}});
         Contesto contesto(db, pratica->Id(), true, mostraMessaggi);
         const long id = pratica->Id();
         const QString codiceZelvo = pratica->CodiceZelvo();
@@ -357,6 +413,7 @@ EsitoPtr ValidazionePratica(const dao::DatabasePtr& db, const PraticaPtr& pratic
         // The checks over the report read under the same lock; what the run
         // wrote so far, and what they write, is kept whether or not they fail.
         try {
+            leggiPrimaDeiControlli(db, id);
             esito = esito->AndBool(ControlloAttiRiepilogo(db, id, documento, elementoPratica, mostraMessaggi));
             esito = esito->AndBool(ControlliGeneraliPratica::ControlliGeneraliPratica(id, documento, elementoPratica, mostraMessaggi));
             esito = esito->AndEsito(ControlliIncrociati::ControlliIncrociati(pratica, documento));
