@@ -255,9 +255,13 @@ bool riquadroCodificato(const QString& x, long y);
 // query of riquadroCodificato, and that of the legal-form overrides of the
 // field actions.
 QString sqlRiquadriCodificati();
-// The filing's summary form (RP), its id the parameter.
-QString sqlModuloRiepilogo();
 QString sqlAzioniFormaGiuridica();
+// The filing's summary form (RP), its id the parameter; the rows of the
+// summary, as the walks read them, and its documents that name a deed, as
+// the deed check reads them (the summary form's key their parameter).
+QString sqlModuloRiepilogo();
+QString sqlRigheRiepilogo();
+QString sqlDocumentiRiepilogo();
 // The queries (and their parameters) by which the walks read the rows of the
 // form's child tables that hang off its key (chiaveModulo), as they read them.
 void lettureTabelleModulo(const QString& x, long chiaveModulo, std::vector<std::pair<QString, dao::Params>>& letture);

@@ -17,8 +17,9 @@ namespace Validazione {
 
 namespace {
 
-// The documents of the summary get the bare name of their file.
-void aggiornaNomiFileRiepilogo(dao::Database& d, long idPratica) {
+// The documents of the summary get the bare name of their file; the
+// summary's key.
+long aggiornaNomiFileRiepilogo(dao::Database& d, long idPratica) {
     auto modulo = d.openRecordset(sqlModuloRiepilogo(), dao::Params{vb::Variant(idPratica)}, dao::dbOpenSnapshot);
     const long idRiepilogo = modulo->value(QStringLiteral("IDModulo")).toLong();
     modulo->close();
@@ -34,6 +35,7 @@ void aggiornaNomiFileRiepilogo(dao::Database& d, long idPratica) {
         documenti->update();
     }
     documenti->close();
+    return idRiepilogo;
 }
 
 }  // namespace
@@ -65,8 +67,12 @@ bool ValidazioneModulo(const dao::DatabasePtr& db, long idPratica, dao::Recordse
         dao::Database& d = *db;
         const QString codice = modulo.value(QStringLiteral("codiceModulo")).toText();
         if (codice == QLatin1String("O")) {
-            aggiornaNomiFileRiepilogo(d, idPratica);
+            const long idRiepilogo = aggiornaNomiFileRiepilogo(d, idPratica);
             dimenticaRighe();
+            // The summary's rows as its walks and the deed check read them
+            // next, read together (one round trip on a server).
+            d.readTogether({{sqlRigheRiepilogo(), dao::Params{vb::Variant(LeggiChiaveModulo(modulo))}},
+                            {sqlDocumentiRiepilogo(), dao::Params{vb::Variant(idRiepilogo)}}});
         }
 
         newZelvoDll3::clsDatabase database;

@@ -93,11 +93,6 @@ constexpr const char* kInstantaneeXml =
 constexpr const char* kInstantaneePratica =
     "SELECT Modulo, descrizioneRiquadro, DataSalvataggio FROM RIQUADRI_X_PRATICA WHERE IDPratica = ?";
 
-// The documents of the summary that name a deed (its id the parameter).
-QString sqlDocumentiRiepilogo() {
-    return QStringLiteral("SELECT * FROM MODULO_RP WHERE IDMODULO_RP = ? AND MODULO_RP.codiceAtto <> ''");
-}
-
 // The filing's snapshot rows as they are stored, in a comparable form.
 QStringList instantaneeSalvate(dao::Database& d, long idPratica, const char* sql) {
     QStringList righe;
@@ -177,6 +172,10 @@ EsitoPtr giudizioRapporto(const xml::Document& documento, const xml::Node& prati
 }
 
 }  // namespace
+
+QString sqlDocumentiRiepilogo() {
+    return QStringLiteral("SELECT * FROM MODULO_RP WHERE IDMODULO_RP = ? AND MODULO_RP.codiceAtto <> ''");
+}
 
 void EliminaRiquadriXML(const dao::DatabasePtr& db, long idPratica, bool mostraMessaggi) {
     try {
@@ -277,8 +276,9 @@ namespace {
 // What the run reads first and the last writes to the filing may have
 // changed, read together (one round trip on a server): per form its panel
 // states, its catalogue entry, its code's panel codings and legal-form
-// overrides, its row and the rows of its child tables, and the filing's INT
-// S form with its legal form. The forms' rows are left at the first.
+// overrides, its rule-set code, its row and the rows of its child tables,
+// and the filing's INT S form with its legal form; then, by the rule-set
+// codes, the rule sets. The forms' rows are left at the first.
 void leggiInAnticipo(const dao::DatabasePtr& db, long id, dao::Recordset& moduli) {
     if (!db->onServer()) return;
     std::vector<std::pair<QString, dao::Params>> letture;
@@ -315,28 +315,16 @@ void leggiInAnticipo(const dao::DatabasePtr& db, long id, dao::Recordset& moduli
         if (!insieme.isEmpty() && !insiemi.contains(insieme)) insiemi << insieme;
     }
     moduli.moveFirst();
-    std::vector<std::pair<QString, dao::Params>> regole;
-    lettureRegole(insiemi, regole);
-    db->readTogether(regole);
-}
-
-// What the checks over the report look up first, read together (one round
-// trip on a server): the summary's documents with a deed, the forms the
-// squarings and the general checks look for, and the stored snapshot rows.
-void leggiPrimaDeiControlli(const dao::DatabasePtr& db, long id) {
-    if (!db->onServer()) return;
-    std::vector<std::pair<QString, dao::Params>> letture;
-    auto riepilogo = db->openRecordset(sqlModuloRiepilogo(), dao::Params{vb::Variant(id)}, dao::dbOpenSnapshot);
-    if (!riepilogo->eof()) {
-        const long idRiepilogo = riepilogo->value(QStringLiteral("IDModulo")).toLong();
-        letture.emplace_back(sqlDocumentiRiepilogo(), dao::Params{vb::Variant(idRiepilogo)});
-    }
-    riepilogo->close();
-    Quadrature::lettureQuadrature(id, letture);
+    // With them what the checks over the report look up first that the run
+    // does not write: the forms the squarings and the general checks look
+    // for, and the stored snapshot rows.
+    std::vector<std::pair<QString, dao::Params>> seconde;
+    lettureRegole(insiemi, seconde);
+    Quadrature::lettureQuadrature(id, seconde);
     for (const QString& sql : {ControlliGeneraliPratica::sqlModuloCF(), QString::fromLatin1(kInstantaneeXml),
                                QString::fromLatin1(kInstantaneePratica)})
-        letture.emplace_back(sql, dao::Params{vb::Variant(id)});
-    db->readTogether(letture);
+        seconde.emplace_back(sql, dao::Params{vb::Variant(id)});
+    db->readTogether(seconde);
 }
 
 }  // namespace
@@ -413,7 +401,6 @@ EsitoPtr ValidazionePratica(const dao::DatabasePtr& db, const PraticaPtr& pratic
         // The checks over the report read under the same lock; what the run
         // wrote so far, and what they write, is kept whether or not they fail.
         try {
-            leggiPrimaDeiControlli(db, id);
             esito = esito->AndBool(ControlloAttiRiepilogo(db, id, documento, elementoPratica, mostraMessaggi));
             esito = esito->AndBool(ControlliGeneraliPratica::ControlliGeneraliPratica(id, documento, elementoPratica, mostraMessaggi));
             esito = esito->AndEsito(ControlliIncrociati::ControlliIncrociati(pratica, documento));

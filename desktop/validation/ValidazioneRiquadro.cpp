@@ -97,7 +97,7 @@ bool apriLivello(Cammino& s, const Regole& regole, size_t i, long chiaveModulo, 
         } else if (x == QLatin1String("P") && r.Coord_Z > 10 && (r.Coord_Y == 7 || (r.Coord_Y == 27 && r.Coord_Z > 110))) {
             s.righe[s.livello] = righeDati(sqlCariche(s.tabella, chiave, true), modulo);
         } else if (x == QLatin1String("O")) {
-            s.righe[s.livello] = righeDati(QStringLiteral("SELECT * FROM MODULO_RP WHERE IDMODULO_RP = ? ORDER BY IDInterno"), modulo);
+            s.righe[s.livello] = righeDati(sqlRigheRiepilogo(), modulo);
         } else {
             s.righe[s.livello] = righeChiave(s.tabella, chiave, vb::Variant(chiaveModulo));
         }
@@ -390,6 +390,8 @@ bool RiquadroVuoto(const dao::DatabasePtr& db, const QString& codiceControllo, c
         return false;
     }
 }
+
+QString sqlRigheRiepilogo() { return QStringLiteral("SELECT * FROM MODULO_RP WHERE IDMODULO_RP = ? ORDER BY IDInterno"); }
 
 void lettureTabelleModulo(const QString& x, long chiaveModulo, std::vector<std::pair<QString, dao::Params>>& letture) {
     // The tables the form code's rules name (the catalogue's query, which the
