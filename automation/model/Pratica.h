@@ -203,6 +203,10 @@ public:
     QString VersioneSpecifichePratica();
     QString VersionePratica();
     long peso();
+    // The counts of rows that peso reads last (after the catalogue and rule
+    // reads it makes first), for a caller that reads them ahead with others.
+    // Raises as peso does.
+    std::vector<std::pair<QString, dao::Params>> conteggiPeso();
 
     // ---- bodies to notify
     std::shared_ptr<EntiDestinatari> GetEntiDestinatari();
@@ -216,6 +220,9 @@ private:
     // A form's weight but for the rows of its tables, whose counts it adds
     // to conteggi (queries of one count each).
     long pesoModulo(long chiave, const QString& codice, std::vector<std::pair<QString, dao::Params>>& conteggi);
+    // The forms' weights but for the rows of their tables, whose counts go
+    // to conteggi.
+    long pesoFisso(std::vector<std::pair<QString, dao::Params>>& conteggi);
     std::shared_ptr<Pratica> se();
     void registraMembri();
 

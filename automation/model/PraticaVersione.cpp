@@ -107,7 +107,7 @@ QString Pratica::sqlTabelleModulo() {
     return QStringLiteral("SELECT DISTINCT Tabella FROM Ctr_Detail WHERE Coord_X = ? AND Tabella IS NOT NULL");
 }
 
-long Pratica::peso() {
+long Pratica::pesoFisso(std::vector<std::pair<QString, dao::Params>>& conteggi) {
     auto rs = db().openRecordset(sqlModuliPeso(), dao::Params{vb::Variant(id_)}, dao::dbOpenSnapshot);
     std::vector<std::pair<long, QString>> moduli;
     // What each form's weight reads of the catalogue and the rules, by its
@@ -123,8 +123,19 @@ long Pratica::peso() {
     rs->close();
     db().readTogether(codici);
     long totale = 0;
-    std::vector<std::pair<QString, dao::Params>> conteggi;
     for (const auto& [chiave, codice] : moduli) totale += pesoModulo(chiave, codice, conteggi);
+    return totale;
+}
+
+std::vector<std::pair<QString, dao::Params>> Pratica::conteggiPeso() {
+    std::vector<std::pair<QString, dao::Params>> conteggi;
+    pesoFisso(conteggi);
+    return conteggi;
+}
+
+long Pratica::peso() {
+    std::vector<std::pair<QString, dao::Params>> conteggi;
+    long totale = pesoFisso(conteggi);
     // The rows of every form's tables, counted together (one round trip on a server).
     dao::Database& d = db();
     d.readTogether(conteggi);

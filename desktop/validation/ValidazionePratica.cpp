@@ -273,15 +273,18 @@ bool ControlloAttiRiepilogo(const dao::DatabasePtr& db, long idPratica, xml::Doc
 
 namespace {
 
+// The filing's forms as the run reads them.
+QString sqlModuliPratica() {
+    return QStringLiteral("SELECT * FROM Moduli_X_Pratiche WHERE IDPratica = ? ORDER BY OrdineModuli");
+}
+
 // What the run reads first and the last writes to the filing may have
-// changed, read together (one round trip on a server): per form its panel
-// states, its catalogue entry, its code's panel codings and legal-form
-// overrides, its rule-set code, its row and the rows of its child tables,
-// and the filing's INT S form with its legal form; then, by the rule-set
-// codes, the rule sets. The forms' rows are left at the first.
-void leggiInAnticipo(const dao::DatabasePtr& db, long id, dao::Recordset& moduli) {
-    if (!db->onServer()) return;
-    std::vector<std::pair<QString, dao::Params>> letture;
+// changed: per form its panel states, its catalogue entry, its code's panel
+// codings and legal-form overrides, its rule-set code, its row and the rows
+// of its child tables, and the filing's INT S form with its legal form. The
+// forms' rows are left at the first.
+void lettureIniziali(const dao::DatabasePtr& db, long id, dao::Recordset& moduli,
+                     std::vector<std::pair<QString, dao::Params>>& letture) {
     for (; !moduli.eof(); moduli.moveNext()) {
         const long chiave = LeggiChiaveModulo(moduli);
         const QString codice = moduli.value(QStringLiteral("codiceModulo")).toText();
@@ -306,6 +309,16 @@ void leggiInAnticipo(const dao::DatabasePtr& db, long id, dao::Recordset& moduli
     }
     for (const QString& sql : {ControlliGeneraliPratica::sqlAttiElencoSoci(), sqlCodiciPratica(), sqlModuloRiepilogo()})
         letture.emplace_back(sql, dao::Params{vb::Variant(id)});
+    if (!moduli.bof() || !moduli.eof()) moduli.moveFirst();
+}
+
+// Those reads together (one round trip on a server, none where they were
+// read ahead and nothing wrote them since); then, by the rule-set codes,
+// the rule sets.
+void leggiInAnticipo(const dao::DatabasePtr& db, long id, dao::Recordset& moduli) {
+    if (!db->onServer()) return;
+    std::vector<std::pair<QString, dao::Params>> letture;
+    lettureIniziali(db, id, moduli, letture);
     db->readTogether(letture);
     // Then the forms' rule sets, by the codes just read.
     QStringList insiemi;
@@ -335,14 +348,47 @@ EsitoPtr ValidazionePratica(const dao::DatabasePtr& db, const PraticaPtr& pratic
     try {
         if (!db || !pratica) throw vb::Errore(vb::err::OggettoNonImpostato);
         dao::Database& d = *db;
-        // The filing's legal form and its list of forms for the weight, read
-        // together (one round trip on a server).
-        d.readTogether({{newZelvoDll3::Pratica::sqlFormaGiuridicaS2(), dao::Params{vb::Variant(pratica->Id())}},
-                        {newZelvoDll3::Pratica::sqlModuliPeso(), dao::Params{vb::Variant(pratica->Id())}}});
+        const bool progresso = barra && barra->progressBar;
+        // Read ahead on a server, by stage (a round trip each): the filing's
+        // legal form, and its forms for the weight with what the weight reads
+        // of the catalogue and the rules by their codes; then the weight's
+        // counts with the run's first reads (by the forms as the run reads
+        // them, which the workbench has read, as a rule).
+        // What fails here is left to the run to meet where it reads it.
+        dao::RecordsetPtr inAnticipo;
+        if (db->onServer()) {
+            try {
+                const dao::Params pratica1{vb::Variant(pratica->Id())};
+                std::vector<std::pair<QString, dao::Params>> letture{{newZelvoDll3::Pratica::sqlFormaGiuridicaS2(), pratica1},
+                                                                     {newZelvoDll3::Pratica::sqlModuliPeso(), pratica1}};
+                inAnticipo = d.openRecordset(sqlModuliPratica(), pratica1, dao::dbOpenSnapshot);
+                for (; !inAnticipo->eof(); inAnticipo->moveNext()) {
+                    const dao::Params codice{vb::Variant(inAnticipo->value(QStringLiteral("codiceModulo")).toText())};
+                    for (const QString& sql : {commonDB::sqlNomeTabella(), newZelvoDll3::Pratica::sqlTabelleModulo(),
+                                               commonDB::sqlNomeCampoChiave()})
+                        letture.emplace_back(sql, codice);
+                }
+                d.readTogether(letture);
+            } catch (const std::exception&) {
+                inAnticipo.reset();
+            }
+        }
         Contesto contesto(db, pratica->Id(), true, mostraMessaggi);
         const long id = pratica->Id();
         const QString codiceZelvo = pratica->CodiceZelvo();
-        if (barra && barra->progressBar) {
+        if (inAnticipo) {
+            try {
+                std::vector<std::pair<QString, dao::Params>> letture;
+                if (progresso) letture = pratica->conteggiPeso();
+                if (!inAnticipo->bof() || !inAnticipo->eof()) inAnticipo->moveFirst();
+                lettureIniziali(db, id, *inAnticipo, letture);
+                d.readTogether(letture);
+            } catch (const std::exception&) {
+                // The weight and the run meet it.
+            }
+            inAnticipo->close();
+        }
+        if (progresso) {
             // The filing's weight is the scale: a step per form and per occurrence row.
             barra->progressBar->setMin(0);
             barra->progressBar->setMax(static_cast<float>(std::max(1L, pratica->peso())));
@@ -357,8 +403,7 @@ EsitoPtr ValidazionePratica(const dao::DatabasePtr& db, const PraticaPtr& pratic
                        ui::vbExclamation,
                        QStringLiteral("Validazione pratica ") + QString::number(id) + QLatin1Char(' ') + codiceZelvo);
 
-        auto moduli = d.openRecordset(QStringLiteral("SELECT * FROM Moduli_X_Pratiche WHERE IDPratica = ? ORDER BY OrdineModuli"),
-                                      dao::Params{vb::Variant(id)}, dao::dbOpenSnapshot);
+        auto moduli = d.openRecordset(sqlModuliPratica(), dao::Params{vb::Variant(id)}, dao::dbOpenSnapshot);
         if (moduli->eof()) {
             if (mostraMessaggi)
                 ui::msgBox(QStringLiteral("Pratica non memorizzata nel DataBase Zelvo"), ui::vbInformation,
