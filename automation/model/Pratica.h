@@ -160,6 +160,12 @@ public:
     QString FormaGiuridicaImpresa();
     // The same for the filing id of db, without an object (nor its members).
     static QString FormaGiuridicaImpresa(dao::Database& db, long id);
+    // For a caller that reads them ahead: the queries of the form S2 legal
+    // form and of peso's list of forms (the filing's id their parameter),
+    // and of the tables a form code's rules name (the code its parameter).
+    static QString sqlFormaGiuridicaS2();
+    static QString sqlModuliPeso();
+    static QString sqlTabelleModulo();
     long IDRiepilogo();
     bool Quote();
     QString PercorsoDiScarico();
@@ -207,6 +213,10 @@ public:
     QString VersioneSpecifichePratica();
     QString VersionePratica();
     long peso();
+    // The counts of rows that peso reads last (after the catalogue and rule
+    // reads it makes first), for a caller that reads them ahead with others.
+    // Raises as peso does.
+    std::vector<std::pair<QString, dao::Params>> conteggiPeso();
 
     // ---- bodies to notify
     std::shared_ptr<EntiDestinatari> GetEntiDestinatari();
@@ -220,6 +230,9 @@ private:
     // A form's weight but for the rows of its tables, whose counts it adds
     // to conteggi (queries of one count each).
     long pesoModulo(long chiave, const QString& codice, std::vector<std::pair<QString, dao::Params>>& conteggi);
+    // The forms' weights but for the rows of their tables, whose counts go
+    // to conteggi.
+    long pesoFisso(std::vector<std::pair<QString, dao::Params>>& conteggi);
     std::shared_ptr<Pratica> se();
     void registraMembri();
 

@@ -102,17 +102,43 @@ QString Pratica::VersionePratica() {
     return risultato;
 }
 
-long Pratica::peso() {
-    auto rs = db().openRecordset(
-        QStringLiteral("SELECT IDModulo, ID_SottoModulo, codiceModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ?"),
-        dao::Params{vb::Variant(id_)}, dao::dbOpenSnapshot);
-    long totale = 0;
-    std::vector<std::pair<QString, dao::Params>> conteggi;
+QString Pratica::sqlModuliPeso() {
+    return QStringLiteral("SELECT IDModulo, ID_SottoModulo, codiceModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ?");
+}
+
+QString Pratica::sqlTabelleModulo() {
+    return QStringLiteral("SELECT DISTINCT Tabella FROM Ctr_Detail WHERE Coord_X = ? AND Tabella IS NOT NULL");
+}
+
+long Pratica::pesoFisso(std::vector<std::pair<QString, dao::Params>>& conteggi) {
+    auto rs = db().openRecordset(sqlModuliPeso(), dao::Params{vb::Variant(id_)}, dao::dbOpenSnapshot);
+    std::vector<std::pair<long, QString>> moduli;
+    // What each form's weight reads of the catalogue and the rules, by its
+    // code, read together (one round trip on a server).
+    std::vector<std::pair<QString, dao::Params>> codici;
     for (; !rs->eof(); rs->moveNext()) {
         const long sotto = rs->value(QStringLiteral("ID_SottoModulo")).toLong();
-        const long chiave = sotto > 0 ? sotto : rs->value(QStringLiteral("IDModulo")).toLong();
-        totale += pesoModulo(chiave, rs->value(QStringLiteral("codiceModulo")).toText(), conteggi);
+        moduli.emplace_back(sotto > 0 ? sotto : rs->value(QStringLiteral("IDModulo")).toLong(),
+                            rs->value(QStringLiteral("codiceModulo")).toText());
+        for (const QString& sql : {commonDB::sqlNomeTabella(), sqlTabelleModulo(), commonDB::sqlNomeCampoChiave()})
+            codici.emplace_back(sql, dao::Params{vb::Variant(moduli.back().second)});
     }
+    rs->close();
+    db().readTogether(codici);
+    long totale = 0;
+    for (const auto& [chiave, codice] : moduli) totale += pesoModulo(chiave, codice, conteggi);
+    return totale;
+}
+
+std::vector<std::pair<QString, dao::Params>> Pratica::conteggiPeso() {
+    std::vector<std::pair<QString, dao::Params>> conteggi;
+    pesoFisso(conteggi);
+    return conteggi;
+}
+
+long Pratica::peso() {
+    std::vector<std::pair<QString, dao::Params>> conteggi;
+    long totale = pesoFisso(conteggi);
     // The rows of every form's tables, counted together (one round trip on a server).
     dao::Database& d = db();
     d.readTogether(conteggi);
@@ -129,9 +155,7 @@ long Pratica::pesoModulo(long chiave, const QString& codice, std::vector<std::pa
     };
     QString campoChiave;
     const QString propria = commonDB::LeggiNomeTabella(db_, codice, campoChiave);
-    auto tabelle = d.openRecordset(
-        QStringLiteral("SELECT DISTINCT Tabella FROM Ctr_Detail WHERE Coord_X = ? AND Tabella IS NOT NULL"),
-        dao::Params{vb::Variant(codice)}, dao::dbOpenSnapshot);
+    auto tabelle = d.openRecordset(sqlTabelleModulo(), dao::Params{vb::Variant(codice)}, dao::dbOpenSnapshot);
     long peso = 0;
     for (; !tabelle->eof(); tabelle->moveNext()) {
         const QString t = tabelle->fields(0).value().toText();

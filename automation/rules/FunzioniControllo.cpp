@@ -177,4 +177,11 @@ Tipo tipoDi(const QString& nome) {
 
 QString identificativoClasse(const QString& nome) { return QStringLiteral("NewZelvoDll3.cls") + nome; }
 
+std::optional<std::pair<QString, dao::Params>> lettura(const QString& nome, dao::Database& db, const QStringList& argomenti,
+                                                       const QString& valore) {
+    if (nome != QLatin1String("EsistenzaInTabella")) return std::nullopt;
+    const int16_t lunghezza = argomenti.size() > 2 ? intero(argomenti.at(2)) : 0;
+    return Scripting::letturaEsistenzaInTabella(db, argomento(argomenti, 0), argomento(argomenti, 1), valore, lunghezza);
+}
+
 }  // namespace newZelvoDll3::funzioniControllo

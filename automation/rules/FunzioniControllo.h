@@ -75,6 +75,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace newZelvoDll3::funzioniControllo {
 
@@ -121,6 +123,12 @@ const QList<Funzione>& tabella();
 const Funzione* cerca(const QString& nome);
 // Whether the function runs for this call.
 bool daEseguire(const Funzione& f, Chiamata& c, const QStringList& argomenti);
+// The read the built-in function of that name makes on an element's value,
+// where it is known before it runs (EsistenzaInTabella): for a caller that
+// reads it ahead. nullopt for any other function or where it reads nothing;
+// raises as the function would.
+std::optional<std::pair<QString, dao::Params>> lettura(const QString& nome, dao::Database& db, const QStringList& argomenti,
+                                                       const QString& valore);
 
 enum class Tipo { Integrata, DIAP, ClasseControllo };
 Tipo tipoDi(const QString& nome);

@@ -60,6 +60,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace newZelvoDll3 {
 
@@ -83,6 +85,12 @@ public:
     // ---- table and lookup rules
     bool EsistenzaInTabella(const dao::DatabasePtr& dbZelvo, const QString& tabella, const QString& campo,
                             xml::Node xmlCampo, int16_t Lunghezza = 0);
+    // The query and parameter by which EsistenzaInTabella looks valore up;
+    // nullopt where it reads nothing (a number column, a value that is none).
+    // Raises as it does for a table or column the schema lacks.
+    static std::optional<std::pair<QString, dao::Params>> letturaEsistenzaInTabella(dao::Database& db, const QString& tabella,
+                                                                                   const QString& campo, const QString& valore,
+                                                                                   int16_t Lunghezza);
     bool EsistenzaInQuery(const dao::DatabasePtr& dbZelvo, const QString& query, const QString& campo,
                           const QString& TipoCampo, xml::Node xmlCampo);
     bool CoerenzaLookup(const QString& tabella, const QString& valoreRiferimento, const QString& colonnaValore,

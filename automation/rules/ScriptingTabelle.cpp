@@ -25,29 +25,30 @@ QString prefissoLike(const QString& testo) {
 }
 }  // namespace
 
+std::optional<std::pair<QString, dao::Params>> Scripting::letturaEsistenzaInTabella(dao::Database& db, const QString& tabella,
+                                                                                   const QString& campo, const QString& valore,
+                                                                                   int16_t Lunghezza) {
+    const bool testuale = colonnaTestuale(schema::tipoColonna(db, tabella, campo));
+    const QString base = QStringLiteral("SELECT ") + schema::colonna(db, tabella, campo) + QStringLiteral(" FROM ") +
+                         schema::tabella(db, tabella) + QStringLiteral(" WHERE ") + schema::colonna(db, tabella, campo);
+    if (Lunghezza != 0)
+        return std::pair{base + QStringLiteral(" LIKE ?"),
+                         dao::Params{vb::Variant(prefissoLike(vb::left(valore, qMax<int>(Lunghezza, 0))))}};
+    if (testuale) return std::pair{base + QStringLiteral(" = ?"), dao::Params{vb::Variant(valore)}};
+    double numero = 0;
+    if (vb::textToNumber(valore, &numero)) return std::pair{base + QStringLiteral(" = ?"), dao::Params{vb::Variant(numero)}};
+    return std::nullopt;
+}
+
 bool Scripting::EsistenzaInTabella(const dao::DatabasePtr& dbZelvo, const QString& tabella, const QString& campo,
                                    xml::Node xmlCampo, int16_t Lunghezza) {
     if (!dbZelvo) throw vb::Errore(vb::err::OggettoNonImpostato);
     dao::Database& db = *dbZelvo;
-    const bool testuale = colonnaTestuale(schema::tipoColonna(db, tabella, campo));
-    const QString valore = xmlCampo.text();
-    const QString base = QStringLiteral("SELECT ") + schema::colonna(db, tabella, campo) + QStringLiteral(" FROM ") +
-                         schema::tabella(db, tabella) + QStringLiteral(" WHERE ") + schema::colonna(db, tabella, campo);
+    const auto lettura = letturaEsistenzaInTabella(db, tabella, campo, xmlCampo.text(), Lunghezza);
     bool trovato = false;
-    if (Lunghezza != 0) {
-        auto rs = db.openRecordset(base + QStringLiteral(" LIKE ?"),
-                                   dao::Params{vb::Variant(prefissoLike(vb::left(valore, qMax<int>(Lunghezza, 0))))},
-                                   dao::dbOpenSnapshot);
+    if (lettura) {
+        auto rs = db.openRecordset(lettura->first, lettura->second, dao::dbOpenSnapshot);
         trovato = !rs->eof();
-    } else if (testuale) {
-        auto rs = db.openRecordset(base + QStringLiteral(" = ?"), dao::Params{vb::Variant(valore)}, dao::dbOpenSnapshot);
-        trovato = !rs->eof();
-    } else {
-        double numero = 0;
-        if (vb::textToNumber(valore, &numero)) {
-            auto rs = db.openRecordset(base + QStringLiteral(" = ?"), dao::Params{vb::Variant(numero)}, dao::dbOpenSnapshot);
-            trovato = !rs->eof();
-        }
     }
     if (!trovato) rapporto::marca(xmlCampo, QStringLiteral("P3"));
     return trovato;

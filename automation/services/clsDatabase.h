@@ -38,6 +38,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 namespace newZelvoDll3 {
 
 class clsDatabase : public com::DispatchObject {
@@ -69,5 +71,8 @@ public:
 
 // The control code of one module row of a filing (see LeggiCodiceControllo).
 QString EstraiCodiceControllo(const dao::DatabasePtr& db, dao::Recordset& modulo, bool display);
+// The Ctr_Master query and its parameters by which it reads that code (its
+// parent's code read first), for a caller that reads it ahead. Raises.
+std::pair<QString, dao::Params> letturaCodiceControllo(const dao::DatabasePtr& db, dao::Recordset& modulo);
 
 }  // namespace newZelvoDll3

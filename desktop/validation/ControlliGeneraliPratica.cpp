@@ -98,8 +98,7 @@ bool ControlliGeneraliPratica(long idPratica, xml::Document& documento, xml::Nod
         risultato = false;
     }
 
-    auto cf = d.openRecordset(QStringLiteral("SELECT idModulo FROM MODULI_X_PRATICHE WHERE idPratica = ? AND codiceModulo = 'E'"),
-                              dao::Params{vb::Variant(idPratica)}, dao::dbOpenSnapshot);
+    auto cf = d.openRecordset(sqlModuloCF(), dao::Params{vb::Variant(idPratica)}, dao::dbOpenSnapshot);
     if (!cf->eof()) {
         const long idModulo = cf->value(QStringLiteral("idModulo")).toLong();
         auto riquadri = d.openRecordset(QStringLiteral("SELECT * FROM Ctr_detail WHERE CodiceControllo = 'CTR149' AND "
@@ -123,6 +122,10 @@ bool ControlliGeneraliPratica(long idPratica, xml::Document& documento, xml::Nod
     }
     cf->close();
     return risultato;
+}
+
+QString sqlModuloCF() {
+    return QStringLiteral("SELECT idModulo FROM MODULI_X_PRATICHE WHERE idPratica = ? AND codiceModulo = 'E'");
 }
 
 QString sqlAttiElencoSoci() {

@@ -20,5 +20,7 @@ bool ControlliGeneraliPratica(long idPratica, xml::Document& documento, xml::Nod
 bool ControlloAttiElencoSoci(long idPratica, QString& messaggio);
 // Its first query: the filing's INT S form with the filing's legal form (IDPratica).
 QString sqlAttiElencoSoci();
+// The filing's CF form, as the general checks look it up (the filing's id its parameter).
+QString sqlModuloCF();
 
 }  // namespace ControlliGeneraliPratica

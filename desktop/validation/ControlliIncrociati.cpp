@@ -107,6 +107,7 @@ EsitoPtr ControlliIncrociati(const PraticaPtr& pratica, xml::Document& documento
     // Nothing below adds a controllo to the report: one walk finds the
     // elements of the three walkers.
     const DaControllare daControllare = ElementiDaControllare(documento);
+    LeggiInAnticipo(daControllare);
     EsitoPtr esito = ControlloCampiDaScript(pratica, documento, daControllare.campi);
     esito = piega(esito, ControlloDaScript(pratica, documento, daControllare.sottoriquadri));
     esito = esito->AndBool(ControlloDichiarazioniPreposto(documento));

@@ -176,6 +176,25 @@ EsitoPtr EsecuzioneFunzioniControllo(const PraticaPtr& pratica, xml::Node nodo, 
     }
 }
 
+void LeggiInAnticipo(const DaControllare& elementi) {
+    const dao::DatabasePtr& db = Validazione::contesto().db;
+    if (!db || !db->onServer()) return;
+    std::vector<std::pair<QString, dao::Params>> letture;
+    for (const xml::NodeList* lista : {&elementi.campi, &elementi.sottoriquadri, &elementi.riquadri})
+        for (const xml::Node& elemento : validi(*lista)) {
+            const QString valore = elemento.text();
+            for (const QString& testo : vb::split(elemento.getAttribute(QStringLiteral("controllo")), QStringLiteral(";"))) {
+                try {
+                    const Voce voce = taglia(testo);
+                    if (auto l = fc::lettura(voce.nome, *db, voce.argomenti, valore)) letture.push_back(std::move(*l));
+                } catch (const std::exception&) {
+                    // The walker meets it.
+                }
+            }
+        }
+    db->readTogether(letture);
+}
+
 // The report's elements with a controllo, in document order, by name (the
 // report has no namespaces), found by one walk instead of a path query over
 // the whole tree.

@@ -52,6 +52,12 @@ EsitoPtr ControlloCampiDaScript(const PraticaPtr& pratica, xml::Document& docume
 EsitoPtr ControlloDaScript(const PraticaPtr& pratica, xml::Document& documento, const xml::NodeList& elementi);
 EsitoPtr ControlloRiquadriDaScript(const PraticaPtr& pratica, xml::Document& documento, const xml::NodeList& elementi);
 
+// Reads together (one round trip on a server) what the built-in functions of
+// the elements' expressions look up by the elements' values, where that is
+// known before they run (see funzioniControllo::lettura), so that the walkers
+// over them then find it read. Reads nothing else; raises nothing.
+void LeggiInAnticipo(const DaControllare& elementi);
+
 // Folds valore into the valido of each ancestor of nodo below pratica (an
 // absent or blank valido counts as OK); nodo itself and pratica stay.
 void PropagaEsito(xml::Node nodo, long valore);

@@ -9,6 +9,10 @@
 
 namespace Validazione {
 
+QString sqlAzioniFormaGiuridica() {
+    return QStringLiteral("SELECT * FROM Ctr_Forma_Giuridica_Registro_Imprese WHERE Coord_X = ?");
+}
+
 namespace {
 
 // The action letter of the legal-form override table, for the rows of one
@@ -19,9 +23,7 @@ const QHash<std::pair<long, long>, QString>& azioniPerFormaGiuridica(const QStri
     if (trovata != c.azioniFormaGiuridica.end()) return *trovata;
     QHash<std::pair<long, long>, QString> azioni;
     if (c.db) {
-        auto rs = c.db->openRecordset(
-            QStringLiteral("SELECT * FROM Ctr_Forma_Giuridica_Registro_Imprese WHERE Coord_X = ?"), dao::Params{x},
-            dao::dbOpenSnapshot);
+        auto rs = c.db->openRecordset(sqlAzioniFormaGiuridica(), dao::Params{x}, dao::dbOpenSnapshot);
         // The legal-form code names a column; a code without one overrides nothing.
         const QString colonna = c.formaGiuridica.trimmed().isEmpty() ? QStringLiteral("DI") : c.formaGiuridica.trimmed();
         const int indice = rs->fields().indexOf(colonna);

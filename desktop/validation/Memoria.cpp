@@ -276,6 +276,15 @@ void leggiRegole(Contesto::Memoria& m, const QString& sql, const dao::Params& pa
     rs->close();
 }
 
+// A rule set's rows with their rowids (in the table's order when perRowid),
+// and how many rows it has; its code their one parameter.
+QString sqlInsieme(bool perRowid) {
+    return QStringLiteral("SELECT rowid, * FROM Ctr_Detail WHERE CodiceControllo = ?") +
+           (perRowid ? QStringLiteral(" ORDER BY rowid") : QString());
+}
+
+QString sqlContaInsieme() { return QStringLiteral("SELECT COUNT(*) FROM Ctr_Detail WHERE CodiceControllo = ?"); }
+
 // Reads a rule set whole (the query by its code, with the order it gives).
 // A set none of whose rows the run holds comes in one pass. One with rows
 // held (read by form code) is taken from them when they are all its rows
@@ -287,12 +296,11 @@ const Regole& leggiInsieme(Contesto::Memoria& m, const QString& chiave, const QS
     const QString ordine = perRowid ? QStringLiteral(" ORDER BY rowid") : QString();
     const auto tenute = m.perInsieme.constFind(chiaveCodice(codiceControllo));
     if (tenute == m.perInsieme.constEnd()) {
-        leggiRegole(m, QStringLiteral("SELECT rowid, * FROM Ctr_Detail WHERE CodiceControllo = ?") + ordine, codice, &righe);
+        leggiRegole(m, sqlInsieme(perRowid), codice, &righe);
     } else {
         bool intere = false;
         if (perRowid && !codiceControllo.isEmpty()) {
-            auto rs = dbMemoria().openRecordset(QStringLiteral("SELECT COUNT(*) FROM Ctr_Detail WHERE CodiceControllo = ?"), codice,
-                                                dao::dbOpenSnapshot);
+            auto rs = dbMemoria().openRecordset(sqlContaInsieme(), codice, dao::dbOpenSnapshot);
             intere = !rs->eof() && static_cast<size_t>(primoNumero(*rs)) == tenute->size();
             rs->close();
         }
@@ -331,6 +339,18 @@ const Regole& leggiInsieme(Contesto::Memoria& m, const QString& chiave, const QS
 }  // namespace
 
 Regola regolaDa(dao::Recordset& rs) { return ColonneRegola(rs).leggi(); }
+
+QString sqlCodiciPratica() { return QStringLiteral("SELECT DISTINCT codiceModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ?"); }
+
+void lettureRegole(const QStringList& insiemi, std::vector<std::pair<QString, dao::Params>>& letture) {
+    // The first form's set comes whole (the run holds none of its rows yet);
+    // the later ones' rows mostly come with the rows by form code, which the
+    // first form's walk reads, and are counted.
+    for (qsizetype i = 0; i < insiemi.size(); ++i) {
+        if (i == 0) letture.emplace_back(sqlInsieme(true), dao::Params{insiemi[i]});
+        letture.emplace_back(sqlContaInsieme(), dao::Params{insiemi[i]});
+    }
+}
 
 const Regole& regoleDi(const QString& codiceControllo) {
     auto& m = *memoriaCorsa();
@@ -382,8 +402,7 @@ void leggiRegoleDeiModuli(Contesto::Memoria& m, const QString& x) {
     if (!m.codiciLetti) {
         m.codiciLetti = true;
         if (contesto().idPratica > 0) {
-            auto rs = d.openRecordset(QStringLiteral("SELECT DISTINCT codiceModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ?"),
-                                      dao::Params{vb::Variant(contesto().idPratica)}, dao::dbOpenSnapshot);
+            auto rs = d.openRecordset(sqlCodiciPratica(), dao::Params{vb::Variant(contesto().idPratica)}, dao::dbOpenSnapshot);
             for (; !rs->eof(); rs->moveNext()) {
                 const vb::Variant v = rs->fields(0).value();
                 if (!v.isNull()) m.codiciPratica.insert(v.toText());
@@ -728,13 +747,14 @@ QString tabellaModulo(const QString& x) {
     return *i;
 }
 
+QString sqlRiquadriCodificati() { return QStringLiteral("SELECT CodY FROM XMLCodifica WHERE CodX = ?"); }
+
 bool riquadroCodificato(const QString& x, long y) {
     auto& m = memoriaCorsa()->codificati;
     auto i = m.find(x);
     if (i == m.end()) {
         QSet<long> riquadri;
-        auto rs = dbMemoria().openRecordset(QStringLiteral("SELECT CodY FROM XMLCodifica WHERE CodX = ?"), dao::Params{x},
-                                            dao::dbOpenSnapshot);
+        auto rs = dbMemoria().openRecordset(sqlRiquadriCodificati(), dao::Params{x}, dao::dbOpenSnapshot);
         for (; !rs->eof(); rs->moveNext()) {
             const QString codY = rs->fields(0).value().toText();
             // The panel is coded with two digits ("05"); other spellings do not match.

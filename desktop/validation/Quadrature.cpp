@@ -101,11 +101,23 @@ void marcaBarraStato(bool quadrata) {
     barra->setPanelText(2, testo);
 }
 
+QString sqlModuloINTS() { return QStringLiteral("SELECT * FROM MODULI_X_PRATICHE WHERE idPratica = ? AND codiceModulo = 'S'"); }
+QString sqlModuloTA() { return QStringLiteral("SELECT * FROM MODULI_X_PRATICHE WHERE idPratica = ? AND codiceModulo = 'T'"); }
+QString sqlModuliINTP() {
+    return QStringLiteral("SELECT * FROM MODULI_X_PRATICHE WHERE idPratica = ? AND codiceModulo = 'P' "
+                          "AND (tipoModulo = 1 OR TipoModulo = 2)");
+}
+
 void avvisoQuadratura(bool silenzioso, const QString& testo, int icona = ui::vbExclamation, const QString& titolo = QString()) {
     if (!silenzioso) ui::msgBox(testo, icona, titolo);
 }
 
 }  // namespace
+
+void lettureQuadrature(long idPratica, std::vector<std::pair<QString, dao::Params>>& letture) {
+    for (const QString& sql : {sqlModuloINTS(), sqlModuloTA(), sqlModuliINTP()})
+        letture.emplace_back(sql, dao::Params{vb::Variant(idPratica)});
+}
 
 bool VerificaQuadrature(long idPratica, QStringList& messaggi, bool interattivo, bool chiediScelta) {
     while (messaggi.size() < 21) messaggi << QString();
@@ -114,7 +126,7 @@ bool VerificaQuadrature(long idPratica, QStringList& messaggi, bool interattivo,
     int conteggio = 0;
     const dao::Params pratica{vb::Variant(idPratica)};
 
-    auto ints = righeQuadratura(QStringLiteral("SELECT * FROM MODULI_X_PRATICHE WHERE idPratica = ? AND codiceModulo = 'S'"), pratica);
+    auto ints = righeQuadratura(sqlModuloINTS(), pratica);
     if (!ints->eof()) {
         const long idINTS = ints->value(QStringLiteral("idModulo")).toLong();
         auto base = righeQuadratura(
@@ -157,7 +169,7 @@ bool VerificaQuadrature(long idPratica, QStringList& messaggi, bool interattivo,
     }
     ints->close();
 
-    auto ta = righeQuadratura(QStringLiteral("SELECT * FROM MODULI_X_PRATICHE WHERE idPratica = ? AND codiceModulo = 'T'"), pratica);
+    auto ta = righeQuadratura(sqlModuloTA(), pratica);
     if (!ta->eof()) {
         eseguita = true;
         if (!QuadraturaFrazioni(ta->value(QStringLiteral("idModulo")).toLong(), QStringLiteral("MODULO_TA_CEDENTI_CESSIONARI"))) {
@@ -167,9 +179,7 @@ bool VerificaQuadrature(long idPratica, QStringList& messaggi, bool interattivo,
     }
     ta->close();
 
-    auto intp = righeQuadratura(QStringLiteral("SELECT * FROM MODULI_X_PRATICHE WHERE idPratica = ? AND codiceModulo = 'P' "
-                                               "AND (tipoModulo = 1 OR TipoModulo = 2)"),
-                                pratica);
+    auto intp = righeQuadratura(sqlModuliINTP(), pratica);
     for (; !intp->eof() && risultato; intp->moveNext()) {
         eseguita = true;
         const vb::Variant sotto = intp->value(QStringLiteral("ID_SottoModulo"));

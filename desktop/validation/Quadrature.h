@@ -6,8 +6,13 @@
 // Every query runs on the main database of the run (contesto().db); nothing
 // traps errors: they reach the caller.
 
+#include "platform/dao/Dao.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <utility>
+#include <vector>
 
 namespace Quadrature {
 
@@ -17,6 +22,9 @@ namespace Quadrature {
 // package squaring show its boxes; chiediScelta lets the kind of capital be
 // asked from the user.
 bool VerificaQuadrature(long idPratica, QStringList& messaggi, bool interattivo, bool chiediScelta = false);
+// The filing's forms that VerificaQuadrature looks up first (INT S, TA, INT
+// P), as it reads them: for a caller that reads them ahead.
+void lettureQuadrature(long idPratica, std::vector<std::pair<QString, dao::Params>>& letture);
 
 // The fractions of a TA form (MODULO_TA_CEDENTI_CESSIONARI, both sides) or of
 // an INT P form (MODULO_INTP_CONFERIMENTI): titles add up to 1 and bare

@@ -213,6 +213,11 @@ const Regole& regoleDelRiquadro(const QString& codiceControllo, long y);
 const Regole& regoleDelRiquadro(const QString& codiceControllo, const QString& x, long y);
 // Reads the rows of a form's rule set and of its form code in one query.
 void caricaRegole(const QString& codiceControllo, const QString& x);
+// For a run that reads ahead: the query of the form codes of the filing (its
+// id the parameter) by which the rows by form code are read, and the reads
+// by which the forms' rule sets (their codes in the forms' order) are read.
+QString sqlCodiciPratica();
+void lettureRegole(const QStringList& insiemi, std::vector<std::pair<QString, dao::Params>>& letture);
 // The rows of Ctr_Detail of a form code in every rule set, in the table's order.
 const Regole& regoleDelModulo(const QString& x);
 // The first of these with that panel and field; nullptr when none.
@@ -246,6 +251,20 @@ QString sqlChiave(const QString& tabella, const QString& colonna);
 QString tabellaModulo(const QString& x);
 // A panel of the form code has a coding in XMLCodifica.
 bool riquadroCodificato(const QString& x, long y);
+// For a run that reads ahead, with the form code as their one parameter: the
+// query of riquadroCodificato, and that of the legal-form overrides of the
+// field actions.
+QString sqlRiquadriCodificati();
+QString sqlAzioniFormaGiuridica();
+// The filing's summary form (RP), its id the parameter; the rows of the
+// summary, as the walks read them, and its documents that name a deed, as
+// the deed check reads them (the summary form's key their parameter).
+QString sqlModuloRiepilogo();
+QString sqlRigheRiepilogo();
+QString sqlDocumentiRiepilogo();
+// The queries (and their parameters) by which the walks read the rows of the
+// form's child tables that hang off its key (chiaveModulo), as they read them.
+void lettureTabelleModulo(const QString& x, long chiaveModulo, std::vector<std::pair<QString, dao::Params>>& letture);
 // The run's rule-function object (its database and filing set by the caller).
 newZelvoDll3::Scripting& funzioniRegole();
 

@@ -17,11 +17,10 @@ namespace Validazione {
 
 namespace {
 
-// The documents of the summary get the bare name of their file.
-void aggiornaNomiFileRiepilogo(dao::Database& d, long idPratica) {
-    auto modulo = d.openRecordset(
-        QStringLiteral("SELECT IDModulo FROM MODULI_X_PRATICHE WHERE IDPRATICA = ? AND CodiceModulo = 'O'"),
-        dao::Params{vb::Variant(idPratica)}, dao::dbOpenSnapshot);
+// The documents of the summary get the bare name of their file; the
+// summary's key.
+long aggiornaNomiFileRiepilogo(dao::Database& d, long idPratica) {
+    auto modulo = d.openRecordset(sqlModuloRiepilogo(), dao::Params{vb::Variant(idPratica)}, dao::dbOpenSnapshot);
     const long idRiepilogo = modulo->value(QStringLiteral("IDModulo")).toLong();
     modulo->close();
     auto documenti = d.openRecordset(QStringLiteral("SELECT * FROM MODULO_RP WHERE IDMODULO_RP = ?"),
@@ -36,9 +35,14 @@ void aggiornaNomiFileRiepilogo(dao::Database& d, long idPratica) {
         documenti->update();
     }
     documenti->close();
+    return idRiepilogo;
 }
 
 }  // namespace
+
+QString sqlModuloRiepilogo() {
+    return QStringLiteral("SELECT IDModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND codiceModulo = 'O'");
+}
 
 long LeggiChiaveModulo(dao::Recordset& modulo) {
     const vb::Variant padre = modulo.value(QStringLiteral("IDPadreModPrat"));
@@ -63,8 +67,12 @@ bool ValidazioneModulo(const dao::DatabasePtr& db, long idPratica, dao::Recordse
         dao::Database& d = *db;
         const QString codice = modulo.value(QStringLiteral("codiceModulo")).toText();
         if (codice == QLatin1String("O")) {
-            aggiornaNomiFileRiepilogo(d, idPratica);
+            const long idRiepilogo = aggiornaNomiFileRiepilogo(d, idPratica);
             dimenticaRighe();
+            // The summary's rows as its walks and the deed check read them
+            // next, read together (one round trip on a server).
+            d.readTogether({{sqlRigheRiepilogo(), dao::Params{vb::Variant(LeggiChiaveModulo(modulo))}},
+                            {sqlDocumentiRiepilogo(), dao::Params{vb::Variant(idRiepilogo)}}});
         }
 
         newZelvoDll3::clsDatabase database;

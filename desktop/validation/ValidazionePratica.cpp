@@ -5,6 +5,7 @@
 #include "desktop/validation/Validazione.h"
 
 #include "automation/model/NomiSchema.h"
+#include "automation/services/clsDatabase.h"
 #include "automation/services/clsMsgBoxExt.h"
 #include "core/common/DiscoPieno.h"
 #include "core/common/Globali.h"
@@ -16,6 +17,7 @@
 #include "desktop/validation/ControlliGeneraliPratica.h"
 #include "desktop/validation/ControlliIncrociati.h"
 #include "desktop/validation/Frm_201_FileLog.h"
+#include "desktop/validation/Quadrature.h"
 #include "desktop/validation/PuntiDiIngressoValidazione.h"
 #include "desktop/validation/StatoPratica.h"
 #include "platform/ui/Bars.h"
@@ -53,11 +55,15 @@ xml::Node nuovoRapporto(xml::Document& documento, long idPratica, const QString&
     return pratica;
 }
 
+// The catalogue's name and description of a form code.
+QString sqlCatalogoModulo() {
+    return QStringLiteral("SELECT Modello, Descrizione FROM CODIFICA_MODULO WHERE Identificativo = ?");
+}
+
 // The modulo element of a form row, appended to pratica.
 xml::Node elementoModulo(dao::Database& d, dao::Recordset& modulo, xml::Node pratica) {
     const QString codice = modulo.value(QStringLiteral("codiceModulo")).toText();
-    auto catalogo = d.openRecordset(QStringLiteral("SELECT Modello, Descrizione FROM CODIFICA_MODULO WHERE Identificativo = ?"),
-                                    dao::Params{codice}, dao::dbOpenSnapshot);
+    auto catalogo = d.openRecordset(sqlCatalogoModulo(), dao::Params{codice}, dao::dbOpenSnapshot);
     QString nome, descrizione;
     if (!catalogo->eof()) {
         nome = catalogo->value(QStringLiteral("Modello")).toText();
@@ -80,6 +86,12 @@ void eliminaInstantanee(dao::Database& d, long idPratica) {
     d.execute(QStringLiteral("DELETE * FROM Riquadri_x_Pratica WHERE IDPratica = ?"), dao::Params{vb::Variant(idPratica)},
               dao::dbFailOnError);
 }
+
+// The filing's snapshot rows as they are stored (its id the parameter).
+constexpr const char* kInstantaneeXml =
+    "SELECT IDModulo, Modulo, Riquadri, DataSalvataggio FROM riquadri_X_Xml WHERE IDPratica = ?";
+constexpr const char* kInstantaneePratica =
+    "SELECT Modulo, descrizioneRiquadro, DataSalvataggio FROM RIQUADRI_X_PRATICA WHERE IDPratica = ?";
 
 // The filing's snapshot rows as they are stored, in a comparable form.
 QStringList instantaneeSalvate(dao::Database& d, long idPratica, const char* sql) {
@@ -115,10 +127,8 @@ void scriviInstantanee(dao::Database& d, long idPratica, const QList<RigaRiquadr
         nuovePratica << QStringList{nomi.value(codice), titolo, data}.join(QChar(0x1F));
     }
     nuovePratica.sort();
-    if (nuoveXml == instantaneeSalvate(d, idPratica,
-                                       "SELECT IDModulo, Modulo, Riquadri, DataSalvataggio FROM riquadri_X_Xml WHERE IDPratica = ?") &&
-        nuovePratica == instantaneeSalvate(d, idPratica,
-                                           "SELECT Modulo, descrizioneRiquadro, DataSalvataggio FROM RIQUADRI_X_PRATICA WHERE IDPratica = ?"))
+    if (nuoveXml == instantaneeSalvate(d, idPratica, kInstantaneeXml) &&
+        nuovePratica == instantaneeSalvate(d, idPratica, kInstantaneePratica))
         return;
     // Under the filing's lock (network mode).
     dati::Transazione transazione(idPratica);
@@ -163,6 +173,10 @@ EsitoPtr giudizioRapporto(const xml::Document& documento, const xml::Node& prati
 
 }  // namespace
 
+QString sqlDocumentiRiepilogo() {
+    return QStringLiteral("SELECT * FROM MODULO_RP WHERE IDMODULO_RP = ? AND MODULO_RP.codiceAtto <> ''");
+}
+
 void EliminaRiquadriXML(const dao::DatabasePtr& db, long idPratica, bool mostraMessaggi) {
     try {
         if (!db) throw vb::Errore(vb::err::OggettoNonImpostato);
@@ -188,15 +202,12 @@ bool ControlloAttiRiepilogo(const dao::DatabasePtr& db, long idPratica, xml::Doc
     };
     bool risultato = true;
 
-    auto riepilogo = d.openRecordset(
-        QStringLiteral("SELECT IDModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND codiceModulo = 'O'"),
-        dao::Params{vb::Variant(idPratica)}, dao::dbOpenSnapshot);
+    auto riepilogo = d.openRecordset(sqlModuloRiepilogo(), dao::Params{vb::Variant(idPratica)}, dao::dbOpenSnapshot);
     if (riepilogo->eof()) return false;
     const long idRiepilogo = riepilogo->value(QStringLiteral("IDModulo")).toLong();
     riepilogo->close();
 
-    auto documenti = d.openRecordset(QStringLiteral("SELECT * FROM MODULO_RP WHERE IDMODULO_RP = ? AND MODULO_RP.codiceAtto <> ''"),
-                                     dao::Params{vb::Variant(idRiepilogo)}, dao::dbOpenSnapshot);
+    auto documenti = d.openRecordset(sqlDocumentiRiepilogo(), dao::Params{vb::Variant(idRiepilogo)}, dao::dbOpenSnapshot);
     for (; !documenti->eof(); documenti->moveNext()) {
         const QString atto = documenti->value(QStringLiteral("codiceAtto")).toText();
         const QString tipoDocumento = documenti->value(QStringLiteral("tipoDocumento")).toText();
@@ -262,17 +273,31 @@ bool ControlloAttiRiepilogo(const dao::DatabasePtr& db, long idPratica, xml::Doc
 
 namespace {
 
+// The filing's forms as the run reads them.
+QString sqlModuliPratica() {
+    return QStringLiteral("SELECT * FROM Moduli_X_Pratiche WHERE IDPratica = ? ORDER BY OrdineModuli");
+}
+
 // What the run reads first and the last writes to the filing may have
-// changed, read together (one round trip on a server): per form its panel
-// states and its row, and the filing's INT S form with its legal form. The
+// changed: per form its panel states, its catalogue entry, its code's panel
+// codings and legal-form overrides, its rule-set code, its row and the rows
+// of its child tables, and the filing's INT S form with its legal form. The
 // forms' rows are left at the first.
-void leggiInAnticipo(const dao::DatabasePtr& db, long id, dao::Recordset& moduli) {
-    if (!db->onServer()) return;
-    std::vector<std::pair<QString, dao::Params>> letture;
+void lettureIniziali(const dao::DatabasePtr& db, long id, dao::Recordset& moduli,
+                     std::vector<std::pair<QString, dao::Params>>& letture) {
     for (; !moduli.eof(); moduli.moveNext()) {
         const long chiave = LeggiChiaveModulo(moduli);
         const QString codice = moduli.value(QStringLiteral("codiceModulo")).toText();
         letture.emplace_back(sqlRiquadriModulo(), dao::Params{vb::Variant(id), vb::Variant(chiave), codice});
+        for (const QString& sql : {sqlCatalogoModulo(), sqlRiquadriCodificati(), sqlAzioniFormaGiuridica()})
+            letture.emplace_back(sql, dao::Params{codice});
+        // The summary's rows are written before they are read.
+        if (codice != QLatin1String("O")) lettureTabelleModulo(codice, chiave, letture);
+        try {
+            letture.push_back(newZelvoDll3::letturaCodiceControllo(db, moduli));
+        } catch (const std::exception&) {
+            // Its validation reports it.
+        }
         QString colonna;
         const QString tabella = commonDB::LeggiNomeTabella(db, codice, colonna);
         if (tabella.isEmpty() || colonna.isEmpty()) continue;
@@ -282,9 +307,37 @@ void leggiInAnticipo(const dao::DatabasePtr& db, long id, dao::Recordset& moduli
             // A table or column the schema lacks: the run reports it where it reads it.
         }
     }
-    letture.emplace_back(ControlliGeneraliPratica::sqlAttiElencoSoci(), dao::Params{vb::Variant(id)});
-    moduli.moveFirst();
+    for (const QString& sql : {ControlliGeneraliPratica::sqlAttiElencoSoci(), sqlCodiciPratica(), sqlModuloRiepilogo()})
+        letture.emplace_back(sql, dao::Params{vb::Variant(id)});
+    if (!moduli.bof() || !moduli.eof()) moduli.moveFirst();
+}
+
+// Those reads together (one round trip on a server, none where they were
+// read ahead and nothing wrote them since); then, by the rule-set codes,
+// the rule sets.
+void leggiInAnticipo(const dao::DatabasePtr& db, long id, dao::Recordset& moduli) {
+    if (!db->onServer()) return;
+    std::vector<std::pair<QString, dao::Params>> letture;
+    lettureIniziali(db, id, moduli, letture);
     db->readTogether(letture);
+    // Then the forms' rule sets, by the codes just read.
+    QStringList insiemi;
+    newZelvoDll3::clsDatabase database;
+    for (moduli.moveFirst(); !moduli.eof(); moduli.moveNext()) {
+        const QString insieme = database.LeggiCodiceControllo(db, moduli, false);
+        if (!insieme.isEmpty() && !insiemi.contains(insieme)) insiemi << insieme;
+    }
+    moduli.moveFirst();
+    // With them what the checks over the report look up first that the run
+    // does not write: the forms the squarings and the general checks look
+    // for, and the stored snapshot rows.
+    std::vector<std::pair<QString, dao::Params>> seconde;
+    lettureRegole(insiemi, seconde);
+    Quadrature::lettureQuadrature(id, seconde);
+    for (const QString& sql : {ControlliGeneraliPratica::sqlModuloCF(), QString::fromLatin1(kInstantaneeXml),
+                               QString::fromLatin1(kInstantaneePratica)})
+        seconde.emplace_back(sql, dao::Params{vb::Variant(id)});
+    db->readTogether(seconde);
 }
 
 }  // namespace
@@ -295,10 +348,47 @@ EsitoPtr ValidazionePratica(const dao::DatabasePtr& db, const PraticaPtr& pratic
     try {
         if (!db || !pratica) throw vb::Errore(vb::err::OggettoNonImpostato);
         dao::Database& d = *db;
+        const bool progresso = barra && barra->progressBar;
+        // Read ahead on a server, by stage (a round trip each): the filing's
+        // legal form, and its forms for the weight with what the weight reads
+        // of the catalogue and the rules by their codes; then the weight's
+        // counts with the run's first reads (by the forms as the run reads
+        // them, which the workbench has read, as a rule).
+        // What fails here is left to the run to meet where it reads it.
+        dao::RecordsetPtr inAnticipo;
+        if (db->onServer()) {
+            try {
+                const dao::Params pratica1{vb::Variant(pratica->Id())};
+                std::vector<std::pair<QString, dao::Params>> letture{{newZelvoDll3::Pratica::sqlFormaGiuridicaS2(), pratica1},
+                                                                     {newZelvoDll3::Pratica::sqlModuliPeso(), pratica1}};
+                inAnticipo = d.openRecordset(sqlModuliPratica(), pratica1, dao::dbOpenSnapshot);
+                for (; !inAnticipo->eof(); inAnticipo->moveNext()) {
+                    const dao::Params codice{vb::Variant(inAnticipo->value(QStringLiteral("codiceModulo")).toText())};
+                    for (const QString& sql : {commonDB::sqlNomeTabella(), newZelvoDll3::Pratica::sqlTabelleModulo(),
+                                               commonDB::sqlNomeCampoChiave()})
+                        letture.emplace_back(sql, codice);
+                }
+                d.readTogether(letture);
+            } catch (const std::exception&) {
+                inAnticipo.reset();
+            }
+        }
         Contesto contesto(db, pratica->Id(), true, mostraMessaggi);
         const long id = pratica->Id();
         const QString codiceZelvo = pratica->CodiceZelvo();
-        if (barra && barra->progressBar) {
+        if (inAnticipo) {
+            try {
+                std::vector<std::pair<QString, dao::Params>> letture;
+                if (progresso) letture = pratica->conteggiPeso();
+                if (!inAnticipo->bof() || !inAnticipo->eof()) inAnticipo->moveFirst();
+                lettureIniziali(db, id, *inAnticipo, letture);
+                d.readTogether(letture);
+            } catch (const std::exception&) {
+                // The weight and the run meet it.
+            }
+            inAnticipo->close();
+        }
+        if (progresso) {
             // The filing's weight is the scale: a step per form and per occurrence row.
             barra->progressBar->setMin(0);
             barra->progressBar->setMax(static_cast<float>(std::max(1L, pratica->peso())));
@@ -313,8 +403,7 @@ EsitoPtr ValidazionePratica(const dao::DatabasePtr& db, const PraticaPtr& pratic
                        ui::vbExclamation,
                        QStringLiteral("Validazione pratica ") + QString::number(id) + QLatin1Char(' ') + codiceZelvo);
 
-        auto moduli = d.openRecordset(QStringLiteral("SELECT * FROM Moduli_X_Pratiche WHERE IDPratica = ? ORDER BY OrdineModuli"),
-                                      dao::Params{vb::Variant(id)}, dao::dbOpenSnapshot);
+        auto moduli = d.openRecordset(sqlModuliPratica(), dao::Params{vb::Variant(id)}, dao::dbOpenSnapshot);
         if (moduli->eof()) {
             if (mostraMessaggi)
                 ui::msgBox(QStringLiteral("Pratica non memorizzata nel DataBase Zelvo"), ui::vbInformation,

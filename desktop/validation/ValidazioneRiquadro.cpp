@@ -11,6 +11,7 @@
 #include "desktop/validation/Validazione.h"
 
 #include "automation/model/NomiSchema.h"
+#include "automation/model/Pratica.h"
 #include "core/common/Stringa.h"
 #include "core/data/commonDB.h"
 #include "platform/ui/MsgBox.h"
@@ -53,6 +54,18 @@ enum class Variante { Validazione, Vuoto };
 
 bool stessaTabella(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
+// The INT P rows of a table for the form: the first appointments (ordered by
+// key), or the other ones.
+QString sqlCariche(const QString& tabella, const QString& chiave, bool altre) {
+    if (altre)
+        return QStringLiteral("SELECT * FROM ") + sqlTabella(tabella) + QStringLiteral(" WHERE ") + sqlColonna(tabella, chiave) +
+               QStringLiteral(" = ? AND altraCarica <> 0");
+    const QString primaria = chiavePrimaria(tabella);
+    return QStringLiteral("SELECT * FROM ") + sqlTabella(tabella) + QStringLiteral(" WHERE ") + sqlColonna(tabella, chiave) +
+           QStringLiteral(" = ? AND altraCarica = 0") +
+           (primaria.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + sqlColonna(tabella, primaria));
+}
+
 // Opens the level of the run that begins at regole[i] (its table the walk's
 // current table) and sets the bookmark. A table without link column shows
 // the box of titolo, opens nothing and gives False. Both walks read the same
@@ -80,18 +93,11 @@ bool apriLivello(Cammino& s, const Regole& regole, size_t i, long chiaveModulo, 
                              ? righeDati(QStringLiteral("SELECT * FROM ") + sqlTabella(s.tabella) + QStringLiteral(" WHERE 1 = 0"), {})
                              : righeChiave(s.tabella, chiave, s.righe[1]->value(chiave));
         } else if (x == QLatin1String("P") && r.Coord_Z > 10 && (r.Coord_Y == 3 || r.Coord_Y == 23)) {
-            const QString primaria = chiavePrimaria(s.tabella);
-            s.righe[s.livello] = righeDati(QStringLiteral("SELECT * FROM ") + sqlTabella(s.tabella) + QStringLiteral(" WHERE ") +
-                                               sqlColonna(s.tabella, chiave) + QStringLiteral(" = ? AND altraCarica = 0") +
-                                               (primaria.isEmpty() ? QString()
-                                                                   : QStringLiteral(" ORDER BY ") + sqlColonna(s.tabella, primaria)),
-                                           modulo);
+            s.righe[s.livello] = righeDati(sqlCariche(s.tabella, chiave, false), modulo);
         } else if (x == QLatin1String("P") && r.Coord_Z > 10 && (r.Coord_Y == 7 || (r.Coord_Y == 27 && r.Coord_Z > 110))) {
-            s.righe[s.livello] = righeDati(QStringLiteral("SELECT * FROM ") + sqlTabella(s.tabella) + QStringLiteral(" WHERE ") +
-                                               sqlColonna(s.tabella, chiave) + QStringLiteral(" = ? AND altraCarica <> 0"),
-                                           modulo);
+            s.righe[s.livello] = righeDati(sqlCariche(s.tabella, chiave, true), modulo);
         } else if (x == QLatin1String("O")) {
-            s.righe[s.livello] = righeDati(QStringLiteral("SELECT * FROM MODULO_RP WHERE IDMODULO_RP = ? ORDER BY IDInterno"), modulo);
+            s.righe[s.livello] = righeDati(sqlRigheRiepilogo(), modulo);
         } else {
             s.righe[s.livello] = righeChiave(s.tabella, chiave, vb::Variant(chiaveModulo));
         }
@@ -383,6 +389,37 @@ bool RiquadroVuoto(const dao::DatabasePtr& db, const QString& codiceControllo, c
         mostraErrore(QStringLiteral("RiquadroVuoto"), e, mostraMessaggi);
         return false;
     }
+}
+
+QString sqlRigheRiepilogo() { return QStringLiteral("SELECT * FROM MODULO_RP WHERE IDMODULO_RP = ? ORDER BY IDInterno"); }
+
+void lettureTabelleModulo(const QString& x, long chiaveModulo, std::vector<std::pair<QString, dao::Params>>& letture) {
+    // The tables the form code's rules name (the catalogue's query, which the
+    // filing's weight has read), those whose rows hang off the form's key.
+    dao::Database& d = *contesto().db;
+    auto tabelle = d.openRecordset(newZelvoDll3::Pratica::sqlTabelleModulo(), dao::Params{vb::Variant(x)}, dao::dbOpenSnapshot);
+    const dao::Params modulo{vb::Variant(chiaveModulo)};
+    for (; !tabelle->eof(); tabelle->moveNext()) {
+        const QString tabella = tabelle->fields(0).value().toText();
+        try {
+            short livello = 0;
+            QStringList etichette{QString(), QString(), QString()};
+            bool apertura = true;
+            commonDB::LeggiDescrizioneOccorrenza(x, tabella, livello, etichette, apertura);
+            if (livello != 1) continue;
+            const QString chiave = nomeID(tabella, x, false);
+            if (chiave.isEmpty()) continue;
+            letture.emplace_back(sqlChiave(tabella, chiave), modulo);
+            if (x == QLatin1String("P")) {
+                sqlColonna(tabella, QStringLiteral("altraCarica"));
+                letture.emplace_back(sqlCariche(tabella, chiave, false), modulo);
+                letture.emplace_back(sqlCariche(tabella, chiave, true), modulo);
+            }
+        } catch (const vb::Errore&) {
+            // A table or column the schema lacks: the walk reports it where it reads it.
+        }
+    }
+    tabelle->close();
 }
 
 }  // namespace Validazione

@@ -26,7 +26,7 @@ constexpr long long kAvvio = 6;
 constexpr long long kApertura = 8;
 constexpr long long kPrimoSalvataggio = 9;
 constexpr long long kSalvataggio = 7;
-constexpr long long kValidazione = 84;
+constexpr long long kValidazione = 29;
 
 long long giri(const std::function<void()>& f) {
     const long long prima = dao::serverStatements();
