@@ -16,6 +16,9 @@
 #include "tests/support/FreshDatabase.h"
 #include "tests/support/UiTest.h"
 
+#include <QElapsedTimer>
+
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -28,10 +31,16 @@ constexpr long long kPrimoSalvataggio = 9;
 constexpr long long kSalvataggio = 7;
 constexpr long long kValidazione = 29;
 
+// What an action costs. The data layer also looks at the server's log of
+// changes once a second within an action: an action that a loaded machine
+// slows past a second may send a look more per second, which is the
+// machine's, not the action's.
 long long giri(const std::function<void()>& f) {
+    QElapsedTimer tempo;
+    tempo.start();
     const long long prima = dao::serverStatements();
     f();
-    return dao::serverStatements() - prima;
+    return std::max(0LL, dao::serverStatements() - prima - tempo.elapsed() / 1000);
 }
 
 class PrimeAzioni : public uitest::UiTest {
