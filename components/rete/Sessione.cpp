@@ -88,6 +88,7 @@ Sessione::~Sessione() {
 
 void Sessione::riaperta() {
     if (!suServer()) return;
+    daVerificare_ = true;
     // Not from inside the data layer's statement: at the next turn of the loop.
     QTimer::singleShot(0, contesto_, [this] {
         if (tenute_.isEmpty()) nominaSessione();
@@ -118,7 +119,11 @@ void Sessione::imposta(const QString& cartellaProgramma, const QString& fileIni)
             qCWarning(lcRete).noquote() << "descrittore" << percorso_ << ":" << testo(e);
         }
     }
-    verifica();
+    verificaSeServe();
+}
+
+void Sessione::verificaSeServe() {
+    if (daVerificare_ || !db_ || !db_->isOpen()) verifica();
 }
 
 bool Sessione::suServer() const { return !schema_.isEmpty(); }
@@ -234,6 +239,14 @@ bool Sessione::sblocca(long idPratica) {
     return fatto;
 }
 
+namespace {
+
+// Whether the session holds a filing's lock: its schema and its id.
+const QString kTenuta = QStringLiteral("SELECT EXISTS (SELECT 1 FROM pg_locks l WHERE l.pid = pg_backend_pid() AND ") + kDiQuesteChiavi +
+                        QStringLiteral(" AND l.objid::bigint = ?)");
+
+}  // namespace
+
 Sessione::Scrittura Sessione::riservaPerScrittura(long idPratica, Titolare* chi, QString* errore) {
     if (!suServer()) return Scrittura::concessa;
     if (perse_.contains(idPratica)) {
@@ -249,11 +262,51 @@ Sessione::Scrittura Sessione::riservaPerScrittura(long idPratica, Titolare* chi,
         // leaves the transaction's reads ahead of its start (a session lost
         // after it takes the transaction with it).
         if (tenute_.contains(idPratica) &&
-            db->sessionValue(QStringLiteral("SELECT EXISTS (SELECT 1 FROM pg_locks l WHERE l.pid = pg_backend_pid() AND ") +
-                                 kDiQuesteChiavi + QStringLiteral(" AND l.objid::bigint = ?)"),
-                             {vb::Variant(schema_), vb::Variant(static_cast<long long>(idPratica))})
-                .toBool())
+            db->sessionValue(kTenuta, {vb::Variant(schema_), vb::Variant(static_cast<long long>(idPratica))}).toBool())
             return Scrittura::concessa;
+        return senzaBlocco(db, idPratica, chi, errore);
+    } catch (const vb::Errore& e) {
+        if (errore) *errore = e.description();
+        return Scrittura::errore;
+    }
+}
+
+Sessione::Scrittura Sessione::riservaConLaScrittura(long idPratica, Rifiuto rifiutata, Titolare* chi, QString* errore) {
+    if (!suServer()) return Scrittura::concessa;
+    if (perse_.contains(idPratica) || !tenute_.contains(idPratica)) return riservaPerScrittura(idPratica, chi, errore);
+    try {
+        dao::DatabasePtr db = spazio_ ? sessione() : dao::openDatabase(percorso_, false, false, QString());
+        // Asked with the write's BEGIN, on the session that writes: should it
+        // not hold the lock, nothing of the write has run when this is asked.
+        std::weak_ptr<bool> vivo = vivo_;
+        db->requireWithBegin(kTenuta, {vb::Variant(schema_), vb::Variant(static_cast<long long>(idPratica))},
+                             [this, vivo, idPratica, rifiutata = std::move(rifiutata)] {
+                                 Titolare t;
+                                 t.pratica = idPratica;
+                                 QString perche;
+                                 Scrittura esito = Scrittura::errore;
+                                 if (vivo.expired()) {
+                                     perche = QStringLiteral("la postazione non è più collegata");
+                                 } else {
+                                     try {
+                                         // The same session, still inside the write's transaction.
+                                         const dao::DatabasePtr db = spazio_ ? sessione() : dao::openDatabase(percorso_, false, false, QString());
+                                         esito = senzaBlocco(db, idPratica, &t, &perche);
+                                     } catch (const vb::Errore& e) {
+                                         perche = e.description();
+                                     }
+                                 }
+                                 if (esito != Scrittura::concessa && rifiutata) rifiutata(esito, t, perche);
+                             });
+        return Scrittura::concessa;
+    } catch (const vb::Errore& e) {
+        if (errore) *errore = e.description();
+        return Scrittura::errore;
+    }
+}
+
+Sessione::Scrittura Sessione::senzaBlocco(const dao::DatabasePtr& db, long idPratica, Titolare* chi, QString* errore) {
+    try {
         if (db->sessionValue(QStringLiteral("SELECT pg_try_advisory_xact_lock") + kChiave,
                              {vb::Variant(schema_), vb::Variant(static_cast<long long>(idPratica))})
                 .toBool())
@@ -410,7 +463,11 @@ QString Sessione::descriviCollegamento(QString* errore) {
 }
 
 void Sessione::verifica() {
-    if (tenute_.isEmpty()) return;
+    if (tenute_.isEmpty()) {
+        // Nothing held: what is taken from now on is taken on the session as it is.
+        daVerificare_ = false;
+        return;
+    }
     // The filings whose locks the session holds now. A new session holds none:
     // the program closed its database and opened it again (a reconnect, a
     // compaction), or a session lost was opened again. The locks are then
@@ -430,8 +487,10 @@ void Sessione::verifica() {
     } catch (const vb::Errore& e) {
         // Not reachable now (or held exclusively for a while): next time.
         qCInfo(lcRete).noquote() << "ripresa dei blocchi rimandata:" << testo(e);
+        daVerificare_ = true;
         return;
     }
+    daVerificare_ = false;
     db_ = db;
     if (mancanti.isEmpty()) return;
     try {
@@ -439,6 +498,7 @@ void Sessione::verifica() {
         sessione();
     } catch (const vb::Errore& e) {
         qCInfo(lcRete).noquote() << "ripresa dei blocchi rimandata:" << testo(e);
+        daVerificare_ = true;
         return;
     }
     QList<std::pair<long, Titolare>> perse;
@@ -457,6 +517,7 @@ void Sessione::verifica() {
             qCWarning(lcRete).noquote() << "ripresa del blocco della pratica" << id << ":" << testo(e);
             db_.reset();
             domandaInCorso_ = false;
+            daVerificare_ = true;
             return;
         }
         perse.append({id, titolare(id, nullptr)});
@@ -513,6 +574,7 @@ void Sessione::verificaSenzaAttesa() {
                           // Not reachable now: the data layer opens the session again
                           // at the next question, and the user is told of the link.
                           qCInfo(lcRete).noquote() << "verifica dei blocchi rimandata:" << testo(*errore);
+                          daVerificare_ = true;
                           return;
                       }
                       const QStringList tenuteOra = ora.toText().split(QLatin1Char(','), Qt::SkipEmptyParts);

@@ -13,8 +13,10 @@
 //
 // When the program closes its database and opens it again (a reconnect, a
 // compaction), or the data layer opens a session lost again, the new session
-// holds nothing: at the next call and every few seconds while any filing is
-// held, the session is asked which locks it holds (the periodic question
+// holds nothing: at the next call (Init, when the program's handle on the
+// session is closed or the data layer opened the session again; the other
+// calls that take or write a filing ask anyway) and every few seconds while
+// any filing is held, the session is asked which locks it holds (the periodic question
 // without the window thread waiting for its answer: a link that does not
 // answer leaves the program painting and taking keys, and the data layer
 // tells the user), and those of the filings still open here are taken
@@ -128,6 +130,21 @@ public:
     // ended): the filing stays this workstation's. verifica does the same.
     enum class Scrittura { concessa, occupata, persa, errore };
     Scrittura riservaPerScrittura(long idPratica, Titolare* titolare, QString* errore);
+    // The same for a write that carries the question with its first
+    // statement (dao::Database::requireWithBegin), asked inside its open
+    // transaction: for a filing this workstation holds, nothing is asked now
+    // and concessa comes back; the write's BEGIN goes with the question
+    // whether the session holds the filing's lock. When it does not, nothing
+    // of the write has been written, and the question is asked then as
+    // riservaPerScrittura asks it of a lock the session does not hold (a
+    // free filing is locked until the transaction ends, one held by this
+    // workstation's previous session is taken back): rifiutata is told any
+    // outcome but concessa, with who holds the filing or the server's
+    // error, and raises the write's error (the write then raises it, and
+    // so does the rest of its transaction until it is rolled back). Any
+    // other filing, and one lost already: as riservaPerScrittura.
+    using Rifiuto = std::function<void(Scrittura esito, const Titolare& titolare, const QString& errore)>;
+    Scrittura riservaConLaScrittura(long idPratica, Rifiuto rifiutata, Titolare* titolare, QString* errore);
     bool tiene(long idPratica) const { return tenute_.contains(idPratica); }
     QList<long> tenute() const { return tenute_.keys(); }
 
@@ -153,6 +170,11 @@ public:
 
     // Takes again the locks that the program's session holds no more.
     void verifica();
+    // The same when the session may have changed since its locks were last
+    // looked at (the data layer opened it again, the program's handle on it
+    // is closed, or a look was put off): else nothing is asked, the writes
+    // asking anyway whether the lock of their filing is held.
+    void verificaSeServe();
 
     // Tests: how often verifica runs while a lock is held.
     void impostaIntervalloVerifica(int millisecondi);
@@ -167,6 +189,13 @@ private:
     Sessione();
     // Told by the data layer that a session was opened again.
     void riaperta();
+    // Whether the session may not hold what this workstation holds (see
+    // verificaSeServe): set by a session opened again and by a look put
+    // off, cleared by a look that got its answer.
+    bool daVerificare_ = false;
+    // What riservaPerScrittura asks of a filing whose lock the session does
+    // not hold, inside the write's transaction.
+    Scrittura senzaBlocco(const dao::DatabasePtr& db, long idPratica, Titolare* titolare, QString* errore);
     // The program's session with the database (opened or shared), named.
     dao::DatabasePtr sessione();
     void lasciaTutto();

@@ -36,7 +36,15 @@
 //   reference, takes the outcome: 0 it may be written, 1 held elsewhere, 2
 //   this workstation lost it to another, 3 the server did not answer. Asked
 //   outside a transaction it takes nothing (a filing not held here is
-//   locked for that one statement).
+//   locked for that one statement). A fourth argument, a number other than
+//   0, is for a write that handles that error from any of its statements:
+//   a filing this workstation holds is then asked about with the
+//   transaction's first statement that goes to the server, in its round
+//   trip (dao::Database::requireWithBegin), and "" comes back now; should
+//   its lock be held no more by then, nothing of the write is written and
+//   that statement raises that number with the refusal's text (the rest of
+//   the transaction then raises it too, until it is rolled back). Any
+//   other filing is asked about at once, as without it.
 // What the locks are and how long they last: Sessione.h.
 
 #include "platform/com/Oggetto.h"
@@ -63,7 +71,7 @@ public:
     QString EseguiOperazione(const QString& voce, const QString& postazione, long idPratica);
     bool NotificaAperturaPratica(long idPratica, const QString& postazione);
     bool NotificaChiusuraPratica(long idPratica);
-    QString RiservaPerScrittura(long idPratica, const QString& postazione, int* esito = nullptr);
+    QString RiservaPerScrittura(long idPratica, const QString& postazione, int* esito = nullptr, long numeroRifiuto = 0);
 };
 
 }  // namespace rete

@@ -551,6 +551,32 @@ public:
     // kept, so that opening them then sends nothing. A query that fails here
     // is left for its own open to raise. A local file reads nothing ahead.
     void readTogether(const std::vector<std::pair<QString, Params>>& queries);
+    // A condition that the writes of the transaction open on this database's
+    // workspace need (a lock of the session's, ...), asked without a round
+    // trip of its own. sql is a query of the session's own, as sessionValue
+    // takes it ("?" marks bound from params), that reads and changes
+    // nothing; the condition holds when its first value is true (a query
+    // that fails does not hold either, but for a wait given up). On a
+    // server, in a transaction that has sent nothing to the server yet, it
+    // goes with the transaction's BEGIN, ahead of everything else of the
+    // transaction, in the round trip of the first statement that begins it
+    // there (a write, a statement that goes inside it; a command of the
+    // layer's own, as a change of the schema, asks it first in a round trip
+    // of its own, as a read ahead of the BEGIN); a transaction that begins
+    // nothing there before its commit wrote nothing, and asks nothing. When
+    // it does not hold, nothing of that statement or of the transaction has
+    // run: the server forgets the transaction's start, and refused is called
+    // from inside that statement, with the transaction still open here and
+    // nothing of it on the server (what refused sends goes inside the
+    // transaction, which then begins with it). When refused returns, the
+    // statement is sent again as if asked then, without that condition;
+    // what it raises is the statement's error, and every further statement
+    // of the transaction that goes to the server, and its commit, raise it
+    // again until its outermost level is rolled back. Outside a transaction, or in one begun on the server,
+    // it is asked at once (and refused called then); so it is on a local
+    // file, with sessionValue. Several conditions are asked in the order
+    // given. Without refused, a condition that does not hold raises 3000.
+    void requireWithBegin(const QString& sql, const Params& params, std::function<void()> refused);
 
 private:
     friend struct detail::Access;

@@ -219,6 +219,20 @@ void Database::holdInserts(bool on) {
     if (auto* pg = dynamic_cast<detail::PgConnection*>(core_->conn.get())) pg->holdInserts(on);
 }
 
+void Database::requireWithBegin(const QString& sql, const Params& params, std::function<void()> refused) {
+    core_->ensureOpen();
+    if (auto* pg = dynamic_cast<detail::PgConnection*>(core_->conn.get())) {
+        pg->requireWithBegin(sql, params, std::move(refused));
+        return;
+    }
+    // A local file: asked at once.
+    const vb::Variant v = core_->conn->sessionValue(sql, params);
+    if (v.isNull() || v.isEmpty() || !v.toBool()) {
+        if (!refused) detail::raise(detail::jet::ErroreMotore);
+        refused();
+    }
+}
+
 void Database::readTogether(const std::vector<std::pair<QString, Params>>& queries) {
     core_->ensureOpen();
     if (auto* pg = dynamic_cast<detail::PgConnection*>(core_->conn.get())) pg->readTogether(*core_, queries);

@@ -314,6 +314,8 @@ public:
     void holdInserts(bool on) { deferInserts_ = on ? deferInserts_ + 1 : std::max(0, deferInserts_ - 1); }
     // Database::readTogether.
     void readTogether(DatabaseCore& db, const std::vector<std::pair<QString, Params>>& queries);
+    // Database::requireWithBegin.
+    void requireWithBegin(const QString& sql, const Params& params, std::function<void()> refused);
     // Database::askLater.
     void askLater(const QString& sql, const Params& params, std::function<void(const vb::Variant&, const vb::Errore*)> answered);
     // The commits whose answer never came and that the server could not be
@@ -523,6 +525,33 @@ private:
     static void tellLink(bool answering);
     // 3043 for the link lost (3059 when the user gave the statement up).
     [[noreturn]] void raiseLinkLost();
+    // ---- conditions of the transaction's writes (requireWithBegin)
+    // Those not asked yet, in their order: each goes with the transaction's
+    // BEGIN (execBatch puts it right after it, made to fail its statement
+    // when it does not give true, so that nothing after it runs); what
+    // cannot carry them asks them first in a round trip of their own
+    // (askRequirements). Dropped when level 1 ends.
+    struct Requirement {
+        QByteArray sql;  // the query, its marks numbered
+        Params params;
+        std::function<void()> refused;
+    };
+    std::vector<Requirement> requirements_;
+    // The error a refused condition's handler raised: every statement and
+    // commit of the transaction raises it again until level 1 rolls back.
+    std::optional<vb::Errore> refusal_;
+    void raiseIfRefused() const {
+        if (refusal_ && transactionLevel > 0) throw *refusal_;
+    }
+    // Whether the conditions would go with what is sent now: some are
+    // waiting and the transaction's BEGIN has not been sent.
+    bool requirementsWaiting() const { return !requirements_.empty() && inTransaction() && !begunOnServer(); }
+    // Asks the conditions waiting, each in a round trip of its own, as reads
+    // ahead of the transaction's BEGIN; one that does not give true is taken
+    // out and its handler called (refusal_ when it raises).
+    void askRequirements();
+    // A condition taken out and refused: its handler, what it raises kept.
+    void refuse(Requirement r);
     // ---- rows held back (holdInserts)
     // A new row held back: sent, in one savepoint with the others, ahead of
     // the next statement (execBatch) or of the commit; raised with its own

@@ -24,8 +24,8 @@ namespace {
 constexpr long long kSilenziosa = 112;
 constexpr long long kAvvio = 6;
 constexpr long long kApertura = 31;
-constexpr long long kPrimoSalvataggio = 9;
-constexpr long long kSalvataggio = 7;
+constexpr long long kPrimoSalvataggio = 5;
+constexpr long long kSalvataggio = 5;
 constexpr long long kValidazione = 84;
 
 long long giri(const std::function<void()>& f) {

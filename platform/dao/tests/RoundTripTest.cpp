@@ -26,6 +26,7 @@
 
 namespace {
 
+using daotest::errorOf;
 using daotest::scalar;
 using support::FreshDatabase;
 using vb::Variant;
@@ -398,6 +399,101 @@ TEST_F(RoundTrips, ReadsAskedTogetherTravelInOneRoundTripAndAnswerTheirOpens) {
     EXPECT_EQ(giri([&] { db().readTogether({{pratica, {Variant(2)}}}); }), 0);
     EXPECT_EQ(scalar(db(), pratica, {Variant(2)}).toText(), QStringLiteral("C"));
     ws->commitTrans();
+}
+
+// A condition of a transaction's writes (requireWithBegin) goes with its
+// BEGIN, in the round trip of its first write; one that does not hold lets
+// nothing of the transaction run, and what its handler raises is raised by
+// the statement, the rest of the transaction and its commit until the
+// rollback; a handler that returns lets the statement go on. It is asked at
+// once outside a transaction, in one begun on the server and on a local
+// file, and not at all by a transaction that writes nothing.
+TEST_F(RoundTrips, AConditionOfTheWritesGoesWithTheBeginAndOneThatFailsLetsNothingRunUntilTheRollback) {
+    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
+    auto codice = [&] { return scalar(db(), QStringLiteral("SELECT Codice FROM Pratiche WHERE ID = 1")).toText(); };
+    auto scrivi = [&](const char* c) {
+        db().execute(QStringLiteral("UPDATE Pratiche SET Codice = ? WHERE ID = 1"), {Variant(QString::fromLatin1(c))}, dao::dbFailOnError);
+    };
+    int rifiutate = 0;
+    auto rifiuta = [&] {
+        ++rifiutate;
+        throw vb::Errore(3260, QStringLiteral("rifiutata"), QStringLiteral("prova"));
+    };
+    if (!support::serverMode()) {
+        ws->beginTrans();
+        EXPECT_EQ(errorOf([&] { db().requireWithBegin(QStringLiteral("SELECT 1 = 0"), {}, rifiuta); }), 3260) << "asked at once";
+        db().requireWithBegin(QStringLiteral("SELECT 1 = ?"), {Variant(1)}, rifiuta);
+        ws->rollback();
+        EXPECT_EQ(rifiutate, 1);
+        return;
+    }
+    const QString condizione = QStringLiteral("SELECT current_setting('dao.prova', true) = ?");
+    const dao::Params si{Variant(QStringLiteral("si"))};
+    auto imposta = [&](const char* v) {
+        db().sessionValue(QStringLiteral("SELECT set_config('dao.prova', ?, false)"), {Variant(QString::fromLatin1(v))});
+    };
+    imposta("si");
+    ws->beginTrans();
+    EXPECT_EQ(giri([&] { db().requireWithBegin(condizione, si, rifiuta); }), 0);
+    EXPECT_EQ(giri([&] { scrivi("B"); }), 1) << "with the BEGIN";
+    EXPECT_EQ(giri([&] { ws->commitTrans(); }), 1);
+    EXPECT_EQ(codice(), QStringLiteral("B"));
+
+    // Not holding: nothing of it is written, and the transaction only rolls back.
+    imposta("no");
+    ws->beginTrans();
+    ws->beginTrans();
+    db().requireWithBegin(condizione, si, rifiuta);
+    EXPECT_EQ(errorOf([&] { scrivi("C"); }), 3260);
+    EXPECT_EQ(errorOf([&] { scrivi("D"); }), 3260) << "the rest of the transaction";
+    EXPECT_EQ(errorOf([&] { ws->commitTrans(); }), 3260);
+    ws->rollback();
+    ws->rollback();
+    EXPECT_EQ(rifiutate, 1);
+    EXPECT_EQ(codice(), QStringLiteral("B"));
+
+    // A handler that mends it lets the statement go on, and the rest after it.
+    ws->beginTrans();
+    db().requireWithBegin(condizione, si, [&] {
+        ++rifiutate;
+        imposta("si");
+    });
+    scrivi("E");
+    scrivi("F");
+    ws->commitTrans();
+    EXPECT_EQ(rifiutate, 2);
+    EXPECT_EQ(codice(), QStringLiteral("F"));
+
+    // Asked at once outside a transaction and in one begun on the server;
+    // a transaction that writes nothing asks nothing.
+    imposta("no");
+    int dette = 0;
+    auto conta = [&] { ++dette; };
+    EXPECT_EQ(giri([&] { db().requireWithBegin(condizione, si, conta); }), 1);
+    EXPECT_EQ(dette, 1);
+    EXPECT_EQ(giri([&] {
+                  ws->beginTrans();
+                  db().requireWithBegin(condizione, si, conta);
+                  ws->beginTrans();
+                  ws->commitTrans();
+                  ws->commitTrans();
+              }),
+              0);
+    EXPECT_EQ(dette, 1);
+    ws->beginTrans();
+    scrivi("G");
+    db().requireWithBegin(condizione, si, conta);
+    EXPECT_EQ(dette, 2);
+    ws->commitTrans();
+    EXPECT_EQ(codice(), QStringLiteral("G"));
+
+    // A change of the schema asks it first, and is refused as a write.
+    ws->beginTrans();
+    db().requireWithBegin(condizione, si, rifiuta);
+    EXPECT_EQ(errorOf([&] { db().execute(QStringLiteral("CREATE TABLE Nuova (X LONG)")); }), 3260);
+    ws->rollback();
+    EXPECT_NE(errorOf([&] { scalar(db(), QStringLiteral("SELECT COUNT(*) FROM Nuova")); }), 0) << "nothing made";
+    EXPECT_EQ(rifiutate, 3);
 }
 
 // Every road of a write through this process: the next read sees it.
