@@ -9,7 +9,11 @@
 // at once, and one whose network is gone releases them when the server's
 // keepalives give up (some thirty seconds, set on the session here). The
 // session carries the workstation's name (its application name), so that the
-// others can say who holds a filing.
+// others can say who holds a filing. Both are given to the data layer by
+// imposta, so that every session opened from then on begins with them in
+// its first round trip (dao::setSessionName, dao::setSessionSettings), with
+// the question who else may connect (avvisoAccessi); a session that began
+// otherwise is named and given them when used here.
 //
 // When the program closes its database and opens it again (a reconnect, a
 // compaction), or the data layer opens a session lost again, the new session
@@ -158,14 +162,19 @@ public:
     // done, kNonPiuTitolare when it holds the filing no more, else why not.
     QString terminaTitolare(const Titolare& titolare);
     // Who besides the office's role may connect to the database: a warning
-    // to show, "" when nobody else (or on a local database).
-    QString avvisoAccessi(QString* errore);
+    // to show, "" when nobody else (or on a local database). dallAvvio: as
+    // the session answered when it began, when it asked (every session
+    // opened after imposta asks in its first round trip), and only the
+    // first time; else asked now.
+    QString avvisoAccessi(QString* errore, bool dallAvvio = false);
     // A description of the connection (server, version, encryption); "" and
     // errore on failure.
     QString descriviCollegamento(QString* errore);
 
     // Names the program's session after the workstation (when the database is
-    // on a server); nothing happens when it cannot be reached.
+    // on a server); nothing happens when it cannot be reached. A session
+    // that began with the workstation's name and the keepalives (imposta
+    // makes every session begin so) is asked nothing.
     void nominaSessione();
 
     // Takes again the locks that the program's session holds no more.
@@ -225,6 +234,11 @@ private:
     // workstation that the server has not ended yet still holds them.
     int pidSessione_ = 0;
     int pidBlocchi_ = 0;
+    // The session that nominaSessione named (outside a transaction), and the name.
+    int pidNominata_ = 0;
+    QString nomeDato_;
+    // nominaSessione, remembering what it named (ricorda) or not.
+    void nomina(bool ricorda);
     // A lock of the filing held by this workstation's previous session (its
     // link dead, the server not yet aware): that session is ended and the
     // lock taken on db; true when it is held there now.

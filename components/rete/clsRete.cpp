@@ -190,7 +190,8 @@ bool clsRete::ElencaOperazioni(QStringList& elenco) {
     // database that other roles may connect to is the office's no more.
     static QSet<QString> avvisate;
     if (s.suServer() && !avvisate.contains(s.percorsoBaseDati())) {
-        const QString accessi = s.avvisoAccessi(nullptr);
+        // As the session answered when it began.
+        const QString accessi = s.avvisoAccessi(nullptr, true);
         avvisate.insert(s.percorsoBaseDati());
         if (!accessi.isEmpty()) ui::msgBox(accessi, ui::vbExclamation, QStringLiteral("Base dati in rete"));
     }

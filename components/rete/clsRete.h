@@ -10,9 +10,12 @@
 // - ApriConfigurazione(): the window "Configurazione Rete" (modal); it writes
 //   PATH_DB_ZELVO and ID_POSTAZIONE of the active profile, never a secret.
 // - ElencaOperazioni(elenco): True, and elenco the captions of the operations,
-//   one per line; the program's session is named after the workstation. The
-//   first time in a run for a database that roles other than the office's
-//   may connect to, a box says so and names the grants to change.
+//   one per line; the program's session is named after the workstation (a
+//   session begun after Init is so already, and asks nothing). The first
+//   time in a run for a database that roles other than the office's may
+//   connect to, a box says so and names the grants to change (as the server
+//   answered in the round trip that began the program's session, when it
+//   was asked there, as every session begun after Init asks it).
 // - EseguiOperazione(voce, postazione, idPratica, Null): runs the operation of
 //   that caption on the filing selected in the index; the text to show, "" for
 //   none.

@@ -163,6 +163,7 @@
 #include <functional>
 #include <optional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace dao {
@@ -577,6 +578,21 @@ public:
     // file, with sessionValue. Several conditions are asked in the order
     // given. Without refused, a condition that does not hold raises 3000.
     void requireWithBegin(const QString& sql, const Params& params, std::function<void()> refused);
+    // On a server, without a round trip: the server's number of the session
+    // open now (its process, as pg_backend_pid() gives it); 0 on a local
+    // file, or while no session is open (one lost is opened again by the
+    // next statement).
+    int serverProcess();
+    // Whether the session open now began with that name (setSessionName's
+    // as its connection was made) and with the settings in force now
+    // (setSessionSettings): false on a local file, with no session open,
+    // and for a session that began before the settings last changed.
+    bool sessionBeganAs(const QString& name);
+    // The answer that the session open now gave in its first round trip to
+    // a question of the program's (setSessionQuestions), taken: none once it
+    // is taken, on a local file, and when that round trip did not ask it (a
+    // session begun before the question was given, or step by step).
+    std::optional<vb::Variant> takeSessionStartAnswer(const QString& sql);
 
 private:
     friend struct detail::Access;
@@ -796,6 +812,21 @@ void removeSessionReopenedHandler(int id);
 // on (the server shows it to the other sessions): the workstation's, so
 // that a session is named from its start. "newZelvo" until set.
 void setSessionName(const QString& name);
+// Settings of the server (name and value: parameters a session may set,
+// as the keepalives of the server's side) that every server session this
+// process opens from now on sets in its first round trip, after the
+// layer's own; the list given replaces the one before. A name that is no
+// parameter's name raises 5 here; one the server refuses makes the
+// sessions fail to open (3000).
+void setSessionSettings(const QList<std::pair<QString, QString>>& settings);
+// Questions of the program's: queries of the session's own (the server's
+// SQL without "?" marks, reading and changing nothing) that every server
+// session this process opens from now on asks in the round trip that
+// begins it, when it begins in one (a question that fails leaves the
+// session to begin step by step, where none is asked); the list given
+// replaces the one before. Database::takeSessionStartAnswer gives each
+// answer.
+void setSessionQuestions(const QStringList& questions);
 
 // Waiting on a server. The window thread never waits on a server with its
 // event loop stopped: a statement's answer, a connection being made, a

@@ -316,6 +316,13 @@ public:
     void readTogether(DatabaseCore& db, const std::vector<std::pair<QString, Params>>& queries);
     // Database::requireWithBegin.
     void requireWithBegin(const QString& sql, const Params& params, std::function<void()> refused);
+    // Database::serverProcess, sessionBeganAs, takeSessionStartAnswer.
+    int serverProcess() const { return pg_ && session_ == Session::Live ? PQbackendPID(pg_) : 0; }
+    bool beganAs(const QString& name) const;
+    std::optional<vb::Variant> takeStartAnswer(const QString& sql) {
+        if (session_ != Session::Live || !startAnswers_.contains(sql)) return std::nullopt;
+        return startAnswers_.take(sql);
+    }
     // Database::askLater.
     void askLater(const QString& sql, const Params& params, std::function<void(const vb::Variant&, const vb::Errore*)> answered);
     // The commits whose answer never came and that the server could not be
@@ -361,6 +368,17 @@ private:
     // Then the database's lock, read-only when asked, the keys prepared,
     // the tables announcing their changes.
     void setUpDatabase(const QString& path);
+    // The sessions' name as the last connection's keys were made, and the
+    // session open now's: that name, and the count of the changes of the
+    // program's settings as it was set up.
+    QString nameGiven_;
+    QString setUpName_;
+    quint64 setUpSettings_ = 0;
+    // What the session's first round trip answered to the program's
+    // questions (dao::setSessionQuestions), by question, until taken.
+    QHash<QString, vb::Variant> startAnswers_;
+    // The first value of a query's result as sessionValue gives it.
+    vb::Variant firstValue(const PgResult& r) const;
     // The keys and values of a connection to the descriptor's server.
     static void connectParams(const ServerDescriptor& d, const QString& secret, std::vector<QByteArray>& keys,
                               std::vector<QByteArray>& values);

@@ -44,6 +44,22 @@ QString& sessionName() {
     static QString n = QStringLiteral("newZelvo");
     return n;
 }
+// What every session opened from now on begins with besides the layer's own
+// settings (dao::setSessionSettings: names and values as SQL), the questions
+// its first round trip asks (dao::setSessionQuestions), and a count of the
+// changes of those settings (a session's set-up as now).
+QList<std::pair<QByteArray, QByteArray>>& sessionSettings() {
+    static QList<std::pair<QByteArray, QByteArray>> s;
+    return s;
+}
+QStringList& sessionQuestions() {
+    static QStringList q;
+    return q;
+}
+quint64& settingsChanges() {
+    static quint64 n = 1;
+    return n;
+}
 // How long a link that was asked to cancel a statement the user gave up
 // has to answer before it is closed.
 constexpr int kCancelAnswerMs = 800;
@@ -972,6 +988,7 @@ bool PgConnection::connectSession(const QString& path, bool whole) {
             }
             std::vector<QByteArray> keys, values;
             connectParams(d, secret, keys, values);
+            nameGiven_ = sessionName();
             // The copies made here are wiped; libpq keeps its own for as long
             // as the session lasts, and the program's password source may keep
             // it for the run (no core dump is written meanwhile).
@@ -1012,6 +1029,10 @@ bool PgConnection::setUpLink(const QString& server, bool whole) {
     }
     // The server's notices are not the user's.
     PQsetNoticeProcessor(pg_, [](void*, const char*) {}, nullptr);
+    // Its name as the connection gave it, its settings as set now.
+    setUpName_ = nameGiven_;
+    setUpSettings_ = settingsChanges();
+    startAnswers_.clear();
     if (whole && beginWhole()) return true;
     // The session's settings, with only pg_catalog searched while the
     // schemas are looked at: what they hold of other roles, and the version
@@ -1055,10 +1076,16 @@ bool PgConnection::setUpLink(const QString& server, bool whole) {
     return false;
 }
 
+bool PgConnection::beganAs(const QString& name) const {
+    return session_ == Session::Live && !setUpName_.isNull() && setUpName_ == name && setUpSettings_ == settingsChanges();
+}
+
 QByteArray PgConnection::settingsSql() const {
-    return "SET search_path = pg_catalog; SET lock_timeout = '2s'; SET standard_conforming_strings = on; "
-           "SET DateStyle = 'ISO, DMY'; SET extra_float_digits = 3; SET dao.sessione = '" +
-           processToken() + "'; ";
+    QByteArray sql = "SET search_path = pg_catalog; SET lock_timeout = '2s'; SET standard_conforming_strings = on; "
+                     "SET DateStyle = 'ISO, DMY'; SET extra_float_digits = 3; SET dao.sessione = '" +
+                     processToken() + "'; ";
+    for (const auto& [name, value] : sessionSettings()) sql += "SET " + name + " = " + value + "; ";
+    return sql;
 }
 
 QByteArray PgConnection::sessionLockSql(const QByteArray& schema) const {
@@ -1083,10 +1110,16 @@ bool PgConnection::beginWhole() {
     sql += readOnly_ ? QByteArray("SET default_transaction_read_only = on; ")
                      : "SELECT 1 / (CASE WHEN (" + keysPreparedSql(office) + ") THEN 1 ELSE 0 END); ";
     sql += registrySql(office) + "; " + modelsSql() + "; " + attributesSql() + "; " + relationsSql(office);
+    // The program's questions last (one that fails leaves the steps to begin
+    // the session, which do not ask them).
+    const QStringList questions = sessionQuestions();
+    for (const QString& q : questions) sql += "; " + q.toUtf8();
     std::vector<PgResult> r = exchangeAll(sql);
-    // The settings, the trust, the search path, then the rest.
-    constexpr size_t kCitext = 8, kRegistry = 11, kModels = 12;
-    if (r.size() != kModels + 3 || PQstatus(pg_) != CONNECTION_OK) return false;
+    // The settings (the layer's, then the program's), the trust, the search
+    // path, then the rest.
+    const size_t settings = static_cast<size_t>(sessionSettings().size());
+    const size_t kCitext = 8 + settings, kRegistry = 11 + settings, kModels = 12 + settings;
+    if (r.size() != kModels + 3 + static_cast<size_t>(questions.size()) || PQstatus(pg_) != CONNECTION_OK) return false;
     for (const PgResult& x : r) {
         const ExecStatusType st = PQresultStatus(x.get());
         if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) return false;
@@ -1096,6 +1129,8 @@ bool PgConnection::beginWhole() {
     takeModels(r[kModels]);
     takeAttributes(r[kModels + 1]);
     takeRelations(r[kModels + 2], true);
+    for (qsizetype i = 0; i < questions.size(); ++i)
+        startAnswers_.insert(questions[i], firstValue(r[kModels + 3 + static_cast<size_t>(i)]));
     return true;
 }
 
@@ -2053,6 +2088,7 @@ void PgConnection::reconnectLater() {
         }
         std::vector<QByteArray> keys, values;
         connectParams(d, secret, keys, values);
+        nameGiven_ = sessionName();
         secret.fill(QLatin1Char('\0'));
         reconnecting_ = std::make_unique<Connecting>(std::move(keys), std::move(values));
     } catch (const vb::Errore& e) {
@@ -3080,6 +3116,22 @@ int dao::addSessionReopenedHandler(std::function<void(const QString& path)> hand
 void dao::removeSessionReopenedHandler(int id) { detail::reopenedHandlers().remove(id); }
 
 void dao::setSessionName(const QString& name) { detail::sessionName() = name.isEmpty() ? QStringLiteral("newZelvo") : name; }
+
+void dao::setSessionSettings(const QList<std::pair<QString, QString>>& settings) {
+    static const QRegularExpression kName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)?$"));
+    QList<std::pair<QByteArray, QByteArray>> sql;
+    for (const auto& [name, value] : settings) {
+        if (!kName.match(name).hasMatch() || value.contains(QChar(0))) throw vb::Errore(vb::err::ChiamataNonValida);
+        QString literal = value;
+        literal.replace(QLatin1Char('\''), QStringLiteral("''"));
+        sql.append({name.toUtf8(), "'" + literal.toUtf8() + "'"});
+    }
+    if (sql == detail::sessionSettings()) return;
+    detail::sessionSettings() = sql;
+    ++detail::settingsChanges();
+}
+
+void dao::setSessionQuestions(const QStringList& questions) { detail::sessionQuestions() = questions; }
 
 void dao::setServerWait(std::shared_ptr<ServerWait> wait) { detail::serverWait() = std::move(wait); }
 

@@ -22,7 +22,7 @@ namespace {
 
 // The most each may cost.
 constexpr long long kSilenziosa = 112;
-constexpr long long kAvvio = 6;
+constexpr long long kAvvio = 3;
 constexpr long long kApertura = 31;
 constexpr long long kPrimoSalvataggio = 5;
 constexpr long long kSalvataggio = 5;

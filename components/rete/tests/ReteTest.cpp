@@ -275,6 +275,32 @@ TEST_F(ReteTest, AWriteCarriesTheQuestionOfItsLockAndAFilingLostMeanwhileGetsNot
     EXPECT_EQ(titolareDallAltra(22).postazione, QStringLiteral("UFFICIO1"));
 }
 
+// The program's session, begun after Init as the program opens its
+// database, carries the workstation's name and the server's keepalives from
+// its first round trip, and the main window's menu asks nothing more of the
+// server (the question who else may connect went with that round trip); a
+// filing opened then costs its lock alone.
+TEST_F(ReteTest, TheSessionBegunAfterInitIsNamedWithItsKeepalivesAndTheMenuAsksNothing) {
+    // The fixture's database was opened before Init: opened again, as the program opens it.
+    dao::dbEngine().workspace(0)->close();
+    rete.Init(cartella.path(), cartella.path(QStringLiteral("LIB/zelvonew.ini")));
+    db->db();
+    com::Args elenco{vb::Variant()};
+    const long long prima = dao::serverStatements();
+    EXPECT_TRUE(rete.call(QStringLiteral("ElencaOperazioni"), elenco).toBool());
+    EXPECT_EQ(dao::serverStatements() - prima, 0);
+    EXPECT_EQ(db->db()
+                  .sessionValue(QStringLiteral("SELECT current_setting('application_name') || ' ' || string_agg(setting, ' ' ORDER BY name) "
+                                               "FROM pg_settings WHERE name IN ('tcp_keepalives_idle', 'tcp_keepalives_interval', "
+                                               "'tcp_keepalives_count', 'tcp_user_timeout')"))
+                  .toText(),
+              QStringLiteral("newZelvo UFFICIO1 3 15 5 30000"));
+    const long long apertura = dao::serverStatements();
+    ASSERT_TRUE(apri(31));
+    EXPECT_EQ(dao::serverStatements() - apertura, 1);
+    EXPECT_EQ(titolareDallAltra(31).postazione, QStringLiteral("UFFICIO1"));
+}
+
 TEST_F(ReteTest, TheOperationsSayWhoHoldsAFilingAndWhoIsConnected) {
     com::Args elenco{vb::Variant()};
     EXPECT_TRUE(rete.call(QStringLiteral("ElencaOperazioni"), elenco).toBool());
@@ -412,9 +438,15 @@ TEST_F(ReteTest, TheOfficeIsToldWhenOtherRolesMayConnect) {
                 verifica.contains(QStringLiteral("REVOKE CONNECT ON DATABASE ") + base + QStringLiteral(" FROM PUBLIC; GRANT CONNECT ON DATABASE ") +
                                   base + QStringLiteral(" TO zelvo_prova;")))
         << verifica.toStdString();
+    // The main window's menu: as the program's session, begun after Init
+    // (as the program opens its database), answered when it began.
+    dao::dbEngine().workspace(0)->close();
+    db->db();
     com::Args elenco{vb::Variant()};
     boxes->answer(ui::vbOK, QStringLiteral("possono collegarsi tutti i ruoli del server (PUBLIC)"));
+    const long long prima = dao::serverStatements();
     EXPECT_TRUE(rete.call(QStringLiteral("ElencaOperazioni"), elenco).toBool());
+    EXPECT_LE(dao::serverStatements() - prima, 1) << "the session named, at most: the question was asked as it began";
     EXPECT_EQ(boxes->pending(), 0);
     const int mostrate = static_cast<int>(boxes->shown().size());
     EXPECT_TRUE(rete.call(QStringLiteral("ElencaOperazioni"), elenco).toBool());

@@ -496,6 +496,56 @@ TEST_F(RoundTrips, AConditionOfTheWritesGoesWithTheBeginAndOneThatFailsLetsNothi
     EXPECT_EQ(rifiutate, 3);
 }
 
+// What the program gives every session to begin with goes in the round trip
+// that begins it: its name, its settings, its questions, whose answers are
+// taken once; whether a session began as the program names it now is told
+// without asking, and so is its server process. A question that fails
+// leaves the session begun step by step, unanswered.
+TEST_F(RoundTrips, TheProgramsNameSettingsAndQuestionsGoWithTheRoundTripThatBeginsASession) {
+    if (!support::serverMode()) {
+        EXPECT_EQ(db().serverProcess(), 0);
+        EXPECT_FALSE(db().sessionBeganAs(QStringLiteral("newZelvo")));
+        EXPECT_FALSE(db().takeSessionStartAnswer(QStringLiteral("SELECT 1")).has_value());
+        return;
+    }
+    struct Fine {
+        ~Fine() {
+            dao::setSessionName(QString());
+            dao::setSessionSettings({});
+            dao::setSessionQuestions({});
+        }
+    } fine;
+    const QString domanda = QStringLiteral("SELECT current_setting('application_name') || ' ' || current_setting('dao.prova')");
+    dao::setSessionName(QStringLiteral("newZelvo PROVA"));
+    dao::setSessionSettings({{QStringLiteral("dao.prova"), QStringLiteral("l'altra")}});
+    dao::setSessionQuestions({domanda});
+    EXPECT_EQ(errorOf([] { dao::setSessionSettings({{QStringLiteral("x; RESET ALL"), QStringLiteral("1")}}); }), 5);
+    dao::WorkspacePtr altro = dao::dbEngine().createWorkspace(QStringLiteral("ALTRO"));
+    dao::DatabasePtr b;
+    EXPECT_EQ(giri([&] { b = altro->openDatabase(f.path(), f.connect()); }), 1) << "begun in one round trip";
+    EXPECT_EQ(giri([&] {
+                  EXPECT_TRUE(b->sessionBeganAs(QStringLiteral("newZelvo PROVA")));
+                  EXPECT_FALSE(b->sessionBeganAs(QStringLiteral("newZelvo ALTRA")));
+                  const std::optional<Variant> risposta = b->takeSessionStartAnswer(domanda);
+                  ASSERT_TRUE(risposta.has_value());
+                  EXPECT_EQ(risposta->toText(), QStringLiteral("newZelvo PROVA l'altra"));
+                  EXPECT_FALSE(b->takeSessionStartAnswer(domanda).has_value()) << "taken once";
+              }),
+              0);
+    EXPECT_EQ(b->serverProcess(), b->sessionValue(QStringLiteral("SELECT pg_backend_pid()")).toLong());
+    // Settings changed since: it began otherwise.
+    dao::setSessionSettings({{QStringLiteral("dao.prova"), QStringLiteral("terza")}});
+    EXPECT_FALSE(b->sessionBeganAs(QStringLiteral("newZelvo PROVA")));
+    b->close();
+
+    dao::setSessionQuestions({QStringLiteral("SELECT 1 / (SELECT count(*) - count(*) FROM pg_database)")});
+    dao::DatabasePtr c = altro->openDatabase(f.path(), f.connect());
+    EXPECT_TRUE(c->sessionBeganAs(QStringLiteral("newZelvo PROVA")));
+    EXPECT_EQ(c->sessionValue(QStringLiteral("SELECT current_setting('dao.prova')")).toText(), QStringLiteral("terza"));
+    EXPECT_FALSE(c->takeSessionStartAnswer(QStringLiteral("SELECT 1 / (SELECT count(*) - count(*) FROM pg_database)")).has_value());
+    altro->close();
+}
+
 // Every road of a write through this process: the next read sees it.
 struct Scrittura {
     const char* nome;
