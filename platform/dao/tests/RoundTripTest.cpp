@@ -494,6 +494,45 @@ TEST_F(RoundTrips, AConditionOfTheWritesGoesWithTheBeginAndOneThatFailsLetsNothi
     ws->rollback();
     EXPECT_NE(errorOf([&] { scalar(db(), QStringLiteral("SELECT COUNT(*) FROM Nuova")); }), 0) << "nothing made";
     EXPECT_EQ(rifiutate, 3);
+
+    // Rows held back go with the BEGIN too, and wait again with the
+    // transaction when the condition does not hold.
+    imposta("no");
+    auto rs = db().openRecordset(QStringLiteral("SELECT * FROM Pratiche WHERE ID = 0"), dao::dbOpenDynaset);
+    ws->beginTrans();
+    {
+        dao::HeldInserts tenute(db());
+        db().requireWithBegin(condizione, si, [&] {
+            ++rifiutate;
+            imposta("si");
+        });
+        for (int id : {40, 41}) {
+            rs->addNew();
+            rs->setValue(QStringLiteral("ID"), Variant(id));
+            rs->setValue(QStringLiteral("Codice"), Variant(QStringLiteral("T")));
+            rs->update();
+        }
+        scrivi("H");
+    }
+    ws->commitTrans();
+    EXPECT_EQ(rifiutate, 4);
+    EXPECT_EQ(scalar(db(), QStringLiteral("SELECT COUNT(*) FROM Pratiche WHERE Codice = 'T'")).toLong(), 2);
+
+    // Asked on the session that writes: one lost before the transaction sent
+    // anything is opened again, and asked there (its settings gone with it).
+    const long pid = db().serverProcess();
+    EXPECT_EQ(pid, db().sessionValue(QStringLiteral("SELECT pg_backend_pid()")).toLong());
+    dao::WorkspacePtr altre = dao::dbEngine().createWorkspace(QStringLiteral("ALTRE"));
+    dao::DatabasePtr altra = altre->openDatabase(f.path(), f.connect());
+    ws->beginTrans();
+    db().requireWithBegin(condizione, si, rifiuta);
+    ASSERT_TRUE(altra->sessionValue(QStringLiteral("SELECT pg_terminate_backend(?::integer, 5000)"), {Variant(pid)}).toBool());
+    EXPECT_EQ(errorOf([&] { scrivi("I"); }), 3260);
+    ws->rollback();
+    EXPECT_NE(db().serverProcess(), pid) << "a new session";
+    EXPECT_EQ(rifiutate, 5);
+    EXPECT_EQ(codice(), QStringLiteral("H"));
+    altre->close();
 }
 
 // What the program gives every session to begin with goes in the round trip
