@@ -42,6 +42,43 @@ const QString kDiQuestaBaseDati = QStringLiteral(
 
 QString testo(const vb::Errore& e) { return vb::testoErrore(e); }
 
+// The server's keepalives of every session of the program: a network gone
+// for half a minute ends the session and its locks.
+const QList<std::pair<QString, QString>> kMantenimento = {{QStringLiteral("tcp_keepalives_idle"), QStringLiteral("15")},
+                                                          {QStringLiteral("tcp_keepalives_interval"), QStringLiteral("5")},
+                                                          {QStringLiteral("tcp_keepalives_count"), QStringLiteral("3")},
+                                                          {QStringLiteral("tcp_user_timeout"), QStringLiteral("30000")}};
+
+// The roles that may sign in to the database besides the office's (its
+// members act as it, superusers as anyone), ", " between them.
+const QString kAltriRuoli = QStringLiteral(
+    "(SELECT string_agg(quote_ident(r.rolname), ', ' ORDER BY r.rolname) FROM pg_roles r "
+    "WHERE r.rolcanlogin AND NOT r.rolsuper AND r.rolname <> current_user "
+    "AND NOT pg_has_role(r.oid, (SELECT u.oid FROM pg_roles u WHERE u.rolname = current_user), 'MEMBER') "
+    "AND has_database_privilege(r.oid, (SELECT d.oid FROM pg_database d WHERE d.datname = current_database()), 'CONNECT'))");
+// Who besides the office's role may connect to the database: PUBLIC, else
+// those roles; the database; the role.
+const QString kAccessi =
+    QStringLiteral("SELECT coalesce(CASE WHEN EXISTS (SELECT 1 FROM pg_database d WHERE d.datname = current_database() AND "
+                   "(d.datacl IS NULL OR EXISTS (SELECT 1 FROM aclexplode(d.datacl) x WHERE x.grantee = 0 AND x.privilege_type = 'CONNECT'))) "
+                   "THEN 'PUBLIC' ELSE ") +
+    kAltriRuoli + QStringLiteral(" END, '') || chr(9) || quote_ident(current_database()) || chr(9) || quote_ident(current_user)");
+
+// The warning of kAccessi's answer, "" for none.
+QString testoAccessi(const QString& riga) {
+    const QStringList campi = riga.split(QLatin1Char('\t'));
+    const QString altri = campi.value(0), base = campi.value(1), ruolo = campi.value(2);
+    if (altri.isEmpty()) return QString();
+    const bool tutti = altri == QLatin1String("PUBLIC");
+    return QStringLiteral("Alla base dati ") + base + QStringLiteral(" del server possono collegarsi ") +
+           (tutti ? QStringLiteral("tutti i ruoli del server (PUBLIC)") : QStringLiteral("anche i ruoli ") + altri) +
+           QStringLiteral(", non solo quello dell'ufficio (") + ruolo +
+           QStringLiteral("): un altro ruolo può bloccare le pratiche o l'intera base dati.\r"
+                          "L'amministratore del server lasci collegare solo il ruolo dell'ufficio: REVOKE CONNECT ON DATABASE ") +
+           base + QStringLiteral(" FROM ") + altri + QStringLiteral("; GRANT CONNECT ON DATABASE ") + base + QStringLiteral(" TO ") +
+           ruolo + QLatin1Char(';');
+}
+
 }  // namespace
 
 QString nomeSessione(const QString& postazione) {
@@ -88,6 +125,8 @@ Sessione::~Sessione() {
 
 void Sessione::riaperta() {
     if (!suServer()) return;
+    daVerificare_ = true;
+    pidNominata_ = 0;
     // Not from inside the data layer's statement: at the next turn of the loop.
     QTimer::singleShot(0, contesto_, [this] {
         if (tenute_.isEmpty()) nominaSessione();
@@ -106,7 +145,11 @@ void Sessione::imposta(const QString& cartellaProgramma, const QString& fileIni)
     if (!postazione.isEmpty()) postazione_ = postazione;
     // A profile without a workstation: the program takes the computer's name.
     if (postazione_.isEmpty()) postazione_ = win::computerName();
+    // Every session opened from now on begins named, with its keepalives,
+    // and asks who else may connect (the main window's warning).
     dao::setSessionName(nomeSessione(postazione_));
+    dao::setSessionSettings(kMantenimento);
+    dao::setSessionQuestions({kAccessi});
     if (percorso != percorso_) {
         // Another database: what was held on the previous one goes.
         lasciaTutto();
@@ -118,7 +161,11 @@ void Sessione::imposta(const QString& cartellaProgramma, const QString& fileIni)
             qCWarning(lcRete).noquote() << "descrittore" << percorso_ << ":" << testo(e);
         }
     }
-    verifica();
+    verificaSeServe();
+}
+
+void Sessione::verificaSeServe() {
+    if (daVerificare_ || !db_ || !db_->isOpen()) verifica();
 }
 
 bool Sessione::suServer() const { return !schema_.isEmpty(); }
@@ -127,22 +174,29 @@ void Sessione::impostaPostazione(const QString& postazione) {
     if (postazione.isEmpty() || postazione == postazione_) return;
     postazione_ = postazione;
     dao::setSessionName(nomeSessione(postazione_));
-    if (db_ && db_->isOpen()) nominaSessione();
+    // Perhaps inside a write's transaction: named, not taken as done.
+    if (db_ && db_->isOpen()) nomina(false);
 }
 
 dao::DatabasePtr Sessione::sessione() {
     dao::DatabasePtr db = db_ && db_->isOpen() ? db_
                           : spazio_         ? spazio_->openDatabase(percorso_, false, false, QString())
                                             : dao::openDatabase(percorso_, false, false, QString());
-    // The name and keepalives the server keeps for the session: a network
-    // gone for half a minute ends the session and its locks.
-    pidSessione_ = static_cast<int>(db->sessionValue(QStringLiteral("SELECT pg_backend_pid(), set_config('application_name', ?, false), "
-                                                   "set_config('tcp_keepalives_idle', '15', false), "
-                                                   "set_config('tcp_keepalives_interval', '5', false), "
-                                                   "set_config('tcp_keepalives_count', '3', false), "
-                                                   "set_config('tcp_user_timeout', '30000', false)"),
-                                    {vb::Variant(nomeSessione(postazione_))})
-                                       .toLong());
+    // A session that began named after this workstation, with its
+    // keepalives (imposta), or that was named here since: nothing to ask.
+    const QString nome = nomeSessione(postazione_);
+    const int pid = db->serverProcess();
+    if (db->sessionBeganAs(nome) || (pid != 0 && pid == pidNominata_ && nome == nomeDato_)) {
+        pidSessione_ = pid;
+        return db;
+    }
+    // Else the name and keepalives the server keeps for the session: a
+    // network gone for half a minute ends the session and its locks.
+    QString settaggi;
+    for (const auto& [chiave, valore] : kMantenimento) settaggi += QStringLiteral(", set_config('%1', '%2', false)").arg(chiave, valore);
+    pidSessione_ = static_cast<int>(
+        db->sessionValue(QStringLiteral("SELECT pg_backend_pid(), set_config('application_name', ?, false)") + settaggi, {vb::Variant(nome)})
+            .toLong());
     return db;
 }
 
@@ -165,10 +219,18 @@ bool Sessione::riprendiDallaSessionePrecedente(const dao::DatabasePtr& db, long 
     return true;
 }
 
-void Sessione::nominaSessione() {
+void Sessione::nominaSessione() { nomina(true); }
+
+void Sessione::nomina(bool ricorda) {
     if (!suServer()) return;
     try {
         sessione();
+        // Named outside any write's transaction (the menu's, a session
+        // opened again): what it set stays, and is not set again.
+        if (ricorda) {
+            pidNominata_ = pidSessione_;
+            nomeDato_ = nomeSessione(postazione_);
+        }
     } catch (const vb::Errore& e) {
         qCWarning(lcRete).noquote() << "sessione" << percorso_ << ":" << testo(e);
     }
@@ -234,6 +296,14 @@ bool Sessione::sblocca(long idPratica) {
     return fatto;
 }
 
+namespace {
+
+// Whether the session holds a filing's lock: its schema and its id.
+const QString kTenuta = QStringLiteral("SELECT EXISTS (SELECT 1 FROM pg_locks l WHERE l.pid = pg_backend_pid() AND ") + kDiQuesteChiavi +
+                        QStringLiteral(" AND l.objid::bigint = ?)");
+
+}  // namespace
+
 Sessione::Scrittura Sessione::riservaPerScrittura(long idPratica, Titolare* chi, QString* errore) {
     if (!suServer()) return Scrittura::concessa;
     if (perse_.contains(idPratica)) {
@@ -249,11 +319,51 @@ Sessione::Scrittura Sessione::riservaPerScrittura(long idPratica, Titolare* chi,
         // leaves the transaction's reads ahead of its start (a session lost
         // after it takes the transaction with it).
         if (tenute_.contains(idPratica) &&
-            db->sessionValue(QStringLiteral("SELECT EXISTS (SELECT 1 FROM pg_locks l WHERE l.pid = pg_backend_pid() AND ") +
-                                 kDiQuesteChiavi + QStringLiteral(" AND l.objid::bigint = ?)"),
-                             {vb::Variant(schema_), vb::Variant(static_cast<long long>(idPratica))})
-                .toBool())
+            db->sessionValue(kTenuta, {vb::Variant(schema_), vb::Variant(static_cast<long long>(idPratica))}).toBool())
             return Scrittura::concessa;
+        return senzaBlocco(db, idPratica, chi, errore);
+    } catch (const vb::Errore& e) {
+        if (errore) *errore = e.description();
+        return Scrittura::errore;
+    }
+}
+
+Sessione::Scrittura Sessione::riservaConLaScrittura(long idPratica, Rifiuto rifiutata, Titolare* chi, QString* errore) {
+    if (!suServer()) return Scrittura::concessa;
+    if (perse_.contains(idPratica) || !tenute_.contains(idPratica)) return riservaPerScrittura(idPratica, chi, errore);
+    try {
+        dao::DatabasePtr db = spazio_ ? sessione() : dao::openDatabase(percorso_, false, false, QString());
+        // Asked with the write's BEGIN, on the session that writes: should it
+        // not hold the lock, nothing of the write has run when this is asked.
+        std::weak_ptr<bool> vivo = vivo_;
+        db->requireWithBegin(kTenuta, {vb::Variant(schema_), vb::Variant(static_cast<long long>(idPratica))},
+                             [this, vivo, idPratica, rifiutata = std::move(rifiutata)] {
+                                 Titolare t;
+                                 t.pratica = idPratica;
+                                 QString perche;
+                                 Scrittura esito = Scrittura::errore;
+                                 if (vivo.expired()) {
+                                     perche = QStringLiteral("la postazione non è più collegata");
+                                 } else {
+                                     try {
+                                         // The same session, still inside the write's transaction.
+                                         const dao::DatabasePtr db = spazio_ ? sessione() : dao::openDatabase(percorso_, false, false, QString());
+                                         esito = senzaBlocco(db, idPratica, &t, &perche);
+                                     } catch (const vb::Errore& e) {
+                                         perche = e.description();
+                                     }
+                                 }
+                                 if (esito != Scrittura::concessa && rifiutata) rifiutata(esito, t, perche);
+                             });
+        return Scrittura::concessa;
+    } catch (const vb::Errore& e) {
+        if (errore) *errore = e.description();
+        return Scrittura::errore;
+    }
+}
+
+Sessione::Scrittura Sessione::senzaBlocco(const dao::DatabasePtr& db, long idPratica, Titolare* chi, QString* errore) {
+    try {
         if (db->sessionValue(QStringLiteral("SELECT pg_try_advisory_xact_lock") + kChiave,
                              {vb::Variant(schema_), vb::Variant(static_cast<long long>(idPratica))})
                 .toBool())
@@ -360,36 +470,15 @@ QString Sessione::terminaTitolare(const Titolare& t) {
     }
 }
 
-QString avvisoAccessi(dao::Database& db) {
-    // PUBLIC, else the roles that may sign in there besides the office's (its
-    // members act as it, superusers as anyone); the database; the role.
-    const QString riga =
-        db.sessionValue(QStringLiteral(
-                            "SELECT coalesce(CASE WHEN EXISTS (SELECT 1 FROM pg_database d WHERE d.datname = current_database() AND "
-                            "(d.datacl IS NULL OR EXISTS (SELECT 1 FROM aclexplode(d.datacl) x WHERE x.grantee = 0 AND x.privilege_type = 'CONNECT'))) "
-                            "THEN 'PUBLIC' ELSE (SELECT string_agg(quote_ident(r.rolname), ', ' ORDER BY r.rolname) FROM pg_roles r "
-                            "WHERE r.rolcanlogin AND NOT r.rolsuper AND r.rolname <> current_user "
-                            "AND NOT pg_has_role(r.oid, (SELECT u.oid FROM pg_roles u WHERE u.rolname = current_user), 'MEMBER') "
-                            "AND has_database_privilege(r.oid, (SELECT d.oid FROM pg_database d WHERE d.datname = current_database()), 'CONNECT')) END, '') "
-                            "|| chr(9) || quote_ident(current_database()) || chr(9) || quote_ident(current_user)"))
-            .toText();
-    const QStringList campi = riga.split(QLatin1Char('\t'));
-    const QString altri = campi.value(0), base = campi.value(1), ruolo = campi.value(2);
-    if (altri.isEmpty()) return QString();
-    const bool tutti = altri == QLatin1String("PUBLIC");
-    return QStringLiteral("Alla base dati ") + base + QStringLiteral(" del server possono collegarsi ") +
-           (tutti ? QStringLiteral("tutti i ruoli del server (PUBLIC)") : QStringLiteral("anche i ruoli ") + altri) +
-           QStringLiteral(", non solo quello dell'ufficio (") + ruolo +
-           QStringLiteral("): un altro ruolo può bloccare le pratiche o l'intera base dati.\r"
-                          "L'amministratore del server lasci collegare solo il ruolo dell'ufficio: REVOKE CONNECT ON DATABASE ") +
-           base + QStringLiteral(" FROM ") + altri + QStringLiteral("; GRANT CONNECT ON DATABASE ") + base + QStringLiteral(" TO ") +
-           ruolo + QLatin1Char(';');
-}
+QString avvisoAccessi(dao::Database& db) { return testoAccessi(db.sessionValue(kAccessi).toText()); }
 
-QString Sessione::avvisoAccessi(QString* errore) {
+QString Sessione::avvisoAccessi(QString* errore, bool dallAvvio) {
     if (!suServer()) return QString();
     try {
-        return rete::avvisoAccessi(*sessione());
+        dao::DatabasePtr db = sessione();
+        if (dallAvvio)
+            if (const std::optional<vb::Variant> risposta = db->takeSessionStartAnswer(kAccessi)) return testoAccessi(risposta->toText());
+        return rete::avvisoAccessi(*db);
     } catch (const vb::Errore& e) {
         if (errore) *errore = e.description();
         return QString();
@@ -410,7 +499,11 @@ QString Sessione::descriviCollegamento(QString* errore) {
 }
 
 void Sessione::verifica() {
-    if (tenute_.isEmpty()) return;
+    if (tenute_.isEmpty()) {
+        // Nothing held: what is taken from now on is taken on the session as it is.
+        daVerificare_ = false;
+        return;
+    }
     // The filings whose locks the session holds now. A new session holds none:
     // the program closed its database and opened it again (a reconnect, a
     // compaction), or a session lost was opened again. The locks are then
@@ -430,8 +523,10 @@ void Sessione::verifica() {
     } catch (const vb::Errore& e) {
         // Not reachable now (or held exclusively for a while): next time.
         qCInfo(lcRete).noquote() << "ripresa dei blocchi rimandata:" << testo(e);
+        daVerificare_ = true;
         return;
     }
+    daVerificare_ = false;
     db_ = db;
     if (mancanti.isEmpty()) return;
     try {
@@ -439,6 +534,7 @@ void Sessione::verifica() {
         sessione();
     } catch (const vb::Errore& e) {
         qCInfo(lcRete).noquote() << "ripresa dei blocchi rimandata:" << testo(e);
+        daVerificare_ = true;
         return;
     }
     QList<std::pair<long, Titolare>> perse;
@@ -457,6 +553,7 @@ void Sessione::verifica() {
             qCWarning(lcRete).noquote() << "ripresa del blocco della pratica" << id << ":" << testo(e);
             db_.reset();
             domandaInCorso_ = false;
+            daVerificare_ = true;
             return;
         }
         perse.append({id, titolare(id, nullptr)});
@@ -513,6 +610,7 @@ void Sessione::verificaSenzaAttesa() {
                           // Not reachable now: the data layer opens the session again
                           // at the next question, and the user is told of the link.
                           qCInfo(lcRete).noquote() << "verifica dei blocchi rimandata:" << testo(*errore);
+                          daVerificare_ = true;
                           return;
                       }
                       const QStringList tenuteOra = ora.toText().split(QLatin1Char(','), Qt::SkipEmptyParts);

@@ -9,12 +9,18 @@
 // at once, and one whose network is gone releases them when the server's
 // keepalives give up (some thirty seconds, set on the session here). The
 // session carries the workstation's name (its application name), so that the
-// others can say who holds a filing.
+// others can say who holds a filing. Both are given to the data layer by
+// imposta, so that every session opened from then on begins with them in
+// its first round trip (dao::setSessionName, dao::setSessionSettings), with
+// the question who else may connect (avvisoAccessi); a session that began
+// otherwise is named and given them when used here.
 //
 // When the program closes its database and opens it again (a reconnect, a
 // compaction), or the data layer opens a session lost again, the new session
-// holds nothing: at the next call and every few seconds while any filing is
-// held, the session is asked which locks it holds (the periodic question
+// holds nothing: at the next call (Init, when the program's handle on the
+// session is closed or the data layer opened the session again; the other
+// calls that take or write a filing ask anyway) and every few seconds while
+// any filing is held, the session is asked which locks it holds (the periodic question
 // without the window thread waiting for its answer: a link that does not
 // answer leaves the program painting and taking keys, and the data layer
 // tells the user), and those of the filings still open here are taken
@@ -128,6 +134,21 @@ public:
     // ended): the filing stays this workstation's. verifica does the same.
     enum class Scrittura { concessa, occupata, persa, errore };
     Scrittura riservaPerScrittura(long idPratica, Titolare* titolare, QString* errore);
+    // The same for a write that carries the question with its first
+    // statement (dao::Database::requireWithBegin), asked inside its open
+    // transaction: for a filing this workstation holds, nothing is asked now
+    // and concessa comes back; the write's BEGIN goes with the question
+    // whether the session holds the filing's lock. When it does not, nothing
+    // of the write has been written, and the question is asked then as
+    // riservaPerScrittura asks it of a lock the session does not hold (a
+    // free filing is locked until the transaction ends, one held by this
+    // workstation's previous session is taken back): rifiutata is told any
+    // outcome but concessa, with who holds the filing or the server's
+    // error, and raises the write's error (the write then raises it, and
+    // so does the rest of its transaction until it is rolled back). Any
+    // other filing, and one lost already: as riservaPerScrittura.
+    using Rifiuto = std::function<void(Scrittura esito, const Titolare& titolare, const QString& errore)>;
+    Scrittura riservaConLaScrittura(long idPratica, Rifiuto rifiutata, Titolare* titolare, QString* errore);
     bool tiene(long idPratica) const { return tenute_.contains(idPratica); }
     QList<long> tenute() const { return tenute_.keys(); }
 
@@ -141,18 +162,28 @@ public:
     // done, kNonPiuTitolare when it holds the filing no more, else why not.
     QString terminaTitolare(const Titolare& titolare);
     // Who besides the office's role may connect to the database: a warning
-    // to show, "" when nobody else (or on a local database).
-    QString avvisoAccessi(QString* errore);
+    // to show, "" when nobody else (or on a local database). dallAvvio: as
+    // the session answered when it began, when it asked (every session
+    // opened after imposta asks in its first round trip), and only the
+    // first time; else asked now.
+    QString avvisoAccessi(QString* errore, bool dallAvvio = false);
     // A description of the connection (server, version, encryption); "" and
     // errore on failure.
     QString descriviCollegamento(QString* errore);
 
     // Names the program's session after the workstation (when the database is
-    // on a server); nothing happens when it cannot be reached.
+    // on a server); nothing happens when it cannot be reached. A session
+    // that began with the workstation's name and the keepalives (imposta
+    // makes every session begin so) is asked nothing.
     void nominaSessione();
 
     // Takes again the locks that the program's session holds no more.
     void verifica();
+    // The same when the session may have changed since its locks were last
+    // looked at (the data layer opened it again, the program's handle on it
+    // is closed, or a look was put off): else nothing is asked, the writes
+    // asking anyway whether the lock of their filing is held.
+    void verificaSeServe();
 
     // Tests: how often verifica runs while a lock is held.
     void impostaIntervalloVerifica(int millisecondi);
@@ -167,6 +198,13 @@ private:
     Sessione();
     // Told by the data layer that a session was opened again.
     void riaperta();
+    // Whether the session may not hold what this workstation holds (see
+    // verificaSeServe): set by a session opened again and by a look put
+    // off, cleared by a look that got its answer.
+    bool daVerificare_ = false;
+    // What riservaPerScrittura asks of a filing whose lock the session does
+    // not hold, inside the write's transaction.
+    Scrittura senzaBlocco(const dao::DatabasePtr& db, long idPratica, Titolare* titolare, QString* errore);
     // The program's session with the database (opened or shared), named.
     dao::DatabasePtr sessione();
     void lasciaTutto();
@@ -196,6 +234,11 @@ private:
     // workstation that the server has not ended yet still holds them.
     int pidSessione_ = 0;
     int pidBlocchi_ = 0;
+    // The session that nominaSessione named (outside a transaction), and the name.
+    int pidNominata_ = 0;
+    QString nomeDato_;
+    // nominaSessione, remembering what it named (ricorda) or not.
+    void nomina(bool ricorda);
     // A lock of the filing held by this workstation's previous session (its
     // link dead, the server not yet aware): that session is ended and the
     // lock taken on db; true when it is held there now.

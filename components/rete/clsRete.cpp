@@ -161,9 +161,11 @@ clsRete::clsRete() {
         return vb::Variant(NotificaAperturaPratica(a[0].toLong(), com::arg(a, 1).toText()));
     });
     addMethod(QStringLiteral("RiservaPerScrittura"), [this](com::Args& a) {
-        com::checkArgs(a, 1, 3);
+        com::checkArgs(a, 1, 4);
         int esito = 0;
-        const QString rifiuto = RiservaPerScrittura(a[0].toLong(), com::arg(a, 1).toText(), &esito);
+        const vb::Variant numero = com::arg(a, 3);
+        const QString rifiuto = RiservaPerScrittura(a[0].toLong(), com::arg(a, 1).toText(), &esito,
+                                                    numero.isNull() || numero.isEmpty() ? 0 : numero.toLong());
         if (a.size() > 2) a[2] = vb::Variant(esito);
         return vb::Variant(rifiuto);
     });
@@ -188,7 +190,8 @@ bool clsRete::ElencaOperazioni(QStringList& elenco) {
     // database that other roles may connect to is the office's no more.
     static QSet<QString> avvisate;
     if (s.suServer() && !avvisate.contains(s.percorsoBaseDati())) {
-        const QString accessi = s.avvisoAccessi(nullptr);
+        // As the session answered when it began.
+        const QString accessi = s.avvisoAccessi(nullptr, true);
         avvisate.insert(s.percorsoBaseDati());
         if (!accessi.isEmpty()) ui::msgBox(accessi, ui::vbExclamation, QStringLiteral("Base dati in rete"));
     }
@@ -231,13 +234,10 @@ bool clsRete::NotificaAperturaPratica(long idPratica, const QString& postazione)
     return false;
 }
 
-QString clsRete::RiservaPerScrittura(long idPratica, const QString& postazione, int* esito) {
-    Sessione& s = Sessione::corrente();
-    s.impostaPostazione(postazione);
-    Titolare t;
-    QString errore;
-    const Sessione::Scrittura scrittura = s.riservaPerScrittura(idPratica, &t, &errore);
-    if (esito) *esito = static_cast<int>(scrittura);
+namespace {
+
+// The refusal of a write to a filing, "" when it may be written.
+QString rifiutoScrittura(long idPratica, Sessione::Scrittura scrittura, const Titolare& t, const QString& errore) {
     switch (scrittura) {
     case Sessione::Scrittura::concessa:
         return QString();
@@ -257,6 +257,25 @@ QString clsRete::RiservaPerScrittura(long idPratica, const QString& postazione, 
         return senzaRisposta(idPratica, errore);
     }
     return QString();
+}
+
+}  // namespace
+
+QString clsRete::RiservaPerScrittura(long idPratica, const QString& postazione, int* esito, long numeroRifiuto) {
+    Sessione& s = Sessione::corrente();
+    s.impostaPostazione(postazione);
+    Titolare t;
+    QString errore;
+    const Sessione::Scrittura scrittura =
+        numeroRifiuto == 0 ? s.riservaPerScrittura(idPratica, &t, &errore)
+                           : s.riservaConLaScrittura(
+                                 idPratica,
+                                 [idPratica, numeroRifiuto](Sessione::Scrittura no, const Titolare& chi, const QString& perche) {
+                                     throw vb::Errore(numeroRifiuto, rifiutoScrittura(idPratica, no, chi, perche), QStringLiteral("Rete"));
+                                 },
+                                 &t, &errore);
+    if (esito) *esito = static_cast<int>(scrittura);
+    return rifiutoScrittura(idPratica, scrittura, t, errore);
 }
 
 bool clsRete::NotificaChiusuraPratica(long idPratica) { return Sessione::corrente().sblocca(idPratica); }

@@ -10,9 +10,12 @@
 // - ApriConfigurazione(): the window "Configurazione Rete" (modal); it writes
 //   PATH_DB_ZELVO and ID_POSTAZIONE of the active profile, never a secret.
 // - ElencaOperazioni(elenco): True, and elenco the captions of the operations,
-//   one per line; the program's session is named after the workstation. The
-//   first time in a run for a database that roles other than the office's
-//   may connect to, a box says so and names the grants to change.
+//   one per line; the program's session is named after the workstation (a
+//   session begun after Init is so already, and asks nothing). The first
+//   time in a run for a database that roles other than the office's may
+//   connect to, a box says so and names the grants to change (as the server
+//   answered in the round trip that began the program's session, when it
+//   was asked there, as every session begun after Init asks it).
 // - EseguiOperazione(voce, postazione, idPratica, Null): runs the operation of
 //   that caption on the filing selected in the index; the text to show, "" for
 //   none.
@@ -36,7 +39,15 @@
 //   reference, takes the outcome: 0 it may be written, 1 held elsewhere, 2
 //   this workstation lost it to another, 3 the server did not answer. Asked
 //   outside a transaction it takes nothing (a filing not held here is
-//   locked for that one statement).
+//   locked for that one statement). A fourth argument, a number other than
+//   0, is for a write that handles that error from any of its statements:
+//   a filing this workstation holds is then asked about with the
+//   transaction's first statement that goes to the server, in its round
+//   trip (dao::Database::requireWithBegin), and "" comes back now; should
+//   its lock be held no more by then, nothing of the write is written and
+//   that statement raises that number with the refusal's text (the rest of
+//   the transaction then raises it too, until it is rolled back). Any
+//   other filing is asked about at once, as without it.
 // What the locks are and how long they last: Sessione.h.
 
 #include "platform/com/Oggetto.h"
@@ -63,7 +74,7 @@ public:
     QString EseguiOperazione(const QString& voce, const QString& postazione, long idPratica);
     bool NotificaAperturaPratica(long idPratica, const QString& postazione);
     bool NotificaChiusuraPratica(long idPratica);
-    QString RiservaPerScrittura(long idPratica, const QString& postazione, int* esito = nullptr);
+    QString RiservaPerScrittura(long idPratica, const QString& postazione, int* esito = nullptr, long numeroRifiuto = 0);
 };
 
 }  // namespace rete

@@ -10,6 +10,7 @@
 #include "platform/vb/Funzioni.h"
 
 #include <cmath>
+#include <optional>
 
 using commonInterno::CR;
 
@@ -343,12 +344,34 @@ bool statoItaliano(const ui::Control* stato) {
 
 }  // namespace
 
+namespace {
+
+const QString kComune = QStringLiteral("SELECT * FROM TABELLA_COM WHERE DESCRIZIONE = ?");
+const QString kComuneDellaProvincia = QStringLiteral("SELECT * FROM TABELLA_COM WHERE DESCRIZIONE = ? AND CODICEPV = ?");
+
+// The province's value VerificaProvincia compares: none for another kind of control.
+std::optional<QString> valoreProvincia(ui::Control& provincia) {
+    if (auto* t = dynamic_cast<ui::TextBox*>(&provincia)) return t->text();
+    if (auto* d = dynamic_cast<ui::DBCombo*>(&provincia)) return d->boundText();
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<std::pair<QString, dao::Params>> LettureVerificaComune(ui::Control* stato, ui::Control& provincia, ui::Control& comune) {
+    const QString nomeComune = commonInterno::testoControllo(comune);
+    if (!statoItaliano(stato) || nomeComune.isEmpty() || commonInterno::testoControllo(provincia).isEmpty()) return {};
+    std::vector<std::pair<QString, dao::Params>> letture{{kComune, {nomeComune}}};
+    if (const std::optional<QString> valore = valoreProvincia(provincia))
+        letture.push_back({kComuneDellaProvincia, {nomeComune, *valore}});
+    return letture;
+}
+
 bool VerificaComune(ui::Control* stato, ui::Control& provincia, ui::Control& comune, const QString& riquadro) {
     const QString nomeComune = commonInterno::testoControllo(comune);
     if (!statoItaliano(stato) || nomeComune.isEmpty() || commonInterno::testoControllo(provincia).isEmpty())
         return true;
-    auto rs = commonInterno::dbZelvo().openRecordset(QStringLiteral("SELECT * FROM TABELLA_COM WHERE DESCRIZIONE = ?"), {nomeComune},
-                                      dao::dbOpenSnapshot);
+    auto rs = commonInterno::dbZelvo().openRecordset(kComune, {nomeComune}, dao::dbOpenSnapshot);
     if (rs->eof()) {
         const QString testo = riquadro.isEmpty()
                                   ? QStringLiteral("Il comune ") + nomeComune + QStringLiteral(", non è stato identificato")
@@ -361,16 +384,10 @@ bool VerificaComune(ui::Control* stato, ui::Control& provincia, ui::Control& com
 }
 
 bool VerificaProvincia(ui::Control& provincia, ui::Control& comune, const QString& riquadro) {
-    QString valore;
-    if (auto* t = dynamic_cast<ui::TextBox*>(&provincia))
-        valore = t->text();
-    else if (auto* d = dynamic_cast<ui::DBCombo*>(&provincia))
-        valore = d->boundText();
-    else
-        throw vb::Errore(vb::err::MetodoNonSupportato);
+    const std::optional<QString> valore = valoreProvincia(provincia);
+    if (!valore) throw vb::Errore(vb::err::MetodoNonSupportato);
     const QString nomeComune = commonInterno::testoControllo(comune);
-    auto rs = commonInterno::dbZelvo().openRecordset(QStringLiteral("SELECT * FROM TABELLA_COM WHERE DESCRIZIONE = ? AND CODICEPV = ?"),
-                                      {nomeComune, valore}, dao::dbOpenSnapshot);
+    auto rs = commonInterno::dbZelvo().openRecordset(kComuneDellaProvincia, {nomeComune, *valore}, dao::dbOpenSnapshot);
     if (!rs->eof()) return true;
     const QString mostrata = commonInterno::testoControllo(provincia);
     const QString testo = riquadro.isEmpty()

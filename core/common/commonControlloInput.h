@@ -27,9 +27,13 @@
 // sign after it; SenzaSpazi and Riga alike). The letter filters drop
 // accented letters.
 
+#include "platform/dao/Dao.h"
 #include "platform/ui/Control.h"
 
 #include <QString>
+
+#include <utility>
+#include <vector>
 
 namespace commonControlloInput {
 
@@ -98,6 +102,9 @@ QString CompletaDecimali(const QString& testo);
 // show a critical box titled "Verifica comune" or "Verifica provincia"
 // naming the panel when one is given. Reads globali().dbZelvo.
 bool VerificaComune(ui::Control* stato, ui::Control& provincia, ui::Control& comune, const QString& riquadro);
+// The queries VerificaComune would read for these controls as they are now
+// (none when it reads nothing), for dao::Database::readTogether ahead of it.
+std::vector<std::pair<QString, dao::Params>> LettureVerificaComune(ui::Control* stato, ui::Control& provincia, ui::Control& comune);
 // The province value is a text box's text or a data-bound combo's bound
 // value (another kind of control raises 438).
 bool VerificaProvincia(ui::Control& provincia, ui::Control& comune, const QString& riquadro);

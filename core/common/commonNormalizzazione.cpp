@@ -37,6 +37,23 @@ QString VersioneNormalizzatore() {
     return QString();
 }
 
+namespace {
+
+const QString kTranscodifica = QStringLiteral("SELECT PRV_A, COM_A FROM Trascod_Lookup WHERE PRV_DA = ? AND COM_DA = ?");
+
+// Whether NormalizzaIndirizzoControlliAuto normalises the boxes as they are.
+bool daNormalizzare(const ui::TextBox& stato, const ui::TextBox& provincia, const ui::TextBox& comune, const ui::TextBox& frazione,
+                    const ui::TextBox& strada, const ui::TextBox& civico, const ui::TextBox& cap,
+                    const ui::TextBox& statoNormalizzazione) {
+    bool compilato = false;
+    for (const ui::TextBox* box : {&stato, &provincia, &comune, &frazione, &strada, &civico, &cap})
+        if (!Stringa::StringaVuota(box->text())) compilato = true;
+    const QString attuale = vb::trim(statoNormalizzazione.text());
+    return compilato && (attuale.isEmpty() || attuale == QLatin1String("0"));
+}
+
+}  // namespace
+
 void NormalizzaIndirizzoControlli(ui::TextBox& stato, ui::TextBox& provincia, ui::TextBox& comune, ui::TextBox& frazione,
                                   ui::TextBox& strada, ui::TextBox& civico, ui::TextBox& cap, ui::TextBox& statoNormalizzazione,
                                   bool mostraMessaggi) {
@@ -45,9 +62,7 @@ void NormalizzaIndirizzoControlli(ui::TextBox& stato, ui::TextBox& provincia, ui
 
     QString nomeProvincia = provincia.text();
     QString nomeComune = comune.text();
-    auto rs = commonInterno::dbZelvo().openRecordset(
-        QStringLiteral("SELECT PRV_A, COM_A FROM Trascod_Lookup WHERE PRV_DA = ? AND COM_DA = ?"), {nomeProvincia, nomeComune},
-        dao::dbOpenSnapshot);
+    auto rs = commonInterno::dbZelvo().openRecordset(kTranscodifica, {nomeProvincia, nomeComune}, dao::dbOpenSnapshot);
     if (!rs->eof()) {
         nomeProvincia = rs->value(QStringLiteral("PRV_A")).toText();
         nomeComune = rs->value(QStringLiteral("COM_A")).toText();
@@ -84,12 +99,16 @@ void NormalizzaIndirizzoControlli(ui::TextBox& stato, ui::TextBox& provincia, ui
 void NormalizzaIndirizzoControlliAuto(ui::TextBox& stato, ui::TextBox& provincia, ui::TextBox& comune, ui::TextBox& frazione,
                                       ui::TextBox& strada, ui::TextBox& civico, ui::TextBox& cap,
                                       ui::TextBox& statoNormalizzazione) {
-    bool compilato = false;
-    for (const ui::TextBox* box : {&stato, &provincia, &comune, &frazione, &strada, &civico, &cap})
-        if (!Stringa::StringaVuota(box->text())) compilato = true;
-    const QString attuale = vb::trim(statoNormalizzazione.text());
-    if (compilato && (attuale.isEmpty() || attuale == QLatin1String("0")))
+    if (daNormalizzare(stato, provincia, comune, frazione, strada, civico, cap, statoNormalizzazione))
         NormalizzaIndirizzoControlli(stato, provincia, comune, frazione, strada, civico, cap, statoNormalizzazione, false);
+}
+
+std::vector<std::pair<QString, dao::Params>> LettureNormalizzazioneAuto(const ui::TextBox& stato, const ui::TextBox& provincia,
+                                                                       const ui::TextBox& comune, const ui::TextBox& frazione,
+                                                                       const ui::TextBox& strada, const ui::TextBox& civico,
+                                                                       const ui::TextBox& cap, const ui::TextBox& statoNormalizzazione) {
+    if (!daNormalizzare(stato, provincia, comune, frazione, strada, civico, cap, statoNormalizzazione)) return {};
+    return {{kTranscodifica, {provincia.text(), comune.text()}}};
 }
 
 }  // namespace commonNormalizzazione

@@ -8,9 +8,13 @@
 // normalised.
 
 #include "platform/com/Oggetto.h"
+#include "platform/dao/Dao.h"
 #include "platform/ui/TextBox.h"
 
 #include <QString>
+
+#include <utility>
+#include <vector>
 
 namespace commonNormalizzazione {
 
@@ -39,5 +43,12 @@ void NormalizzaIndirizzoControlli(ui::TextBox& stato, ui::TextBox& provincia, ui
 void NormalizzaIndirizzoControlliAuto(ui::TextBox& stato, ui::TextBox& provincia, ui::TextBox& comune, ui::TextBox& frazione,
                                       ui::TextBox& strada, ui::TextBox& civico, ui::TextBox& cap,
                                       ui::TextBox& statoNormalizzazione);
+// The query NormalizzaIndirizzoControlliAuto would read for the boxes as
+// they are (the recoding; none when it would not normalise them, whether or
+// not the library is there), for dao::Database::readTogether ahead of it.
+std::vector<std::pair<QString, dao::Params>> LettureNormalizzazioneAuto(const ui::TextBox& stato, const ui::TextBox& provincia,
+                                                                       const ui::TextBox& comune, const ui::TextBox& frazione,
+                                                                       const ui::TextBox& strada, const ui::TextBox& civico,
+                                                                       const ui::TextBox& cap, const ui::TextBox& statoNormalizzazione);
 
 }  // namespace commonNormalizzazione

@@ -22,10 +22,16 @@ com::ObjectPtr componente() {
     return rete;
 }
 
-void chiedi(const com::ObjectPtr& rete, long idPratica) {
+void chiedi(const com::ObjectPtr& rete, long idPratica, bool conLaScrittura) {
     if (!rete || idPratica <= 0) return;
-    const QString rifiuto =
-        rete->call(QStringLiteral("RiservaPerScrittura"), {vb::Variant(idPratica), vb::Variant(globali().idPostazione)}).toText();
+    // With the write: the refusal that its statement raises, numbered as ours.
+    const QString rifiuto = conLaScrittura ? rete->call(QStringLiteral("RiservaPerScrittura"),
+                                                        {vb::Variant(idPratica), vb::Variant(globali().idPostazione), vb::Variant(),
+                                                         vb::Variant(PraticaNonRiservata::kNumero)})
+                                                 .toText()
+                                           : rete->call(QStringLiteral("RiservaPerScrittura"),
+                                                        {vb::Variant(idPratica), vb::Variant(globali().idPostazione)})
+                                                 .toText();
     if (!rifiuto.isEmpty()) throw PraticaNonRiservata(rifiuto);
     interno::praticheRiservate().insert(idPratica);
 }
@@ -34,7 +40,12 @@ void chiedi(const com::ObjectPtr& rete, long idPratica) {
 
 void riservaPratica(long idPratica) {
     if (idPratica <= 0 || interno::praticheRiservate().contains(idPratica)) return;
-    chiedi(componente(), idPratica);
+    chiedi(componente(), idPratica, false);
+}
+
+void riservaPraticaConLaScrittura(long idPratica) {
+    if (idPratica <= 0 || interno::praticheRiservate().contains(idPratica)) return;
+    chiedi(componente(), idPratica, true);
 }
 
 Riserva statoRiserva(long idPratica, QString* testo) {
@@ -78,7 +89,7 @@ int& livelloTransazioni() {
 }
 
 com::ObjectPtr componenteRete() { return componente(); }
-void chiediRiserva(const com::ObjectPtr& rete, long idPratica) { chiedi(rete, idPratica); }
+void chiediRiserva(const com::ObjectPtr& rete, long idPratica, bool conLaScrittura) { chiedi(rete, idPratica, conLaScrittura); }
 
 }  // namespace interno
 

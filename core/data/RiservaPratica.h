@@ -32,6 +32,16 @@ public:
 // Raises PraticaNonRiservata when the filing may not be written now. Called
 // inside the write's open transaction of the program's database.
 void riservaPratica(long idPratica);
+// The same for a write that reads any error of its statements with
+// erroreDiRete (the form windows' save): a filing this workstation holds
+// is asked about with the transaction's first statement that goes to the
+// server, in its round trip, instead of in one of its own. A filing whose
+// lock this workstation lost by then is refused by that statement: it
+// raises a vb::Errore numbered PraticaNonRiservata::kNumero with the same
+// text, nothing of the transaction has been written, and every further
+// statement and commit of it raises that again until it is rolled back.
+// Any other filing is refused here, as riservaPratica refuses it.
+void riservaPraticaConLaScrittura(long idPratica);
 
 // Whether the filing could be written now, asked outside a transaction
 // (what a closing window may still write and ask): scrivibile on a local

@@ -7,14 +7,20 @@ namespace dati {
 
 Transazione::Transazione() : Transazione(dao::dbEngine().workspace(0)) {}
 
-Transazione::Transazione(long idPratica) : ws_(dao::dbEngine().workspace(0)), predefinito_(true) {
+Transazione::Transazione(long idPratica) : ws_(dao::dbEngine().workspace(0)), predefinito_(true) { inizia(idPratica, false); }
+
+Transazione::Transazione(long idPratica, ConLaPrimaScrittura) : ws_(dao::dbEngine().workspace(0)), predefinito_(true) {
+    inizia(idPratica, true);
+}
+
+void Transazione::inizia(long idPratica, bool conLaScrittura) {
     // The component is made ready before the transaction opens (its Init may
     // tell the user of a filing lost meanwhile); the filing is taken inside.
     const com::ObjectPtr rete = idPratica > 0 && !interno::praticheRiservate().contains(idPratica) ? interno::componenteRete() : nullptr;
     ws_->beginTrans();
     ++interno::livelloTransazioni();
     try {
-        interno::chiediRiserva(rete, idPratica);
+        interno::chiediRiserva(rete, idPratica, conLaScrittura);
     } catch (...) {
         annulla();
         throw;

@@ -16,6 +16,10 @@
 //   dati::Transazione t(idPratica);  // a write to a filing: begins and takes
 //                                    // the filing's lock (RiservaPratica.h), or
 //                                    // rolls back and throws PraticaNonRiservata
+//   dati::Transazione t(idPratica, dati::conLaPrimaScrittura);
+//                                    // the same, the question of a filing held
+//                                    // here going with the first write
+//                                    // (riservaPraticaConLaScrittura)
 
 #include "platform/dao/Dao.h"
 
@@ -24,11 +28,17 @@
 
 namespace dati {
 
+// A write to a filing whose every statement's error is read with
+// erroreDiRete: its lock is asked about with its first write.
+struct ConLaPrimaScrittura {};
+inline constexpr ConLaPrimaScrittura conLaPrimaScrittura{};
+
 class Transazione {
 public:
     Transazione();
     // A write to that filing, on the default workspace.
     explicit Transazione(long idPratica);
+    Transazione(long idPratica, ConLaPrimaScrittura);
     // On another workspace (a second connection, as the archive copies use).
     explicit Transazione(dao::WorkspacePtr ws);
     ~Transazione();
@@ -41,6 +51,7 @@ public:
     void annulla();
 
 private:
+    void inizia(long idPratica, bool conLaScrittura);
     void chiudi();
     dao::WorkspacePtr ws_;
     bool chiusa_ = false;

@@ -15,8 +15,9 @@ QSet<long>& praticheRiservate();
 int& livelloTransazioni();
 
 // The network component made ready (nullptr when not needed), and the
-// question for one filing inside the transaction.
+// question for one filing inside the transaction (conLaScrittura: as
+// riservaPraticaConLaScrittura asks it).
 com::ObjectPtr componenteRete();
-void chiediRiserva(const com::ObjectPtr& rete, long idPratica);
+void chiediRiserva(const com::ObjectPtr& rete, long idPratica, bool conLaScrittura = false);
 
 }  // namespace dati::interno

@@ -509,8 +509,10 @@ bool FormModulo::scriviModulo() {
     {
         MessaggiTrattenuti trattenuti;
         try {
-            // Under the filing's lock: refused when another workstation holds it.
-            dati::Transazione t(globali().idPraticaCorrente);
+            // Under the filing's lock: refused when another workstation holds
+            // it (by the first write, whose round trip carries the question,
+            // for a filing held here; every error is read below).
+            dati::Transazione t(globali().idPraticaCorrente, dati::conLaPrimaScrittura);
             const bool prima = identita_.cancellazioni == OrdineCancellazioni::primaDellaRiga;
             scritta = scriviRigheAperte();
             if (scritta && prima) scriviCancellazioni();

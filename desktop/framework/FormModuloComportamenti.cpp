@@ -484,6 +484,15 @@ bool bloccoNormalizzabile(const BloccoIndirizzo& b) {
     return b.stato && b.provincia && b.comune && b.frazione && b.via && b.civico && b.cap && b.normalizzazione;
 }
 
+// Whether the save's check normalises the block: one of every box, in a
+// panel to be filled in (or in none).
+template <class Riquadri>
+bool normalizzatoAlSalvataggio(const BloccoIndirizzo& b, const Riquadri& riquadri) {
+    const int i = b.riquadro > 0 ? GestioneRiquadri::TrovaRiquadro(riquadri, b.riquadro) : -1;
+    const bool daCompilare = b.riquadro <= 0 || (i >= 0 && riquadri[static_cast<size_t>(i)].daCompilare);
+    return daCompilare && bloccoNormalizzabile(b);
+}
+
 // The state and the province: a code box, or a data-bound list.
 ui::Control* statoDi(const BloccoIndirizzo& b) {
     return b.stato ? static_cast<ui::Control*>(b.stato) : static_cast<ui::Control*>(b.listaStato);
@@ -647,6 +656,18 @@ void FormModulo::collegaIndirizzi() {
 }
 
 bool FormModulo::controllaIndirizzi() {
+    // What the checks read of the places (reference tables, read once per
+    // run), together in one round trip on a server.
+    std::vector<std::pair<QString, dao::Params>> letture;
+    for (const BloccoIndirizzo& b : indirizzi) {
+        if (!b.controlloAlSalvataggio || !b.comune || !provinciaDi(b)) continue;
+        if (normalizzatoAlSalvataggio(b, riquadriModulo()))
+            for (auto& l : commonNormalizzazione::LettureNormalizzazioneAuto(*b.stato, *b.provincia, *b.comune, *b.frazione, *b.via,
+                                                                             *b.civico, *b.cap, *b.normalizzazione))
+                letture.push_back(std::move(l));
+        for (auto& l : commonControlloInput::LettureVerificaComune(statoDi(b), *provinciaDi(b), *b.comune)) letture.push_back(std::move(l));
+    }
+    if (!letture.empty() && globali().dbZelvo) globali().dbZelvo->readTogether(letture);
     for (const BloccoIndirizzo& b : indirizzi)
         if (b.controlloAlSalvataggio && !controllaIndirizzo(b)) return false;
     return true;
@@ -654,9 +675,7 @@ bool FormModulo::controllaIndirizzi() {
 
 bool FormModulo::controllaIndirizzo(const BloccoIndirizzo& b) {
     if (!b.comune || !provinciaDi(b)) return true;
-    const int i = b.riquadro > 0 ? GestioneRiquadri::TrovaRiquadro(riquadriModulo(), b.riquadro) : -1;
-    const bool daCompilare = b.riquadro <= 0 || (i >= 0 && riquadriModulo()[static_cast<size_t>(i)].daCompilare);
-    if (daCompilare && bloccoNormalizzabile(b))
+    if (normalizzatoAlSalvataggio(b, riquadriModulo()))
         commonNormalizzazione::NormalizzaIndirizzoControlliAuto(*b.stato, *b.provincia, *b.comune, *b.frazione, *b.via,
                                                                 *b.civico, *b.cap, *b.normalizzazione);
     const QString nome = b.schede ? b.schede->tabCaption(b.scheda) : b.titoloComune;

@@ -163,6 +163,7 @@
 #include <functional>
 #include <optional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace dao {
@@ -551,6 +552,47 @@ public:
     // kept, so that opening them then sends nothing. A query that fails here
     // is left for its own open to raise. A local file reads nothing ahead.
     void readTogether(const std::vector<std::pair<QString, Params>>& queries);
+    // A condition that the writes of the transaction open on this database's
+    // workspace need (a lock of the session's, ...), asked without a round
+    // trip of its own. sql is a query of the session's own, as sessionValue
+    // takes it ("?" marks bound from params), that reads and changes
+    // nothing; the condition holds when its first value is true (a query
+    // that fails does not hold either, but for a wait given up). On a
+    // server, in a transaction that has sent nothing to the server yet, it
+    // goes with the transaction's BEGIN, ahead of everything else of the
+    // transaction, in the round trip of the first statement that begins it
+    // there (a write, a statement that goes inside it; a command of the
+    // layer's own, as a change of the schema, asks it first in a round trip
+    // of its own, as a read ahead of the BEGIN); a transaction that begins
+    // nothing there before its commit wrote nothing, and asks nothing. When
+    // it does not hold, nothing of that statement or of the transaction has
+    // run: the server forgets the transaction's start, and refused is called
+    // from inside that statement, with the transaction still open here and
+    // nothing of it on the server (what refused sends goes inside the
+    // transaction, which then begins with it). When refused returns, the
+    // statement is sent again as if asked then, without that condition;
+    // what it raises is the statement's error, and every further statement
+    // of the transaction that goes to the server, and its commit, raise it
+    // again until its outermost level is rolled back. Outside a transaction, or in one begun on the server,
+    // it is asked at once (and refused called then); so it is on a local
+    // file, with sessionValue. Several conditions are asked in the order
+    // given. Without refused, a condition that does not hold raises 3000.
+    void requireWithBegin(const QString& sql, const Params& params, std::function<void()> refused);
+    // On a server, without a round trip: the server's number of the session
+    // open now (its process, as pg_backend_pid() gives it); 0 on a local
+    // file, or while no session is open (one lost is opened again by the
+    // next statement).
+    int serverProcess();
+    // Whether the session open now began with that name (setSessionName's
+    // as its connection was made) and with the settings in force now
+    // (setSessionSettings): false on a local file, with no session open,
+    // and for a session that began before the settings last changed.
+    bool sessionBeganAs(const QString& name);
+    // The answer that the session open now gave in its first round trip to
+    // a question of the program's (setSessionQuestions), taken: none once it
+    // is taken, on a local file, and when that round trip did not ask it (a
+    // session begun before the question was given, or step by step).
+    std::optional<vb::Variant> takeSessionStartAnswer(const QString& sql);
 
 private:
     friend struct detail::Access;
@@ -770,6 +812,21 @@ void removeSessionReopenedHandler(int id);
 // on (the server shows it to the other sessions): the workstation's, so
 // that a session is named from its start. "newZelvo" until set.
 void setSessionName(const QString& name);
+// Settings of the server (name and value: parameters a session may set,
+// as the keepalives of the server's side) that every server session this
+// process opens from now on sets in its first round trip, after the
+// layer's own; the list given replaces the one before. A name that is no
+// parameter's name raises 5 here; one the server refuses makes the
+// sessions fail to open (3000).
+void setSessionSettings(const QList<std::pair<QString, QString>>& settings);
+// Questions of the program's: queries of the session's own (the server's
+// SQL without "?" marks, reading and changing nothing) that every server
+// session this process opens from now on asks in the round trip that
+// begins it, when it begins in one (a question that fails leaves the
+// session to begin step by step, where none is asked); the list given
+// replaces the one before. Database::takeSessionStartAnswer gives each
+// answer.
+void setSessionQuestions(const QStringList& questions);
 
 // Waiting on a server. The window thread never waits on a server with its
 // event loop stopped: a statement's answer, a connection being made, a

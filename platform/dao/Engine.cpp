@@ -219,6 +219,38 @@ void Database::holdInserts(bool on) {
     if (auto* pg = dynamic_cast<detail::PgConnection*>(core_->conn.get())) pg->holdInserts(on);
 }
 
+int Database::serverProcess() {
+    core_->ensureOpen();
+    auto* pg = dynamic_cast<detail::PgConnection*>(core_->conn.get());
+    return pg ? pg->serverProcess() : 0;
+}
+
+bool Database::sessionBeganAs(const QString& name) {
+    core_->ensureOpen();
+    auto* pg = dynamic_cast<detail::PgConnection*>(core_->conn.get());
+    return pg && pg->beganAs(name);
+}
+
+std::optional<vb::Variant> Database::takeSessionStartAnswer(const QString& sql) {
+    core_->ensureOpen();
+    auto* pg = dynamic_cast<detail::PgConnection*>(core_->conn.get());
+    return pg ? pg->takeStartAnswer(sql) : std::nullopt;
+}
+
+void Database::requireWithBegin(const QString& sql, const Params& params, std::function<void()> refused) {
+    core_->ensureOpen();
+    if (auto* pg = dynamic_cast<detail::PgConnection*>(core_->conn.get())) {
+        pg->requireWithBegin(sql, params, std::move(refused));
+        return;
+    }
+    // A local file: asked at once.
+    const vb::Variant v = core_->conn->sessionValue(sql, params);
+    if (v.isNull() || v.isEmpty() || !v.toBool()) {
+        if (!refused) detail::raise(detail::jet::ErroreMotore);
+        refused();
+    }
+}
+
 void Database::readTogether(const std::vector<std::pair<QString, Params>>& queries) {
     core_->ensureOpen();
     if (auto* pg = dynamic_cast<detail::PgConnection*>(core_->conn.get())) pg->readTogether(*core_, queries);

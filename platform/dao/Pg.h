@@ -314,6 +314,15 @@ public:
     void holdInserts(bool on) { deferInserts_ = on ? deferInserts_ + 1 : std::max(0, deferInserts_ - 1); }
     // Database::readTogether.
     void readTogether(DatabaseCore& db, const std::vector<std::pair<QString, Params>>& queries);
+    // Database::requireWithBegin.
+    void requireWithBegin(const QString& sql, const Params& params, std::function<void()> refused);
+    // Database::serverProcess, sessionBeganAs, takeSessionStartAnswer.
+    int serverProcess() const { return pg_ && session_ == Session::Live ? PQbackendPID(pg_) : 0; }
+    bool beganAs(const QString& name) const;
+    std::optional<vb::Variant> takeStartAnswer(const QString& sql) {
+        if (session_ != Session::Live || !startAnswers_.contains(sql)) return std::nullopt;
+        return startAnswers_.take(sql);
+    }
     // Database::askLater.
     void askLater(const QString& sql, const Params& params, std::function<void(const vb::Variant&, const vb::Errore*)> answered);
     // The commits whose answer never came and that the server could not be
@@ -359,6 +368,17 @@ private:
     // Then the database's lock, read-only when asked, the keys prepared,
     // the tables announcing their changes.
     void setUpDatabase(const QString& path);
+    // The sessions' name as the last connection's keys were made, and the
+    // session open now's: that name, and the count of the changes of the
+    // program's settings as it was set up.
+    QString nameGiven_;
+    QString setUpName_;
+    quint64 setUpSettings_ = 0;
+    // What the session's first round trip answered to the program's
+    // questions (dao::setSessionQuestions), by question, until taken.
+    QHash<QString, vb::Variant> startAnswers_;
+    // The first value of a query's result as sessionValue gives it.
+    vb::Variant firstValue(const PgResult& r) const;
     // The keys and values of a connection to the descriptor's server.
     static void connectParams(const ServerDescriptor& d, const QString& secret, std::vector<QByteArray>& keys,
                               std::vector<QByteArray>& values);
@@ -523,6 +543,33 @@ private:
     static void tellLink(bool answering);
     // 3043 for the link lost (3059 when the user gave the statement up).
     [[noreturn]] void raiseLinkLost();
+    // ---- conditions of the transaction's writes (requireWithBegin)
+    // Those not asked yet, in their order: each goes with the transaction's
+    // BEGIN (execBatch puts it right after it, made to fail its statement
+    // when it does not give true, so that nothing after it runs); what
+    // cannot carry them asks them first in a round trip of their own
+    // (askRequirements). Dropped when level 1 ends.
+    struct Requirement {
+        QByteArray sql;  // the query, its marks numbered
+        Params params;
+        std::function<void()> refused;
+    };
+    std::vector<Requirement> requirements_;
+    // The error a refused condition's handler raised: every statement and
+    // commit of the transaction raises it again until level 1 rolls back.
+    std::optional<vb::Errore> refusal_;
+    void raiseIfRefused() const {
+        if (refusal_ && transactionLevel > 0) throw *refusal_;
+    }
+    // Whether the conditions would go with what is sent now: some are
+    // waiting and the transaction's BEGIN has not been sent.
+    bool requirementsWaiting() const { return !requirements_.empty() && inTransaction() && !begunOnServer(); }
+    // Asks the conditions waiting, each in a round trip of its own, as reads
+    // ahead of the transaction's BEGIN; one that does not give true is taken
+    // out and its handler called (refusal_ when it raises).
+    void askRequirements();
+    // A condition taken out and refused: its handler, what it raises kept.
+    void refuse(Requirement r);
     // ---- rows held back (holdInserts)
     // A new row held back: sent, in one savepoint with the others, ahead of
     // the next statement (execBatch) or of the commit; raised with its own

@@ -44,6 +44,22 @@ QString& sessionName() {
     static QString n = QStringLiteral("newZelvo");
     return n;
 }
+// What every session opened from now on begins with besides the layer's own
+// settings (dao::setSessionSettings: names and values as SQL), the questions
+// its first round trip asks (dao::setSessionQuestions), and a count of the
+// changes of those settings (a session's set-up as now).
+QList<std::pair<QByteArray, QByteArray>>& sessionSettings() {
+    static QList<std::pair<QByteArray, QByteArray>> s;
+    return s;
+}
+QStringList& sessionQuestions() {
+    static QStringList q;
+    return q;
+}
+quint64& settingsChanges() {
+    static quint64 n = 1;
+    return n;
+}
 // How long a link that was asked to cancel a statement the user gave up
 // has to answer before it is closed.
 constexpr int kCancelAnswerMs = 800;
@@ -972,6 +988,7 @@ bool PgConnection::connectSession(const QString& path, bool whole) {
             }
             std::vector<QByteArray> keys, values;
             connectParams(d, secret, keys, values);
+            nameGiven_ = sessionName();
             // The copies made here are wiped; libpq keeps its own for as long
             // as the session lasts, and the program's password source may keep
             // it for the run (no core dump is written meanwhile).
@@ -1012,6 +1029,10 @@ bool PgConnection::setUpLink(const QString& server, bool whole) {
     }
     // The server's notices are not the user's.
     PQsetNoticeProcessor(pg_, [](void*, const char*) {}, nullptr);
+    // Its name as the connection gave it, its settings as set now.
+    setUpName_ = nameGiven_;
+    setUpSettings_ = settingsChanges();
+    startAnswers_.clear();
     if (whole && beginWhole()) return true;
     // The session's settings, with only pg_catalog searched while the
     // schemas are looked at: what they hold of other roles, and the version
@@ -1055,10 +1076,16 @@ bool PgConnection::setUpLink(const QString& server, bool whole) {
     return false;
 }
 
+bool PgConnection::beganAs(const QString& name) const {
+    return session_ == Session::Live && !setUpName_.isNull() && setUpName_ == name && setUpSettings_ == settingsChanges();
+}
+
 QByteArray PgConnection::settingsSql() const {
-    return "SET search_path = pg_catalog; SET lock_timeout = '2s'; SET standard_conforming_strings = on; "
-           "SET DateStyle = 'ISO, DMY'; SET extra_float_digits = 3; SET dao.sessione = '" +
-           processToken() + "'; ";
+    QByteArray sql = "SET search_path = pg_catalog; SET lock_timeout = '2s'; SET standard_conforming_strings = on; "
+                     "SET DateStyle = 'ISO, DMY'; SET extra_float_digits = 3; SET dao.sessione = '" +
+                     processToken() + "'; ";
+    for (const auto& [name, value] : sessionSettings()) sql += "SET " + name + " = " + value + "; ";
+    return sql;
 }
 
 QByteArray PgConnection::sessionLockSql(const QByteArray& schema) const {
@@ -1083,10 +1110,16 @@ bool PgConnection::beginWhole() {
     sql += readOnly_ ? QByteArray("SET default_transaction_read_only = on; ")
                      : "SELECT 1 / (CASE WHEN (" + keysPreparedSql(office) + ") THEN 1 ELSE 0 END); ";
     sql += registrySql(office) + "; " + modelsSql() + "; " + attributesSql() + "; " + relationsSql(office);
+    // The program's questions last (one that fails leaves the steps to begin
+    // the session, which do not ask them).
+    const QStringList questions = sessionQuestions();
+    for (const QString& q : questions) sql += "; " + q.toUtf8();
     std::vector<PgResult> r = exchangeAll(sql);
-    // The settings, the trust, the search path, then the rest.
-    constexpr size_t kCitext = 8, kRegistry = 11, kModels = 12;
-    if (r.size() != kModels + 3 || PQstatus(pg_) != CONNECTION_OK) return false;
+    // The settings (the layer's, then the program's), the trust, the search
+    // path, then the rest.
+    const size_t settings = static_cast<size_t>(sessionSettings().size());
+    const size_t kCitext = 8 + settings, kRegistry = 11 + settings, kModels = 12 + settings;
+    if (r.size() != kModels + 3 + static_cast<size_t>(questions.size()) || PQstatus(pg_) != CONNECTION_OK) return false;
     for (const PgResult& x : r) {
         const ExecStatusType st = PQresultStatus(x.get());
         if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) return false;
@@ -1096,6 +1129,8 @@ bool PgConnection::beginWhole() {
     takeModels(r[kModels]);
     takeAttributes(r[kModels + 1]);
     takeRelations(r[kModels + 2], true);
+    for (qsizetype i = 0; i < questions.size(); ++i)
+        startAnswers_.insert(questions[i], firstValue(r[kModels + 3 + static_cast<size_t>(i)]));
     return true;
 }
 
@@ -1603,6 +1638,8 @@ void PgConnection::sendDeferred() {
 
 PGresult* PgConnection::simple(const char* sql) {
     ready();
+    // The conditions of the transaction's writes before what begins it.
+    askRequirements();
     sendDeferred();
     if (inTransaction()) {
         xidMayBeAssigned_ = true;
@@ -1857,16 +1894,72 @@ QObject* PgConnection::context() {
     return context_.get();
 }
 
-void PgConnection::askLater(const QString& sql, const Params& params, std::function<void(const vb::Variant&, const vb::Errore*)> answered) {
-    Asked a;
-    // The "?" marks numbered as the server wants them, as sessionValue does.
+namespace {
+
+// The "?" marks of a statement in the engine's own SQL numbered as the
+// server wants them, as sessionValue does; nothing else changes.
+QByteArray numberedMarks(const QString& sql) {
     QString text;
     int n = 0;
     for (const Token& t : tokenize(sql)) {
         if (t.type == Token::Param) text += QStringLiteral("$%1").arg(++n);
         else text += sql.mid(t.start, t.length);
     }
-    a.sql = text.toUtf8();
+    return text.toUtf8();
+}
+
+// Whether a condition's query gave true.
+bool holds(const PgResult& r) {
+    return PQresultStatus(r.get()) == PGRES_TUPLES_OK && r.rows() > 0 && r.columns() > 0 && !r.isNull(0, 0) &&
+           std::strcmp(r.value(0, 0), "t") == 0;
+}
+
+}  // namespace
+
+// ---- conditions of a transaction's writes ---------------------------------
+
+void PgConnection::requireWithBegin(const QString& sql, const Params& params, std::function<void()> refused) {
+    Requirement r{numberedMarks(sql), params, std::move(refused)};
+    if (inTransaction() && !begunOnServer()) {
+        requirements_.push_back(std::move(r));
+        return;
+    }
+    // Outside a transaction, or in one begun on the server already: now.
+    raiseIfRefused();
+    if (!holds(exec(r.sql, r.params, nullptr, inTransaction(), {}, true))) refuse(std::move(r));
+}
+
+void PgConnection::askRequirements() {
+    while (requirementsWaiting()) {
+        // Kept until it has been asked: a statement that fails leaves it for the next.
+        const bool held = holds(exec(requirements_.front().sql, requirements_.front().params, nullptr, true, {}, true));
+        Requirement r = std::move(requirements_.front());
+        requirements_.erase(requirements_.begin());
+        if (!held) refuse(std::move(r));
+    }
+}
+
+void PgConnection::refuse(Requirement r) {
+    try {
+        if (!r.refused)
+            throw vb::Errore(jet::ErroreMotore, QStringLiteral("La transazione non può scrivere: una sua condizione non è soddisfatta."),
+                             QStringLiteral("dao"));
+        r.refused();
+    } catch (const vb::Errore& e) {
+        if (inTransaction()) refusal_ = e;
+        throw;
+    } catch (...) {
+        if (inTransaction())
+            refusal_ = vb::Errore(jet::ErroreMotore, QStringLiteral("La transazione non può scrivere: una sua condizione non è soddisfatta."),
+                                  QStringLiteral("dao"));
+        throw;
+    }
+}
+
+void PgConnection::askLater(const QString& sql, const Params& params, std::function<void(const vb::Variant&, const vb::Errore*)> answered) {
+    Asked a;
+    // The "?" marks numbered as the server wants them, as sessionValue does.
+    a.sql = numberedMarks(sql);
     for (const vb::Variant& v : params) {
         const Bound b = boundOf(v, Kind::Unknown);
         a.values.push_back(b.text);
@@ -1995,6 +2088,7 @@ void PgConnection::reconnectLater() {
         }
         std::vector<QByteArray> keys, values;
         connectParams(d, secret, keys, values);
+        nameGiven_ = sessionName();
         secret.fill(QLatin1Char('\0'));
         reconnecting_ = std::make_unique<Connecting>(std::move(keys), std::move(values));
     } catch (const vb::Errore& e) {
@@ -2168,7 +2262,7 @@ std::vector<PgResult> PgConnection::pipeline(const std::vector<Step>& steps, boo
     for (const Step& st : steps) {
         switch (st.kind) {
         case Step::Text:
-            sent = PQsendQueryParams(pg_, st.sql.constData(), st.n, nullptr, st.values, nullptr, nullptr, 0) && sent;
+            sent = PQsendQueryParams(pg_, st.sql.constData(), st.n, st.types, st.values, st.lengths, st.formats, 0) && sent;
             break;
         case Step::Prepare: sent = PQsendPrepare(pg_, st.name.constData(), st.sql.constData(), st.n, st.types) && sent; break;
         case Step::Prepared:
@@ -2216,9 +2310,12 @@ std::vector<PgResult> PgConnection::pipeline(const std::vector<Step>& steps, boo
 }
 
 PgResult PgConnection::command(const QByteArray& sql, const QList<QByteArray>& params) {
+    raiseIfRefused();
     std::vector<const char*> values;
     for (const QByteArray& p : params) values.push_back(p.constData());
     ready();
+    // The conditions of the transaction's writes before what begins it.
+    askRequirements();
     sendDeferred();
     if (inTransaction()) {
         xidMayBeAssigned_ = true;
@@ -2276,6 +2373,7 @@ PgResult PgConnection::exec(const QByteArray& sql, const Params& params, const s
 }
 
 int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool withPending, std::vector<PgResult>& results) {
+    raiseIfRefused();
     // Before anything depends on the session (its prepared statements).
     ready();
     abandoned_ = false;
@@ -2283,12 +2381,17 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
     lockTimedOut_ = false;
     results.clear();
     results.resize(asked.size());
+    // As asked, for this statement asked again after a condition of the
+    // transaction's writes that did not hold (see below).
+    const bool guardAsked = guard, withPendingAsked = withPending, readSavepointBefore = readSavepoint_;
     // The rows held back go first, in one savepoint of their own, and the
     // statements asked only after them (with the transaction's commands
     // not sent yet, which come before them).
     std::vector<Deferred> held;
     if (inTransaction()) held = std::exchange(deferred_, {});
     const size_t nd = held.size();
+    // What goes back to wait should a condition not hold.
+    const std::vector<Deferred> heldBefore = nd && requirementsWaiting() ? held : std::vector<Deferred>();
     if (asked.empty() && nd == 0) return -1;
     // A look at the server's log of changes, when due, goes first outside
     // a transaction (inside one begun, nothing but the reference tables'
@@ -2356,6 +2459,9 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
     }
     const bool pendingGoes = withPending && !pending_.isEmpty();
     if (inTransaction() && !begunOnServer() && !pendingGoes) readAhead_ = true;
+    // The conditions of the transaction's writes go with its BEGIN, right
+    // after it (requireWithBegin).
+    const size_t carried = pendingGoes && requirementsWaiting() ? requirements_.size() : 0;
     if (calls.size() == 1 && !guard && vs[0].known && !pendingGoes && nd == 0) {
         Values& v = vs[0];
         trip(calls[0].sql);
@@ -2371,7 +2477,7 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
     std::vector<Step> steps;
     std::vector<size_t> statementAt(calls.size()), prepareAt(calls.size(), SIZE_MAX), savepointAt(calls.size(), SIZE_MAX);
     std::vector<bool> readAt(calls.size(), false);  // under the reads' savepoint
-    const size_t before = pendingGoes ? static_cast<size_t>(pending_.size()) : 0;
+    const size_t before = pendingGoes ? static_cast<size_t>(pending_.size()) + carried : 0;
     auto text = [&](const char* sql) {
         Step st;
         st.kind = Step::Text;
@@ -2449,7 +2555,76 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
     const bool askXid = (guard || nd > 0) && xid_.isEmpty() && writes;
     const size_t xidAt = before + steps.size();
     if (askXid) text("SELECT pg_current_xact_id_if_assigned()::text");
-    std::vector<PgResult> all = pipeline(steps, withPending);
+    // The conditions: each made to fail its statement when it does not give
+    // true (by a function the planner cannot compute ahead), so that nothing
+    // after it runs. The transaction's commands go as steps of their own
+    // then, the conditions after its BEGIN.
+    QList<Pending> sentPending;
+    std::vector<QByteArray> conditions;
+    std::vector<std::vector<Bound>> conditionBound(carried);
+    std::vector<std::vector<const char*>> conditionValues(carried);
+    std::vector<std::vector<int>> conditionLengths(carried), conditionFormats(carried);
+    std::vector<std::vector<Oid>> conditionTypes(carried);
+    if (carried) {
+        sentPending = std::exchange(pending_, {});
+        std::vector<Step> first;
+        for (qsizetype p = 0; p < sentPending.size(); ++p) {
+            Step st;
+            st.kind = Step::Text;
+            st.sql = sentPending[p].sql;
+            first.push_back(st);
+            if (p > 0) continue;
+            for (size_t k = 0; k < carried; ++k) {
+                const Requirement& r = requirements_[k];
+                conditions.push_back("SELECT CASE WHEN (" + r.sql + ") IS TRUE THEN NULL ELSE dao.dao_fail(0) END");
+                for (const vb::Variant& v : r.params) {
+                    const Bound b = boundOf(v, Kind::Unknown);
+                    conditionBound[k].push_back(b);
+                }
+                for (const Bound& b : conditionBound[k]) {
+                    conditionValues[k].push_back(b.null ? nullptr : b.text.constData());
+                    conditionLengths[k].push_back(static_cast<int>(b.text.size()));
+                    conditionFormats[k].push_back(b.binary ? 1 : 0);
+                    conditionTypes[k].push_back(b.binary ? 17 : b.type);
+                }
+                Step c;
+                c.kind = Step::Text;
+                c.sql = conditions.back();
+                c.n = static_cast<int>(conditionValues[k].size());
+                c.values = conditionValues[k].data();
+                c.lengths = conditionLengths[k].data();
+                c.formats = conditionFormats[k].data();
+                c.types = conditionTypes[k].data();
+                first.push_back(c);
+            }
+        }
+        steps.insert(steps.begin(), first.begin(), first.end());
+    }
+    std::vector<PgResult> all = pipeline(steps, withPending && !carried);
+    if (carried) {
+        for (size_t k = 0; k < carried; ++k) {
+            if (PQresultStatus(all[1 + k].get()) != PGRES_FATAL_ERROR) continue;
+            // A wait given up stays given up: the statement fails below.
+            if (abandoned_) break;
+            // Nothing of the transaction ran: the server forgets its start,
+            // and the transaction is here as it was before this statement
+            // (its commands and rows waiting), without that condition.
+            trip("ROLLBACK");
+            PgResult back(exchange("ROLLBACK"));
+            pending_ = sentPending;
+            deferred_ = heldBefore;
+            readSavepoint_ = readSavepointBefore;
+            afterExchange();
+            if (PQstatus(pg_) != CONNECTION_OK) raiseLinkLost();
+            Requirement r = std::move(requirements_[k]);
+            requirements_.erase(requirements_.begin() + static_cast<std::ptrdiff_t>(k));
+            // Its handler raises the statement's error, or lets it go on.
+            refuse(std::move(r));
+            return execBatch(asked, guardAsked, withPendingAsked, results);
+        }
+        // Asked with the BEGIN: they hold for the whole transaction.
+        if (!abandoned_) requirements_.clear();
+    }
     if (askXid && xidAt < all.size()) {
         const PgResult& x = all[xidAt];
         if (PQresultStatus(x.get()) == PGRES_TUPLES_OK && x.rows() == 1 && !x.isNull(0, 0)) {
@@ -2690,10 +2865,14 @@ bool PgConnection::unsentLevel(int level) {
 
 void PgConnection::commitLevel(int level) {
     boundary();
+    raiseIfRefused();
     // Ending a level ends the reads' savepoint made inside it.
     readSavepoint_ = false;
     if (session_ == Session::TransactionGone) raiseTransactionLost();
     if (level == 1) sendDeferred();
+    // A transaction that began nothing on the server by now wrote nothing:
+    // its conditions are not asked.
+    if (level == 1) requirements_.clear();
     if (deferredLost_)
         throw vb::Errore(jet::ErroreMotore,
                          QStringLiteral("Righe rifiutate dal server: la transazione può essere solo annullata."), QStringLiteral("dao"));
@@ -2748,6 +2927,7 @@ void PgConnection::settleCommit(const QByteArray& xid, int pid) {
     // new session.
     session_ = Session::Gone;
     pending_.clear();
+    requirements_.clear();
     transactionLevel = 0;
     // Nothing was written: nothing to keep or to lose.
     if (xid.isEmpty()) return;
@@ -2856,6 +3036,8 @@ void PgConnection::rollbackLevel(int level) {
         if (std::exchange(referenceWritten_, false)) ++references().writes;
         transactionEnded();
         keysEnded();
+        requirements_.clear();
+        refusal_.reset();
     }
     if (unsentLevel(level)) {
         if (level == 1) {
@@ -2898,6 +3080,8 @@ void PgConnection::lostRollback(int level) {
     pending_.removeIf([level](const Pending& p) { return p.level >= level; });
     transactionLevel = level - 1;
     if (level > 1) return;
+    requirements_.clear();
+    refusal_.reset();
     xid_.clear();
     deferred_.clear();
     deferredLost_ = false;
@@ -2932,6 +3116,22 @@ int dao::addSessionReopenedHandler(std::function<void(const QString& path)> hand
 void dao::removeSessionReopenedHandler(int id) { detail::reopenedHandlers().remove(id); }
 
 void dao::setSessionName(const QString& name) { detail::sessionName() = name.isEmpty() ? QStringLiteral("newZelvo") : name; }
+
+void dao::setSessionSettings(const QList<std::pair<QString, QString>>& settings) {
+    static const QRegularExpression kName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)?$"));
+    QList<std::pair<QByteArray, QByteArray>> sql;
+    for (const auto& [name, value] : settings) {
+        if (!kName.match(name).hasMatch() || value.contains(QChar(0))) throw vb::Errore(vb::err::ChiamataNonValida);
+        QString literal = value;
+        literal.replace(QLatin1Char('\''), QStringLiteral("''"));
+        sql.append({name.toUtf8(), "'" + literal.toUtf8() + "'"});
+    }
+    if (sql == detail::sessionSettings()) return;
+    detail::sessionSettings() = sql;
+    ++detail::settingsChanges();
+}
+
+void dao::setSessionQuestions(const QStringList& questions) { detail::sessionQuestions() = questions; }
 
 void dao::setServerWait(std::shared_ptr<ServerWait> wait) { detail::serverWait() = std::move(wait); }
 

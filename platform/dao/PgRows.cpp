@@ -525,6 +525,10 @@ vb::Variant PgConnection::sessionValue(const QString& sql, const Params& params)
     const PgResult r = exec(text.toUtf8(), params, nullptr, inTransaction(), {}, !acts);
     Connection::changed();
     if (inTransaction() && !select) ddlInTransaction_ = true;
+    return firstValue(r);
+}
+
+vb::Variant PgConnection::firstValue(const PgResult& r) const {
     if (r.rows() == 0 || r.columns() == 0) return vb::Variant::null();
     Arena arena;
     Cell c;

@@ -8,6 +8,7 @@
 #include "core/common/commonChiavi.h"
 #include "core/common/commonCodiceFiscale.h"
 #include "components/rete/Portachiavi.h"
+#include "tests/support/ErrorOf.h"
 #include "tests/support/FreshDatabase.h"
 #include "tests/support/ScratchProgramFolder.h"
 #include "tests/support/ServerRoles.h"
@@ -191,6 +192,115 @@ TEST_F(ReteTest, ASessionLostIsOpenedAgainByTheNextStatementWithItsLocksAndName)
     EXPECT_EQ(titolareDallAltra(5).postazione, QStringLiteral("UFFICIO1"));
 }
 
+// A write that carries the question of its filing's lock (a fourth
+// argument of RiservaPerScrittura, the number to raise): for a filing held
+// here it costs no round trip of its own, the write's BEGIN going with it.
+// A lock the session lost meanwhile without the program knowing, and that
+// another workstation took, lets nothing of the write through: the write
+// raises that number with "Pratica non più riservata", naming who took it,
+// and so does the rest of the transaction until it is rolled back; the
+// next write is refused at once. A lock lost that nobody took is taken
+// for the transaction, and the write goes through.
+TEST_F(ReteTest, AWriteCarriesTheQuestionOfItsLockAndAFilingLostMeanwhileGetsNothingWritten) {
+    Sessione& s = Sessione::corrente();
+    // Only the write asks in this case.
+    s.impostaIntervalloVerifica(600000);
+    dao::Database& d = db->db();
+    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
+    auto riserva = [&](long id) {
+        com::Args a{vb::Variant(id), vb::Variant(QStringLiteral("UFFICIO1")), vb::Variant(), vb::Variant(3260)};
+        return rete.call(QStringLiteral("RiservaPerScrittura"), a).toText();
+    };
+    auto scrivi = [&](long valore) {
+        d.execute(QStringLiteral("INSERT INTO PRATICHE VALUES (?)"), {vb::Variant(valore)}, dao::dbFailOnError);
+    };
+    auto scritte = [&](long valore) {
+        return d.sessionValue(QStringLiteral("SELECT count(*) FROM pratiche WHERE idpratica = ?::integer"), {vb::Variant(valore)}).toLong();
+    };
+    // The program's session lets go of the filing's lock by itself, as one
+    // that the server replaced would not hold it.
+    auto lasciaSenzaSaperlo = [&](long id) {
+        d.sessionValue(QStringLiteral("SELECT pg_advisory_unlock(((SELECT n.oid FROM pg_namespace n WHERE n.nspname = ?)::bigint << 32) | "
+                                      "?::bigint)"),
+                       {vb::Variant(s.schema()), vb::Variant(static_cast<long long>(id))});
+    };
+    ASSERT_TRUE(apri(21));
+    ASSERT_TRUE(apri(22));
+
+    ws->beginTrans();
+    const long long prima = dao::serverStatements();
+    EXPECT_EQ(riserva(21), QString());
+    EXPECT_EQ(dao::serverStatements() - prima, 0) << "nothing asked yet";
+    scrivi(100);
+    EXPECT_EQ(dao::serverStatements() - prima, 1) << "the question goes with the write";
+    ws->commitTrans();
+    EXPECT_EQ(scritte(100), 1);
+
+    // Lost to another workstation.
+    lasciaSenzaSaperlo(21);
+    ASSERT_EQ(altra->blocca(21, nullptr, nullptr), Sessione::Esito::concessa);
+    ws->beginTrans();
+    EXPECT_EQ(riserva(21), QString());
+    long numero = 0;
+    QString testo;
+    try {
+        scrivi(101);
+    } catch (const vb::Errore& e) {
+        numero = e.number();
+        testo = e.description();
+    }
+    EXPECT_EQ(numero, 3260);
+    EXPECT_TRUE(testo.startsWith(QStringLiteral("Pratica non più riservata: la pratica 21 è stata aperta nel frattempo dalla postazione "
+                                                "UFFICIO2.")))
+        << testo.toStdString();
+    EXPECT_EQ(testsupport::errorOf([&] { scrivi(102); }), 3260);
+    EXPECT_EQ(testsupport::errorOf([&] { ws->commitTrans(); }), 3260);
+    ws->rollback();
+    EXPECT_EQ(scritte(101) + scritte(102), 0) << "nothing written";
+    EXPECT_FALSE(s.tiene(21));
+    ws->beginTrans();
+    EXPECT_TRUE(riserva(21).startsWith(QStringLiteral("Pratica non più riservata"))) << "refused at once from now on";
+    ws->rollback();
+
+    // Lost, and free: taken for the transaction, and held here again once looked at.
+    lasciaSenzaSaperlo(22);
+    EXPECT_FALSE(titolareDallAltra(22).bloccata);
+    ws->beginTrans();
+    EXPECT_EQ(riserva(22), QString());
+    scrivi(103);
+    ws->commitTrans();
+    EXPECT_EQ(scritte(103), 1);
+    EXPECT_TRUE(s.tiene(22));
+    s.verifica();
+    EXPECT_EQ(titolareDallAltra(22).postazione, QStringLiteral("UFFICIO1"));
+}
+
+// The program's session, begun after Init as the program opens its
+// database, carries the workstation's name and the server's keepalives from
+// its first round trip, and the main window's menu asks nothing more of the
+// server (the question who else may connect went with that round trip); a
+// filing opened then costs its lock alone.
+TEST_F(ReteTest, TheSessionBegunAfterInitIsNamedWithItsKeepalivesAndTheMenuAsksNothing) {
+    // The fixture's database was opened before Init: opened again, as the program opens it.
+    dao::dbEngine().workspace(0)->close();
+    rete.Init(cartella.path(), cartella.path(QStringLiteral("LIB/zelvonew.ini")));
+    db->db();
+    com::Args elenco{vb::Variant()};
+    const long long prima = dao::serverStatements();
+    EXPECT_TRUE(rete.call(QStringLiteral("ElencaOperazioni"), elenco).toBool());
+    EXPECT_EQ(dao::serverStatements() - prima, 0);
+    EXPECT_EQ(db->db()
+                  .sessionValue(QStringLiteral("SELECT current_setting('application_name') || ' ' || string_agg(setting, ' ' ORDER BY name) "
+                                               "FROM pg_settings WHERE name IN ('tcp_keepalives_idle', 'tcp_keepalives_interval', "
+                                               "'tcp_keepalives_count', 'tcp_user_timeout')"))
+                  .toText(),
+              QStringLiteral("newZelvo UFFICIO1 3 15 5 30000"));
+    const long long apertura = dao::serverStatements();
+    ASSERT_TRUE(apri(31));
+    EXPECT_EQ(dao::serverStatements() - apertura, 1);
+    EXPECT_EQ(titolareDallAltra(31).postazione, QStringLiteral("UFFICIO1"));
+}
+
 TEST_F(ReteTest, TheOperationsSayWhoHoldsAFilingAndWhoIsConnected) {
     com::Args elenco{vb::Variant()};
     EXPECT_TRUE(rete.call(QStringLiteral("ElencaOperazioni"), elenco).toBool());
@@ -328,9 +438,15 @@ TEST_F(ReteTest, TheOfficeIsToldWhenOtherRolesMayConnect) {
                 verifica.contains(QStringLiteral("REVOKE CONNECT ON DATABASE ") + base + QStringLiteral(" FROM PUBLIC; GRANT CONNECT ON DATABASE ") +
                                   base + QStringLiteral(" TO zelvo_prova;")))
         << verifica.toStdString();
+    // The main window's menu: as the program's session, begun after Init
+    // (as the program opens its database), answered when it began.
+    dao::dbEngine().workspace(0)->close();
+    db->db();
     com::Args elenco{vb::Variant()};
     boxes->answer(ui::vbOK, QStringLiteral("possono collegarsi tutti i ruoli del server (PUBLIC)"));
+    const long long prima = dao::serverStatements();
     EXPECT_TRUE(rete.call(QStringLiteral("ElencaOperazioni"), elenco).toBool());
+    EXPECT_LE(dao::serverStatements() - prima, 1) << "the session named, at most: the question was asked as it began";
     EXPECT_EQ(boxes->pending(), 0);
     const int mostrate = static_cast<int>(boxes->shown().size());
     EXPECT_TRUE(rete.call(QStringLiteral("ElencaOperazioni"), elenco).toBool());

@@ -26,6 +26,7 @@
 
 namespace {
 
+using daotest::errorOf;
 using daotest::scalar;
 using support::FreshDatabase;
 using vb::Variant;
@@ -398,6 +399,190 @@ TEST_F(RoundTrips, ReadsAskedTogetherTravelInOneRoundTripAndAnswerTheirOpens) {
     EXPECT_EQ(giri([&] { db().readTogether({{pratica, {Variant(2)}}}); }), 0);
     EXPECT_EQ(scalar(db(), pratica, {Variant(2)}).toText(), QStringLiteral("C"));
     ws->commitTrans();
+}
+
+// A condition of a transaction's writes (requireWithBegin) goes with its
+// BEGIN, in the round trip of its first write; one that does not hold lets
+// nothing of the transaction run, and what its handler raises is raised by
+// the statement, the rest of the transaction and its commit until the
+// rollback; a handler that returns lets the statement go on. It is asked at
+// once outside a transaction, in one begun on the server and on a local
+// file, and not at all by a transaction that writes nothing.
+TEST_F(RoundTrips, AConditionOfTheWritesGoesWithTheBeginAndOneThatFailsLetsNothingRunUntilTheRollback) {
+    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
+    auto codice = [&] { return scalar(db(), QStringLiteral("SELECT Codice FROM Pratiche WHERE ID = 1")).toText(); };
+    auto scrivi = [&](const char* c) {
+        db().execute(QStringLiteral("UPDATE Pratiche SET Codice = ? WHERE ID = 1"), {Variant(QString::fromLatin1(c))}, dao::dbFailOnError);
+    };
+    int rifiutate = 0;
+    auto rifiuta = [&] {
+        ++rifiutate;
+        throw vb::Errore(3260, QStringLiteral("rifiutata"), QStringLiteral("prova"));
+    };
+    if (!support::serverMode()) {
+        ws->beginTrans();
+        EXPECT_EQ(errorOf([&] { db().requireWithBegin(QStringLiteral("SELECT 1 = 0"), {}, rifiuta); }), 3260) << "asked at once";
+        db().requireWithBegin(QStringLiteral("SELECT 1 = ?"), {Variant(1)}, rifiuta);
+        ws->rollback();
+        EXPECT_EQ(rifiutate, 1);
+        return;
+    }
+    const QString condizione = QStringLiteral("SELECT current_setting('dao.prova', true) = ?");
+    const dao::Params si{Variant(QStringLiteral("si"))};
+    auto imposta = [&](const char* v) {
+        db().sessionValue(QStringLiteral("SELECT set_config('dao.prova', ?, false)"), {Variant(QString::fromLatin1(v))});
+    };
+    imposta("si");
+    ws->beginTrans();
+    EXPECT_EQ(giri([&] { db().requireWithBegin(condizione, si, rifiuta); }), 0);
+    EXPECT_EQ(giri([&] { scrivi("B"); }), 1) << "with the BEGIN";
+    EXPECT_EQ(giri([&] { ws->commitTrans(); }), 1);
+    EXPECT_EQ(codice(), QStringLiteral("B"));
+
+    // Not holding: nothing of it is written, and the transaction only rolls back.
+    imposta("no");
+    ws->beginTrans();
+    ws->beginTrans();
+    db().requireWithBegin(condizione, si, rifiuta);
+    EXPECT_EQ(errorOf([&] { scrivi("C"); }), 3260);
+    EXPECT_EQ(errorOf([&] { scrivi("D"); }), 3260) << "the rest of the transaction";
+    EXPECT_EQ(errorOf([&] { ws->commitTrans(); }), 3260);
+    ws->rollback();
+    ws->rollback();
+    EXPECT_EQ(rifiutate, 1);
+    EXPECT_EQ(codice(), QStringLiteral("B"));
+
+    // A handler that mends it lets the statement go on, and the rest after it.
+    ws->beginTrans();
+    db().requireWithBegin(condizione, si, [&] {
+        ++rifiutate;
+        imposta("si");
+    });
+    scrivi("E");
+    scrivi("F");
+    ws->commitTrans();
+    EXPECT_EQ(rifiutate, 2);
+    EXPECT_EQ(codice(), QStringLiteral("F"));
+
+    // Asked at once outside a transaction and in one begun on the server;
+    // a transaction that writes nothing asks nothing.
+    imposta("no");
+    int dette = 0;
+    auto conta = [&] { ++dette; };
+    EXPECT_EQ(giri([&] { db().requireWithBegin(condizione, si, conta); }), 1);
+    EXPECT_EQ(dette, 1);
+    EXPECT_EQ(giri([&] {
+                  ws->beginTrans();
+                  db().requireWithBegin(condizione, si, conta);
+                  ws->beginTrans();
+                  ws->commitTrans();
+                  ws->commitTrans();
+              }),
+              0);
+    EXPECT_EQ(dette, 1);
+    ws->beginTrans();
+    scrivi("G");
+    db().requireWithBegin(condizione, si, conta);
+    EXPECT_EQ(dette, 2);
+    ws->commitTrans();
+    EXPECT_EQ(codice(), QStringLiteral("G"));
+
+    // A change of the schema asks it first, and is refused as a write.
+    ws->beginTrans();
+    db().requireWithBegin(condizione, si, rifiuta);
+    EXPECT_EQ(errorOf([&] { db().execute(QStringLiteral("CREATE TABLE Nuova (X LONG)")); }), 3260);
+    ws->rollback();
+    EXPECT_NE(errorOf([&] { scalar(db(), QStringLiteral("SELECT COUNT(*) FROM Nuova")); }), 0) << "nothing made";
+    EXPECT_EQ(rifiutate, 3);
+
+    // Rows held back go with the BEGIN too, and wait again with the
+    // transaction when the condition does not hold.
+    imposta("no");
+    auto rs = db().openRecordset(QStringLiteral("SELECT * FROM Pratiche WHERE ID = 0"), dao::dbOpenDynaset);
+    ws->beginTrans();
+    {
+        dao::HeldInserts tenute(db());
+        db().requireWithBegin(condizione, si, [&] {
+            ++rifiutate;
+            imposta("si");
+        });
+        for (int id : {40, 41}) {
+            rs->addNew();
+            rs->setValue(QStringLiteral("ID"), Variant(id));
+            rs->setValue(QStringLiteral("Codice"), Variant(QStringLiteral("T")));
+            rs->update();
+        }
+        scrivi("H");
+    }
+    ws->commitTrans();
+    EXPECT_EQ(rifiutate, 4);
+    EXPECT_EQ(scalar(db(), QStringLiteral("SELECT COUNT(*) FROM Pratiche WHERE Codice = 'T'")).toLong(), 2);
+
+    // Asked on the session that writes: one lost before the transaction sent
+    // anything is opened again, and asked there (its settings gone with it).
+    const long pid = db().serverProcess();
+    EXPECT_EQ(pid, db().sessionValue(QStringLiteral("SELECT pg_backend_pid()")).toLong());
+    dao::WorkspacePtr altre = dao::dbEngine().createWorkspace(QStringLiteral("ALTRE"));
+    dao::DatabasePtr altra = altre->openDatabase(f.path(), f.connect());
+    ws->beginTrans();
+    db().requireWithBegin(condizione, si, rifiuta);
+    ASSERT_TRUE(altra->sessionValue(QStringLiteral("SELECT pg_terminate_backend(?::integer, 5000)"), {Variant(pid)}).toBool());
+    EXPECT_EQ(errorOf([&] { scrivi("I"); }), 3260);
+    ws->rollback();
+    EXPECT_NE(db().serverProcess(), pid) << "a new session";
+    EXPECT_EQ(rifiutate, 5);
+    EXPECT_EQ(codice(), QStringLiteral("H"));
+    altre->close();
+}
+
+// What the program gives every session to begin with goes in the round trip
+// that begins it: its name, its settings, its questions, whose answers are
+// taken once; whether a session began as the program names it now is told
+// without asking, and so is its server process. A question that fails
+// leaves the session begun step by step, unanswered.
+TEST_F(RoundTrips, TheProgramsNameSettingsAndQuestionsGoWithTheRoundTripThatBeginsASession) {
+    if (!support::serverMode()) {
+        EXPECT_EQ(db().serverProcess(), 0);
+        EXPECT_FALSE(db().sessionBeganAs(QStringLiteral("newZelvo")));
+        EXPECT_FALSE(db().takeSessionStartAnswer(QStringLiteral("SELECT 1")).has_value());
+        return;
+    }
+    struct Fine {
+        ~Fine() {
+            dao::setSessionName(QString());
+            dao::setSessionSettings({});
+            dao::setSessionQuestions({});
+        }
+    } fine;
+    const QString domanda = QStringLiteral("SELECT current_setting('application_name') || ' ' || current_setting('dao.prova')");
+    dao::setSessionName(QStringLiteral("newZelvo PROVA"));
+    dao::setSessionSettings({{QStringLiteral("dao.prova"), QStringLiteral("l'altra")}});
+    dao::setSessionQuestions({domanda});
+    EXPECT_EQ(errorOf([] { dao::setSessionSettings({{QStringLiteral("x; RESET ALL"), QStringLiteral("1")}}); }), 5);
+    dao::WorkspacePtr altro = dao::dbEngine().createWorkspace(QStringLiteral("ALTRO"));
+    dao::DatabasePtr b;
+    EXPECT_EQ(giri([&] { b = altro->openDatabase(f.path(), f.connect()); }), 1) << "begun in one round trip";
+    EXPECT_EQ(giri([&] {
+                  EXPECT_TRUE(b->sessionBeganAs(QStringLiteral("newZelvo PROVA")));
+                  EXPECT_FALSE(b->sessionBeganAs(QStringLiteral("newZelvo ALTRA")));
+                  const std::optional<Variant> risposta = b->takeSessionStartAnswer(domanda);
+                  ASSERT_TRUE(risposta.has_value());
+                  EXPECT_EQ(risposta->toText(), QStringLiteral("newZelvo PROVA l'altra"));
+                  EXPECT_FALSE(b->takeSessionStartAnswer(domanda).has_value()) << "taken once";
+              }),
+              0);
+    EXPECT_EQ(b->serverProcess(), b->sessionValue(QStringLiteral("SELECT pg_backend_pid()")).toLong());
+    // Settings changed since: it began otherwise.
+    dao::setSessionSettings({{QStringLiteral("dao.prova"), QStringLiteral("terza")}});
+    EXPECT_FALSE(b->sessionBeganAs(QStringLiteral("newZelvo PROVA")));
+    b->close();
+
+    dao::setSessionQuestions({QStringLiteral("SELECT 1 / (SELECT count(*) - count(*) FROM pg_database)")});
+    dao::DatabasePtr c = altro->openDatabase(f.path(), f.connect());
+    EXPECT_TRUE(c->sessionBeganAs(QStringLiteral("newZelvo PROVA")));
+    EXPECT_EQ(c->sessionValue(QStringLiteral("SELECT current_setting('dao.prova')")).toText(), QStringLiteral("terza"));
+    EXPECT_FALSE(c->takeSessionStartAnswer(QStringLiteral("SELECT 1 / (SELECT count(*) - count(*) FROM pg_database)")).has_value());
+    altro->close();
 }
 
 // Every road of a write through this process: the next read sees it.
