@@ -193,16 +193,19 @@ void Pratica::setStato(const QString& IDPostazione, const QString& File_Ini, int
 
 QString Pratica::FormaGiuridicaImpresa() { return FormaGiuridicaImpresa(db(), id_); }
 
+QString Pratica::sqlPratica() { return QStringLiteral("SELECT * FROM PRATICHE WHERE IDPratica = ?"); }
+
+QString Pratica::sqlFormaGiuridicaS2() {
+    return QStringLiteral("SELECT S.codiceFormaGiuridica FROM MODULO_S2 AS S INNER JOIN MODULI_X_PRATICHE AS M "
+                          "ON S.IDMODULO_S2 = M.IDModulo WHERE M.IDPratica = ? AND M.codiceModulo = '4'");
+}
+
 QString Pratica::FormaGiuridicaImpresa(dao::Database& d, long id) {
     QString forma;
-    auto rs = d.openRecordset(QStringLiteral("SELECT * FROM PRATICHE WHERE IDPratica = ?"), dao::Params{vb::Variant(id)},
-                              dao::dbOpenSnapshot);
+    auto rs = d.openRecordset(sqlPratica(), dao::Params{vb::Variant(id)}, dao::dbOpenSnapshot);
     if (!rs->eof()) forma = Stringa::TrimMaiuscolo(rs->value(QStringLiteral("FormaGiuridica")));
     rs->close();
-    auto s2 = d.openRecordset(
-        QStringLiteral("SELECT S.codiceFormaGiuridica FROM MODULO_S2 AS S INNER JOIN MODULI_X_PRATICHE AS M "
-                       "ON S.IDMODULO_S2 = M.IDModulo WHERE M.IDPratica = ? AND M.codiceModulo = '4'"),
-        dao::Params{vb::Variant(id)}, dao::dbOpenSnapshot);
+    auto s2 = d.openRecordset(sqlFormaGiuridicaS2(), dao::Params{vb::Variant(id)}, dao::dbOpenSnapshot);
     if (!s2->eof()) {
         const vb::Variant codice = s2->fields(0).value();
         if (!Stringa::StringaVuota(codice)) forma = Stringa::TrimMaiuscolo(codice);

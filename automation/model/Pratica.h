@@ -150,6 +150,9 @@ public:
     QString FormaGiuridicaImpresa();
     // The same for the filing id of db, without an object (nor its members).
     static QString FormaGiuridicaImpresa(dao::Database& db, long id);
+    // Its two queries (the filing's id each).
+    static QString sqlPratica();
+    static QString sqlFormaGiuridicaS2();
     long IDRiepilogo();
     bool Quote();
     QString PercorsoDiScarico();

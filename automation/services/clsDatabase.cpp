@@ -145,6 +145,8 @@ void clsDatabase::ScriviCampo(dao::Recordset& rsTabella, const QString& nomeCamp
     }
 }
 
+QString sqlModuloBase() { return QStringLiteral("SELECT CodiceModulo FROM Moduli_X_Pratiche WHERE IdPratica = ? AND ModuloBase <> 0"); }
+
 QString EstraiCodiceControllo(const dao::DatabasePtr& dbZelvo, dao::Recordset& modulo, bool display) {
     const QString titolo = QStringLiteral("EstraiCodiceControllo");
     auto avviso = [&](const QString& testo) {
@@ -160,9 +162,7 @@ QString EstraiCodiceControllo(const dao::DatabasePtr& dbZelvo, dao::Recordset& m
         const long padre = modulo.value(QStringLiteral("IDPadreModPrat")).toLong();
         QString codicePadre;
         dao::RecordsetPtr rs =
-            padre == 0 ? db.openRecordset(QStringLiteral("SELECT CodiceModulo FROM Moduli_X_Pratiche WHERE IdPratica = ? "
-                                                         "AND ModuloBase <> 0"),
-                                          dao::Params{pratica}, dao::dbOpenSnapshot)
+            padre == 0 ? db.openRecordset(sqlModuloBase(), dao::Params{pratica}, dao::dbOpenSnapshot)
                        : db.openRecordset(QStringLiteral("SELECT CodiceModulo FROM Moduli_X_Pratiche WHERE IdPratica = ? "
                                                          "AND IdModxPratica = ?"),
                                           dao::Params{pratica, vb::Variant(padre)}, dao::dbOpenSnapshot);

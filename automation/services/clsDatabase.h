@@ -68,6 +68,9 @@ public:
 };
 
 // The control code of one module row of a filing (see LeggiCodiceControllo).
+// Of a module without a parent, the code of its parent is the filing's base
+// form, read by sqlModuloBase (the filing's id).
+QString sqlModuloBase();
 QString EstraiCodiceControllo(const dao::DatabasePtr& db, dao::Recordset& modulo, bool display);
 
 }  // namespace newZelvoDll3

@@ -100,15 +100,19 @@ std::optional<RigaAnagrafica> LeggiRigaAnagrafica(const QString& tipo, const QSt
     return r;
 }
 
+QString sqlModuloBasePratica() {
+    return QStringLiteral("SELECT idModulo, codiceModulo FROM MODULI_X_PRATICHE WHERE idPratica = ? AND moduloBase <> 0");
+}
+
+QString sqlFormaGiuridicaPratica() { return QStringLiteral("SELECT FormaGiuridica FROM PRATICHE WHERE idPratica = ?"); }
+
 QString LeggiFormaGiuridicaPratica(long idPratica, QString& modelloBase, bool ignoraS2) {
-    auto base = dati::dbZelvo().openRecordset(
-        QStringLiteral("SELECT idModulo, codiceModulo FROM MODULI_X_PRATICHE WHERE idPratica = ? AND moduloBase <> 0"),
-        {vb::Variant(idPratica)}, dao::dbOpenSnapshot);
+    auto base = dati::dbZelvo().openRecordset(sqlModuloBasePratica(), {vb::Variant(idPratica)}, dao::dbOpenSnapshot);
     if (base->value(QStringLiteral("codiceModulo")).toText() == QLatin1String("4")) modelloBase = QStringLiteral("S2");
     const vb::Variant idModulo(base->value(QStringLiteral("idModulo")).toLong());
 
     QString forma =
-        valore(QStringLiteral("SELECT FormaGiuridica FROM PRATICHE WHERE idPratica = ?"), vb::Variant(idPratica))
+        valore(sqlFormaGiuridicaPratica(), vb::Variant(idPratica))
             .toText();
     if (modelloBase != QLatin1String("S2")) {
         if (modelloBase == QLatin1String("B") && forma.isEmpty()) {

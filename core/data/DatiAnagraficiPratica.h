@@ -88,5 +88,9 @@ void CaricaDatiAnagraficiDaArchivio(Dati& dati, const QString& tipo, const QStri
 // form of its own, the B row's fills it. A filing without a base-form row, or
 // a missing PRATICHE, MODULO_S2 or MODULO_B row raises 3021.
 QString LeggiFormaGiuridicaPratica(long idPratica, QString& modelloBase, bool ignoraS2);
+// Its first two queries (the filing's id each): the base form's row, the
+// filing's legal form.
+QString sqlModuloBasePratica();
+QString sqlFormaGiuridicaPratica();
 
 }  // namespace DatiAnagraficiPratica

@@ -1,6 +1,7 @@
 #include "desktop/framework/GestioneRiquadri.h"
 #include "desktop/framework/MessaggiTrattenuti.h"
 
+#include "automation/model/Pratica.h"
 #include "automation/model/clsDatiAnagrafici.h"
 #include "automation/services/clsDatabase.h"
 #include "core/common/Globali.h"
@@ -30,6 +31,32 @@ dao::Database& dbStati() {
 }
 
 bool veroStati(const vb::Variant& v) { return !v.isNull() && !v.isEmpty() && v.toBool(); }
+
+QString sqlImpresaPratica() { return QStringLiteral("SELECT ImpresaSoggetto FROM PRATICHE WHERE IDPratica = ?"); }
+
+// What the lists of the filing's modules read of the filing and of each
+// module's row, read together (one round trip on a server).
+void leggiInAnticipo(dao::Database& db, long idPratica, dao::Recordset& moduli) {
+    if (!db.onServer()) return;
+    const dao::Params pratica{vb::Variant(idPratica)};
+    std::vector<std::pair<QString, dao::Params>> letture{
+        {sqlImpresaPratica(), pratica},
+        {newZelvoDll3::sqlModuloBase(), pratica},
+        {newZelvoDll3::Pratica::sqlPratica(), pratica},
+        {newZelvoDll3::Pratica::sqlFormaGiuridicaS2(), pratica},
+        {DatiAnagraficiPratica::sqlModuloBasePratica(), pratica},
+        {DatiAnagraficiPratica::sqlFormaGiuridicaPratica(), pratica},
+    };
+    for (; !moduli.eof(); moduli.moveNext()) {
+        const vb::Variant sotto = moduli.value(QStringLiteral("ID_SottoModulo"));
+        const bool sottoModulo = !sotto.isNull() && sotto.toLong() != 0;
+        const long id = sottoModulo ? sotto.toLong() : moduli.value(QStringLiteral("IDModulo")).toLong();
+        letture.emplace_back(RegoleRiquadri::sqlRigaModulo(sottoModulo),
+                             dao::Params{vb::Variant(idPratica), vb::Variant(id), moduli.value(QStringLiteral("CodiceModulo")).toText()});
+    }
+    if (!moduli.bof() || !moduli.eof()) moduli.moveFirst();
+    db.readTogether(letture);
+}
 
 dao::Params chiaveModulo(long p, long i, const QString& m) { return dao::Params{vb::Variant(p), vb::Variant(i), m}; }
 
@@ -81,8 +108,7 @@ void RegoleRiquadri::creaListaRiquadri(long idPratica, long idModulo, const QStr
     // A company registered without a tax code has panel 1 of S1 forbidden.
     QString impresa;
     {
-        auto rs = db.openRecordset(QStringLiteral("SELECT ImpresaSoggetto FROM PRATICHE WHERE IDPratica = ?"),
-                                   dao::Params{vb::Variant(idPratica)}, dao::dbOpenSnapshot);
+        auto rs = db.openRecordset(sqlImpresaPratica(), dao::Params{vb::Variant(idPratica)}, dao::dbOpenSnapshot);
         if (!rs->eof()) impresa = rs->value(QStringLiteral("ImpresaSoggetto")).toText();
     }
     newZelvoDll3::clsDatiAnagrafici dati;
@@ -241,6 +267,7 @@ void CreaListaRiquadriPratica(long idPratica, const QString& modo) {
                                       dao::Params{vb::Variant(idPratica)}, dao::dbOpenSnapshot);
         if (!stati->eof()) return;
     }
+    leggiInAnticipo(db, idPratica, *moduli);
     // The whole filing's list or none: a list cut short (a full disk) would
     // never be completed, since a filing with any panel state has its list.
     // Its notices are shown once the transaction is over.

@@ -10,11 +10,14 @@ namespace {
 bool veroRegole(const vb::Variant& v) { return !v.isNull() && !v.isEmpty() && v.toBool(); }
 }  // namespace
 
+QString sqlRigaModulo(bool sottoModulo) {
+    return QStringLiteral("SELECT * FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND ") +
+           (sottoModulo ? QStringLiteral("ID_SottoModulo") : QStringLiteral("IDModulo")) + QStringLiteral(" = ? AND CodiceModulo = ?");
+}
+
 dao::RecordsetPtr rigaModulo(dao::Database& db, long idPratica, long idModulo, const QString& codiceModulo,
                              bool sottoModulo) {
-    return db.openRecordset(QStringLiteral("SELECT * FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND ") +
-                                (sottoModulo ? QStringLiteral("ID_SottoModulo") : QStringLiteral("IDModulo")) +
-                                QStringLiteral(" = ? AND CodiceModulo = ?"),
+    return db.openRecordset(sqlRigaModulo(sottoModulo),
                             dao::Params{vb::Variant(idPratica), vb::Variant(idModulo), codiceModulo},
                             dao::dbOpenSnapshot);
 }

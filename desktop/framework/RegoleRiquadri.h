@@ -43,7 +43,9 @@ struct StatoNuovo {
     QMap<QString, bool> colonne;
 };
 
-// The module's row, by IDModulo or (a sub-module) by ID_SottoModulo.
+// The module's row, by IDModulo or (a sub-module) by ID_SottoModulo; its
+// query (filing, module, code).
+QString sqlRigaModulo(bool sottoModulo);
 dao::RecordsetPtr rigaModulo(dao::Database& db, long idPratica, long idModulo, const QString& codiceModulo,
                              bool sottoModulo);
 // The panel rules of a rule set, in Coord_Y order.

@@ -17,6 +17,8 @@
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <optional>
 
@@ -51,6 +53,24 @@ struct Cammino {
 
 enum class Variante { Validazione, Vuoto };
 
+// The query of the rows of the form (by its key, chiave the rule's table's
+// column for it) that a run of an INT P's appointments or of the RP's
+// documents opens; empty for the others, opened by their key alone.
+QString sqlRigheModulo(const Regola& r, const QString& chiave) {
+    const QString& x = r.Coord_X;
+    if (x == QLatin1String("P") && r.Coord_Z > 10 && (r.Coord_Y == 3 || r.Coord_Y == 23)) {
+        const QString primaria = chiavePrimaria(r.Tabella);
+        return QStringLiteral("SELECT * FROM ") + sqlTabella(r.Tabella) + QStringLiteral(" WHERE ") + sqlColonna(r.Tabella, chiave) +
+               QStringLiteral(" = ? AND altraCarica = 0") +
+               (primaria.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + sqlColonna(r.Tabella, primaria));
+    }
+    if (x == QLatin1String("P") && r.Coord_Z > 10 && (r.Coord_Y == 7 || (r.Coord_Y == 27 && r.Coord_Z > 110)))
+        return QStringLiteral("SELECT * FROM ") + sqlTabella(r.Tabella) + QStringLiteral(" WHERE ") + sqlColonna(r.Tabella, chiave) +
+               QStringLiteral(" = ? AND altraCarica <> 0");
+    if (x == QLatin1String("O")) return QStringLiteral("SELECT * FROM MODULO_RP WHERE IDMODULO_RP = ? ORDER BY IDInterno");
+    return QString();
+}
+
 bool stessaTabella(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 // Opens the level of the run that begins at regole[i] (its table the walk's
@@ -79,19 +99,8 @@ bool apriLivello(Cammino& s, const Regole& regole, size_t i, long chiaveModulo, 
             s.righe[2] = s.righe[1]->eof()
                              ? righeDati(QStringLiteral("SELECT * FROM ") + sqlTabella(s.tabella) + QStringLiteral(" WHERE 1 = 0"), {})
                              : righeChiave(s.tabella, chiave, s.righe[1]->value(chiave));
-        } else if (x == QLatin1String("P") && r.Coord_Z > 10 && (r.Coord_Y == 3 || r.Coord_Y == 23)) {
-            const QString primaria = chiavePrimaria(s.tabella);
-            s.righe[s.livello] = righeDati(QStringLiteral("SELECT * FROM ") + sqlTabella(s.tabella) + QStringLiteral(" WHERE ") +
-                                               sqlColonna(s.tabella, chiave) + QStringLiteral(" = ? AND altraCarica = 0") +
-                                               (primaria.isEmpty() ? QString()
-                                                                   : QStringLiteral(" ORDER BY ") + sqlColonna(s.tabella, primaria)),
-                                           modulo);
-        } else if (x == QLatin1String("P") && r.Coord_Z > 10 && (r.Coord_Y == 7 || (r.Coord_Y == 27 && r.Coord_Z > 110))) {
-            s.righe[s.livello] = righeDati(QStringLiteral("SELECT * FROM ") + sqlTabella(s.tabella) + QStringLiteral(" WHERE ") +
-                                               sqlColonna(s.tabella, chiave) + QStringLiteral(" = ? AND altraCarica <> 0"),
-                                           modulo);
-        } else if (x == QLatin1String("O")) {
-            s.righe[s.livello] = righeDati(QStringLiteral("SELECT * FROM MODULO_RP WHERE IDMODULO_RP = ? ORDER BY IDInterno"), modulo);
+        } else if (const QString sql = sqlRigheModulo(r, chiave); !sql.isEmpty()) {
+            s.righe[s.livello] = righeDati(sql, modulo);
         } else {
             s.righe[s.livello] = righeChiave(s.tabella, chiave, vb::Variant(chiaveModulo));
         }
@@ -310,6 +319,31 @@ bool ValidazioneRiquadro(const dao::DatabasePtr& db, const QString& codiceContro
         mostraErrore(QStringLiteral("ValidazioneRiquadro"), e, mostraMessaggi);
         return false;
     }
+}
+
+void LeggiRiquadriInAnticipo(const dao::DatabasePtr& db, const QString& codiceControllo, const QString& x,
+                             const QList<long>& riquadri, long chiaveModulo) {
+    if (!db || !db->onServer()) return;
+    std::vector<std::pair<QString, dao::Params>> letture;
+    QSet<QString> chieste;
+    for (long y : riquadri) {
+        for (const Regola& r : regoleDelRiquadro(codiceControllo, x, y)) {
+            if (r.Coord_Z == 0 || r.Tabella.isEmpty()) continue;
+            try {
+                const QString chiave = nomeID(r.Tabella, r.Coord_X, false);
+                if (chiave.isEmpty()) continue;
+                QString sql = sqlRigheModulo(r, chiave);
+                if (sql.isEmpty()) sql = sqlChiave(r.Tabella, chiave);
+                if (!chieste.contains(sql)) {
+                    chieste.insert(sql);
+                    letture.emplace_back(sql, dao::Params{vb::Variant(chiaveModulo)});
+                }
+            } catch (const vb::Errore&) {
+                // A table or column the schema lacks: the walk says so where it opens it.
+            }
+        }
+    }
+    db->readTogether(letture);
 }
 
 bool RiquadroVuoto(const dao::DatabasePtr& db, const QString& codiceControllo, const QString& coordinata,

@@ -548,8 +548,14 @@ public:
     // Queries (SQL text and parameters) the caller is about to open as
     // snapshots: on a server, those whose results the connection keeps (see
     // above) and does not hold now are read together in one round trip and
-    // kept, so that opening them then sends nothing. A query that fails here
-    // is left for its own open to raise. A local file reads nothing ahead.
+    // kept, so that opening them then sends nothing. Inside a transaction
+    // begun on the server (where a read of other tables is not kept) the
+    // queries are read as well, with the rows held back (holdInserts) ahead
+    // of them, and given to the opens that follow in the same action while
+    // none of the tables a query names is written and no level of the
+    // transaction rolls back; the transaction's end drops them. A query that
+    // fails here is left for its own open to raise. A local file reads
+    // nothing ahead.
     void readTogether(const std::vector<std::pair<QString, Params>>& queries);
 
 private:
