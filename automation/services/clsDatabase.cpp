@@ -37,10 +37,11 @@ clsDatabase::clsDatabase() {
     });
 }
 
+QString clsDatabase::sqlVersioni() { return QStringLiteral("SELECT * FROM versioneSPECIFICHE ORDER BY ID DESC"); }
+
 long clsDatabase::IDVersioneSpec(const dao::DatabasePtr& MyDb) {
     try {
-        auto rs = aperto(MyDb).openRecordset(QStringLiteral("SELECT * FROM versioneSPECIFICHE ORDER BY ID DESC"),
-                                     dao::dbOpenSnapshot);
+        auto rs = aperto(MyDb).openRecordset(sqlVersioni(), dao::dbOpenSnapshot);
         const vb::Variant id = rs->value(QStringLiteral("Id"));
         return id.isNull() ? 0 : id.toLong();
     } catch (const std::exception&) {

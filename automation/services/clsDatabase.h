@@ -44,6 +44,8 @@ class clsDatabase : public com::DispatchObject {
 public:
     clsDatabase();
     long IDVersioneSpec(const dao::DatabasePtr& MyDb);
+    // Its query.
+    static QString sqlVersioni();
     QString VersioneSpecifica(const dao::DatabasePtr& MyDb);
     void setDB(const dao::DatabasePtr& db);
     long GeneraIDTabella(const dao::DatabasePtr& MyDb, const QString& nomeTabella, const QString& campoChiave,

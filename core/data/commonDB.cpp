@@ -202,10 +202,14 @@ short LeggiTipoModuloBase(const QString& IDPratica) {
     return rs->value(QStringLiteral("tipoModulo")).toInteger();
 }
 
+QString sqlNomeTabella() {
+    return QStringLiteral("SELECT NomeTabella, NomeCampoChiave FROM CODIFICA_MODULO WHERE Identificativo = ?");
+}
+
+QString sqlNomeCampoChiave() { return QStringLiteral("SELECT NomeCampoChiave FROM CODIFICA_MODULO WHERE Identificativo = ?"); }
+
 QString LeggiNomeTabella(const dao::DatabasePtr& db, const QString& CodiceModulo, QString& nomeID) {
-    auto rs = dati::aperto(db).openRecordset(
-        QStringLiteral("SELECT NomeTabella, NomeCampoChiave FROM CODIFICA_MODULO WHERE Identificativo = ?"),
-        {vb::Variant(CodiceModulo)}, dao::dbOpenSnapshot);
+    auto rs = dati::aperto(db).openRecordset(sqlNomeTabella(), {vb::Variant(CodiceModulo)}, dao::dbOpenSnapshot);
     if (rs->eof()) return QString();
     nomeID = rs->value(QStringLiteral("NomeCampoChiave")).toText();
     return rs->value(QStringLiteral("NomeTabella")).toText();
@@ -221,9 +225,7 @@ QString LeggiNomeID(const dao::DatabasePtr& db, const QString& tabella, const QS
     try {
         const QString t = vb::trim(tabella);
         if (tabelleFiglieModulo().contains(t)) {
-            auto rs = dati::aperto(db).openRecordset(
-                QStringLiteral("SELECT NomeCampoChiave FROM CODIFICA_MODULO WHERE Identificativo = ?"),
-                {vb::Variant(codice_modulo)}, dao::dbOpenSnapshot);
+            auto rs = dati::aperto(db).openRecordset(sqlNomeCampoChiave(), {vb::Variant(codice_modulo)}, dao::dbOpenSnapshot);
             if (rs->eof()) {
                 if (display)
                     boxErrore(

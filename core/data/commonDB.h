@@ -44,6 +44,10 @@ short LeggiTipoModuloBase(const QString& IDPratica);
 // NomeTabella of the form code, with NomeCampoChiave as stored written into
 // nomeID (Null as ""). A code not catalogued gives "" and leaves nomeID alone.
 QString LeggiNomeTabella(const dao::DatabasePtr& db, const QString& CodiceModulo, QString& nomeID);
+// The catalogue's queries of LeggiNomeTabella and of LeggiNomeID for a child
+// table (the form code each).
+QString sqlNomeTabella();
+QString sqlNomeCampoChiave();
 
 // The column by which the rows of tabella point at their parent row, for a
 // form of code codice_modulo: for the forms' child tables the catalogue key in
