@@ -148,6 +148,24 @@ void clsDatabase::ScriviCampo(dao::Recordset& rsTabella, const QString& nomeCamp
 
 QString sqlModuloBase() { return QStringLiteral("SELECT CodiceModulo FROM Moduli_X_Pratiche WHERE IdPratica = ? AND ModuloBase <> 0"); }
 
+std::pair<QString, dao::Params> LetturaCodicePadre(dao::Recordset& modulo) {
+    const vb::Variant pratica = modulo.value(QStringLiteral("IDPratica"));
+    const long padre = modulo.value(QStringLiteral("IDPadreModPrat")).toLong();
+    if (padre == 0) return {sqlModuloBase(), dao::Params{pratica}};
+    return {QStringLiteral("SELECT CodiceModulo FROM Moduli_X_Pratiche WHERE IdPratica = ? AND IdModxPratica = ?"),
+            dao::Params{pratica, vb::Variant(padre)}};
+}
+
+std::pair<QString, dao::Params> LetturaCodiceControllo(dao::Recordset& modulo, const QString& codicePadre) {
+    const QString codice = comeBooleanoDatabase(modulo.value(QStringLiteral("ModuloBase")))
+                               ? QStringLiteral("0")
+                               : modulo.value(QStringLiteral("CodiceModulo")).toText();
+    long tipo = modulo.value(QStringLiteral("TipoModulo")).toLong();
+    if (tipo == -1) tipo = 0;
+    return {QStringLiteral("SELECT CodiceControllo FROM Ctr_Master WHERE CodiceModulo = ? AND TipoModulo = ? AND CodiceModuloPadre = ?"),
+            dao::Params{codice, vb::Variant(tipo), codicePadre}};
+}
+
 QString EstraiCodiceControllo(const dao::DatabasePtr& dbZelvo, dao::Recordset& modulo, bool display) {
     const QString titolo = QStringLiteral("EstraiCodiceControllo");
     auto avviso = [&](const QString& testo) {
@@ -156,17 +174,10 @@ QString EstraiCodiceControllo(const dao::DatabasePtr& dbZelvo, dao::Recordset& m
     QString risultato;
     try {
         dao::Database& db = aperto(dbZelvo);
-        const QString codice = comeBooleanoDatabase(modulo.value(QStringLiteral("ModuloBase")))
-                                   ? QStringLiteral("0")
-                                   : modulo.value(QStringLiteral("CodiceModulo")).toText();
-        const vb::Variant pratica = modulo.value(QStringLiteral("IDPratica"));
         const long padre = modulo.value(QStringLiteral("IDPadreModPrat")).toLong();
         QString codicePadre;
-        dao::RecordsetPtr rs =
-            padre == 0 ? db.openRecordset(sqlModuloBase(), dao::Params{pratica}, dao::dbOpenSnapshot)
-                       : db.openRecordset(QStringLiteral("SELECT CodiceModulo FROM Moduli_X_Pratiche WHERE IdPratica = ? "
-                                                         "AND IdModxPratica = ?"),
-                                          dao::Params{pratica, vb::Variant(padre)}, dao::dbOpenSnapshot);
+        const auto [sqlPadre, parametriPadre] = LetturaCodicePadre(modulo);
+        dao::RecordsetPtr rs = db.openRecordset(sqlPadre, parametriPadre, dao::dbOpenSnapshot);
         if (!rs->eof())
             codicePadre = rs->value(QStringLiteral("CodiceModulo")).toText();
         else
@@ -174,11 +185,10 @@ QString EstraiCodiceControllo(const dao::DatabasePtr& dbZelvo, dao::Recordset& m
                               : QStringLiteral("Errore: l'albero dei moduli della pratica non è corretto"));
         rs->close();
 
-        long tipo = modulo.value(QStringLiteral("TipoModulo")).toLong();
-        if (tipo == -1) tipo = 0;
-        rs = db.openRecordset(QStringLiteral("SELECT CodiceControllo FROM Ctr_Master WHERE CodiceModulo = ? AND "
-                                             "TipoModulo = ? AND CodiceModuloPadre = ?"),
-                              dao::Params{codice, vb::Variant(tipo), codicePadre}, dao::dbOpenSnapshot);
+        const auto [sql, parametri] = LetturaCodiceControllo(modulo, codicePadre);
+        const QString codice = parametri[0].toText();
+        const long tipo = parametri[1].toLong();
+        rs = db.openRecordset(sql, parametri, dao::dbOpenSnapshot);
         if (!rs->eof())
             risultato = rs->value(QStringLiteral("CodiceControllo")).toText();
         else

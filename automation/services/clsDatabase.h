@@ -73,6 +73,10 @@ public:
 // Of a module without a parent, the code of its parent is the filing's base
 // form, read by sqlModuloBase (the filing's id).
 QString sqlModuloBase();
+// Its two queries: the parent's code of the module row, and the control code
+// for that parent's code.
+std::pair<QString, dao::Params> LetturaCodicePadre(dao::Recordset& modulo);
+std::pair<QString, dao::Params> LetturaCodiceControllo(dao::Recordset& modulo, const QString& codicePadre);
 QString EstraiCodiceControllo(const dao::DatabasePtr& db, dao::Recordset& modulo, bool display);
 
 }  // namespace newZelvoDll3

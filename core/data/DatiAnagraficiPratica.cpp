@@ -14,13 +14,11 @@ vb::Variant valore(const QString& sql, const vb::Variant& chiave) {
 
 }  // namespace
 
-std::optional<RigaAnagrafica> LeggiRigaAnagrafica(const QString& tipo, const QString& cognomeDenominazione,
-                                                  const QString& codiceFiscale, const QString& nome) {
-    RigaAnagrafica r;
-    r.impresa = tipo == QLatin1String("I");
+std::pair<QString, dao::Params> LetturaRigaAnagrafica(const QString& tipo, const QString& cognomeDenominazione,
+                                                     const QString& codiceFiscale, const QString& nome) {
     QString sql;
     dao::Params params;
-    if (r.impresa) {
+    if (tipo == QLatin1String("I")) {
         sql = QStringLiteral("SELECT * FROM ANAGRAFICA_IMPRESE WHERE ");
         if (!codiceFiscale.isEmpty()) {
             sql += QStringLiteral("codiceFiscale = ?");
@@ -41,6 +39,14 @@ std::optional<RigaAnagrafica> LeggiRigaAnagrafica(const QString& tipo, const QSt
             params << vb::Variant(codiceFiscale);
         }
     }
+    return {sql, params};
+}
+
+std::optional<RigaAnagrafica> LeggiRigaAnagrafica(const QString& tipo, const QString& cognomeDenominazione,
+                                                  const QString& codiceFiscale, const QString& nome) {
+    RigaAnagrafica r;
+    r.impresa = tipo == QLatin1String("I");
+    const auto [sql, params] = LetturaRigaAnagrafica(tipo, cognomeDenominazione, codiceFiscale, nome);
     auto rs = dati::dbZelvo().openRecordset(sql, params, dao::dbOpenSnapshot);
     if (rs->eof()) return std::nullopt;
 

@@ -3,9 +3,12 @@
 // registry-data record, and the legal form of a filing. Both read the open
 // main database (globali().dbZelvo), write nothing and trap nothing.
 
+#include "platform/dao/Dao.h"
+
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 namespace DatiAnagraficiPratica {
 
@@ -31,6 +34,9 @@ struct RigaAnagrafica {
 // code when one is given, else by denominazione1; any other tipo a natural
 // person by surname, and by first name and tax code when given. Nothing when
 // no row fits.
+// Its query and parameters.
+std::pair<QString, dao::Params> LetturaRigaAnagrafica(const QString& tipo, const QString& cognomeDenominazione,
+                                                     const QString& codiceFiscale, const QString& nome);
 std::optional<RigaAnagrafica> LeggiRigaAnagrafica(const QString& tipo, const QString& cognomeDenominazione,
                                                   const QString& codiceFiscale, const QString& nome);
 

@@ -34,8 +34,16 @@ bool veroStati(const vb::Variant& v) { return !v.isNull() && !v.isEmpty() && v.t
 
 QString sqlImpresaPratica() { return QStringLiteral("SELECT ImpresaSoggetto FROM PRATICHE WHERE IDPratica = ?"); }
 
-// What the lists of the filing's modules read of the filing and of each
-// module's row, read together (one round trip on a server).
+// The first value of a query's first row ("" for none).
+QString primoTesto(dao::Database& db, const std::pair<QString, dao::Params>& lettura) {
+    auto rs = db.openRecordset(lettura.first, lettura.second, dao::dbOpenSnapshot);
+    return rs->eof() ? QString() : rs->fields(0).value().toText();
+}
+
+// What the lists of the filing's modules read, read together by stage (one
+// round trip each on a server): the filing and each module's row and
+// parent; the company's registry row and each module's control code; each
+// module's rules.
 void leggiInAnticipo(dao::Database& db, long idPratica, dao::Recordset& moduli) {
     if (!db.onServer()) return;
     const dao::Params pratica{vb::Variant(idPratica)};
@@ -53,8 +61,30 @@ void leggiInAnticipo(dao::Database& db, long idPratica, dao::Recordset& moduli) 
         const long id = sottoModulo ? sotto.toLong() : moduli.value(QStringLiteral("IDModulo")).toLong();
         letture.emplace_back(RegoleRiquadri::sqlRigaModulo(sottoModulo),
                              dao::Params{vb::Variant(idPratica), vb::Variant(id), moduli.value(QStringLiteral("CodiceModulo")).toText()});
+        letture.push_back(newZelvoDll3::LetturaCodicePadre(moduli));
     }
-    if (!moduli.bof() || !moduli.eof()) moduli.moveFirst();
+    const auto daCapo = [&moduli] {
+        if (!moduli.bof() || !moduli.eof()) moduli.moveFirst();
+    };
+    daCapo();
+    db.readTogether(letture);
+    // Of what was read: served without a round trip.
+    letture.clear();
+    std::vector<std::pair<QString, dao::Params>> controlli;
+    letture.push_back(DatiAnagraficiPratica::LetturaRigaAnagrafica(QStringLiteral("I"), primoTesto(db, {sqlImpresaPratica(), pratica}),
+                                                                   QString(), QString()));
+    for (; !moduli.eof(); moduli.moveNext()) {
+        controlli.push_back(newZelvoDll3::LetturaCodiceControllo(moduli, primoTesto(db, newZelvoDll3::LetturaCodicePadre(moduli))));
+        letture.push_back(controlli.back());
+    }
+    daCapo();
+    db.readTogether(letture);
+    letture.clear();
+    for (const auto& controllo : controlli) {
+        const dao::Params codice{primoTesto(db, controllo)};
+        letture.emplace_back(RegoleRiquadri::sqlRegole(), codice);
+        letture.emplace_back(RegoleRiquadri::sqlRegoleCampi(), codice);
+    }
     db.readTogether(letture);
 }
 

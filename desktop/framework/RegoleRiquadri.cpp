@@ -22,11 +22,13 @@ dao::RecordsetPtr rigaModulo(dao::Database& db, long idPratica, long idModulo, c
                             dao::dbOpenSnapshot);
 }
 
+QString sqlRegole() { return QStringLiteral("SELECT * FROM Ctr_Detail WHERE CodiceControllo = ? AND Coord_Z = 0 ORDER BY Coord_Y"); }
+
+QString sqlRegoleCampi() { return QStringLiteral("SELECT rowid, * FROM Ctr_Detail WHERE CodiceControllo = ?"); }
+
 std::vector<Regola> leggiRegole(dao::Database& db, const QString& codiceControllo) {
     std::vector<Regola> regole;
-    auto rs = db.openRecordset(
-        QStringLiteral("SELECT * FROM Ctr_Detail WHERE CodiceControllo = ? AND Coord_Z = 0 ORDER BY Coord_Y"),
-        dao::Params{codiceControllo}, dao::dbOpenSnapshot);
+    auto rs = db.openRecordset(sqlRegole(), dao::Params{codiceControllo}, dao::dbOpenSnapshot);
     for (; !rs->eof(); rs->moveNext()) {
         Regola r;
         r.y = rs->value(QStringLiteral("Coord_Y")).toLong();

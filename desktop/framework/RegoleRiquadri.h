@@ -48,7 +48,10 @@ struct StatoNuovo {
 QString sqlRigaModulo(bool sottoModulo);
 dao::RecordsetPtr rigaModulo(dao::Database& db, long idPratica, long idModulo, const QString& codiceModulo,
                              bool sottoModulo);
-// The panel rules of a rule set, in Coord_Y order.
+// The panel rules of a rule set, in Coord_Y order; its query (the set's code).
+QString sqlRegole();
+// All the rows of a rule set (the set's code), the walks of the panels' fields read.
+QString sqlRegoleCampi();
 std::vector<Regola> leggiRegole(dao::Database& db, const QString& codiceControllo);
 // The module's states, in stored order.
 std::vector<Stato> leggiStati(dao::Database& db, long idPratica, long idModulo, const QString& codiceModulo);

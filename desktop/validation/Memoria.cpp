@@ -6,6 +6,7 @@
 #include "desktop/validation/Validazione.h"
 
 #include "core/data/commonDB.h"
+#include "desktop/framework/RegoleRiquadri.h"
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"
 
@@ -287,7 +288,7 @@ const Regole& leggiInsieme(Contesto::Memoria& m, const QString& chiave, const QS
     const QString ordine = perRowid ? QStringLiteral(" ORDER BY rowid") : QString();
     const auto tenute = m.perInsieme.constFind(chiaveCodice(codiceControllo));
     if (tenute == m.perInsieme.constEnd()) {
-        leggiRegole(m, QStringLiteral("SELECT rowid, * FROM Ctr_Detail WHERE CodiceControllo = ?") + ordine, codice, &righe);
+        leggiRegole(m, RegoleRiquadri::sqlRegoleCampi() + ordine, codice, &righe);
     } else {
         bool intere = false;
         if (perRowid && !codiceControllo.isEmpty()) {
