@@ -69,8 +69,7 @@ dao::Database& Pratica::db() const {
 }
 
 dao::RecordsetPtr Pratica::rigaPratica(dao::RecordsetTypeEnum tipo) const {
-    return db().openRecordset(QStringLiteral("SELECT * FROM PRATICHE WHERE IDPratica = ?"), dao::Params{vb::Variant(id_)},
-                              tipo);
+    return db().openRecordset(sqlPratica(), dao::Params{vb::Variant(id_)}, tipo);
 }
 
 std::shared_ptr<Pratica> Pratica::se() {
@@ -103,9 +102,7 @@ void Pratica::caricaStato() {
 }
 
 void Pratica::DatiModBase() {
-    auto rs = db().openRecordset(
-        QStringLiteral("SELECT * FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND ModuloBase = True"),
-        dao::Params{vb::Variant(id_)}, dao::dbOpenSnapshot);
+    auto rs = db().openRecordset(sqlRigaModuloBase(), dao::Params{vb::Variant(id_)}, dao::dbOpenSnapshot);
     if (!rs->eof()) {
         modBase_ = rs->value(QStringLiteral("codiceModulo")).toText();
         idModBase_ = rs->value(QStringLiteral("IDModulo")).toLong();
@@ -194,6 +191,10 @@ void Pratica::setStato(const QString& IDPostazione, const QString& File_Ini, int
 QString Pratica::FormaGiuridicaImpresa() { return FormaGiuridicaImpresa(db(), id_); }
 
 QString Pratica::sqlPratica() { return QStringLiteral("SELECT * FROM PRATICHE WHERE IDPratica = ?"); }
+
+QString Pratica::sqlRigaModuloBase() {
+    return QStringLiteral("SELECT * FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND ModuloBase = True");
+}
 
 QString Pratica::sqlFormaGiuridicaS2() {
     return QStringLiteral("SELECT S.codiceFormaGiuridica FROM MODULO_S2 AS S INNER JOIN MODULI_X_PRATICHE AS M "

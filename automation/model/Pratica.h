@@ -150,9 +150,11 @@ public:
     QString FormaGiuridicaImpresa();
     // The same for the filing id of db, without an object (nor its members).
     static QString FormaGiuridicaImpresa(dao::Database& db, long id);
-    // Its two queries (the filing's id each).
+    // Its two queries (the filing's id each); sqlPratica is Init's too, with
+    // sqlRigaModuloBase (the base form's row).
     static QString sqlPratica();
     static QString sqlFormaGiuridicaS2();
+    static QString sqlRigaModuloBase();
     long IDRiepilogo();
     bool Quote();
     QString PercorsoDiScarico();

@@ -284,17 +284,21 @@ void RegoleRiquadri::creaListaRiquadri(long idPratica, long idModulo, const QStr
 
 namespace GestioneRiquadri {
 
+std::vector<std::pair<QString, dao::Params>> LettureListaRiquadriPratica(long idPratica) {
+    const dao::Params pratica{vb::Variant(idPratica)};
+    return {{QStringLiteral("SELECT * FROM MODULI_X_PRATICHE WHERE IDPratica = ? ORDER BY OrdineModuli"), pratica},
+            {QStringLiteral("SELECT * FROM RIQUADRI_X_MODULO WHERE IDPratica = ?"), pratica}};
+}
+
 void CreaListaRiquadriPratica(long idPratica, const QString& modo) {
     dao::Database& db = dbStati();
-    auto moduli = db.openRecordset(
-        QStringLiteral("SELECT * FROM MODULI_X_PRATICHE WHERE IDPratica = ? ORDER BY OrdineModuli"),
-        dao::Params{vb::Variant(idPratica)}, dao::dbOpenSnapshot);
+    const auto letture = LettureListaRiquadriPratica(idPratica);
+    auto moduli = db.openRecordset(letture[0].first, letture[0].second, dao::dbOpenSnapshot);
     QString codiceBase;
     if (!moduli->eof() && veroStati(moduli->value(QStringLiteral("ModuloBase"))))
         codiceBase = moduli->value(QStringLiteral("CodiceModulo")).toText();
     {
-        auto stati = db.openRecordset(QStringLiteral("SELECT * FROM RIQUADRI_X_MODULO WHERE IDPratica = ?"),
-                                      dao::Params{vb::Variant(idPratica)}, dao::dbOpenSnapshot);
+        auto stati = db.openRecordset(letture[1].first, letture[1].second, dao::dbOpenSnapshot);
         if (!stati->eof()) return;
     }
     leggiInAnticipo(db, idPratica, *moduli);
