@@ -36,6 +36,8 @@ QString sqlCatalogo();
 QString sqlRiquadriVietati();
 QString sqlDescrizioneModulo();
 QString sqlMappaCoordinate();
+// The query that opens a table (checked and bracketed) to add rows to it.
+QString sqlPerAggiunta(const QString& tabella);
 
 // The text of a field of the current row ("" for Null).
 QString testoCampo(dao::Recordset& rs, const QString& nome);

@@ -10,6 +10,7 @@
 #include "platform/vb/Errore.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <vector>
 
@@ -39,6 +40,8 @@ QString sqlRiquadriVietati() {
 
 QString sqlDescrizioneModulo() { return QStringLiteral("SELECT Descrizione FROM CODIFICA_MODULO WHERE Identificativo = ?"); }
 
+QString sqlPerAggiunta(const QString& tabella) { return QStringLiteral("SELECT * FROM ") + tabella + QStringLiteral(" WHERE 1 = 0"); }
+
 QString sqlMappaCoordinate() { return QStringLiteral("SELECT CodY, CodZ, Tabella, Campo FROM XMLCodifica WHERE CodX = ? ORDER BY rowid"); }
 
 void Pratica::leggiInAnticipo(const xml::NodeList& moduli, const std::vector<InfoModulo>& info) {
@@ -64,6 +67,32 @@ void Pratica::leggiInAnticipo(const xml::NodeList& moduli, const std::vector<Inf
             letture.emplace_back(sql, dao::Params{vb::Variant(codx)});
     }
     if (!codici.isEmpty() && !codici.first().isNull()) letture.push_back(letturaControlliValore(codici.first(), codici));
+    d.readTogether(letture);
+    // Then the tables it adds rows to: the filing's, each form's (by the
+    // catalogue) and the others of each form's map, as read above.
+    letture = {{sqlPerAggiunta(QStringLiteral("PRATICHE")), {}}};
+    QSet<QString> tabelle;
+    const auto aggiungi = [&](const QString& nome) {
+        const QString t = nome.trimmed();
+        if (t.isEmpty() || tabelle.contains(t.toUpper())) return;
+        tabelle.insert(t.toUpper());
+        try {
+            letture.emplace_back(sqlPerAggiunta(tabellaVerificata(d, t)), dao::Params{});
+        } catch (const vb::Errore&) {
+            // Not in the schema: the import says so where it meets it.
+        }
+    };
+    try {
+        for (const QString& codx : codici) {
+            if (codx.isNull()) continue;
+            auto modulo = d.openRecordset(commonDB::sqlNomeTabella(), dao::Params{vb::Variant(codx)}, dao::dbOpenSnapshot);
+            if (!modulo->eof()) aggiungi(testoCampo(*modulo, QStringLiteral("NomeTabella")));
+            auto mappa = d.openRecordset(sqlMappaCoordinate(), dao::Params{vb::Variant(codx)}, dao::dbOpenSnapshot);
+            for (; !mappa->eof(); mappa->moveNext()) aggiungi(testoValore(mappa->fields(2).value()));
+        }
+    } catch (const vb::Errore&) {
+        return;  // its look-ups raise it again where they are made
+    }
     d.readTogether(letture);
 }
 

@@ -40,6 +40,13 @@ QString primoTesto(dao::Database& db, const std::pair<QString, dao::Params>& let
     return rs->eof() ? QString() : rs->fields(0).value().toText();
 }
 
+// Back at the first row (an empty set has none).
+void daCapo(dao::Recordset& rs) {
+    if (!rs.bof() || !rs.eof()) rs.moveFirst();
+}
+
+void leggiControlliInAnticipo(dao::Database& db, const dao::Params& pratica, dao::Recordset& moduli);
+
 // What the lists of the filing's modules read, read together by stage (one
 // round trip each on a server): the filing and each module's row and
 // parent; the company's registry row and each module's control code; each
@@ -48,6 +55,7 @@ void leggiInAnticipo(dao::Database& db, long idPratica, dao::Recordset& moduli) 
     if (!db.onServer()) return;
     const dao::Params pratica{vb::Variant(idPratica)};
     std::vector<std::pair<QString, dao::Params>> letture{
+        {RegoleRiquadri::sqlNuoviStati(), {}},
         {sqlImpresaPratica(), pratica},
         {newZelvoDll3::sqlModuloBase(), pratica},
         {newZelvoDll3::Pratica::sqlPratica(), pratica},
@@ -63,13 +71,19 @@ void leggiInAnticipo(dao::Database& db, long idPratica, dao::Recordset& moduli) 
                              dao::Params{vb::Variant(idPratica), vb::Variant(id), moduli.value(QStringLiteral("CodiceModulo")).toText()});
         letture.push_back(newZelvoDll3::LetturaCodicePadre(moduli));
     }
-    const auto daCapo = [&moduli] {
-        if (!moduli.bof() || !moduli.eof()) moduli.moveFirst();
-    };
-    daCapo();
+    daCapo(moduli);
     db.readTogether(letture);
-    // Of what was read: served without a round trip.
-    letture.clear();
+    // Of what was read: served without a round trip. A read that fails here
+    // is left to the list's own, which says so.
+    try {
+        leggiControlliInAnticipo(db, pratica, moduli);
+    } catch (const vb::Errore&) {
+        daCapo(moduli);
+    }
+}
+
+void leggiControlliInAnticipo(dao::Database& db, const dao::Params& pratica, dao::Recordset& moduli) {
+    std::vector<std::pair<QString, dao::Params>> letture;
     std::vector<std::pair<QString, dao::Params>> controlli;
     letture.push_back(DatiAnagraficiPratica::LetturaRigaAnagrafica(QStringLiteral("I"), primoTesto(db, {sqlImpresaPratica(), pratica}),
                                                                    QString(), QString()));
@@ -77,7 +91,7 @@ void leggiInAnticipo(dao::Database& db, long idPratica, dao::Recordset& moduli) 
         controlli.push_back(newZelvoDll3::LetturaCodiceControllo(moduli, primoTesto(db, newZelvoDll3::LetturaCodicePadre(moduli))));
         letture.push_back(controlli.back());
     }
-    daCapo();
+    daCapo(moduli);
     db.readTogether(letture);
     letture.clear();
     for (const auto& controllo : controlli) {

@@ -84,10 +84,12 @@ void aggiungiStato(dao::Database& db, const StatoNuovo& nuovo) {
                valori);
 }
 
+QString sqlNuoviStati() { return QStringLiteral("SELECT * FROM RIQUADRI_X_MODULO WHERE 1 = 0"); }
+
 void aggiungiStati(dao::Database& db, const std::vector<StatoNuovo>& nuovi) {
     if (nuovi.empty()) return;
     dao::HeldInserts insieme(db);
-    auto rs = db.openRecordset(QStringLiteral("SELECT * FROM RIQUADRI_X_MODULO WHERE 1 = 0"), dao::dbOpenDynaset);
+    auto rs = db.openRecordset(sqlNuoviStati(), dao::dbOpenDynaset);
     QSet<QPair<QString, long>> scritti;
     for (const StatoNuovo& n : nuovi) {
         const QPair<QString, long> chiave{QString::number(n.idPratica) + QLatin1Char('|') + QString::number(n.idModulo) +

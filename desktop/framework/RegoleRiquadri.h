@@ -62,6 +62,8 @@ void aggiungiStato(dao::Database& db, const StatoNuovo& nuovo);
 // keeps its first row, as the table's key keeps it; a row the table refuses
 // otherwise fails them all.
 void aggiungiStati(dao::Database& db, const std::vector<StatoNuovo>& nuovi);
+// The query through which it adds them.
+QString sqlNuoviStati();
 // The code of the filing's base module ("" without one).
 QString codiceModuloBase(dao::Database& db, long idPratica);
 

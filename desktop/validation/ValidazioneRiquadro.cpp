@@ -324,26 +324,30 @@ bool ValidazioneRiquadro(const dao::DatabasePtr& db, const QString& codiceContro
 void LeggiRiquadriInAnticipo(const dao::DatabasePtr& db, const QString& codiceControllo, const QString& x,
                              const QList<long>& riquadri, long chiaveModulo) {
     if (!db || !db->onServer()) return;
-    std::vector<std::pair<QString, dao::Params>> letture;
-    QSet<QString> chieste;
-    for (long y : riquadri) {
-        for (const Regola& r : regoleDelRiquadro(codiceControllo, x, y)) {
-            if (r.Coord_Z == 0 || r.Tabella.isEmpty()) continue;
-            try {
-                const QString chiave = nomeID(r.Tabella, r.Coord_X, false);
-                if (chiave.isEmpty()) continue;
-                QString sql = sqlRigheModulo(r, chiave);
-                if (sql.isEmpty()) sql = sqlChiave(r.Tabella, chiave);
-                if (!chieste.contains(sql)) {
-                    chieste.insert(sql);
-                    letture.emplace_back(sql, dao::Params{vb::Variant(chiaveModulo)});
+    // What fails here (a table or column the schema lacks, rules that cannot
+    // be read) is left to the walk, which says so where it meets it.
+    try {
+        std::vector<std::pair<QString, dao::Params>> letture;
+        QSet<QString> chieste;
+        for (long y : riquadri) {
+            for (const Regola& r : regoleDelRiquadro(codiceControllo, x, y)) {
+                if (r.Coord_Z == 0 || r.Tabella.isEmpty()) continue;
+                try {
+                    const QString chiave = nomeID(r.Tabella, r.Coord_X, false);
+                    if (chiave.isEmpty()) continue;
+                    QString sql = sqlRigheModulo(r, chiave);
+                    if (sql.isEmpty()) sql = sqlChiave(r.Tabella, chiave);
+                    if (!chieste.contains(sql)) {
+                        chieste.insert(sql);
+                        letture.emplace_back(sql, dao::Params{vb::Variant(chiaveModulo)});
+                    }
+                } catch (const vb::Errore&) {
                 }
-            } catch (const vb::Errore&) {
-                // A table or column the schema lacks: the walk says so where it opens it.
             }
         }
+        db->readTogether(letture);
+    } catch (const vb::Errore&) {
     }
-    db->readTogether(letture);
 }
 
 bool RiquadroVuoto(const dao::DatabasePtr& db, const QString& codiceControllo, const QString& coordinata,

@@ -554,8 +554,9 @@ public:
     // of them, and given to the opens that follow in the same action while
     // none of the tables a query names is written and no level of the
     // transaction rolls back; the transaction's end drops them. A query that
-    // fails here is left for its own open to raise. A local file reads
-    // nothing ahead.
+    // reads no row ("WHERE 1 = 0", to add rows) is read for both kinds of
+    // open, a snapshot and a dynaset. A query that fails here is left for its
+    // own open to raise. A local file reads nothing ahead.
     void readTogether(const std::vector<std::pair<QString, Params>>& queries);
 
 private:

@@ -1502,7 +1502,21 @@ void PgConnection::readTogether(DatabaseCore& db, const std::vector<std::pair<QS
         }
         if (plan->paramCount != params.size()) continue;
         const Reading& rd = reading(plan->source, plan->plainSql);
-        if (!rd.keep || rd.none || (rd.reference && referenceWritten_) || variesBySelf(plan->plainSql)) continue;
+        if (rd.none) {
+            // A query that reads no row, the way to open a table to add rows
+            // to: its columns, for a snapshot and for a row set that adds.
+            for (const QByteArray& sql : {plan->plainSql, plan->rowidSql}) {
+                if (sql.isEmpty() || !reading(plan->source, sql).none) continue;
+                QByteArray key = keptKey(sql, params);
+                if (asked.contains(key) || reads_.contains(key)) continue;
+                asked.insert(key);
+                calls.push_back(Call{sql, params, {}, true});
+                keys.emplace_back(std::move(key), std::vector<QString>{});
+                referenceAt.push_back(true);
+            }
+            continue;
+        }
+        if (!rd.keep || (rd.reference && referenceWritten_) || variesBySelf(plan->plainSql)) continue;
         QByteArray key = keptKey(plan->plainSql, params);
         if (asked.contains(key)) continue;
         auto stampsOf = [&] {

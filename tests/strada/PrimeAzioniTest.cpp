@@ -21,7 +21,7 @@
 namespace {
 
 // The most each may cost.
-constexpr long long kSilenziosa = 44;
+constexpr long long kSilenziosa = 39;
 constexpr long long kAvvio = 6;
 constexpr long long kApertura = 31;
 constexpr long long kPrimoSalvataggio = 9;

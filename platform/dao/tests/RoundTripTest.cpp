@@ -414,6 +414,14 @@ TEST_F(RoundTrips, ReadsAskedTogetherTravelInOneRoundTripAndAnswerTheirOpens) {
     EXPECT_EQ(giri([&] { EXPECT_EQ(scalar(db(), pratica, {Variant(2)}).toText(), QStringLiteral("E")); }), server);
     ws->commitTrans();
     EXPECT_EQ(scalar(db(), pratica, {Variant(2)}).toText(), QStringLiteral("E"));
+    // A query that reads no row: its columns for both kinds of open.
+    const QString nessuna = QStringLiteral("SELECT * FROM Pratiche WHERE 1 = 0");
+    EXPECT_EQ(giri([&] { db().readTogether({{nessuna, {}}}); }), server);
+    EXPECT_EQ(giri([&] {
+                  EXPECT_TRUE(db().openRecordset(nessuna, dao::dbOpenDynaset)->eof());
+                  EXPECT_TRUE(db().openRecordset(nessuna, dao::dbOpenSnapshot)->eof());
+              }),
+              0);
 }
 
 // Every road of a write through this process: the next read sees it.
