@@ -146,14 +146,17 @@ std::shared_ptr<Modello> Modulo::modello() {
     return modello_;
 }
 
+QString Modulo::sqlCtor(bool figlioMod) {
+    return QStringLiteral("SELECT * FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND codiceModulo = ? AND ") +
+           (figlioMod ? QStringLiteral("ID_SottoModulo") : QStringLiteral("IDModulo")) + QStringLiteral(" = ?");
+}
+
 void Modulo::Ctor(const dao::DatabasePtr& dbSource, const QString& varId, long varIDPratica, long varIDModello,
                   bool figlioMod) {
     if (!dbSource) throw vb::Errore(vb::err::OggettoNonImpostato);
-    const QString chiave = figlioMod ? QStringLiteral("ID_SottoModulo") : QStringLiteral("IDModulo");
-    auto rs = dbSource->openRecordset(
-        QStringLiteral("SELECT * FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND codiceModulo = ? AND ") + chiave +
-            QStringLiteral(" = ?"),
-        dao::Params{vb::Variant(varIDPratica), vb::Variant(varId), vb::Variant(varIDModello)}, dao::dbOpenSnapshot);
+    auto rs = dbSource->openRecordset(sqlCtor(figlioMod),
+                                      dao::Params{vb::Variant(varIDPratica), vb::Variant(varId), vb::Variant(varIDModello)},
+                                      dao::dbOpenSnapshot);
     try {
         idPratica_ = varIDPratica;
         idModello_ = varIDModello;

@@ -100,6 +100,9 @@ public:
     // equals varIDModello.
     void Ctor(const dao::DatabasePtr& dbSource, const QString& varId, long varIDPratica, long varIDModello,
               bool figlioMod);
+    // The query of that row, with (varIDPratica, varId, varIDModello) as its
+    // parameters (for those that read it ahead).
+    static QString sqlCtor(bool figlioMod);
     // From a MODELLO element of the filing XML: the base-form flag and the parent's code.
     void InfoModelloDaXML(const xml::Node& modulo);
     // The MODELLO element this one belongs to: for INT P the nearest preceding

@@ -68,8 +68,18 @@ dao::Database& Pratica::db() const {
     return *db_;
 }
 
+QString Pratica::sqlRigaPratica() { return QStringLiteral("SELECT * FROM PRATICHE WHERE IDPratica = ?"); }
+
+QString Pratica::sqlModuloBase() {
+    return QStringLiteral("SELECT * FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND ModuloBase = True");
+}
+
+std::vector<std::pair<QString, dao::Params>> Pratica::lettureInit(long id) {
+    return {{sqlRigaPratica(), {vb::Variant(id)}}, {sqlModuloBase(), {vb::Variant(id)}}};
+}
+
 dao::RecordsetPtr Pratica::rigaPratica(dao::RecordsetTypeEnum tipo) const {
-    return db().openRecordset(sqlPratica(), dao::Params{vb::Variant(id_)}, tipo);
+    return db().openRecordset(sqlRigaPratica(), dao::Params{vb::Variant(id_)}, tipo);
 }
 
 std::shared_ptr<Pratica> Pratica::se() {
@@ -102,7 +112,7 @@ void Pratica::caricaStato() {
 }
 
 void Pratica::DatiModBase() {
-    auto rs = db().openRecordset(sqlRigaModuloBase(), dao::Params{vb::Variant(id_)}, dao::dbOpenSnapshot);
+    auto rs = db().openRecordset(sqlModuloBase(), dao::Params{vb::Variant(id_)}, dao::dbOpenSnapshot);
     if (!rs->eof()) {
         modBase_ = rs->value(QStringLiteral("codiceModulo")).toText();
         idModBase_ = rs->value(QStringLiteral("IDModulo")).toLong();
@@ -190,12 +200,6 @@ void Pratica::setStato(const QString& IDPostazione, const QString& File_Ini, int
 
 QString Pratica::FormaGiuridicaImpresa() { return FormaGiuridicaImpresa(db(), id_); }
 
-QString Pratica::sqlPratica() { return QStringLiteral("SELECT * FROM PRATICHE WHERE IDPratica = ?"); }
-
-QString Pratica::sqlRigaModuloBase() {
-    return QStringLiteral("SELECT * FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND ModuloBase = True");
-}
-
 QString Pratica::sqlFormaGiuridicaS2() {
     return QStringLiteral("SELECT S.codiceFormaGiuridica FROM MODULO_S2 AS S INNER JOIN MODULI_X_PRATICHE AS M "
                           "ON S.IDMODULO_S2 = M.IDModulo WHERE M.IDPratica = ? AND M.codiceModulo = '4'");
@@ -203,7 +207,7 @@ QString Pratica::sqlFormaGiuridicaS2() {
 
 QString Pratica::FormaGiuridicaImpresa(dao::Database& d, long id) {
     QString forma;
-    auto rs = d.openRecordset(sqlPratica(), dao::Params{vb::Variant(id)}, dao::dbOpenSnapshot);
+    auto rs = d.openRecordset(sqlRigaPratica(), dao::Params{vb::Variant(id)}, dao::dbOpenSnapshot);
     if (!rs->eof()) forma = Stringa::TrimMaiuscolo(rs->value(QStringLiteral("FormaGiuridica")));
     rs->close();
     auto s2 = d.openRecordset(sqlFormaGiuridicaS2(), dao::Params{vb::Variant(id)}, dao::dbOpenSnapshot);

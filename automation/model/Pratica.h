@@ -118,6 +118,16 @@ public:
     void Refresh();
     void DatiModBase();
     bool InitDIAP();
+    // The queries that Init opens, each with the filing's number as its one
+    // parameter: its row of PRATICHE and its base form's row of
+    // MODULI_X_PRATICHE; and the two with the number id, for those that read
+    // them ahead.
+    static QString sqlRigaPratica();
+    static QString sqlModuloBase();
+    static std::vector<std::pair<QString, dao::Params>> lettureInit(long id);
+    // The query of the specification versions, newest first, that
+    // Specifiche and HasOldSpefication read (no parameter).
+    static QString sqlVersioniSpecifiche();
 
     long Id() const { return id_; }
     void setId(long id) { id_ = id; }
@@ -150,11 +160,8 @@ public:
     QString FormaGiuridicaImpresa();
     // The same for the filing id of db, without an object (nor its members).
     static QString FormaGiuridicaImpresa(dao::Database& db, long id);
-    // Its two queries (the filing's id each); sqlPratica is Init's too, with
-    // sqlRigaModuloBase (the base form's row).
-    static QString sqlPratica();
+    // Its second query (the filing's id; the first is sqlRigaPratica).
     static QString sqlFormaGiuridicaS2();
-    static QString sqlRigaModuloBase();
     long IDRiepilogo();
     bool Quote();
     QString PercorsoDiScarico();

@@ -20,13 +20,16 @@ bool vuotoVersione(const vb::Variant& v) { return v.isNull() || v.isEmpty() || (
 QString dueCifreVersione(const QString& parte) { return vb::format(vb::Variant(parte), QStringLiteral("00")); }
 }  // namespace
 
+QString Pratica::sqlVersioniSpecifiche() {
+    return QStringLiteral("SELECT ID, versioneU3T FROM versioneSPECIFICHE ORDER BY ID DESC");
+}
+
 std::pair<int16_t, int16_t> Pratica::numeriSpecifiche() {
     auto riga = rigaPratica(dao::dbOpenSnapshot);
     const vb::Variant chiave = riga->value(QStringLiteral("VersioneSpecifica"));
     riga->close();
     if (vuotoVersione(chiave)) throw vb::Errore(vb::err::UsoNonValidoDiNull);
-    auto rs = db().openRecordset(QStringLiteral("SELECT ID, versioneU3T FROM versioneSPECIFICHE ORDER BY ID DESC"),
-                                 dao::dbOpenSnapshot);
+    auto rs = db().openRecordset(sqlVersioniSpecifiche(), dao::dbOpenSnapshot);
     const int16_t nuovo = numeroSpecifica(rs->value(QStringLiteral("versioneU3T")));
     int16_t pratica = nuovo;
     for (; !rs->eof(); rs->moveNext()) {

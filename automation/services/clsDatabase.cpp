@@ -1,6 +1,7 @@
 #include "automation/services/clsDatabase.h"
 
 #include "automation/Libreria.h"
+#include "automation/model/Pratica.h"
 #include "core/common/Errori.h"
 
 #include "core/common/commonChiavi.h"
@@ -209,9 +210,7 @@ QString clsDatabase::LeggiCodiceControllo(const dao::DatabasePtr& dbZelvo, dao::
 
 QString clsDatabase::LeggiModelloBase(const dao::DatabasePtr& dbZelvo, const vb::Variant& IDPratica) {
     dao::Database& db = aperto(dbZelvo);
-    auto base = db.openRecordset(
-        QStringLiteral("SELECT * FROM MODULI_X_PRATICHE WHERE IDPRATICA = ? AND moduloBase = True"),
-        dao::Params{IDPratica}, dao::dbOpenSnapshot);
+    auto base = db.openRecordset(Pratica::sqlModuloBase(), dao::Params{IDPratica}, dao::dbOpenSnapshot);
     const QString codice = base->value(QStringLiteral("CodiceModulo")).toText();
     base->close();
     auto catalogo = db.openRecordset(QStringLiteral("SELECT * FROM CODIFICA_MODULO WHERE identificativo = ?"),

@@ -297,21 +297,24 @@ void LeggiDescrizioneOccorrenza(const QString& CodX_Riquadro, const QString& tab
     occorrenza_padre = true;
 }
 
-bool OrdinaModuli(const dao::DatabasePtr& db, long IDPratica, bool display) {
-    try {
-        dao::Database& d = dati::aperto(db);
-        auto principali = d.openRecordset(
-            QStringLiteral("SELECT DISTINCT MODULI_X_PRATICHE.IDModxPratica, CODIFICA_MODULO.ordinamento"
+QStringList sqlOrdinaModuli() {
+    return {QStringLiteral("SELECT DISTINCT MODULI_X_PRATICHE.IDModxPratica, CODIFICA_MODULO.ordinamento"
                            " FROM MODULI_X_PRATICHE INNER JOIN CODIFICA_MODULO"
                            " ON MODULI_X_PRATICHE.codiceModulo = CODIFICA_MODULO.Identificativo"
                            " WHERE MODULI_X_PRATICHE.IDPratica = ? AND MODULI_X_PRATICHE.IDModxPratica <> 1"
                            " AND MODULI_X_PRATICHE.ID_SottoModulo = 0 AND CODIFICA_MODULO.moduloBase = False"
                            " ORDER BY CODIFICA_MODULO.ordinamento, MODULI_X_PRATICHE.IDModxPratica"),
-            {vb::Variant(IDPratica)}, dao::dbOpenSnapshot);
-        auto sottomoduli = d.openRecordset(
             QStringLiteral("SELECT IDModxPratica, IDPadreModPrat FROM MODULI_X_PRATICHE"
                            " WHERE IDPratica = ? AND ID_SottoModulo <> 0 ORDER BY IDPadreModPrat, ID_SottoModulo"),
-            {vb::Variant(IDPratica)}, dao::dbOpenSnapshot);
+            QStringLiteral("SELECT IDModxPratica, OrdineModuli FROM MODULI_X_PRATICHE WHERE IDPratica = ?")};
+}
+
+bool OrdinaModuli(const dao::DatabasePtr& db, long IDPratica, bool display) {
+    try {
+        dao::Database& d = dati::aperto(db);
+        const QStringList sql = sqlOrdinaModuli();
+        auto principali = d.openRecordset(sql.at(0), {vb::Variant(IDPratica)}, dao::dbOpenSnapshot);
+        auto sottomoduli = d.openRecordset(sql.at(1), {vb::Variant(IDPratica)}, dao::dbOpenSnapshot);
 
         std::vector<short> sequenza{1};
         for (; !principali->eof(); principali->moveNext()) {
@@ -330,9 +333,7 @@ bool OrdinaModuli(const dao::DatabasePtr& db, long IDPratica, bool display) {
         std::map<long, long> posto;
         for (size_t i = 0; i < sequenza.size(); ++i) posto[sequenza[i]] = static_cast<long>(i + 1);
         std::set<long> daScrivere;
-        auto attuali = d.openRecordset(
-            QStringLiteral("SELECT IDModxPratica, OrdineModuli FROM MODULI_X_PRATICHE WHERE IDPratica = ?"),
-            {vb::Variant(IDPratica)}, dao::dbOpenSnapshot);
+        auto attuali = d.openRecordset(sql.at(2), {vb::Variant(IDPratica)}, dao::dbOpenSnapshot);
         for (; !attuali->eof(); attuali->moveNext()) {
             const vb::Variant idModulo = attuali->fields(0).value();
             if (idModulo.isNull()) continue;

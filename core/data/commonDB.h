@@ -89,6 +89,9 @@ void LeggiDescrizioneOccorrenza(const QString& CodX_Riquadro, const QString& tab
 // renumbering stops where it is; with display the box "Errore " + number +
 // ": " + description titled "OrdinaModuli"; False.
 bool OrdinaModuli(const dao::DatabasePtr& db, long IDPratica, bool display);
+// The queries OrdinaModuli reads, in its order, each with the filing's
+// number as its one parameter (for those that read them ahead).
+QStringList sqlOrdinaModuli();
 
 // ---- deletion of filings and forms ---------------------------------------
 

@@ -27,10 +27,23 @@ QString dettaglio(dao::Recordset& rs, const char* const colonne[4]) {
     return parti.join(QStringLiteral(" - ")) + kTre;
 }
 
+// The rows whose details a form's node shows (the row's key the parameter):
+// an INT P's person, a UL's unit, an SE's office.
+QString sqlPersona() { return QStringLiteral("SELECT * FROM MODULO_INTP WHERE IDMODULO_INTP = ?"); }
+QString sqlUnita() { return QStringLiteral("SELECT * FROM MODULO_UL WHERE IDMODULOUL = ?"); }
+QString sqlSede() { return QStringLiteral("SELECT * FROM MODULO_SE WHERE IDMODULOSE = ?"); }
+
+// The details' query of the forms of a code (INT P, UL, SE); none for the others.
+QString sqlDettaglio(const QString& codice) {
+    if (codice == QLatin1String("P")) return sqlPersona();
+    if (codice == QLatin1String("5")) return sqlUnita();
+    if (codice == QLatin1String("F")) return sqlSede();
+    return QString();
+}
+
 // The person in office of an INT P row.
 QString dettaglioPersona(dao::Database& db, long chiave) {
-    auto rs = db.openRecordset(QStringLiteral("SELECT * FROM MODULO_INTP WHERE IDMODULO_INTP = ?"),
-                               dao::Params{vb::Variant(chiave)}, dao::dbOpenSnapshot);
+    auto rs = db.openRecordset(sqlPersona(), dao::Params{vb::Variant(chiave)}, dao::dbOpenSnapshot);
     if (ServiziPratica::vero(rs->value(QStringLiteral("personaFisica"))))
         return testoColonna(*rs, "cognome") + QStringLiteral(" - ") + testoColonna(*rs, "Nome") + kTre;
     return testoColonna(*rs, "denominazioneSocieta1") + kTre;
@@ -38,8 +51,7 @@ QString dettaglioPersona(dao::Database& db, long chiave) {
 
 // The local unit of a UL row: the unit opened, or the one changed or closed.
 QString dettaglioUnita(dao::Database& db, long chiave) {
-    auto rs = db.openRecordset(QStringLiteral("SELECT * FROM MODULO_UL WHERE IDMODULOUL = ?"),
-                               dao::Params{vb::Variant(chiave)}, dao::dbOpenSnapshot);
+    auto rs = db.openRecordset(sqlUnita(), dao::Params{vb::Variant(chiave)}, dao::dbOpenSnapshot);
     static const char* const apertura[4] = {"codiceProvincia_UL", "comune_UL", "indirizzo_UL", "NRcIVICO_UL"};
     static const char* const modifica[4] = {"codiceProvincia_UL_daModificare", "comune_UL_daModificare",
                                             "via_UL_daModificare", "nrCivico_UL_daModificare"};
@@ -48,8 +60,7 @@ QString dettaglioUnita(dao::Database& db, long chiave) {
 
 // The secondary office of an SE row; the office to change when the test holds.
 QString dettaglioSede(dao::Database& db, long chiave, bool anche_cancellazione) {
-    auto rs = db.openRecordset(QStringLiteral("SELECT * FROM MODULO_SE WHERE IDMODULOSE = ?"),
-                               dao::Params{vb::Variant(chiave)}, dao::dbOpenSnapshot);
+    auto rs = db.openRecordset(sqlSede(), dao::Params{vb::Variant(chiave)}, dao::dbOpenSnapshot);
     static const char* const attuale[4] = {"codiceProvinciaSE", "comuneSE", "viaSE", "nrCivicoSE"};
     static const char* const modifica[4] = {"codiceProvinciaSE_daModificare", "comuneSE_daModificare",
                                             "viaSE_daModificare", "nrCivicoSE_daModificare"};
@@ -58,7 +69,33 @@ QString dettaglioSede(dao::Database& db, long chiave, bool anche_cancellazione) 
     return dettaglio(*rs, daModificare ? modifica : attuale);
 }
 
+// What the nodes of the tree's rows read, together (one round trip on a
+// server): the catalogue entry of each row's form and the details its node
+// may show. The rows are left at the first.
+void leggiInAnticipo(dao::Database& db, dao::Recordset& righe) {
+    if (!db.onServer() || righe.eof()) return;
+    std::vector<std::pair<QString, dao::Params>> letture;
+    for (; !righe.eof(); righe.moveNext()) {
+        const QString codice = testoColonna(righe, "codiceModulo");
+        letture.emplace_back(ServiziPratica::sqlCatalogoPerCodice(), dao::Params{codice});
+        const QString dettaglio = sqlDettaglio(codice);
+        const long sotto = righe.value(QStringLiteral("ID_SottoModulo")).toLong();
+        const long chiave = sotto != 0 ? sotto : righe.value(QStringLiteral("IDModulo")).toLong();
+        if (!dettaglio.isEmpty()) letture.emplace_back(dettaglio, dao::Params{vb::Variant(chiave)});
+    }
+    righe.moveFirst();
+    db.readTogether(letture);
+}
+
 }  // namespace
+
+QString frm_4_GruppoModelliPratiche::sqlAlbero() {
+    return QStringLiteral(
+        "SELECT MODULI_X_PRATICHE.*, CODIFICA_MODULO.ordinamento FROM MODULI_X_PRATICHE INNER JOIN CODIFICA_MODULO ON "
+        "MODULI_X_PRATICHE.codiceModulo = CODIFICA_MODULO.Identificativo WHERE MODULI_X_PRATICHE.IDPratica = ? AND "
+        "CODIFICA_MODULO.moduloBase = False ORDER BY MODULI_X_PRATICHE.moduloBase, MODULI_X_PRATICHE.ID_SottoModulo, "
+        "CODIFICA_MODULO.ordinamento, MODULI_X_PRATICHE.ordineModuli");
+}
 
 void frm_4_GruppoModelliPratiche::LeggiTitoloModulo(dao::Recordset& riga, QString& titolo, QString& modello) {
     const ServiziPratica::VoceCatalogo voce =
@@ -97,13 +134,10 @@ bool frm_4_GruppoModelliPratiche::CreaAlbero() {
     logApertura << QStringLiteral("Ordina Moduli Eseguita IDPratica:") + QString::number(id);
 
     bool risultato = true;
-    const QString sql = QStringLiteral(
-        "SELECT MODULI_X_PRATICHE.*, CODIFICA_MODULO.ordinamento FROM MODULI_X_PRATICHE INNER JOIN CODIFICA_MODULO ON "
-        "MODULI_X_PRATICHE.codiceModulo = CODIFICA_MODULO.Identificativo WHERE MODULI_X_PRATICHE.IDPratica = ? AND "
-        "CODIFICA_MODULO.moduloBase = False ORDER BY MODULI_X_PRATICHE.moduloBase, MODULI_X_PRATICHE.ID_SottoModulo, "
-        "CODIFICA_MODULO.ordinamento, MODULI_X_PRATICHE.ordineModuli");
+    const QString sql = sqlAlbero();
     try {
         auto rs = db.openRecordset(sql, dao::Params{vb::Variant(id)}, dao::dbOpenSnapshot);
+        leggiInAnticipo(db, *rs);
         if (rs->eof()) {
             logApertura << QStringLiteral("Errore nella query seguente: ") +
                                QString(sql).replace(QStringLiteral("= ?"), QStringLiteral("= ") + QString::number(g.idPraticaCorrente)) +

@@ -94,7 +94,7 @@ void frm_4_GruppoModelliPratiche::collegaEventiIntestazione() {
 
 void frm_4_GruppoModelliPratiche::CaricaIntestazione() {
     Globali& g = globali();
-    auto rs = dbIntestazione().openRecordset(QStringLiteral("SELECT * FROM PRATICHE WHERE IDPratica = ?"),
+    auto rs = dbIntestazione().openRecordset(newZelvoDll3::Pratica::sqlRigaPratica(),
                                              dao::Params{vb::Variant(g.idPraticaCorrente)}, dao::dbOpenSnapshot);
     if (rs->eof()) return;
     auto testo = [&rs](const char* colonna) { return rs->value(QLatin1String(colonna)).toText(); };
@@ -153,11 +153,13 @@ void frm_4_GruppoModelliPratiche::CaricaComboSottoscrittore(long IDPersona) {
     CmbAnagrafica->setItemData(1, 0);
 }
 
+QString frm_4_GruppoModelliPratiche::sqlQualita() { return QStringLiteral("SELECT DESCRIZIONE FROM TABELLA_FIR"); }
+
 void frm_4_GruppoModelliPratiche::CaricaComboQualita() {
     cmbqualita->clear();
     cmbqualita->addItem(QString());
     try {
-        auto rs = dbIntestazione().openRecordset(QStringLiteral("SELECT DESCRIZIONE FROM TABELLA_FIR"), dao::dbOpenSnapshot);
+        auto rs = dbIntestazione().openRecordset(sqlQualita(), dao::dbOpenSnapshot);
         for (; !rs->eof(); rs->moveNext()) cmbqualita->addItem(rs->value(QStringLiteral("DESCRIZIONE")).toText());
     } catch (const vb::Errore&) {
     }
@@ -217,17 +219,18 @@ void frm_4_GruppoModelliPratiche::SegnalaModificaIntestazione() {
     cmdScaricoPratica->setEnabled(false);
 }
 
+std::pair<QString, dao::Params> frm_4_GruppoModelliPratiche::letturaImpresa(const QString& codiceFiscale,
+                                                                            const QString& denominazione) {
+    if (!codiceFiscale.isEmpty() && commonCodiceFiscale::verificaCodiceFiscale(codiceFiscale))
+        return {QStringLiteral("select * from ANAGRAFICA_IMPRESE WHERE [CodiceFiscale] = ?"), dao::Params{codiceFiscale}};
+    return {QStringLiteral("select * from ANAGRAFICA_IMPRESE WHERE Denominazione1 = ?"), dao::Params{denominazione}};
+}
+
 void frm_4_GruppoModelliPratiche::txt_Change(int Index) {
     if (Index == 0 || Index == 1) {
         // Is the header's company in the registry? By a valid tax code, else by the whole name.
-        const QString codice = txt(1).text();
-        dao::RecordsetPtr rs;
-        if (!codice.isEmpty() && commonCodiceFiscale::verificaCodiceFiscale(codice))
-            rs = dbIntestazione().openRecordset(QStringLiteral("select * from ANAGRAFICA_IMPRESE WHERE [CodiceFiscale] = ?"),
-                                                dao::Params{codice}, dao::dbOpenSnapshot);
-        else
-            rs = dbIntestazione().openRecordset(QStringLiteral("select * from ANAGRAFICA_IMPRESE WHERE Denominazione1 = ?"),
-                                                dao::Params{txt(0).text()}, dao::dbOpenSnapshot);
+        const auto [sql, parametri] = letturaImpresa(txt(1).text(), txt(0).text());
+        dao::RecordsetPtr rs = dbIntestazione().openRecordset(sql, parametri, dao::dbOpenSnapshot);
         if (rs->eof()) {
             impresaNonInAnagrafica = true;
             Cmd(0).setCaption(QStringLiteral("Salva in Anagrafica"));
@@ -453,13 +456,16 @@ void frm_4_GruppoModelliPratiche::AggiornaCCIAAeREAModuli(long IDPratica, const 
 
 // ---- checks and rebuilds -----------------------------------------------------
 
+QString frm_4_GruppoModelliPratiche::sqlTipoModuloBase() {
+    return QStringLiteral("SELECT tipoModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND moduloBase = True");
+}
+
 void frm_4_GruppoModelliPratiche::ControllaCampiObbligatoriIntestazione(const QString& modello, bool& completo) {
     Globali& g = globali();
     long tipo = 0;
     if (g.idPraticaCorrente) {
-        auto rs = dbIntestazione().openRecordset(
-            QStringLiteral("SELECT tipoModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND moduloBase = True"),
-            dao::Params{vb::Variant(g.idPraticaCorrente)}, dao::dbOpenSnapshot);
+        auto rs = dbIntestazione().openRecordset(sqlTipoModuloBase(), dao::Params{vb::Variant(g.idPraticaCorrente)},
+                                                 dao::dbOpenSnapshot);
         if (!rs->eof() && !rs->value(QStringLiteral("tipoModulo")).isNull()) tipo = rs->value(QStringLiteral("tipoModulo")).toLong();
     }
     QStringList mancanti;
@@ -565,7 +571,7 @@ void frm_4_GruppoModelliPratiche::RicreaListeRiquadri(bool tutti) {
 
 void frm_4_GruppoModelliPratiche::ImpostaTipoFileDati() {
     Globali& g = globali();
-    auto rs = dbIntestazione().openRecordset(QStringLiteral("Select * from Pratiche where idPratica = ?"),
+    auto rs = dbIntestazione().openRecordset(newZelvoDll3::Pratica::sqlRigaPratica(),
                                              dao::Params{vb::Variant(praticaInUso ? praticaInUso->Id() : 0)},
                                              dao::dbOpenSnapshot);
     if (rs->eof()) return;

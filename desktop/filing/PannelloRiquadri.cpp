@@ -14,13 +14,17 @@
 namespace {
 
 dao::RecordsetPtr righeRiquadri(long idPratica, long idModulo, const QString& codice) {
-    return globali().dbZelvo->openRecordset(
-        QStringLiteral("SELECT * FROM RIQUADRI_X_MODULO WHERE IDPratica = ? AND IDModulo = ? AND CodiceModulo = ? "
-                       "ORDER BY OrderKey"),
-        dao::Params{vb::Variant(idPratica), vb::Variant(idModulo), codice}, dao::dbOpenSnapshot);
+    return globali().dbZelvo->openRecordset(frm_4_GruppoModelliPratiche::sqlRiquadriModulo(),
+                                            dao::Params{vb::Variant(idPratica), vb::Variant(idModulo), codice},
+                                            dao::dbOpenSnapshot);
 }
 
 }  // namespace
+
+QString frm_4_GruppoModelliPratiche::sqlRiquadriModulo() {
+    return QStringLiteral("SELECT * FROM RIQUADRI_X_MODULO WHERE IDPratica = ? AND IDModulo = ? AND CodiceModulo = ? "
+                          "ORDER BY OrderKey");
+}
 
 void frm_4_GruppoModelliPratiche::leggiSelezioneNodo(ui::Node* nodo, long& idModulo, QString& codice, int& tipo) {
     Globali& g = globali();
@@ -39,8 +43,7 @@ void frm_4_GruppoModelliPratiche::leggiSelezioneNodo(ui::Node* nodo, long& idMod
     case ChiaviAlbero::Tipo::base:
         tipoNodoSelezionato = QStringLiteral("B");
         modelloSelezionato = modello;
-        rs = g.dbZelvo->openRecordset(QStringLiteral("select * from MODULI_X_PRATICHE where IDPRATICA = ? AND MODULOBASE = TRUE"),
-                                      dao::Params{vb::Variant(id)}, dao::dbOpenSnapshot);
+        rs = g.dbZelvo->openRecordset(newZelvoDll3::Pratica::sqlModuloBase(), dao::Params{vb::Variant(id)}, dao::dbOpenSnapshot);
         if (!rs->eof()) {
             idModulo = rs->value(QStringLiteral("idModulo")).toLong();
             g.modBasePratica = rs->value(QStringLiteral("CodiceModulo")).toText();

@@ -22,13 +22,17 @@ namespace {
 const QString kRN = QStringLiteral("\r\n");
 
 bool haModulo(long idPratica, const char* codice) {
-    auto rs = globali().dbZelvo->openRecordset(
-        QStringLiteral("SELECT * FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND codiceModulo = ?"),
-        dao::Params{vb::Variant(idPratica), vb::Variant(QString::fromLatin1(codice))}, dao::dbOpenSnapshot);
+    auto rs = globali().dbZelvo->openRecordset(frm_4_GruppoModelliPratiche::sqlModuloDiCodice(),
+                                               dao::Params{vb::Variant(idPratica), vb::Variant(QString::fromLatin1(codice))},
+                                               dao::dbOpenSnapshot);
     return !rs->eof();
 }
 
 }  // namespace
+
+QString frm_4_GruppoModelliPratiche::sqlModuloDiCodice() {
+    return QStringLiteral("SELECT * FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND codiceModulo = ?");
+}
 
 int frm_4_GruppoModelliPratiche::durataAttesaTastoP = 4000;
 std::function<void(frm_4_GruppoModelliPratiche&)> frm_4_GruppoModelliPratiche::attesaTastoPerProve;

@@ -90,9 +90,10 @@ VoceCatalogo catalogoPerModello(dao::Database& db, const QString& modello) {
     return voceDa(*rs);
 }
 
+QString sqlCatalogoPerCodice() { return QStringLiteral("SELECT * FROM CODIFICA_MODULO WHERE Identificativo = ?"); }
+
 VoceCatalogo catalogoPerCodice(dao::Database& db, const QString& codice) {
-    auto rs = db.openRecordset(QStringLiteral("SELECT * FROM CODIFICA_MODULO WHERE Identificativo = ?"),
-                               dao::Params{codice}, dao::dbOpenSnapshot);
+    auto rs = db.openRecordset(sqlCatalogoPerCodice(), dao::Params{codice}, dao::dbOpenSnapshot);
     return voceDa(*rs);
 }
 
@@ -127,13 +128,16 @@ bool vero(const vb::Variant& v) {
     }
 }
 
+QString sqlPersone() {
+    return QStringLiteral("SELECT cognome, nome, idpersona FROM ANAGRAFICA_PERSONE_FISICHE ORDER BY cognome");
+}
+
 void caricaComboPersone(ui::ComboBox& combo, dao::Database& db, long idPersona) {
     combo.clear();
     combo.addItem(QString());
     combo.setItemData(0, 0);
     int daScegliere = -1;
-    auto rs = db.openRecordset(QStringLiteral("SELECT cognome, nome, idpersona FROM ANAGRAFICA_PERSONE_FISICHE ORDER BY cognome"),
-                               dao::dbOpenSnapshot);
+    auto rs = db.openRecordset(sqlPersone(), dao::dbOpenSnapshot);
     for (; !rs->eof(); rs->moveNext()) {
         const long id = rs->value(QStringLiteral("idpersona")).toLong();
         combo.addItem(rs->value(QStringLiteral("cognome")).toText() + QLatin1Char(' ') + rs->value(QStringLiteral("nome")).toText());

@@ -55,6 +55,8 @@ struct VoceCatalogo {
 // Identificativo, is the value given.
 VoceCatalogo catalogoPerModello(dao::Database& db, const QString& modello);
 VoceCatalogo catalogoPerCodice(dao::Database& db, const QString& codice);
+// The query of catalogoPerCodice (the code its one parameter).
+QString sqlCatalogoPerCodice();
 
 // The form on the current row of a MODULI_X_PRATICHE recordset has its panel
 // rules in this version. When it has none, the user is told once per form of
@@ -70,5 +72,7 @@ bool vero(const vb::Variant& v);
 // item (data 0), then "surname name" with the person's key as item data; the
 // person idPersona (when > 0) is selected.
 void caricaComboPersone(ui::ComboBox& combo, dao::Database& db, long idPersona);
+// The query of that list (no parameter).
+QString sqlPersone();
 
 }  // namespace ServiziPratica

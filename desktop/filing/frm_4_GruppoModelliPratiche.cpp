@@ -13,6 +13,7 @@
 #include "core/common/commonChiavi.h"
 #include "core/common/commonCombo.h"
 #include "core/common/commonFile.h"
+#include "core/data/commonDB.h"
 #include "desktop/filing/ServiziPratica.h"
 #include "desktop/framework/Frm_57_Legenda_Riquadri.h"
 #include "desktop/framework/GestioneRiquadri.h"
@@ -541,6 +542,7 @@ void frm_4_GruppoModelliPratiche::OpenForm(const PraticaPtr& pratica) {
     setProperty("praticaEliminata", false);
     logApertura = QStringList{QStringLiteral("OpenForm: Inizio")};
     scriviLog();
+    if (g.dbZelvo && g.dbZelvo->onServer()) g.dbZelvo->readTogether(lettureApertura());
     auto modulo = std::make_shared<newZelvoDll3::Modulo>();
     modulo->Ctor(g.dbZelvo, pratica->ModBase(), pratica->Id(), pratica->IDModBase(), false);
     g.moduloCorrente = modulo;
@@ -575,6 +577,54 @@ void frm_4_GruppoModelliPratiche::OpenForm(const PraticaPtr& pratica) {
     if (loaded()) ui::keepInFront(*this);
 }
 
+QString frm_4_GruppoModelliPratiche::sqlProvince() {
+    return QStringLiteral("SELECT CODICE, DESCRIZIONE FROM TABELLA_PRV ORDER BY DESCRIZIONE");
+}
+
+std::vector<std::pair<QString, dao::Params>> frm_4_GruppoModelliPratiche::lettureApertura() const {
+    using newZelvoDll3::Pratica;
+    dao::Database& db = *globali().dbZelvo;
+    const vb::Variant id(praticaInUso->Id());
+    const vb::Variant idBase(praticaInUso->IDModBase());
+    const QString base = praticaInUso->ModBase();
+    // The base form's object and its panels, the header's lists and row,
+    // the checks and the lists, the tree and its order (its base form chosen
+    // first). The whole PRATICHE that the opening reads is left out: an
+    // office's may be larger than what a connection keeps.
+    std::vector<std::pair<QString, dao::Params>> letture{
+        {newZelvoDll3::Modulo::sqlCtor(false), {id, vb::Variant(base), idBase}},
+        {sqlRiquadriModulo(), {id, idBase, vb::Variant(base)}},
+        {Pratica::sqlRigaPratica(), {id}},
+        {Pratica::sqlModuloBase(), {id}},
+        {sqlProvince(), {}},
+        {kQueryFormeGiuridiche, {}},
+        {ServiziPratica::sqlPersone(), {}},
+        {sqlQualita(), {}},
+        {sqlTipoModuloBase(), {id}},
+        {sqlProduttore(), {id}},
+        {Pratica::sqlVersioniSpecifiche(), {}},
+        {sqlAlbero(), {id}},
+    };
+    for (const char* codice : {"F", "Q", "S"})
+        letture.push_back({sqlModuloDiCodice(), {id, vb::Variant(QString::fromLatin1(codice))}});
+    for (const QString& sql : GestioneRiquadri::sqlListaRiquadriPratica()) letture.push_back({sql, {id}});
+    for (const QString& sql : commonDB::sqlOrdinaModuli()) letture.push_back({sql, {id}});
+    if (base == QLatin1String("4")) letture.push_back({sqlModuloS2(), {idBase}});
+    // The header's company in the registry, as its loading looks for it: by
+    // the name with the tax code shown until then, and by the filing's own.
+    // A row that cannot be read here is left for the header's own read.
+    try {
+        auto riga = db.openRecordset(Pratica::sqlRigaPratica(), dao::Params{id}, dao::dbOpenSnapshot);
+        if (!riga->eof()) {
+            const QString impresa = riga->value(QStringLiteral("ImpresaSoggetto")).toText();
+            letture.push_back(letturaImpresa(txt(1).text(), impresa));
+            letture.push_back(letturaImpresa(riga->value(QStringLiteral("PartitaIVA_CF")).toText(), impresa));
+        }
+    } catch (const vb::Errore&) {
+    }
+    return letture;
+}
+
 void frm_4_GruppoModelliPratiche::Form_Load() {
     Globali& g = globali();
     moveTwips(0, 0);
@@ -600,8 +650,7 @@ void frm_4_GruppoModelliPratiche::Form_Load() {
     try {
         ui::DataRows province;
         province.fields = QStringList{QStringLiteral("CODICE"), QStringLiteral("DESCRIZIONE")};
-        auto rs = g.dbZelvo->openRecordset(QStringLiteral("SELECT CODICE, DESCRIZIONE FROM TABELLA_PRV ORDER BY DESCRIZIONE"),
-                                           dao::dbOpenSnapshot);
+        auto rs = g.dbZelvo->openRecordset(sqlProvince(), dao::dbOpenSnapshot);
         for (; !rs->eof(); rs->moveNext())
             province.rows << QList<vb::Variant>{rs->value(QStringLiteral("CODICE")), rs->value(QStringLiteral("DESCRIZIONE"))};
         cmb(4).setRows(province);
@@ -709,16 +758,21 @@ void frm_4_GruppoModelliPratiche::AbilitaControlli(bool abilita) {
         w->setEnabled(false);
 }
 
+QString frm_4_GruppoModelliPratiche::sqlProduttore() {
+    return QStringLiteral("SELECT produttore FROM PRATICHE WHERE IDPratica = ?");
+}
+
 void frm_4_GruppoModelliPratiche::EsisteProduttore(long idPratica, bool& risultato) {
-    auto rs = globali().dbZelvo->openRecordset(QStringLiteral("SELECT produttore FROM PRATICHE WHERE IDPratica = ?"),
-                                               dao::Params{vb::Variant(idPratica)}, dao::dbOpenSnapshot);
+    auto rs = globali().dbZelvo->openRecordset(sqlProduttore(), dao::Params{vb::Variant(idPratica)}, dao::dbOpenSnapshot);
     risultato = !rs->eof() && !rs->value(QStringLiteral("produttore")).toText().trimmed().isEmpty();
 }
 
+QString frm_4_GruppoModelliPratiche::sqlModuloS2() { return QStringLiteral("select * from MODULO_S2 where IDMODULO_S2 = ?"); }
+
 void frm_4_GruppoModelliPratiche::SegnalaFormaGiuridicaS2() {
     LblAvviso->setCaption(QString());
-    auto rs = globali().dbZelvo->openRecordset(QStringLiteral("select * from MODULO_S2 where IDMODULO_S2 = ?"),
-                                               dao::Params{vb::Variant(praticaInUso->IDModBase())}, dao::dbOpenSnapshot);
+    auto rs = globali().dbZelvo->openRecordset(sqlModuloS2(), dao::Params{vb::Variant(praticaInUso->IDModBase())},
+                                               dao::dbOpenSnapshot);
     if (rs->eof()) return;
     const QString forma = rs->value(QStringLiteral("codiceFormaGiuridica")).toText();
     if (forma.isEmpty()) return;

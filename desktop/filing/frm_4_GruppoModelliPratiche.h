@@ -41,6 +41,8 @@ class QScrollArea;
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QEventLoop;
 
@@ -188,6 +190,23 @@ public:
     long idImpresaAnagrafica = 0;
     int indiceAltro = -1;
     static const QString kQueryFormeGiuridiche;
+    // The queries of the window's reads that opening a filing reads ahead
+    // (lettureApertura), each the text its open uses, with its parameters:
+    // the provinces and the capacities (none), the base form's type and the
+    // producer (the filing's number), a form of a code (the number, the
+    // code), the base form S2 (its key), the tree's forms (the number) and a
+    // form's panels (the number, the form's key, its code).
+    static QString sqlProvince();
+    static QString sqlQualita();
+    static QString sqlTipoModuloBase();
+    static QString sqlProduttore();
+    static QString sqlModuloDiCodice();
+    static QString sqlModuloS2();
+    static QString sqlAlbero();
+    static QString sqlRiquadriModulo();
+    // The registry's query for the header's company: by its tax code when
+    // that is valid, else by its whole name.
+    static std::pair<QString, dao::Params> letturaImpresa(const QString& codiceFiscale, const QString& denominazione);
     // The validation gate's wait for "P", in milliseconds (0: no wait), and a
     // replacement of the wait for tests (it may set tastoPPremuto).
     static int durataAttesaTastoP;
@@ -276,6 +295,13 @@ private:
     bool preparaDatiAnteprima();
     void apriDaAlbero(bool dalPannello);
     void leggiSelezioneNodo(ui::Node* nodo, long& idModulo, QString& codice, int& tipo);
+
+    // The queries that opening a filing opens and that the filing's number,
+    // its base form and its header row tell (the header's company looked for
+    // in the registry, the checks, the lists, the tree and its base form's
+    // panels): read together before the base form's object is built, one
+    // round trip on a server. Each is the text and parameters of its open.
+    std::vector<std::pair<QString, dao::Params>> lettureApertura() const;
 
     com::ObjectPtr componenteRete_;
     QEventLoop* cicloAttesa_ = nullptr;

@@ -58,7 +58,7 @@ void leggiInAnticipo(dao::Database& db, long idPratica, dao::Recordset& moduli) 
         {RegoleRiquadri::sqlNuoviStati(), {}},
         {sqlImpresaPratica(), pratica},
         {newZelvoDll3::sqlModuloBase(), pratica},
-        {newZelvoDll3::Pratica::sqlPratica(), pratica},
+        {newZelvoDll3::Pratica::sqlRigaPratica(), pratica},
         {newZelvoDll3::Pratica::sqlFormaGiuridicaS2(), pratica},
         {DatiAnagraficiPratica::sqlModuloBasePratica(), pratica},
         {DatiAnagraficiPratica::sqlFormaGiuridicaPratica(), pratica},
@@ -298,21 +298,20 @@ void RegoleRiquadri::creaListaRiquadri(long idPratica, long idModulo, const QStr
 
 namespace GestioneRiquadri {
 
-std::vector<std::pair<QString, dao::Params>> LettureListaRiquadriPratica(long idPratica) {
-    const dao::Params pratica{vb::Variant(idPratica)};
-    return {{QStringLiteral("SELECT * FROM MODULI_X_PRATICHE WHERE IDPratica = ? ORDER BY OrdineModuli"), pratica},
-            {QStringLiteral("SELECT * FROM RIQUADRI_X_MODULO WHERE IDPratica = ?"), pratica}};
+QStringList sqlListaRiquadriPratica() {
+    return {QStringLiteral("SELECT * FROM MODULI_X_PRATICHE WHERE IDPratica = ? ORDER BY OrdineModuli"),
+            QStringLiteral("SELECT * FROM RIQUADRI_X_MODULO WHERE IDPratica = ?")};
 }
 
 void CreaListaRiquadriPratica(long idPratica, const QString& modo) {
     dao::Database& db = dbStati();
-    const auto letture = LettureListaRiquadriPratica(idPratica);
-    auto moduli = db.openRecordset(letture[0].first, letture[0].second, dao::dbOpenSnapshot);
+    const QStringList sql = sqlListaRiquadriPratica();
+    auto moduli = db.openRecordset(sql.at(0), dao::Params{vb::Variant(idPratica)}, dao::dbOpenSnapshot);
     QString codiceBase;
     if (!moduli->eof() && veroStati(moduli->value(QStringLiteral("ModuloBase"))))
         codiceBase = moduli->value(QStringLiteral("CodiceModulo")).toText();
     {
-        auto stati = db.openRecordset(letture[1].first, letture[1].second, dao::dbOpenSnapshot);
+        auto stati = db.openRecordset(sql.at(1), dao::Params{vb::Variant(idPratica)}, dao::dbOpenSnapshot);
         if (!stati->eof()) return;
     }
     leggiInAnticipo(db, idPratica, *moduli);

@@ -17,10 +17,6 @@
 // Errors reach the caller unless stated; every value is bound as a parameter.
 
 #include "desktop/framework/ListaRiquadri.h"
-#include "platform/dao/Dao.h"
-
-#include <utility>
-#include <vector>
 
 #include <QString>
 #include <QStringList>
@@ -34,8 +30,10 @@ void CreaListaRiquadri(long idPratica, long idModulo, const QString& codiceModul
                        bool sottoModulo, const QString& codiceModuloBase, const QString& formaGiuridica);
 // Builds the rows of every module of a filing that has none at all.
 void CreaListaRiquadriPratica(long idPratica, const QString& modo);
-// Its first queries: the filing's modules in their order, its panel states.
-std::vector<std::pair<QString, dao::Params>> LettureListaRiquadriPratica(long idPratica);
+// The queries it reads first, each with the filing's number as its one
+// parameter (for those that read them ahead): the filing's forms and its
+// panel states.
+QStringList sqlListaRiquadriPratica();
 void EliminaRiquadriModulo(long idPratica, long idModulo, const QString& codiceModulo);
 // colonna "DaCompilare" or "Inizializzata" takes valore; any other name, or a
 // missing row, changes nothing.

@@ -54,9 +54,8 @@ com::ObjectPtr CompletaImportata(long idPratica) {
     g.dbZelvo->execute(QStringLiteral("UPDATE PRATICHE SET IDPostazione = ? WHERE IDPratica = ?"),
                        {vb::Variant(g.idPostazione), vb::Variant(idPratica)}, dao::dbFailOnError);
     // What the filing's object and its panel list read first, read together.
-    std::vector<std::pair<QString, dao::Params>> letture = GestioneRiquadri::LettureListaRiquadriPratica(idPratica);
-    letture.emplace_back(newZelvoDll3::Pratica::sqlPratica(), dao::Params{vb::Variant(idPratica)});
-    letture.emplace_back(newZelvoDll3::Pratica::sqlRigaModuloBase(), dao::Params{vb::Variant(idPratica)});
+    std::vector<std::pair<QString, dao::Params>> letture = newZelvoDll3::Pratica::lettureInit(idPratica);
+    for (const QString& sql : GestioneRiquadri::sqlListaRiquadriPratica()) letture.emplace_back(sql, dao::Params{vb::Variant(idPratica)});
     g.dbZelvo->readTogether(letture);
     com::ObjectPtr pratica = ApriPratica(idPratica);
     GestioneRiquadri::CreaListaRiquadriPratica(idPratica, QStringLiteral("I"));

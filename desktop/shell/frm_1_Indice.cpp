@@ -2,6 +2,7 @@
 
 #include "core/common/Errori.h"
 #include "core/common/Globali.h"
+#include "automation/model/Pratica.h"
 #include "core/data/commonDB.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
 #include "desktop/shell/Avvio.h"
@@ -807,6 +808,10 @@ com::ObjectPtr frm_1_Indice::CreaOggettoPratica(const QString& modelloBase) {
 // The filing object of a filing, initialised on dbZelvo; nothing when its
 // class cannot be created.
 com::ObjectPtr frm_1_Indice::apriOggettoPratica(long idPratica, QString& modelloBase) {
+    // What the filing's object reads of it by its number (its row and its
+    // base form's), read together: one round trip on a server.
+    if (const dao::DatabasePtr& db = globali().dbZelvo; db && db->onServer())
+        db->readTogether(newZelvoDll3::Pratica::lettureInit(idPratica));
     modelloBase = OggettoPratica::LeggiModelloBase(idPratica);
     com::ObjectPtr pratica = CreaOggettoPratica(modelloBase);
     if (pratica) OggettoPratica::Inizializza(pratica, idPratica);

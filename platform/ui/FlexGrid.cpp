@@ -26,9 +26,8 @@
 
 namespace ui {
 
-namespace {
-constexpr long kDefaultWidth = 960;
-
+// The cells a grid's model keeps (named: the model is the header's class).
+namespace grid {
 struct CellStyle {
     long back = -1;
     long fore = -1;
@@ -49,6 +48,12 @@ struct Cell {
     QString text;
     std::shared_ptr<const CellStyle> style;
 };
+}  // namespace grid
+using grid::Cell;
+using grid::CellStyle;
+
+namespace {
+constexpr long kDefaultWidth = 960;
 
 Qt::Alignment qtAlignment(int a, const QString& text) {
     switch (a) {

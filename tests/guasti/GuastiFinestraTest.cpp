@@ -140,18 +140,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{"ApplicaErroreDelDisco", Guasto::ErroreIO, 3043, "Errore del disco o della rete.", true}),
     [](const testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
 
-// Typing into a box of the window as the user does: the focus, what the box
-// holds selected, then the keys.
-void digita(ui::TextBox& casella, const QString& testo) {
-    uitest::focus(casella.editor());
-    ASSERT_EQ(QApplication::focusWidget(), casella.editor()) << casella.displayName().toStdString();
-    if (!casella.text().isEmpty() && qobject_cast<QLineEdit*>(casella.editor())) {
-        QTest::keyClick(casella.editor(), Qt::Key_End);
-        QTest::keyClick(casella.editor(), Qt::Key_Home, Qt::ShiftModifier);
-    }
-    uitest::type(casella.editor(), testo);
-}
-
 void premi(ui::CommandButton& pulsante) {
     ASSERT_TRUE(pulsante.isVisible() && pulsante.isEnabled()) << pulsante.name().toStdString();
     QTest::mouseClick(&pulsante, Qt::LeftButton);

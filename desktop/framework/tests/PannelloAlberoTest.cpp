@@ -97,7 +97,7 @@ public:
             return PannelloAlbero::elimina(QStringLiteral("cmdElimina_Click"), istruzioni) ? PannelloAlbero::Dopo::ricarica
                                                                                            : PannelloAlbero::Dopo::niente;
         };
-        c.suEliminaTutto = [this] {
+        c.suEliminaTutto = [] {
             globali().dbZelvo->execute(QStringLiteral("DELETE FROM G_PERSONExTRASFERIMENTO"), dao::dbFailOnError);
             globali().dbZelvo->execute(QStringLiteral("DELETE FROM G_TRASFERIMENTI"), dao::dbFailOnError);
             return PannelloAlbero::Dopo::ricarica;

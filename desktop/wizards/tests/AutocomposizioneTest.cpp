@@ -296,7 +296,7 @@ TEST_F(Guidata, ANoticeOfTheSaveFollowsTheCommit) {
 }
 
 TEST_F(Guidata, ClosingAsksOnlyAfterTypingAndNoKeepsTheWizardAsItWas) {
-    guida([this](Prova& p) {
+    guida([](Prova& p) {
         clic(p.cmdAnnulla);  // nothing typed: no question
         EXPECT_FALSE(p.loaded());
     });

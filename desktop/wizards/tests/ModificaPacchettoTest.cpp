@@ -103,7 +103,7 @@ protected:
 };
 
 TEST_F(Editor, OpensOnThePackageWithItsHoldersInTheGrid) {
-    apri([this](E& e) {
+    apri([](E& e) {
         EXPECT_EQ(e.txtValoreAzioni->text(), QStringLiteral("10.000"));
         EXPECT_EQ(e.cboTipoAzioni->text(), QStringLiteral("QU - Quote"));
         EXPECT_FALSE(e.txtNumeroAzioni->isEnabled());

@@ -248,7 +248,7 @@ TEST_F(GruppoSoc, ANewDeclarationIsStoredWithItsSubjectsUnderConsecutiveKeys) {
 }
 
 TEST_F(GruppoSoc, ANewDeclarationWithoutSubjectsIsAHeaderAlone) {
-    guida(1, false, [this](G26& w) {
+    guida(1, false, [](G26& w) {
         dichiara(w, "M", "02/03/2024");
         clic(w.cmdAvanti);
         clic(w.cmdAvanti);
@@ -300,7 +300,7 @@ TEST_F(GruppoSoc, ModifyModeListsTheStoredSubjectsAndReplacesThemKeepingTheHeade
 // saved with the subjects.
 TEST_F(GruppoSoc, ModifyModeShowsTheStoredHeaderOnTheFirstStepAndSavesItsChanges) {
     dichiarazione();
-    guida(1, true, [this](G26& w) {
+    guida(1, true, [](G26& w) {
         clic(w.cmdIndietro);
         ASSERT_EQ(w.passoCorrente(), 0);
         EXPECT_EQ(w.TxtTipoElenco->text(), QStringLiteral("I"));

@@ -57,7 +57,9 @@ class Avvia : public strada::ProvaProgramma {
 protected:
     void primaDellAvvio() override {
         tmpfsOFine();
-        if (guasti::tmpfsChiesto()) ASSERT_TRUE(guasti::montaTmpfs(programma->discoC(), 16));
+        if (guasti::tmpfsChiesto()) {
+            ASSERT_TRUE(guasti::montaTmpfs(programma->discoC(), 16));
+        }
         QByteArray richiesta = strada::leggiFile(programma->percorso(QStringLiteral("sdk/richiesta-esempio.xml")));
         ASSERT_FALSE(richiesta.isEmpty());
         const QString esportazione = programma->discoC() + QStringLiteral("/esportate");
@@ -135,10 +137,12 @@ TEST_F(Avvia, FinoAllaPraticaProdotta) {
     // ("7-distinta": the cover sheet shown, before its "C&ontinua").
     const QString al = qEnvironmentVariable("GUASTI_PIENO_AL");
     auto riempi = [this] {
-        if (const char* liberi = std::getenv("GUASTI_PIENO_DB"))
+        if (const char* liberi = std::getenv("GUASTI_PIENO_DB")) {
             EXPECT_TRUE(guasti::riempi(programma->percorso(QStringLiteral("db")), std::atoll(liberi)));
-        if (const char* liberi = std::getenv("GUASTI_PIENO_USCITA"))
+        }
+        if (const char* liberi = std::getenv("GUASTI_PIENO_USCITA")) {
             EXPECT_TRUE(guasti::riempi(programma->discoC(), std::atoll(liberi)));
+        }
     };
     if (al.isEmpty()) riempi();
     const qsizetype mostrati = boxes->shown().size();
