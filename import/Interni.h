@@ -27,6 +27,18 @@ QString colonnaVerificata(dao::Database& db, const QString& tabella, const QStri
 // Whether the table has the column (exact name, case ignored).
 bool haColonna(dao::Database& db, const QString& tabella, const QString& nome);
 
+// The import's queries of the catalogue and of the rules: whether a form
+// may hang from a parent (parent, form or "0" for the base), the catalogue
+// in its order, a form's refused panels (form, kind, parent), a form's
+// description and its coordinate map (form code each).
+QString sqlAmmesso();
+QString sqlCatalogo();
+QString sqlRiquadriVietati();
+QString sqlDescrizioneModulo();
+QString sqlMappaCoordinate();
+// The query that opens a table (checked and bracketed) to add rows to it.
+QString sqlPerAggiunta(const QString& tabella);
+
 // The text of a field of the current row ("" for Null).
 QString testoCampo(dao::Recordset& rs, const QString& nome);
 // The text of a value ("" for Null).

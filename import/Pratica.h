@@ -233,6 +233,12 @@ private:
     // The value check of the first rule row of each (panel, field) of a form
     // code.
     const QHash<qint64, ControlloValore>& controlliValore(const QString& codx);
+    // Its query for codx, with the codes of codici not read yet after it.
+    std::pair<QString, dao::Params> letturaControlliValore(const QString& codx, const QStringList& codici) const;
+    // On a server, what the import reads of the catalogue and of the rules
+    // for the file's forms (info, as the sequence check works them out),
+    // read together ahead: reference tables, kept while the import runs.
+    void leggiInAnticipo(const xml::NodeList& moduli, const std::vector<InfoModulo>& info);
     bool conControlliValore();
     // The catalogue's table and key of a form code, a table's key column and
     // its link column for a form code, as the shared services read them; a

@@ -3,11 +3,14 @@
 // and the base forms this edition no longer admits.
 
 #include "automation/model/Modello.h"
+#include "automation/services/clsDatabase.h"
+#include "core/data/commonDB.h"
 #include "import/Interni.h"
 #include "import/Pratica.h"
 #include "platform/vb/Errore.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <vector>
 
@@ -23,6 +26,75 @@ struct RigaCatalogoImport {
 };
 
 }  // namespace
+
+QString sqlAmmesso() { return QStringLiteral("SELECT CodiceModulo FROM Ctr_Master WHERE CodiceModuloPadre = ? AND CodiceModulo = ?"); }
+
+QString sqlCatalogo() { return QStringLiteral("SELECT Identificativo, ModuloBase FROM CODIFICA_MODULO ORDER BY ordinamento"); }
+
+QString sqlRiquadriVietati() {
+    return QStringLiteral("SELECT Ctr_Detail.Coord_Y, Ctr_Detail.AzioneControllo FROM Ctr_Detail INNER JOIN Ctr_Master"
+                          " ON Ctr_Detail.CodiceControllo = Ctr_Master.CodiceControllo"
+                          " WHERE Ctr_Detail.Coord_Z = 0 AND Ctr_Master.CodiceModulo = ?"
+                          " AND Ctr_Master.TipoModulo = ? AND Ctr_Master.CodiceModuloPadre = ?");
+}
+
+QString sqlDescrizioneModulo() { return QStringLiteral("SELECT Descrizione FROM CODIFICA_MODULO WHERE Identificativo = ?"); }
+
+QString sqlPerAggiunta(const QString& tabella) { return QStringLiteral("SELECT * FROM ") + tabella + QStringLiteral(" WHERE 1 = 0"); }
+
+QString sqlMappaCoordinate() { return QStringLiteral("SELECT CodY, CodZ, Tabella, Campo FROM XMLCodifica WHERE CodX = ? ORDER BY rowid"); }
+
+void Pratica::leggiInAnticipo(const xml::NodeList& moduli, const std::vector<InfoModulo>& info) {
+    dao::Database& d = db();
+    if (!d.onServer() || info.size() != static_cast<size_t>(moduli.size())) return;
+    std::vector<std::pair<QString, dao::Params>> letture{{sqlCatalogo(), {}}, {newZelvoDll3::clsDatabase::sqlVersioni(), {}}};
+    QStringList codici;
+    for (size_t i = 0; i < info.size(); ++i) {
+        const InfoModulo& m = info[i];
+        const QString codModello = m.base ? QString() : m.codModello;
+        letture.emplace_back(sqlAmmesso(), dao::Params{vb::Variant(m.codModPadre), vb::Variant(m.base ? QStringLiteral("0") : codModello)});
+        try {
+            QString mancante;
+            const int16_t tipo = TipoDenuncia(moduli[static_cast<int>(i)], m.base, mancante);
+            letture.emplace_back(sqlRiquadriVietati(), dao::Params{vb::Variant(codModello), vb::Variant(tipo), vb::Variant(m.codModPadre)});
+        } catch (const std::exception&) {
+            // The refused-panel check meets it and says so.
+        }
+        const QString codx = moduli[static_cast<int>(i)].getAttribute(QStringLiteral("codx"));
+        codici << codx;
+        if (codx.isNull() || codici.indexOf(codx) != codici.size() - 1) continue;
+        for (const QString& sql : {sqlMappaCoordinate(), sqlDescrizioneModulo(), commonDB::sqlNomeTabella(), commonDB::sqlNomeCampoChiave()})
+            letture.emplace_back(sql, dao::Params{vb::Variant(codx)});
+    }
+    if (!codici.isEmpty() && !codici.first().isNull()) letture.push_back(letturaControlliValore(codici.first(), codici));
+    d.readTogether(letture);
+    // Then the tables it adds rows to: the filing's, each form's (by the
+    // catalogue) and the others of each form's map, as read above.
+    letture = {{sqlPerAggiunta(QStringLiteral("PRATICHE")), {}}};
+    QSet<QString> tabelle;
+    const auto aggiungi = [&](const QString& nome) {
+        const QString t = nome.trimmed();
+        if (t.isEmpty() || tabelle.contains(t.toUpper())) return;
+        tabelle.insert(t.toUpper());
+        try {
+            letture.emplace_back(sqlPerAggiunta(tabellaVerificata(d, t)), dao::Params{});
+        } catch (const vb::Errore&) {
+            // Not in the schema: the import says so where it meets it.
+        }
+    };
+    try {
+        for (const QString& codx : codici) {
+            if (codx.isNull()) continue;
+            auto modulo = d.openRecordset(commonDB::sqlNomeTabella(), dao::Params{vb::Variant(codx)}, dao::dbOpenSnapshot);
+            if (!modulo->eof()) aggiungi(testoCampo(*modulo, QStringLiteral("NomeTabella")));
+            auto mappa = d.openRecordset(sqlMappaCoordinate(), dao::Params{vb::Variant(codx)}, dao::dbOpenSnapshot);
+            for (; !mappa->eof(); mappa->moveNext()) aggiungi(testoValore(mappa->fields(2).value()));
+        }
+    } catch (const vb::Errore&) {
+        return;  // its look-ups raise it again where they are made
+    }
+    d.readTogether(letture);
+}
 
 std::vector<Pratica::InfoModulo> Pratica::infoModuliInUnPasso(const xml::NodeList& moduli) {
     // What Modulo::InfoModelloDaXML gives each form, which walks back over
@@ -67,6 +139,7 @@ bool Pratica::ControllaSequenzaModuli(const xml::Document& documento) {
     std::unique_ptr<newZelvoDll3::Modulo> modulo;
     const xml::NodeList moduli = documento.selectNodes(QStringLiteral("FILEZELVO_U3T/RECORD_DATI/MODELLO"));
     const std::vector<InfoModulo> inUnPasso = infoModuliInUnPasso(moduli);
+    leggiInAnticipo(moduli, inUnPasso);
     infoModuli_.clear();
     QHash<QString, bool> ammessi;  // by parent and form: the catalogue of rules is not written meanwhile
     for (int i = 0; i < moduli.size(); ++i) {
@@ -90,9 +163,7 @@ bool Pratica::ControllaSequenzaModuli(const xml::Document& documento) {
         const QString chiave = padre + QLatin1Char('\n') + figlio;
         auto ammesso = ammessi.constFind(chiave);
         if (ammesso == ammessi.constEnd()) {
-            auto righe = d.openRecordset(
-                QStringLiteral("SELECT CodiceModulo FROM Ctr_Master WHERE CodiceModuloPadre = ? AND CodiceModulo = ?"),
-                {vb::Variant(padre), vb::Variant(figlio)}, dao::dbOpenSnapshot);
+            auto righe = d.openRecordset(sqlAmmesso(), {vb::Variant(padre), vb::Variant(figlio)}, dao::dbOpenSnapshot);
             ammesso = ammessi.insert(chiave, !righe->eof());
         }
         if (!*ammesso) {
@@ -119,8 +190,7 @@ bool Pratica::ControllaSequenzaModuli(const xml::Document& documento) {
     // Catalogue order: one cursor walks the catalogue while the forms are read.
     std::vector<RigaCatalogoImport> catalogo;
     {
-        auto rs = d.openRecordset(QStringLiteral("SELECT Identificativo, ModuloBase FROM CODIFICA_MODULO ORDER BY ordinamento"),
-                                  dao::dbOpenSnapshot);
+        auto rs = d.openRecordset(sqlCatalogo(), dao::dbOpenSnapshot);
         for (; !rs->eof(); rs->moveNext()) {
             const vb::Variant base = rs->value(QStringLiteral("ModuloBase"));
             catalogo.push_back({testoCampo(*rs, QStringLiteral("Identificativo")), !base.isNull() && base.toBool()});

@@ -74,7 +74,7 @@ long Pratica::CompilaIntestazionePratica() {
         dao::Database& d = db();
         const long chiave = commonChiavi::nuovoIDTabella(db(), QStringLiteral("PRATICHE"), QStringLiteral("idPratica"));
         // A new key is above every filing's: the row set only adds.
-        auto rs = d.openRecordset(QStringLiteral("SELECT * FROM PRATICHE WHERE 1 = 0"), dao::dbOpenDynaset);
+        auto rs = d.openRecordset(sqlPerAggiunta(QStringLiteral("PRATICHE")), dao::dbOpenDynaset);
         rs->addNew();
         rs->setValue(QStringLiteral("idPratica"), vb::Variant(static_cast<int32_t>(chiave)));
         AssegnaCodicePratica(*rs);

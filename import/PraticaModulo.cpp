@@ -213,12 +213,8 @@ bool Pratica::RiquadroVietato(InfoVietati& info, const xml::Node& modello, int p
         // are read once, each panel answered by its first rule.
         auto noto = vietati_.constFind(info.chiave);
         if (noto == vietati_.constEnd()) {
-            auto rs = db().openRecordset(
-                QStringLiteral("SELECT Ctr_Detail.Coord_Y, Ctr_Detail.AzioneControllo FROM Ctr_Detail INNER JOIN Ctr_Master"
-                               " ON Ctr_Detail.CodiceControllo = Ctr_Master.CodiceControllo"
-                               " WHERE Ctr_Detail.Coord_Z = 0 AND Ctr_Master.CodiceModulo = ?"
-                               " AND Ctr_Master.TipoModulo = ? AND Ctr_Master.CodiceModuloPadre = ?"),
-                {vb::Variant(info.codModello), vb::Variant(info.tipo), vb::Variant(info.codModPadre)}, dao::dbOpenSnapshot);
+            auto rs = db().openRecordset(sqlRiquadriVietati(), {vb::Variant(info.codModello), vb::Variant(info.tipo), vb::Variant(info.codModPadre)},
+                                         dao::dbOpenSnapshot);
             QSet<long> visti, vietati;
             for (; !rs->eof(); rs->moveNext()) {
                 const vb::Variant y = rs->value(QStringLiteral("Coord_Y"));
@@ -395,8 +391,7 @@ void Pratica::CreaModulo(long IDPratica, long idModulo, const xml::Node& modello
         if (const auto nota = descrizioniModuli_.constFind(codx); nota != descrizioniModuli_.constEnd()) {
             descrizione = *nota;
         } else {
-            auto rs = d.openRecordset(QStringLiteral("SELECT Descrizione FROM CODIFICA_MODULO WHERE Identificativo = ?"),
-                                      {vb::Variant(codx)}, dao::dbOpenSnapshot);
+            auto rs = d.openRecordset(sqlDescrizioneModulo(), {vb::Variant(codx)}, dao::dbOpenSnapshot);
             if (rs->eof()) throw vb::Errore(3021);
             descrizione = testoCampo(*rs, QStringLiteral("Descrizione"));
             descrizioniModuli_.insert(codx, descrizione);

@@ -102,7 +102,7 @@ dao::RecordsetPtr Pratica::apriPerAggiunta(const QString& tabella, const QString
     // connection without a round trip once the table's columns are known).
     colonnaNota(tabella, chiave);
     dao::RecordsetPtr rs =
-        db().openRecordset(QStringLiteral("SELECT * FROM ") + tabellaNota(tabella) + QStringLiteral(" WHERE 1 = 0"), dao::dbOpenDynaset);
+        db().openRecordset(sqlPerAggiunta(tabellaNota(tabella)), dao::dbOpenDynaset);
     perAggiunta_.insert(k, rs);
     return rs;
 }

@@ -265,8 +265,7 @@ const Pratica::MappaCoordinate& Pratica::mappaCoordinate(const QString& codx) {
     // The rows of the form code in the order of the map's index, where each
     // look-up found its first one.
     MappaCoordinate mappa;
-    auto rs = db().openRecordset(QStringLiteral("SELECT CodY, CodZ, Tabella, Campo FROM XMLCodifica WHERE CodX = ? ORDER BY rowid"),
-                                 {vb::Variant(codx)}, dao::dbOpenSnapshot);
+    auto rs = db().openRecordset(sqlMappaCoordinate(), {vb::Variant(codx)}, dao::dbOpenSnapshot);
     for (; !rs->eof(); rs->moveNext()) {
         const QString y = rs->fields(0).value().toText(), z = rs->fields(1).value().toText();
         const QString chiave = chiaveCoordinata(y, z);
@@ -279,6 +278,25 @@ const Pratica::MappaCoordinate& Pratica::mappaCoordinate(const QString& codx) {
         if (numeroScritto(y, 2, ny) && numeroScritto(z, 3, nz)) mappa.numeri.insert(chiaveCampo(ny, nz), c);
     }
     return *(ultimaMappa_ = &*mappe_.insert(codice, std::move(mappa)));
+}
+
+std::pair<QString, dao::Params> Pratica::letturaControlliValore(const QString& codx, const QStringList& codici) const {
+    QSet<QString> piegati;
+    QString condizione;
+    dao::Params valori;
+    const auto aggiungi = [&](const QString& c) {
+        const QString piegato = piegaAscii(c);
+        if (controlli_.contains(piegato) || piegati.contains(piegato)) return;
+        piegati.insert(piegato);
+        condizione += (valori.isEmpty() ? QStringLiteral("Coord_X = ?") : QStringLiteral(" OR Coord_X = ?"));
+        valori << vb::Variant(c);
+    };
+    aggiungi(codx);
+    for (const QString& c : codici)
+        if (!c.isNull()) aggiungi(c);
+    return {QStringLiteral("SELECT Coord_Y, Coord_Z, controlloValore, Coord_X FROM Ctr_Detail WHERE ") + condizione +
+                QStringLiteral(" ORDER BY rowid"),
+            valori};
 }
 
 bool Pratica::conControlliValore() {
@@ -297,21 +315,9 @@ const QHash<qint64, Pratica::ControlloValore>& Pratica::controlliValore(const QS
     // as the column compares them (case folded); a chain of equalities, where
     // an IN list cost the engine more per row than the scans it saved.
     QHash<QString, QHash<qint64, ControlloValore>> letti;
-    QString condizione;
-    dao::Params valori;
-    const auto aggiungi = [&](const QString& c) {
-        const QString piegato = piegaAscii(c);
-        if (controlli_.contains(piegato) || letti.contains(piegato)) return;
-        letti.insert(piegato, QHash<qint64, ControlloValore>());
-        condizione += (valori.isEmpty() ? QStringLiteral("Coord_X = ?") : QStringLiteral(" OR Coord_X = ?"));
-        valori << vb::Variant(c);
-    };
-    aggiungi(codx);
-    for (const QString& c : codiciFile_)
-        if (!c.isNull()) aggiungi(c);
-    auto rs = db().openRecordset(QStringLiteral("SELECT Coord_Y, Coord_Z, controlloValore, Coord_X FROM Ctr_Detail WHERE ") + condizione +
-                                     QStringLiteral(" ORDER BY rowid"),
-                                 valori, dao::dbOpenSnapshot);
+    const auto [sql, valori] = letturaControlliValore(codx, codiciFile_);
+    for (const vb::Variant& c : valori) letti.insert(piegaAscii(c.toText()), QHash<qint64, ControlloValore>());
+    auto rs = db().openRecordset(sql, valori, dao::dbOpenSnapshot);
     QHash<qint64, ControlloValore>* controlli = nullptr;
     QString codiceRiga;
     for (; !rs->eof(); rs->moveNext()) {

@@ -207,8 +207,7 @@ QString Pratica::sqlFormaGiuridicaS2() {
 
 QString Pratica::FormaGiuridicaImpresa(dao::Database& d, long id) {
     QString forma;
-    auto rs = d.openRecordset(QStringLiteral("SELECT * FROM PRATICHE WHERE IDPratica = ?"), dao::Params{vb::Variant(id)},
-                              dao::dbOpenSnapshot);
+    auto rs = d.openRecordset(sqlRigaPratica(), dao::Params{vb::Variant(id)}, dao::dbOpenSnapshot);
     if (!rs->eof()) forma = Stringa::TrimMaiuscolo(rs->value(QStringLiteral("FormaGiuridica")));
     rs->close();
     auto s2 = d.openRecordset(sqlFormaGiuridicaS2(), dao::Params{vb::Variant(id)}, dao::dbOpenSnapshot);

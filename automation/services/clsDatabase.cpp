@@ -38,10 +38,11 @@ clsDatabase::clsDatabase() {
     });
 }
 
+QString clsDatabase::sqlVersioni() { return QStringLiteral("SELECT * FROM versioneSPECIFICHE ORDER BY ID DESC"); }
+
 long clsDatabase::IDVersioneSpec(const dao::DatabasePtr& MyDb) {
     try {
-        auto rs = aperto(MyDb).openRecordset(QStringLiteral("SELECT * FROM versioneSPECIFICHE ORDER BY ID DESC"),
-                                     dao::dbOpenSnapshot);
+        auto rs = aperto(MyDb).openRecordset(sqlVersioni(), dao::dbOpenSnapshot);
         const vb::Variant id = rs->value(QStringLiteral("Id"));
         return id.isNull() ? 0 : id.toLong();
     } catch (const std::exception&) {
@@ -146,57 +147,33 @@ void clsDatabase::ScriviCampo(dao::Recordset& rsTabella, const QString& nomeCamp
     }
 }
 
-namespace {
+QString sqlModuloBase() { return QStringLiteral("SELECT CodiceModulo FROM Moduli_X_Pratiche WHERE IdPratica = ? AND ModuloBase <> 0"); }
 
-// What Ctr_Master is looked up by for a module row; the parent's code ""
-// when the filing's tree lacks it (trovato false).
-struct ChiaveControllo {
-    QString codice;
-    long tipo = 0;
-    QString codicePadre;
-    bool trovato = false;
-    long padre = 0;
-};
-
-ChiaveControllo chiaveControllo(dao::Database& db, dao::Recordset& modulo) {
-    ChiaveControllo k;
-    const bool base = comeBooleanoDatabase(modulo.value(QStringLiteral("ModuloBase")));
-    k.codice = base ? QStringLiteral("0") : modulo.value(QStringLiteral("CodiceModulo")).toText();
+std::pair<QString, dao::Params> LetturaCodicePadre(dao::Recordset& modulo) {
     const vb::Variant pratica = modulo.value(QStringLiteral("IDPratica"));
-    k.padre = modulo.value(QStringLiteral("IDPadreModPrat")).toLong();
-    dao::RecordsetPtr rs =
-        k.padre == 0 ? db.openRecordset(QStringLiteral("SELECT CodiceModulo FROM Moduli_X_Pratiche WHERE IdPratica = ? "
-                                                       "AND ModuloBase <> 0"),
-                                        dao::Params{pratica}, dao::dbOpenSnapshot)
-                     : db.openRecordset(QStringLiteral("SELECT CodiceModulo FROM Moduli_X_Pratiche WHERE IdPratica = ? "
-                                                       "AND IdModxPratica = ?"),
-                                        dao::Params{pratica, vb::Variant(k.padre)}, dao::dbOpenSnapshot);
-    k.trovato = !rs->eof();
-    if (k.trovato) k.codicePadre = rs->value(QStringLiteral("CodiceModulo")).toText();
-    rs->close();
-    return k;
+    const long padre = modulo.value(QStringLiteral("IDPadreModPrat")).toLong();
+    if (padre == 0) return {sqlModuloBase(), dao::Params{pratica}};
+    return {QStringLiteral("SELECT CodiceModulo FROM Moduli_X_Pratiche WHERE IdPratica = ? AND IdModxPratica = ?"),
+            dao::Params{pratica, vb::Variant(padre)}};
 }
 
-long tipoControllo(dao::Recordset& modulo) {
-    const long tipo = modulo.value(QStringLiteral("TipoModulo")).toLong();
-    return tipo == -1 ? 0 : tipo;
+std::pair<QString, dao::Params> LetturaCodiceControllo(dao::Recordset& modulo, const QString& codicePadre) {
+    const QString codice = comeBooleanoDatabase(modulo.value(QStringLiteral("ModuloBase")))
+                               ? QStringLiteral("0")
+                               : modulo.value(QStringLiteral("CodiceModulo")).toText();
+    long tipo = modulo.value(QStringLiteral("TipoModulo")).toLong();
+    if (tipo == -1) tipo = 0;
+    return {QStringLiteral("SELECT CodiceControllo FROM Ctr_Master WHERE CodiceModulo = ? AND TipoModulo = ? AND CodiceModuloPadre = ?"),
+            dao::Params{codice, vb::Variant(tipo), codicePadre}};
 }
-
-QString sqlCodiceControllo() {
-    return QStringLiteral("SELECT CodiceControllo FROM Ctr_Master WHERE CodiceModulo = ? AND TipoModulo = ? AND "
-                          "CodiceModuloPadre = ?");
-}
-
-dao::Params parametriCodiceControllo(const ChiaveControllo& k) {
-    return dao::Params{k.codice, vb::Variant(k.tipo), k.codicePadre};
-}
-
-}  // namespace
 
 std::pair<QString, dao::Params> letturaCodiceControllo(const dao::DatabasePtr& db, dao::Recordset& modulo) {
-    ChiaveControllo k = chiaveControllo(aperto(db), modulo);
-    k.tipo = tipoControllo(modulo);
-    return {sqlCodiceControllo(), parametriCodiceControllo(k)};
+    const auto [sqlPadre, parametriPadre] = LetturaCodicePadre(modulo);
+    QString codicePadre;
+    dao::RecordsetPtr rs = aperto(db).openRecordset(sqlPadre, parametriPadre, dao::dbOpenSnapshot);
+    if (!rs->eof()) codicePadre = rs->value(QStringLiteral("CodiceModulo")).toText();
+    rs->close();
+    return LetturaCodiceControllo(modulo, codicePadre);
 }
 
 QString EstraiCodiceControllo(const dao::DatabasePtr& dbZelvo, dao::Recordset& modulo, bool display) {
@@ -207,17 +184,26 @@ QString EstraiCodiceControllo(const dao::DatabasePtr& dbZelvo, dao::Recordset& m
     QString risultato;
     try {
         dao::Database& db = aperto(dbZelvo);
-        ChiaveControllo k = chiaveControllo(db, modulo);
-        if (!k.trovato)
-            avviso(k.padre == 0 ? QStringLiteral("Errore: la pratica non ha un modulo base")
-                                : QStringLiteral("Errore: l'albero dei moduli della pratica non è corretto"));
-        k.tipo = tipoControllo(modulo);
-        auto rs = db.openRecordset(sqlCodiceControllo(), parametriCodiceControllo(k), dao::dbOpenSnapshot);
+        const long padre = modulo.value(QStringLiteral("IDPadreModPrat")).toLong();
+        QString codicePadre;
+        const auto [sqlPadre, parametriPadre] = LetturaCodicePadre(modulo);
+        dao::RecordsetPtr rs = db.openRecordset(sqlPadre, parametriPadre, dao::dbOpenSnapshot);
+        if (!rs->eof())
+            codicePadre = rs->value(QStringLiteral("CodiceModulo")).toText();
+        else
+            avviso(padre == 0 ? QStringLiteral("Errore: la pratica non ha un modulo base")
+                              : QStringLiteral("Errore: l'albero dei moduli della pratica non è corretto"));
+        rs->close();
+
+        const auto [sql, parametri] = LetturaCodiceControllo(modulo, codicePadre);
+        const QString codice = parametri[0].toText();
+        const long tipo = parametri[1].toLong();
+        rs = db.openRecordset(sql, parametri, dao::dbOpenSnapshot);
         if (!rs->eof())
             risultato = rs->value(QStringLiteral("CodiceControllo")).toText();
         else
-            avviso(QStringLiteral("Errore: Il codice di controllo per il modulo ") + k.codice + QStringLiteral(" di tipo ") +
-                   QString::number(k.tipo) + QStringLiteral(" figlio del modulo ") + k.codicePadre +
+            avviso(QStringLiteral("Errore: Il codice di controllo per il modulo ") + codice + QStringLiteral(" di tipo ") +
+                   QString::number(tipo) + QStringLiteral(" figlio del modulo ") + codicePadre +
                    QStringLiteral(" non esiste!"));
         rs->close();
     } catch (const std::exception& e) {

@@ -46,6 +46,8 @@ class clsDatabase : public com::DispatchObject {
 public:
     clsDatabase();
     long IDVersioneSpec(const dao::DatabasePtr& MyDb);
+    // Its query.
+    static QString sqlVersioni();
     QString VersioneSpecifica(const dao::DatabasePtr& MyDb);
     void setDB(const dao::DatabasePtr& db);
     long GeneraIDTabella(const dao::DatabasePtr& MyDb, const QString& nomeTabella, const QString& campoChiave,
@@ -70,6 +72,13 @@ public:
 };
 
 // The control code of one module row of a filing (see LeggiCodiceControllo).
+// Of a module without a parent, the code of its parent is the filing's base
+// form, read by sqlModuloBase (the filing's id).
+QString sqlModuloBase();
+// Its two queries: the parent's code of the module row, and the control code
+// for that parent's code.
+std::pair<QString, dao::Params> LetturaCodicePadre(dao::Recordset& modulo);
+std::pair<QString, dao::Params> LetturaCodiceControllo(dao::Recordset& modulo, const QString& codicePadre);
 QString EstraiCodiceControllo(const dao::DatabasePtr& db, dao::Recordset& modulo, bool display);
 // The Ctr_Master query and its parameters by which it reads that code (its
 // parent's code read first), for a caller that reads it ahead. Raises.

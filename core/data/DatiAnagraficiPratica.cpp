@@ -14,13 +14,11 @@ vb::Variant valore(const QString& sql, const vb::Variant& chiave) {
 
 }  // namespace
 
-std::optional<RigaAnagrafica> LeggiRigaAnagrafica(const QString& tipo, const QString& cognomeDenominazione,
-                                                  const QString& codiceFiscale, const QString& nome) {
-    RigaAnagrafica r;
-    r.impresa = tipo == QLatin1String("I");
+std::pair<QString, dao::Params> LetturaRigaAnagrafica(const QString& tipo, const QString& cognomeDenominazione,
+                                                     const QString& codiceFiscale, const QString& nome) {
     QString sql;
     dao::Params params;
-    if (r.impresa) {
+    if (tipo == QLatin1String("I")) {
         sql = QStringLiteral("SELECT * FROM ANAGRAFICA_IMPRESE WHERE ");
         if (!codiceFiscale.isEmpty()) {
             sql += QStringLiteral("codiceFiscale = ?");
@@ -41,6 +39,14 @@ std::optional<RigaAnagrafica> LeggiRigaAnagrafica(const QString& tipo, const QSt
             params << vb::Variant(codiceFiscale);
         }
     }
+    return {sql, params};
+}
+
+std::optional<RigaAnagrafica> LeggiRigaAnagrafica(const QString& tipo, const QString& cognomeDenominazione,
+                                                  const QString& codiceFiscale, const QString& nome) {
+    RigaAnagrafica r;
+    r.impresa = tipo == QLatin1String("I");
+    const auto [sql, params] = LetturaRigaAnagrafica(tipo, cognomeDenominazione, codiceFiscale, nome);
     auto rs = dati::dbZelvo().openRecordset(sql, params, dao::dbOpenSnapshot);
     if (rs->eof()) return std::nullopt;
 
@@ -100,15 +106,19 @@ std::optional<RigaAnagrafica> LeggiRigaAnagrafica(const QString& tipo, const QSt
     return r;
 }
 
+QString sqlModuloBasePratica() {
+    return QStringLiteral("SELECT idModulo, codiceModulo FROM MODULI_X_PRATICHE WHERE idPratica = ? AND moduloBase <> 0");
+}
+
+QString sqlFormaGiuridicaPratica() { return QStringLiteral("SELECT FormaGiuridica FROM PRATICHE WHERE idPratica = ?"); }
+
 QString LeggiFormaGiuridicaPratica(long idPratica, QString& modelloBase, bool ignoraS2) {
-    auto base = dati::dbZelvo().openRecordset(
-        QStringLiteral("SELECT idModulo, codiceModulo FROM MODULI_X_PRATICHE WHERE idPratica = ? AND moduloBase <> 0"),
-        {vb::Variant(idPratica)}, dao::dbOpenSnapshot);
+    auto base = dati::dbZelvo().openRecordset(sqlModuloBasePratica(), {vb::Variant(idPratica)}, dao::dbOpenSnapshot);
     if (base->value(QStringLiteral("codiceModulo")).toText() == QLatin1String("4")) modelloBase = QStringLiteral("S2");
     const vb::Variant idModulo(base->value(QStringLiteral("idModulo")).toLong());
 
     QString forma =
-        valore(QStringLiteral("SELECT FormaGiuridica FROM PRATICHE WHERE idPratica = ?"), vb::Variant(idPratica))
+        valore(sqlFormaGiuridicaPratica(), vb::Variant(idPratica))
             .toText();
     if (modelloBase != QLatin1String("S2")) {
         if (modelloBase == QLatin1String("B") && forma.isEmpty()) {

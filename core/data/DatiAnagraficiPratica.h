@@ -3,9 +3,12 @@
 // registry-data record, and the legal form of a filing. Both read the open
 // main database (globali().dbZelvo), write nothing and trap nothing.
 
+#include "platform/dao/Dao.h"
+
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 namespace DatiAnagraficiPratica {
 
@@ -31,6 +34,9 @@ struct RigaAnagrafica {
 // code when one is given, else by denominazione1; any other tipo a natural
 // person by surname, and by first name and tax code when given. Nothing when
 // no row fits.
+// Its query and parameters.
+std::pair<QString, dao::Params> LetturaRigaAnagrafica(const QString& tipo, const QString& cognomeDenominazione,
+                                                     const QString& codiceFiscale, const QString& nome);
 std::optional<RigaAnagrafica> LeggiRigaAnagrafica(const QString& tipo, const QString& cognomeDenominazione,
                                                   const QString& codiceFiscale, const QString& nome);
 
@@ -88,5 +94,9 @@ void CaricaDatiAnagraficiDaArchivio(Dati& dati, const QString& tipo, const QStri
 // form of its own, the B row's fills it. A filing without a base-form row, or
 // a missing PRATICHE, MODULO_S2 or MODULO_B row raises 3021.
 QString LeggiFormaGiuridicaPratica(long idPratica, QString& modelloBase, bool ignoraS2);
+// Its first two queries (the filing's id each): the base form's row, the
+// filing's legal form.
+QString sqlModuloBasePratica();
+QString sqlFormaGiuridicaPratica();
 
 }  // namespace DatiAnagraficiPratica

@@ -1,6 +1,7 @@
 #include "desktop/framework/GestioneRiquadri.h"
 #include "desktop/framework/MessaggiTrattenuti.h"
 
+#include "automation/model/Pratica.h"
 #include "automation/model/clsDatiAnagrafici.h"
 #include "automation/services/clsDatabase.h"
 #include "core/common/Globali.h"
@@ -30,6 +31,76 @@ dao::Database& dbStati() {
 }
 
 bool veroStati(const vb::Variant& v) { return !v.isNull() && !v.isEmpty() && v.toBool(); }
+
+QString sqlImpresaPratica() { return QStringLiteral("SELECT ImpresaSoggetto FROM PRATICHE WHERE IDPratica = ?"); }
+
+// The first value of a query's first row ("" for none).
+QString primoTesto(dao::Database& db, const std::pair<QString, dao::Params>& lettura) {
+    auto rs = db.openRecordset(lettura.first, lettura.second, dao::dbOpenSnapshot);
+    return rs->eof() ? QString() : rs->fields(0).value().toText();
+}
+
+// Back at the first row (an empty set has none).
+void daCapo(dao::Recordset& rs) {
+    if (!rs.bof() || !rs.eof()) rs.moveFirst();
+}
+
+void leggiControlliInAnticipo(dao::Database& db, const dao::Params& pratica, dao::Recordset& moduli);
+
+// What the lists of the filing's modules read, read together by stage (one
+// round trip each on a server): the filing and each module's row and
+// parent; the company's registry row and each module's control code; each
+// module's rules.
+void leggiInAnticipo(dao::Database& db, long idPratica, dao::Recordset& moduli) {
+    if (!db.onServer()) return;
+    const dao::Params pratica{vb::Variant(idPratica)};
+    std::vector<std::pair<QString, dao::Params>> letture{
+        {RegoleRiquadri::sqlNuoviStati(), {}},
+        {sqlImpresaPratica(), pratica},
+        {newZelvoDll3::sqlModuloBase(), pratica},
+        {newZelvoDll3::Pratica::sqlRigaPratica(), pratica},
+        {newZelvoDll3::Pratica::sqlFormaGiuridicaS2(), pratica},
+        {DatiAnagraficiPratica::sqlModuloBasePratica(), pratica},
+        {DatiAnagraficiPratica::sqlFormaGiuridicaPratica(), pratica},
+    };
+    for (; !moduli.eof(); moduli.moveNext()) {
+        const vb::Variant sotto = moduli.value(QStringLiteral("ID_SottoModulo"));
+        const bool sottoModulo = !sotto.isNull() && sotto.toLong() != 0;
+        const long id = sottoModulo ? sotto.toLong() : moduli.value(QStringLiteral("IDModulo")).toLong();
+        letture.emplace_back(RegoleRiquadri::sqlRigaModulo(sottoModulo),
+                             dao::Params{vb::Variant(idPratica), vb::Variant(id), moduli.value(QStringLiteral("CodiceModulo")).toText()});
+        letture.push_back(newZelvoDll3::LetturaCodicePadre(moduli));
+    }
+    daCapo(moduli);
+    db.readTogether(letture);
+    // Of what was read: served without a round trip. A read that fails here
+    // is left to the list's own, which says so.
+    try {
+        leggiControlliInAnticipo(db, pratica, moduli);
+    } catch (const vb::Errore&) {
+        daCapo(moduli);
+    }
+}
+
+void leggiControlliInAnticipo(dao::Database& db, const dao::Params& pratica, dao::Recordset& moduli) {
+    std::vector<std::pair<QString, dao::Params>> letture;
+    std::vector<std::pair<QString, dao::Params>> controlli;
+    letture.push_back(DatiAnagraficiPratica::LetturaRigaAnagrafica(QStringLiteral("I"), primoTesto(db, {sqlImpresaPratica(), pratica}),
+                                                                   QString(), QString()));
+    for (; !moduli.eof(); moduli.moveNext()) {
+        controlli.push_back(newZelvoDll3::LetturaCodiceControllo(moduli, primoTesto(db, newZelvoDll3::LetturaCodicePadre(moduli))));
+        letture.push_back(controlli.back());
+    }
+    daCapo(moduli);
+    db.readTogether(letture);
+    letture.clear();
+    for (const auto& controllo : controlli) {
+        const dao::Params codice{primoTesto(db, controllo)};
+        letture.emplace_back(RegoleRiquadri::sqlRegole(), codice);
+        letture.emplace_back(RegoleRiquadri::sqlRegoleCampi(), codice);
+    }
+    db.readTogether(letture);
+}
 
 dao::Params chiaveModulo(long p, long i, const QString& m) { return dao::Params{vb::Variant(p), vb::Variant(i), m}; }
 
@@ -81,8 +152,7 @@ void RegoleRiquadri::creaListaRiquadri(long idPratica, long idModulo, const QStr
     // A company registered without a tax code has panel 1 of S1 forbidden.
     QString impresa;
     {
-        auto rs = db.openRecordset(QStringLiteral("SELECT ImpresaSoggetto FROM PRATICHE WHERE IDPratica = ?"),
-                                   dao::Params{vb::Variant(idPratica)}, dao::dbOpenSnapshot);
+        auto rs = db.openRecordset(sqlImpresaPratica(), dao::Params{vb::Variant(idPratica)}, dao::dbOpenSnapshot);
         if (!rs->eof()) impresa = rs->value(QStringLiteral("ImpresaSoggetto")).toText();
     }
     newZelvoDll3::clsDatiAnagrafici dati;
@@ -244,6 +314,7 @@ void CreaListaRiquadriPratica(long idPratica, const QString& modo) {
         auto stati = db.openRecordset(sql.at(1), dao::Params{vb::Variant(idPratica)}, dao::dbOpenSnapshot);
         if (!stati->eof()) return;
     }
+    leggiInAnticipo(db, idPratica, *moduli);
     // The whole filing's list or none: a list cut short (a full disk) would
     // never be completed, since a filing with any panel state has its list.
     // Its notices are shown once the transaction is over.

@@ -10,20 +10,25 @@ namespace {
 bool veroRegole(const vb::Variant& v) { return !v.isNull() && !v.isEmpty() && v.toBool(); }
 }  // namespace
 
+QString sqlRigaModulo(bool sottoModulo) {
+    return QStringLiteral("SELECT * FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND ") +
+           (sottoModulo ? QStringLiteral("ID_SottoModulo") : QStringLiteral("IDModulo")) + QStringLiteral(" = ? AND CodiceModulo = ?");
+}
+
 dao::RecordsetPtr rigaModulo(dao::Database& db, long idPratica, long idModulo, const QString& codiceModulo,
                              bool sottoModulo) {
-    return db.openRecordset(QStringLiteral("SELECT * FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND ") +
-                                (sottoModulo ? QStringLiteral("ID_SottoModulo") : QStringLiteral("IDModulo")) +
-                                QStringLiteral(" = ? AND CodiceModulo = ?"),
+    return db.openRecordset(sqlRigaModulo(sottoModulo),
                             dao::Params{vb::Variant(idPratica), vb::Variant(idModulo), codiceModulo},
                             dao::dbOpenSnapshot);
 }
 
+QString sqlRegole() { return QStringLiteral("SELECT * FROM Ctr_Detail WHERE CodiceControllo = ? AND Coord_Z = 0 ORDER BY Coord_Y"); }
+
+QString sqlRegoleCampi() { return QStringLiteral("SELECT rowid, * FROM Ctr_Detail WHERE CodiceControllo = ?"); }
+
 std::vector<Regola> leggiRegole(dao::Database& db, const QString& codiceControllo) {
     std::vector<Regola> regole;
-    auto rs = db.openRecordset(
-        QStringLiteral("SELECT * FROM Ctr_Detail WHERE CodiceControllo = ? AND Coord_Z = 0 ORDER BY Coord_Y"),
-        dao::Params{codiceControllo}, dao::dbOpenSnapshot);
+    auto rs = db.openRecordset(sqlRegole(), dao::Params{codiceControllo}, dao::dbOpenSnapshot);
     for (; !rs->eof(); rs->moveNext()) {
         Regola r;
         r.y = rs->value(QStringLiteral("Coord_Y")).toLong();
@@ -79,10 +84,12 @@ void aggiungiStato(dao::Database& db, const StatoNuovo& nuovo) {
                valori);
 }
 
+QString sqlNuoviStati() { return QStringLiteral("SELECT * FROM RIQUADRI_X_MODULO WHERE 1 = 0"); }
+
 void aggiungiStati(dao::Database& db, const std::vector<StatoNuovo>& nuovi) {
     if (nuovi.empty()) return;
     dao::HeldInserts insieme(db);
-    auto rs = db.openRecordset(QStringLiteral("SELECT * FROM RIQUADRI_X_MODULO WHERE 1 = 0"), dao::dbOpenDynaset);
+    auto rs = db.openRecordset(sqlNuoviStati(), dao::dbOpenDynaset);
     QSet<QPair<QString, long>> scritti;
     for (const StatoNuovo& n : nuovi) {
         const QPair<QString, long> chiave{QString::number(n.idPratica) + QLatin1Char('|') + QString::number(n.idModulo) +

@@ -43,10 +43,15 @@ struct StatoNuovo {
     QMap<QString, bool> colonne;
 };
 
-// The module's row, by IDModulo or (a sub-module) by ID_SottoModulo.
+// The module's row, by IDModulo or (a sub-module) by ID_SottoModulo; its
+// query (filing, module, code).
+QString sqlRigaModulo(bool sottoModulo);
 dao::RecordsetPtr rigaModulo(dao::Database& db, long idPratica, long idModulo, const QString& codiceModulo,
                              bool sottoModulo);
-// The panel rules of a rule set, in Coord_Y order.
+// The panel rules of a rule set, in Coord_Y order; its query (the set's code).
+QString sqlRegole();
+// All the rows of a rule set (the set's code), the walks of the panels' fields read.
+QString sqlRegoleCampi();
 std::vector<Regola> leggiRegole(dao::Database& db, const QString& codiceControllo);
 // The module's states, in stored order.
 std::vector<Stato> leggiStati(dao::Database& db, long idPratica, long idModulo, const QString& codiceModulo);
@@ -57,6 +62,8 @@ void aggiungiStato(dao::Database& db, const StatoNuovo& nuovo);
 // keeps its first row, as the table's key keeps it; a row the table refuses
 // otherwise fails them all.
 void aggiungiStati(dao::Database& db, const std::vector<StatoNuovo>& nuovi);
+// The query through which it adds them.
+QString sqlNuoviStati();
 // The code of the filing's base module ("" without one).
 QString codiceModuloBase(dao::Database& db, long idPratica);
 

@@ -4,6 +4,7 @@
 #include "desktop/framework/GestioneRiquadri.h"
 #include "desktop/shell/Componenti.h"
 #include "platform/com/Registro.h"
+#include "automation/model/Pratica.h"
 #include "platform/dao/Dao.h"
 #include "platform/vb/Errore.h"
 
@@ -52,6 +53,10 @@ com::ObjectPtr CompletaImportata(long idPratica) {
     const Globali& g = globali();
     g.dbZelvo->execute(QStringLiteral("UPDATE PRATICHE SET IDPostazione = ? WHERE IDPratica = ?"),
                        {vb::Variant(g.idPostazione), vb::Variant(idPratica)}, dao::dbFailOnError);
+    // What the filing's object and its panel list read first, read together.
+    std::vector<std::pair<QString, dao::Params>> letture = newZelvoDll3::Pratica::lettureInit(idPratica);
+    for (const QString& sql : GestioneRiquadri::sqlListaRiquadriPratica()) letture.emplace_back(sql, dao::Params{vb::Variant(idPratica)});
+    g.dbZelvo->readTogether(letture);
     com::ObjectPtr pratica = ApriPratica(idPratica);
     GestioneRiquadri::CreaListaRiquadriPratica(idPratica, QStringLiteral("I"));
     return pratica;

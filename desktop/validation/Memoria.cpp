@@ -6,6 +6,7 @@
 #include "desktop/validation/Validazione.h"
 
 #include "core/data/commonDB.h"
+#include "desktop/framework/RegoleRiquadri.h"
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"
 
@@ -279,8 +280,7 @@ void leggiRegole(Contesto::Memoria& m, const QString& sql, const dao::Params& pa
 // A rule set's rows with their rowids (in the table's order when perRowid),
 // and how many rows it has; its code their one parameter.
 QString sqlInsieme(bool perRowid) {
-    return QStringLiteral("SELECT rowid, * FROM Ctr_Detail WHERE CodiceControllo = ?") +
-           (perRowid ? QStringLiteral(" ORDER BY rowid") : QString());
+    return RegoleRiquadri::sqlRegoleCampi() + (perRowid ? QStringLiteral(" ORDER BY rowid") : QString());
 }
 
 QString sqlContaInsieme() { return QStringLiteral("SELECT COUNT(*) FROM Ctr_Detail WHERE CodiceControllo = ?"); }

@@ -342,6 +342,11 @@ ListaRiquadri LeggiRiquadriModulo(long idPratica, long idModulo, const QString& 
 bool ValidazioneRiquadro(const dao::DatabasePtr& db, const QString& codiceControllo, long chiaveModulo, long riquadro,
                          xml::Node elementoRiquadro, bool mostraMessaggi, BarraProgresso* barra);
 
+// The rows that RiquadroVuoto reads of the form whose key is chiaveModulo
+// for those panels, on a server read together ahead (rows of a child's
+// child, which depend on their parent's, are read as the walk meets them).
+void LeggiRiquadriInAnticipo(const dao::DatabasePtr& db, const QString& codiceControllo, const QString& x,
+                             const QList<long>& riquadri, long chiaveModulo);
 // True when no field of the panel named by coordinata (its "*"-parts 1 and 2:
 // form code and panel number) holds a value for the form row chiaveModulo;
 // titolo receives the panel's title when its row is read first. Traps its

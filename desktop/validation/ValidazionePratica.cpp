@@ -613,6 +613,7 @@ void installaPuntiDiIngresso() {
     puntiDiIngressoModuli().riquadriConDati = [](long idPratica, const QString& codiceControllo, const QString& codiceModulo,
                                                  long chiaveModulo, const QList<long>& riquadri) {
         Contesto corsa(globali().dbZelvo, idPratica, false, false);
+        LeggiRiquadriInAnticipo(corsa.db, codiceControllo, codiceModulo, riquadri, chiaveModulo);
         QSet<long> conDati;
         QString titolo;
         for (long y : riquadri)

@@ -18,6 +18,8 @@
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <optional>
 
@@ -66,6 +68,18 @@ QString sqlCariche(const QString& tabella, const QString& chiave, bool altre) {
            (primaria.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + sqlColonna(tabella, primaria));
 }
 
+// The query of the rows of the form (by its key, chiave the rule's table's
+// column for it) that a run of an INT P's appointments or of the RP's
+// documents opens; empty for the others, opened by their key alone.
+QString sqlRigheModulo(const Regola& r, const QString& chiave) {
+    const QString& x = r.Coord_X;
+    if (x == QLatin1String("P") && r.Coord_Z > 10 && (r.Coord_Y == 3 || r.Coord_Y == 23)) return sqlCariche(r.Tabella, chiave, false);
+    if (x == QLatin1String("P") && r.Coord_Z > 10 && (r.Coord_Y == 7 || (r.Coord_Y == 27 && r.Coord_Z > 110)))
+        return sqlCariche(r.Tabella, chiave, true);
+    if (x == QLatin1String("O")) return sqlRigheRiepilogo();
+    return QString();
+}
+
 // Opens the level of the run that begins at regole[i] (its table the walk's
 // current table) and sets the bookmark. A table without link column shows
 // the box of titolo, opens nothing and gives False. Both walks read the same
@@ -92,12 +106,8 @@ bool apriLivello(Cammino& s, const Regole& regole, size_t i, long chiaveModulo, 
             s.righe[2] = s.righe[1]->eof()
                              ? righeDati(QStringLiteral("SELECT * FROM ") + sqlTabella(s.tabella) + QStringLiteral(" WHERE 1 = 0"), {})
                              : righeChiave(s.tabella, chiave, s.righe[1]->value(chiave));
-        } else if (x == QLatin1String("P") && r.Coord_Z > 10 && (r.Coord_Y == 3 || r.Coord_Y == 23)) {
-            s.righe[s.livello] = righeDati(sqlCariche(s.tabella, chiave, false), modulo);
-        } else if (x == QLatin1String("P") && r.Coord_Z > 10 && (r.Coord_Y == 7 || (r.Coord_Y == 27 && r.Coord_Z > 110))) {
-            s.righe[s.livello] = righeDati(sqlCariche(s.tabella, chiave, true), modulo);
-        } else if (x == QLatin1String("O")) {
-            s.righe[s.livello] = righeDati(sqlRigheRiepilogo(), modulo);
+        } else if (const QString sql = sqlRigheModulo(r, chiave); !sql.isEmpty()) {
+            s.righe[s.livello] = righeDati(sql, modulo);
         } else {
             s.righe[s.livello] = righeChiave(s.tabella, chiave, vb::Variant(chiaveModulo));
         }
@@ -315,6 +325,35 @@ bool ValidazioneRiquadro(const dao::DatabasePtr& db, const QString& codiceContro
     } catch (const std::exception& e) {
         mostraErrore(QStringLiteral("ValidazioneRiquadro"), e, mostraMessaggi);
         return false;
+    }
+}
+
+void LeggiRiquadriInAnticipo(const dao::DatabasePtr& db, const QString& codiceControllo, const QString& x,
+                             const QList<long>& riquadri, long chiaveModulo) {
+    if (!db || !db->onServer()) return;
+    // What fails here (a table or column the schema lacks, rules that cannot
+    // be read) is left to the walk, which says so where it meets it.
+    try {
+        std::vector<std::pair<QString, dao::Params>> letture;
+        QSet<QString> chieste;
+        for (long y : riquadri) {
+            for (const Regola& r : regoleDelRiquadro(codiceControllo, x, y)) {
+                if (r.Coord_Z == 0 || r.Tabella.isEmpty()) continue;
+                try {
+                    const QString chiave = nomeID(r.Tabella, r.Coord_X, false);
+                    if (chiave.isEmpty()) continue;
+                    QString sql = sqlRigheModulo(r, chiave);
+                    if (sql.isEmpty()) sql = sqlChiave(r.Tabella, chiave);
+                    if (!chieste.contains(sql)) {
+                        chieste.insert(sql);
+                        letture.emplace_back(sql, dao::Params{vb::Variant(chiaveModulo)});
+                    }
+                } catch (const vb::Errore&) {
+                }
+            }
+        }
+        db->readTogether(letture);
+    } catch (const vb::Errore&) {
     }
 }
 

@@ -549,8 +549,15 @@ public:
     // Queries (SQL text and parameters) the caller is about to open as
     // snapshots: on a server, those whose results the connection keeps (see
     // above) and does not hold now are read together in one round trip and
-    // kept, so that opening them then sends nothing. A query that fails here
-    // is left for its own open to raise. A local file reads nothing ahead.
+    // kept, so that opening them then sends nothing. Inside a transaction
+    // begun on the server (where a read of other tables is not kept) the
+    // queries are read as well, with the rows held back (holdInserts) ahead
+    // of them, and given to the opens that follow in the same action while
+    // none of the tables a query names is written and no level of the
+    // transaction rolls back; the transaction's end drops them. A query that
+    // reads no row ("WHERE 1 = 0", to add rows) is read for both kinds of
+    // open, a snapshot and a dynaset. A query that fails here is left for its
+    // own open to raise. A local file reads nothing ahead.
     void readTogether(const std::vector<std::pair<QString, Params>>& queries);
     // A condition that the writes of the transaction open on this database's
     // workspace need (a lock of the session's, ...), asked without a round

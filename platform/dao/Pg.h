@@ -708,6 +708,14 @@ private:
     };
     QHash<QByteArray, Kept> reads_;
     size_t readsBytes_ = 0;
+    // What readTogether read inside a transaction begun on the server (of
+    // tables other than the reference ones): given to the opens that follow
+    // in the same action while none of its tables is written; all dropped
+    // at any level's rollback, at the transaction's end and when the action
+    // or the reference tables' writes move on.
+    QHash<QByteArray, Kept> readInTransaction_;
+    quint64 readInTransactionAction_ = 0;
+    void dropReadInTransaction() { readInTransaction_.clear(); }
     quint64 readsWrites_ = 0;
     bool referenceWritten_ = false;
     // What a statement reads, by its text, for the schema generation it was

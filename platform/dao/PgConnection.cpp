@@ -1463,6 +1463,7 @@ std::shared_ptr<PgResult> PgConnection::query(const QByteArray& sql, const Param
         reads_.clear();
         readsBytes_ = 0;
         readsWrites_ = refs.writes;
+        dropReadInTransaction();
     }
     // A result is given again while nothing it was read from has changed:
     // a reference table's at any time (nobody writes them while the program
@@ -1491,6 +1492,12 @@ std::shared_ptr<PgResult> PgConnection::query(const QByteArray& sql, const Param
             }
         }
     }
+    // Read together ahead of it inside the transaction.
+    if (!keep && rd && !readInTransaction_.isEmpty() && begunOnServer()) {
+        if (readInTransactionAction_ != currentAction()) dropReadInTransaction();
+        auto it = readInTransaction_.constFind(keptKey(sql, params));
+        if (it != readInTransaction_.constEnd() && it->stamps == stampsOf()) return it->result;
+    }
     // A plain read may go ahead of the transaction's BEGIN; one that may
     // act by itself (a lock, a sequence) goes inside it. A look at the log
     // goes ahead of it when due.
@@ -1501,19 +1508,25 @@ std::shared_ptr<PgResult> PgConnection::query(const QByteArray& sql, const Param
 }
 
 void PgConnection::readTogether(DatabaseCore& db, const std::vector<std::pair<QString, Params>>& queries) {
-    // Only what query() would keep, read where it would read it: ahead of
-    // a transaction that has sent nothing yet, never inside one begun.
-    if (begunOnServer() || !deferred_.empty()) return;
+    // What query() would keep, read where it would read it: ahead of a
+    // transaction that has sent nothing yet; inside one begun, for the
+    // opens that follow (rows held back go first, as with any statement).
+    const bool inside = begunOnServer();
+    if (!inside && !deferred_.empty()) return;
     const References& refs = references();
     if (readsWrites_ != refs.writes) {
         reads_.clear();
         readsBytes_ = 0;
         readsWrites_ = refs.writes;
+        dropReadInTransaction();
     }
-    // With a look at the log due, it goes first and everything is read.
-    const bool due = lookDue();
+    if (inside && readInTransactionAction_ != currentAction()) dropReadInTransaction();
+    // With a look at the log due, it goes first and everything is read
+    // (inside a transaction begun there is no look).
+    const bool due = !inside && lookDue();
     std::vector<Call> calls;
     std::vector<std::pair<QByteArray, std::vector<QString>>> keys;
+    std::vector<bool> referenceAt;
     QSet<QByteArray> asked;
     for (const auto& [source, params] : queries) {
         std::shared_ptr<QueryPlan> plan;
@@ -1524,7 +1537,21 @@ void PgConnection::readTogether(DatabaseCore& db, const std::vector<std::pair<QS
         }
         if (plan->paramCount != params.size()) continue;
         const Reading& rd = reading(plan->source, plan->plainSql);
-        if (!rd.keep || rd.none || (rd.reference && referenceWritten_) || variesBySelf(plan->plainSql)) continue;
+        if (rd.none) {
+            // A query that reads no row, the way to open a table to add rows
+            // to: its columns, for a snapshot and for a row set that adds.
+            for (const QByteArray& sql : {plan->plainSql, plan->rowidSql}) {
+                if (sql.isEmpty() || !reading(plan->source, sql).none) continue;
+                QByteArray key = keptKey(sql, params);
+                if (asked.contains(key) || reads_.contains(key)) continue;
+                asked.insert(key);
+                calls.push_back(Call{sql, params, {}, true});
+                keys.emplace_back(std::move(key), std::vector<QString>{});
+                referenceAt.push_back(true);
+            }
+            continue;
+        }
+        if (!rd.keep || (rd.reference && referenceWritten_) || variesBySelf(plan->plainSql)) continue;
         QByteArray key = keptKey(plan->plainSql, params);
         if (asked.contains(key)) continue;
         auto stampsOf = [&] {
@@ -1532,19 +1559,29 @@ void PgConnection::readTogether(DatabaseCore& db, const std::vector<std::pair<QS
             for (const QString& t : rd.tables) stamps.push_back(stampOf(t));
             return stamps;
         };
-        if (auto it = reads_.constFind(key); !due && it != reads_.constEnd() && it->stamps == stampsOf()) continue;
+        const QHash<QByteArray, Kept>& held = inside && !rd.reference ? readInTransaction_ : reads_;
+        if (auto it = held.constFind(key); !due && it != held.constEnd() && it->stamps == stampsOf()) continue;
         asked.insert(key);
         calls.push_back(Call{plan->plainSql, params, {}, true});
         keys.emplace_back(std::move(key), rd.tables);
+        referenceAt.push_back(rd.reference);
     }
     if (calls.empty()) return;
     std::vector<PgResult> results;
-    execBatch(calls, false, false, results);
+    // Inside the transaction each read under its savepoint: one that fails
+    // undoes nothing, and those after it are left to their opens.
+    execBatch(calls, inside, inside, results);
     for (size_t i = 0; i < calls.size() && i < results.size(); ++i) {
         if (PQresultStatus(results[i].get()) != PGRES_TUPLES_OK || readsWrites_ != refs.writes) continue;
         std::vector<quint64> stamps;
         for (const QString& t : keys[i].second) stamps.push_back(stampOf(t));
-        keepResult(keys[i].first, std::make_shared<PgResult>(std::move(results[i])), std::move(stamps));
+        auto r = std::make_shared<PgResult>(std::move(results[i]));
+        if (inside && !referenceAt[i]) {
+            readInTransactionAction_ = currentAction();
+            readInTransaction_.insert(keys[i].first, Kept{std::move(r), std::move(stamps), 0});
+        } else {
+            keepResult(keys[i].first, r, std::move(stamps));
+        }
     }
 }
 
@@ -1797,6 +1834,7 @@ void PgConnection::closeReads() {
 
 void PgConnection::markLost() {
     readSavepoint_ = false;
+    dropReadInTransaction();
     // A transaction whose reads went ahead of its start read them on this
     // session: it does not go on on another.
     session_ = begunOnServer() || readAhead_ ? Session::TransactionGone : Session::Gone;
@@ -2883,6 +2921,7 @@ void PgConnection::commitLevel(int level) {
             if (stampOf(w.table) == w.stamp) kept.push_back(std::move(w));
     if (level == 1) {
         ddlInTransaction_ = false;
+        dropReadInTransaction();
         // What it wrote is there for every connection now.
         if (std::exchange(referenceWritten_, false)) ++references().writes;
         transactionEnded();
@@ -3019,6 +3058,7 @@ void PgConnection::rollbackLevel(int level) {
     boundary();
     readSavepoint_ = false;
     writtenReads_.clear();
+    dropReadInTransaction();
     // Rows held back go with the transaction, or are sent before a
     // savepoint's rollback (the deeper level's rows undone by the server).
     if (level == 1) {

@@ -24,7 +24,7 @@
 namespace {
 
 // The most each may cost.
-constexpr long long kSilenziosa = 112;
+constexpr long long kSilenziosa = 39;
 constexpr long long kAvvio = 3;
 constexpr long long kApertura = 7;
 constexpr long long kPrimoSalvataggio = 5;

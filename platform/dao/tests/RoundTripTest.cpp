@@ -395,10 +395,34 @@ TEST_F(RoundTrips, ReadsAskedTogetherTravelInOneRoundTripAndAnswerTheirOpens) {
     // What is kept is not asked again.
     EXPECT_EQ(giri([&] { db().readTogether({{pratica, {Variant(1)}}, {pratica, {Variant(2)}}}); }), 0);
     db().execute(QStringLiteral("UPDATE Pratiche SET Codice = 'C' WHERE ID = 2"), dao::dbFailOnError);
-    // Inside the transaction begun: nothing is read ahead, and the reads see its write.
-    EXPECT_EQ(giri([&] { db().readTogether({{pratica, {Variant(2)}}}); }), 0);
-    EXPECT_EQ(scalar(db(), pratica, {Variant(2)}).toText(), QStringLiteral("C"));
+    // Inside the transaction begun: read ahead for the opens that follow,
+    // which see its write.
+    EXPECT_EQ(giri([&] { db().readTogether({{pratica, {Variant(2)}}, {assente, {Variant(1)}}, {tutte, {Variant("A")}}}); }), server);
+    EXPECT_EQ(giri([&] {
+                  EXPECT_EQ(scalar(db(), pratica, {Variant(2)}).toText(), QStringLiteral("C"));
+                  EXPECT_EQ(scalar(db(), tutte, {Variant("A")}).toLong(), 1);
+                  db().readTogether({{pratica, {Variant(2)}}});
+              }),
+              0);
+    // A write to its table: read again.
+    db().execute(QStringLiteral("UPDATE Pratiche SET Codice = 'E' WHERE ID = 2"), dao::dbFailOnError);
+    EXPECT_EQ(giri([&] { EXPECT_EQ(scalar(db(), pratica, {Variant(2)}).toText(), QStringLiteral("E")); }), server);
+    // Read inside a level that rolls back: gone with it.
+    ws->beginTrans();
+    db().execute(QStringLiteral("UPDATE Pratiche SET Codice = 'G' WHERE ID = 2"), dao::dbFailOnError);
+    db().readTogether({{pratica, {Variant(2)}}});
+    ws->rollback();
+    EXPECT_EQ(giri([&] { EXPECT_EQ(scalar(db(), pratica, {Variant(2)}).toText(), QStringLiteral("E")); }), server);
     ws->commitTrans();
+    EXPECT_EQ(scalar(db(), pratica, {Variant(2)}).toText(), QStringLiteral("E"));
+    // A query that reads no row: its columns for both kinds of open.
+    const QString nessuna = QStringLiteral("SELECT * FROM Pratiche WHERE 1 = 0");
+    EXPECT_EQ(giri([&] { db().readTogether({{nessuna, {}}}); }), server);
+    EXPECT_EQ(giri([&] {
+                  EXPECT_TRUE(db().openRecordset(nessuna, dao::dbOpenDynaset)->eof());
+                  EXPECT_TRUE(db().openRecordset(nessuna, dao::dbOpenSnapshot)->eof());
+              }),
+              0);
 }
 
 // A condition of a transaction's writes (requireWithBegin) goes with its
