@@ -147,12 +147,12 @@ void clsDatabase::ScriviCampo(dao::Recordset& rsTabella, const QString& nomeCamp
     }
 }
 
-QString sqlModuloBase() { return QStringLiteral("SELECT CodiceModulo FROM Moduli_X_Pratiche WHERE IdPratica = ? AND ModuloBase <> 0"); }
+QString sqlCodiceModuloBase() { return QStringLiteral("SELECT CodiceModulo FROM Moduli_X_Pratiche WHERE IdPratica = ? AND ModuloBase <> 0"); }
 
 std::pair<QString, dao::Params> LetturaCodicePadre(dao::Recordset& modulo) {
     const vb::Variant pratica = modulo.value(QStringLiteral("IDPratica"));
     const long padre = modulo.value(QStringLiteral("IDPadreModPrat")).toLong();
-    if (padre == 0) return {sqlModuloBase(), dao::Params{pratica}};
+    if (padre == 0) return {sqlCodiceModuloBase(), dao::Params{pratica}};
     return {QStringLiteral("SELECT CodiceModulo FROM Moduli_X_Pratiche WHERE IdPratica = ? AND IdModxPratica = ?"),
             dao::Params{pratica, vb::Variant(padre)}};
 }

@@ -73,8 +73,8 @@ public:
 
 // The control code of one module row of a filing (see LeggiCodiceControllo).
 // Of a module without a parent, the code of its parent is the filing's base
-// form, read by sqlModuloBase (the filing's id).
-QString sqlModuloBase();
+// form, read by sqlCodiceModuloBase (the filing's id).
+QString sqlCodiceModuloBase();
 // Its two queries: the parent's code of the module row, and the control code
 // for that parent's code.
 std::pair<QString, dao::Params> LetturaCodicePadre(dao::Recordset& modulo);

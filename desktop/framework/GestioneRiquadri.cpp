@@ -57,7 +57,7 @@ void leggiInAnticipo(dao::Database& db, long idPratica, dao::Recordset& moduli) 
     std::vector<std::pair<QString, dao::Params>> letture{
         {RegoleRiquadri::sqlNuoviStati(), {}},
         {sqlImpresaPratica(), pratica},
-        {newZelvoDll3::sqlModuloBase(), pratica},
+        {newZelvoDll3::sqlCodiceModuloBase(), pratica},
         {newZelvoDll3::Pratica::sqlRigaPratica(), pratica},
         {newZelvoDll3::Pratica::sqlFormaGiuridicaS2(), pratica},
         {DatiAnagraficiPratica::sqlModuloBasePratica(), pratica},

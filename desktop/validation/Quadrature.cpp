@@ -1,5 +1,6 @@
 #include "desktop/validation/Quadrature.h"
 
+#include "core/data/DatiAnagraficiPratica.h"
 #include "desktop/validation/PuntiDiIngressoValidazione.h"
 #include "desktop/validation/StatoPratica.h"
 #include "desktop/validation/Validazione.h"
@@ -129,8 +130,7 @@ bool VerificaQuadrature(long idPratica, QStringList& messaggi, bool interattivo,
     auto ints = righeQuadratura(sqlModuloINTS(), pratica);
     if (!ints->eof()) {
         const long idINTS = ints->value(QStringLiteral("idModulo")).toLong();
-        auto base = righeQuadratura(
-            QStringLiteral("SELECT idModulo, codiceModulo FROM MODULI_X_PRATICHE WHERE idPratica = ? AND moduloBase <> 0"), pratica);
+        auto base = righeQuadratura(DatiAnagraficiPratica::sqlModuloBasePratica(), pratica);
         const long idBase = base->value(QStringLiteral("idModulo")).toLong();
         const QString codiceBase = base->value(QStringLiteral("codiceModulo")).toText().toUpper();
         base->close();
