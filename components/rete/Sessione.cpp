@@ -73,7 +73,7 @@ QString testoAccessi(const QString& riga) {
     return QStringLiteral("Alla base dati ") + base + QStringLiteral(" del server possono collegarsi ") +
            (tutti ? QStringLiteral("tutti i ruoli del server (PUBLIC)") : QStringLiteral("anche i ruoli ") + altri) +
            QStringLiteral(", non solo quello dell'ufficio (") + ruolo +
-           QStringLiteral("): un altro ruolo può bloccare le pratiche o l'intera base dati.\r"
+           QStringLiteral("): un altro ruolo può bloccare le pratiche o l'intera base dati. "
                           "L'amministratore del server lasci collegare solo il ruolo dell'ufficio: REVOKE CONNECT ON DATABASE ") +
            base + QStringLiteral(" FROM ") + altri + QStringLiteral("; GRANT CONNECT ON DATABASE ") + base + QStringLiteral(" TO ") +
            ruolo + QLatin1Char(';');

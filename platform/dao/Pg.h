@@ -858,6 +858,10 @@ struct Bound {
 Bound boundOf(const vb::Variant& v, Kind kind);
 void trip(const QByteArray& what);
 
+// Whether the certificate the server presented on a link whose TLS
+// handshake is done is a certificate authority's (PgCertificate.cpp).
+bool serverCertificateIsAuthority(PGconn* conn);
+
 // What the program is told (PgErrors.cpp): a field of a result's error, ""
 // when it has none.
 QString diag(PGresult* r, int field);

@@ -436,7 +436,8 @@ TEST_F(ReteTest, TheOfficeIsToldWhenOtherRolesMayConnect) {
     const QString verifica = esegui(rete::kVerificaCollegamento, 0);
     EXPECT_TRUE(verifica.contains(QStringLiteral("tutti i ruoli del server (PUBLIC)")) &&
                 verifica.contains(QStringLiteral("REVOKE CONNECT ON DATABASE ") + base + QStringLiteral(" FROM PUBLIC; GRANT CONNECT ON DATABASE ") +
-                                  base + QStringLiteral(" TO zelvo_prova;")))
+                                  base + QStringLiteral(" TO zelvo_prova;")) &&
+                verifica.contains(QStringLiteral("l'intera base dati. L'amministratore del server lasci collegare")))
         << verifica.toStdString();
     // The main window's menu: as the program's session, begun after Init
     // (as the program opens its database), answered when it began.
