@@ -591,6 +591,32 @@ TEST_F(CodiciPraticheTest, ARunOfTakenCodesIsPassedInOneClaimAndAnotherRolesLock
     EXPECT_EQ(commonChiavi::nuovoCodicePratica(a, QStringLiteral("305J9999")), QStringLiteral("305J9999")) << "a free code asked for";
 }
 
+// Another role that may connect holds every key a claim of the next codes
+// could be locked by (the advisory locks of the schema's oid and of each
+// code's hash): the claims are rows only the office writes, and the next
+// free code is the clock's, at once.
+TEST_F(CodiciPraticheTest, AnotherRoleHoldingTheNextCodesKeysStopsNoClaim) {
+    if (!support::serverMode()) GTEST_SKIP() << "a server database";
+    dao::Database& a = db->db();
+    const QDateTime adesso(QDate(2024, 3, 5), QTime(10, 20, 30));
+    QStringList codici;
+    for (int s = 0; s < 2000; ++s) codici << QLatin1Char('\'') + commonCodiceFiscale::CreaCodice(adesso.addSecs(s)) + QLatin1Char('\'');
+    const QString base = support::databaseOf(db->path());
+    support::asAdministrator(base, QStringLiteral("GRANT CONNECT ON DATABASE \"%1\" TO zelvo_estraneo").arg(base));
+    support::ForeignSession estranea(base);
+    EXPECT_EQ(estranea.run(QStringLiteral("SELECT count(pg_advisory_lock(n.oid::integer, hashtext(k || '|' || upper(c)))) "
+                                          "FROM pg_namespace n, unnest(ARRAY[%1]) c, unnest(ARRAY['CodiceZelvo', 'codicezelvo']) k "
+                                          "WHERE n.nspname = '%2'")
+                              .arg(codici.join(QLatin1Char(',')), support::schemaOf(db->path()))),
+              QStringLiteral("4000"));
+    QElapsedTimer t;
+    t.start();
+    EXPECT_EQ(commonChiavi::nuovoCodicePratica(a), QStringLiteral("305J2031"));
+    EXPECT_EQ(commonChiavi::nuovoCodicePratica(a, QStringLiteral("305J2040")), QStringLiteral("305J2040")) << "an imported filing's code";
+    EXPECT_TRUE(commonChiavi::riservaCodicePratica(a, QStringLiteral("305J2041")));
+    EXPECT_LT(t.elapsed(), 5000) << "waited on the other role's locks";
+}
+
 // ---- a local database ----------------------------------------------------------
 
 class ReteLocaleTest : public uitest::UiTest {};
