@@ -10,6 +10,8 @@
 #include <QLoggingCategory>
 #include <QTimer>
 
+#include <algorithm>
+
 Q_LOGGING_CATEGORY(lcRete, "zelvo.rete")
 
 namespace rete {
@@ -77,6 +79,54 @@ QString testoAccessi(const QString& riga) {
                           "L'amministratore del server lasci collegare solo il ruolo dell'ufficio: REVOKE CONNECT ON DATABASE ") +
            base + QStringLiteral(" FROM ") + altri + QStringLiteral("; GRANT CONNECT ON DATABASE ") + base + QStringLiteral(" TO ") +
            ruolo + QLatin1Char(';');
+}
+
+// The rows of the archive's change log that the oldest transaction running
+// on the server (in any of its databases) keeps from being dropped: those
+// over an hour old that it began before; with them, who holds that
+// transaction (role, database, program, process) and for how long (its
+// start where the server shows it, else at least since the oldest row
+// written after it). "" when nothing keeps old rows. Every name of the
+// server's own is named with its schema; the log is the archive's.
+const QString kRegistroTrattenuto = QStringLiteral(
+    "WITH x AS (SELECT pg_catalog.pg_snapshot_xmin(pg_catalog.pg_current_snapshot()) AS v), "
+    "k AS (SELECT pg_catalog.count(*) AS n FROM dao_modifiche m, x WHERE m.momento OPERATOR(pg_catalog.<) "
+    "(pg_catalog.now() OPERATOR(pg_catalog.-) interval '1 hour') AND m.xid OPERATOR(pg_catalog.>=) x.v::pg_catalog.text::pg_catalog.int8) "
+    "SELECT coalesce((SELECT coalesce(r.rolname::pg_catalog.text, '') || pg_catalog.chr(9) || coalesce(d.datname::pg_catalog.text, '') || "
+    "pg_catalog.chr(9) || coalesce(a.application_name, '') || pg_catalog.chr(9) || l.pid::pg_catalog.text || pg_catalog.chr(9) || "
+    "coalesce(pg_catalog.date_part('epoch', pg_catalog.now() OPERATOR(pg_catalog.-) a.xact_start)::pg_catalog.int8, "
+    "(SELECT pg_catalog.date_part('epoch', pg_catalog.now() OPERATOR(pg_catalog.-) pg_catalog.min(m.momento))::pg_catalog.int8 "
+    "FROM dao_modifiche m WHERE m.xid OPERATOR(pg_catalog.>) x.v::pg_catalog.text::pg_catalog.int8), 0)::pg_catalog.text || "
+    "pg_catalog.chr(9) || k.n::pg_catalog.text "
+    "FROM pg_catalog.pg_locks l LEFT JOIN pg_catalog.pg_stat_activity a ON a.pid OPERATOR(pg_catalog.=) l.pid "
+    "LEFT JOIN pg_catalog.pg_roles r ON r.oid OPERATOR(pg_catalog.=) a.usesysid "
+    "LEFT JOIN pg_catalog.pg_database d ON d.oid OPERATOR(pg_catalog.=) a.datid "
+    "WHERE l.locktype OPERATOR(pg_catalog.=) 'transactionid' AND l.mode OPERATOR(pg_catalog.=) 'ExclusiveLock' "
+    "AND l.transactionid OPERATOR(pg_catalog.=) x.v::pg_catalog.xid LIMIT 1), '') "
+    "FROM k, x WHERE k.n OPERATOR(pg_catalog.>) 0");
+
+// A time in seconds as the warning says it.
+QString durata(qint64 secondi) {
+    const qint64 minuti = secondi / 60;
+    if (minuti < 120) return QStringLiteral("%1 minuti").arg(std::max<qint64>(minuti, 1));
+    if (minuti < 48 * 60) return QStringLiteral("%1 ore").arg(minuti / 60);
+    return QStringLiteral("%1 giorni").arg(minuti / (24 * 60));
+}
+
+// The warning of kRegistroTrattenuto's answer, "" for none.
+QString testoRegistro(const QString& riga) {
+    const QStringList c = riga.split(QLatin1Char('\t'));
+    if (c.size() < 6) return QString();
+    const QString ruolo = c[0].isEmpty() ? QStringLiteral("sconosciuto") : c[0];
+    QString dove = QStringLiteral("base dati «") + (c[1].isEmpty() ? QStringLiteral("?") : c[1]) + QStringLiteral("»");
+    if (!c[2].isEmpty()) dove += QStringLiteral(", programma «") + c[2] + QStringLiteral("»");
+    dove += QStringLiteral(", processo ") + c[3];
+    return QStringLiteral("Il registro delle modifiche dell'archivio non può essere ripulito: ") + c[5] +
+           QStringLiteral(" righe più vecchie di un'ora restano perché una transazione del ruolo «") + ruolo + QStringLiteral("» (") + dove +
+           QStringLiteral(") è aperta da almeno ") + durata(c[4].toLongLong()) +
+           QStringLiteral(". Finché resta aperta il registro cresce a ogni salvataggio. L'amministratore del server la faccia chiudere "
+                          "(per esempio SELECT pg_terminate_backend(") +
+           c[3] + QStringLiteral(");).");
 }
 
 }  // namespace
@@ -298,9 +348,12 @@ bool Sessione::sblocca(long idPratica) {
 
 namespace {
 
-// Whether the session holds a filing's lock: its schema and its id.
-const QString kTenuta = QStringLiteral("SELECT EXISTS (SELECT 1 FROM pg_locks l WHERE l.pid = pg_backend_pid() AND ") + kDiQuesteChiavi +
-                        QStringLiteral(" AND l.objid::bigint = ?)");
+// Whether no other session holds a filing's lock (its schema and its id):
+// the session's own lock lets a lock of its transaction on the same key
+// through, one that nobody holds is taken until the transaction ends, and
+// another session's refuses it. Tried on the key alone: the server's
+// table of locks, which holds every other role's too, is not read.
+const QString kTenuta = QStringLiteral("SELECT pg_catalog.pg_try_advisory_xact_lock") + kChiave;
 
 }  // namespace
 
@@ -479,6 +532,27 @@ QString Sessione::avvisoAccessi(QString* errore, bool dallAvvio) {
         if (dallAvvio)
             if (const std::optional<vb::Variant> risposta = db->takeSessionStartAnswer(kAccessi)) return testoAccessi(risposta->toText());
         return rete::avvisoAccessi(*db);
+    } catch (const vb::Errore& e) {
+        if (errore) *errore = e.description();
+        return QString();
+    }
+}
+
+QString avvisoRegistro(dao::Database& db) {
+    try {
+        return testoRegistro(db.sessionValue(kRegistroTrattenuto).toText());
+    } catch (const vb::Errore& e) {
+        // An archive without its log (made by an older program, opened only
+        // to read): nothing to say of it.
+        qCInfo(lcRete).noquote() << "registro delle modifiche non esaminato:" << testo(e);
+        return QString();
+    }
+}
+
+QString Sessione::avvisoRegistro(QString* errore) {
+    if (!suServer()) return QString();
+    try {
+        return rete::avvisoRegistro(*sessione());
     } catch (const vb::Errore& e) {
         if (errore) *errore = e.description();
         return QString();

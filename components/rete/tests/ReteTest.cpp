@@ -457,6 +457,49 @@ TEST_F(ReteTest, TheOfficeIsToldWhenOtherRolesMayConnect) {
     EXPECT_TRUE(esegui(rete::kVerificaCollegamento, 0).contains(QStringLiteral("anche i ruoli zelvo_estraneo")));
 }
 
+// A transaction that another program's role leaves open, in another
+// database of the server, keeps the archive's change log from being
+// pruned: the connection check names its role, database, program, process
+// and age, until it ends; the prune then goes, whatever key another role
+// holds.
+TEST_F(ReteTest, TheCheckNamesATransactionLeftOpenThatKeepsTheChangeLog) {
+    dao::Database& d = db->db();
+    const QString base = support::databaseOf(db->path()), schema = support::schemaOf(db->path());
+    auto righe = [&] { return support::asAdministrator(base, QStringLiteral("SELECT count(*) FROM \"%1\".dao_modifiche").arg(schema)).toInt(); };
+    auto estranea = std::make_unique<support::ForeignSession>(QStringLiteral("postgres"));
+    ASSERT_FALSE(estranea->run(QStringLiteral("BEGIN; SELECT pg_current_xact_id()::text")).isEmpty());
+    for (int i = 1; i <= 5; ++i) d.execute(QStringLiteral("INSERT INTO PRATICHE VALUES (%1)").arg(i), dao::dbFailOnError);
+    // The log's rows as they are two hours later.
+    support::asAdministrator(base, QStringLiteral("UPDATE \"%1\".dao_modifiche SET momento = momento - interval '2 hours'").arg(schema));
+    const QString processo = QString::number(estranea->pid());
+    QString verifica;
+    // The oldest transaction of the server is named: one of another test
+    // that began before it is waited out.
+    for (int volte = 0; volte < 30; ++volte) {
+        verifica = esegui(rete::kVerificaCollegamento, 0);
+        if (verifica.contains(QStringLiteral("processo ") + processo)) break;
+        QThread::msleep(100);
+    }
+    EXPECT_TRUE(verifica.contains(QStringLiteral("Attenzione: Il registro delle modifiche dell'archivio non può essere ripulito: 5 righe più "
+                                                 "vecchie di un'ora restano perché una transazione del ruolo «zelvo_estraneo» (base dati "
+                                                 "«postgres», programma «altro programma», processo ") +
+                                  processo + QStringLiteral(") è aperta da almeno 2 ore.")) &&
+                verifica.contains(QStringLiteral("SELECT pg_terminate_backend(") + processo + QStringLiteral(");")))
+        << verifica.toStdString();
+    estranea->run(QStringLiteral("COMMIT"));
+    EXPECT_FALSE(esegui(rete::kVerificaCollegamento, 0).contains(QStringLiteral("registro delle modifiche")));
+    // The prune, by the next workstation that opens the archive, while
+    // another role holds the key the prunes once took.
+    support::asAdministrator(base, QStringLiteral("GRANT CONNECT ON DATABASE \"%1\" TO zelvo_estraneo").arg(base));
+    estranea = std::make_unique<support::ForeignSession>(base);
+    estranea->run(QStringLiteral("SELECT pg_advisory_lock(2053474427, n.oid::integer) FROM pg_namespace n WHERE n.nspname = '%1'").arg(schema));
+    EXPECT_EQ(righe(), 5);
+    dao::WorkspacePtr spazio = dao::dbEngine().createWorkspace(QStringLiteral("potatura"));
+    spazio->openDatabase(db->path(), db->connect())->close();
+    spazio->close();
+    EXPECT_EQ(righe(), 0);
+}
+
 // From the moment the program holds a password it writes no core dump.
 TEST(Portachiavi, NoCoreDumpOnceAPasswordIsHeld) {
     dao::ServerDescriptor d;
