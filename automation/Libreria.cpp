@@ -10,7 +10,9 @@
 #include "core/common/Globali.h"
 #include "platform/com/Registro.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QThread>
 
 #include <dlfcn.h>
 
@@ -22,6 +24,21 @@ ContestoLibreria& contesto() {
 }
 
 dao::DatabasePtr databaseLibreria() { return contesto().db ? contesto().db : globali().dbZelvo; }
+
+namespace {
+int& chiamateInCorso() {
+    static int n = 0;
+    return n;
+}
+}  // namespace
+
+ChiamataDellaLibreria::ChiamataDellaLibreria() {
+    if (chiamateInCorso()++ > 0) return;
+    // Inside the program's windows the event loop's waits part the actions.
+    if (!QCoreApplication::instance() || QThread::currentThread()->loopLevel() == 0) dao::beginAction();
+}
+
+ChiamataDellaLibreria::~ChiamataDellaLibreria() { --chiamateInCorso(); }
 
 namespace {
 

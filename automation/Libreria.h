@@ -35,4 +35,17 @@ ContestoLibreria& contesto();
 // contesto().db, else the desktop program's dbZelvo (possibly null).
 dao::DatabasePtr databaseLibreria();
 
+// Held for a member of the library called by name: the outermost such call
+// made while no event loop of the thread runs (another program's script,
+// whose calls follow one another without a wait) starts an action of the
+// user for the data layer (dao::beginAction), so that it reads what other
+// workstations wrote before it; the calls it makes itself start none.
+class ChiamataDellaLibreria {
+public:
+    ChiamataDellaLibreria();
+    ~ChiamataDellaLibreria();
+    ChiamataDellaLibreria(const ChiamataDellaLibreria&) = delete;
+    ChiamataDellaLibreria& operator=(const ChiamataDellaLibreria&) = delete;
+};
+
 }  // namespace newZelvoDll3

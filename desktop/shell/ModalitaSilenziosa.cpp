@@ -199,7 +199,17 @@ void EseguiRichiestaSilenziosa(const QStringList& args) {
             risposta.setAttribute(QStringLiteral("stato"), "0");
             risposta.setAttribute(QStringLiteral("errore"), conMessaggi(RichiestaSilenziosa::SuUnaRiga(messaggio)));
         } else {
-            RichiestaSilenziosa::EseguiRichiesta(radice, risposta, {EseguiImportazione, EseguiEsportazione}, servizio.get());
+            // Each action of the request is an action of the user's: what
+            // other workstations wrote before it began is read, as between
+            // two actions in the windows.
+            const auto comeAzione = [](void (*esegui)(const xml::Node&, xml::Node&, QStringList&)) {
+                return [esegui](const xml::Node& azione, xml::Node& esito, QStringList& avvisi) {
+                    dao::beginAction();
+                    esegui(azione, esito, avvisi);
+                };
+            };
+            RichiestaSilenziosa::EseguiRichiesta(radice, risposta, {comeAzione(EseguiImportazione), comeAzione(EseguiEsportazione)},
+                                                 servizio.get());
             ConnessioneBaseDati::ChiudiBaseDati(false);
         }
     }

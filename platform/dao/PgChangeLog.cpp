@@ -204,3 +204,5 @@ void PgConnection::takeRegistry(const PgResult& r) {
 }
 
 }  // namespace dao::detail
+
+void dao::beginAction() { ++detail::actions; }
