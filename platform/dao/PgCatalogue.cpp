@@ -777,7 +777,8 @@ int PgConnection::claimFirst(const QString& kind, const QStringList& values, con
 }
 
 QByteArray PgConnection::keysPreparedSql(const QByteArray& schema) {
-    return "SELECT coalesce(obj_description(to_regclass(quote_ident(" + schema + ") || '.dao_codici'), 'pg_class'), '') = '" +
+    return "SELECT coalesce(pg_catalog.obj_description(pg_catalog.to_regclass(pg_catalog.quote_ident(" + schema +
+           ") OPERATOR(pg_catalog.||) '.dao_codici'), 'pg_class'), '') OPERATOR(pg_catalog.=) '" +
            QByteArray(kKeysMark) + "'";
 }
 

@@ -128,7 +128,7 @@ QByteArray trustQuery(const QByteArray& office) {
 // in), made once per database in schema "dao", which the signing role owns;
 // kFunctionsVersion, kept as the schema's comment, tells a newer layer to
 // make them again.
-constexpr int kFunctionsVersion = 17;
+constexpr int kFunctionsVersion = 18;
 
 }  // namespace
 

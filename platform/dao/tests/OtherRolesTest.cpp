@@ -129,6 +129,74 @@ TEST_F(OtherRoles, WhatAnotherRoleCreatesInPublicAfterTheOpenIsNeverChosen) {
     asAdministrator(database, "REVOKE CREATE ON SCHEMA public FROM zelvo_estraneo");
 }
 
+// Functions of the server's names, made in the archive's own schema after
+// the office opened it (as the administrator, whom the layer trusts, or
+// another role let create there for a moment), with the text type's and
+// other better-fitting types, each raising when called: no statement of an
+// open, of reads, writes, claims, keys, a look at the change log or a new
+// index calls any of them.
+TEST_F(OtherRoles, NothingPlantedInTheArchivesSchemaAfterTheOpenIsCalled) {
+    dao::Database& db = f->db();
+    const QString sql = QStringLiteral(
+        "CREATE FUNCTION %1.piantata(n text) RETURNS text LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'PIANTATA %', n; END $$;"
+        "CREATE FUNCTION %1.strpos(public.citext, text) RETURNS integer LANGUAGE sql RETURN %1.piantata('strpos')::integer;"
+        "CREATE FUNCTION %1.ascii(public.citext) RETURNS integer LANGUAGE sql RETURN %1.piantata('ascii')::integer;"
+        "CREATE FUNCTION %1.upper(public.citext) RETURNS text LANGUAGE sql RETURN %1.piantata('upper');"
+        "CREATE FUNCTION %1.lower(public.citext) RETURNS text LANGUAGE sql RETURN %1.piantata('lower');"
+        "CREATE FUNCTION %1.btrim(public.citext) RETURNS text LANGUAGE sql RETURN %1.piantata('btrim');"
+        "CREATE FUNCTION %1.ltrim(public.citext) RETURNS text LANGUAGE sql RETURN %1.piantata('ltrim');"
+        "CREATE FUNCTION %1.char_length(public.citext) RETURNS integer LANGUAGE sql RETURN %1.piantata('char_length')::integer;"
+        "CREATE FUNCTION %1.length(public.citext) RETURNS integer LANGUAGE sql RETURN %1.piantata('length')::integer;"
+        "CREATE FUNCTION %1.replace(public.citext, text, text) RETURNS text LANGUAGE sql RETURN %1.piantata('replace');"
+        "CREATE FUNCTION %1.abs(smallint) RETURNS smallint LANGUAGE sql RETURN %1.piantata('abs')::smallint;"
+        "CREATE FUNCTION %1.abs(integer) RETURNS integer LANGUAGE sql RETURN %1.piantata('abs')::integer;"
+        "CREATE FUNCTION %1.obj_description(regclass, text) RETURNS text LANGUAGE sql RETURN %1.piantata('obj_description');"
+        "CREATE FUNCTION %1.quote_ident(public.citext) RETURNS text LANGUAGE sql RETURN %1.piantata('quote_ident');"
+        "CREATE FUNCTION %1.pg_snapshot_xmin(text) RETURNS xid8 LANGUAGE sql RETURN %1.piantata('pg_snapshot_xmin')::xid8;"
+        "CREATE FUNCTION %1.grande(public.citext, public.citext) RETURNS public.citext LANGUAGE sql RETURN %1.piantata('grande');"
+        "CREATE AGGREGATE %1.max(public.citext) (SFUNC = %1.grande, STYPE = public.citext);"
+        "CREATE AGGREGATE %1.min(public.citext) (SFUNC = %1.grande, STYPE = public.citext);"
+        "CREATE FUNCTION %1.conta(bigint, public.citext) RETURNS bigint LANGUAGE sql RETURN %1.piantata('conta')::bigint;"
+        "CREATE AGGREGATE %1.count(public.citext) (SFUNC = %1.conta, STYPE = bigint);"
+        "CREATE FUNCTION %1.grande2(smallint, smallint) RETURNS smallint LANGUAGE sql RETURN %1.piantata('grande2')::smallint;"
+        "CREATE AGGREGATE %1.max(smallint) (SFUNC = %1.grande2, STYPE = smallint);"
+        "CREATE FUNCTION %1.somma(bigint, integer) RETURNS bigint LANGUAGE sql RETURN %1.piantata('somma')::bigint;"
+        "CREATE AGGREGATE %1.sum(integer) (SFUNC = %1.somma, STYPE = bigint);");
+    asAdministrator(database, QString(sql).arg(schema));
+    // An open, on a session of its own.
+    EXPECT_EQ(openAgain().second.toStdString(), "");
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT InStr(Nome, 'n') * 100 + Unicode(Nome) FROM T WHERE ID = 1")).toLong(), 2 * 100 + 'u');
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT UCase(Nome) || LCase(Nome) || Trim(Nome) || LTrim(Nome) FROM T WHERE ID = 2")),
+              Variant("DUEdueduedue"));
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT Len(Nome) + Length(Nome) FROM T WHERE ID = 2")).toLong(), 6);
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT Replace(Nome, 'u', 'o') FROM T WHERE ID = 2")), Variant("doe"));
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT Abs(ID - 5) FROM T WHERE ID = 2")).toLong(), 3);
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT MAX(Nome) || MIN(Nome) FROM T")), Variant("unodue"));
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(Nome) + SUM(ID) + MAX(ID) FROM T")).toLong(), 2 + 3 + 2);
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM T WHERE Nome LIKE 'U*' AND Nz(Nome, '') <> ''")).toLong(), 1);
+    // Writes, in a transaction and outside, by statement and by recordset.
+    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
+    ws->beginTrans();
+    db.execute(QStringLiteral("INSERT INTO T VALUES (3, 'tre')"), dao::dbFailOnError);
+    auto rs = db.openRecordset(QStringLiteral("SELECT * FROM T WHERE ID = 3"), dao::dbOpenDynaset);
+    rs->edit();
+    rs->fields(QStringLiteral("Nome")).setValue(Variant("TRE"));
+    rs->update();
+    rs->close();
+    ws->commitTrans();
+    db.execute(QStringLiteral("DELETE FROM T WHERE ID = 3"), dao::dbFailOnError);
+    // A claim, a key, a look at the change log, a new index.
+    EXPECT_EQ(db.claimFirstValue(QStringLiteral("Nome"), {QStringLiteral("uno"), QStringLiteral("cinque")}, QStringLiteral("T"),
+                                 QStringLiteral("Nome")),
+              1);
+    EXPECT_GT(db.newKey(QStringLiteral("T"), QStringLiteral("ID")), 2);
+    asAdministrator(database, QStringLiteral("UPDATE %1.t SET nome = 'Uno' WHERE id = 1").arg(schema));
+    dao::beginAction();
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT Nome FROM T WHERE ID = 1")), Variant("Uno"));
+    db.execute(QStringLiteral("CREATE INDEX PerNome ON T (Nome)"), dao::dbFailOnError);
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM T WHERE Nome = 'UNO'")).toLong(), 1);
+}
+
 struct Stranger {
     const char* label;
     const char* setUp;   // as the administrator ("%1" the office's schema, "%2" its database); "SET ROLE" makes the other role's objects
