@@ -38,6 +38,8 @@
 #include "tests/strada/Programma.h"
 #include "tests/strada/ProvaProgramma.h"
 #include "tests/strada/Banco.h"
+#include "tests/support/FreshDatabase.h"
+#include "tests/support/ServerRoles.h"
 #include "tests/support/UiTest.h"
 
 #include <QApplication>
@@ -567,9 +569,24 @@ TEST_F(StradaTest, UnModuloApertoTornaDavantiEPrendeIRiquadriSpuntatiNelBanco) {
     EXPECT_FALSE(p->loaded());
 }
 
-TEST_F(StradaTest, IlCampioneDelSdkImportatoEApertoArrivaAlloScarico) {
+// The same road, on a server, once more with functions of the server's
+// names made in the archive's schema after the program opened it (each
+// raising when called): the import, the workbench, the saves, the forms,
+// the index, the validation and the output call none of them.
+class CampioneSdk : public StradaTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CampioneSdk, ImportatoEApertoArrivaAlloScarico) {
     configurazione();
     ASSERT_FALSE(HasFailure());
+    if (GetParam()) {
+        if (!support::serverMode()) GTEST_SKIP() << "a server database";
+        const QString base = support::databaseOf(db().name()), schema = support::schemaOf(db().name());
+        support::plantBuiltIns(base, schema);
+        ASSERT_EQ(support::asAdministrator(base, QStringLiteral("SELECT count(*) FROM pg_proc p JOIN pg_namespace n ON n.oid = "
+                                                                "p.pronamespace WHERE n.nspname = '%1' AND p.proname = 'strpos'")
+                                                     .arg(schema)),
+                  QStringLiteral("1"));
+    }
     const QString esempio = programma->percorso(QStringLiteral("sdk/esempio-S1.U3T.XML"));
     ASSERT_TRUE(QFileInfo::exists(esempio)) << "the program folder ships the sample filing";
     dialogs->answerFile(esempio);
@@ -709,5 +726,8 @@ TEST_F(StradaTest, IlCampioneDelSdkImportatoEApertoArrivaAlloScarico) {
     indice->Salta_a_Riga(1);
     EXPECT_EQ(indice->Grid->textMatrix(1, indice->colonnaStato + 1), QStringLiteral("scaricata"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Strada, CampioneSdk, ::testing::Values(false, true),
+                         [](const auto& i) { return std::string(i.param ? "ConFunzioniPiantate" : "Semplice"); });
 
 }  // namespace
