@@ -500,6 +500,28 @@ TEST_F(ReteTest, TheCheckNamesATransactionLeftOpenThatKeepsTheChangeLog) {
     EXPECT_EQ(righe(), 0);
 }
 
+// Functions and operators of the server's names made in the archive's
+// schema after the program opened it: a session opened again (with the
+// question of who else may connect), the connection check, a filing's lock
+// taken, its holder named, its write checked and the lock let go call none.
+TEST_F(ReteTest, NothingPlantedInTheArchivesSchemaRunsInTheOfficesStatements) {
+    support::plantBuiltIns(support::databaseOf(db->path()), support::schemaOf(db->path()));
+    dao::dbEngine().workspace(0)->close();
+    db->db();
+    EXPECT_TRUE(esegui(rete::kVerificaCollegamento, 0).startsWith(QStringLiteral("Collegamento con il server riuscito.")));
+    EXPECT_TRUE(apri(7));
+    rete::Titolare chi;
+    EXPECT_EQ(altra->blocca(7, &chi, nullptr), Sessione::Esito::occupata);
+    EXPECT_EQ(chi.postazione, QStringLiteral("UFFICIO1"));
+    int esito = -1;
+    EXPECT_EQ(rete.RiservaPerScrittura(7, QStringLiteral("UFFICIO1"), &esito), QString());
+    EXPECT_EQ(esito, 0);
+    const QString collegate = esegui(rete::kPostazioniCollegate, 0);
+    EXPECT_TRUE(collegate.contains(QStringLiteral("- UFFICIO1 (questa postazione): pratica aperta 7"))) << collegate.toStdString();
+    EXPECT_TRUE(rete.NotificaChiusuraPratica(7));
+    EXPECT_EQ(altra->blocca(7, nullptr, nullptr), Sessione::Esito::concessa);
+}
+
 // From the moment the program holds a password it writes no core dump.
 TEST(Portachiavi, NoCoreDumpOnceAPasswordIsHeld) {
     dao::ServerDescriptor d;
