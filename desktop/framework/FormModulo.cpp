@@ -991,7 +991,8 @@ void FormModulo::AggiungiRiga(int i) {
     comando("AggiungiOccorrenza", [this, i] {
         PannelloGriglia& p = griglie.at(static_cast<size_t>(i));
         const long modo = funzioniGUI::AggiungiOccorrenza(*this, *p.griglia, p.colonneDettaglio, *p.dettaglio, p.pulsanti,
-                                                          cmd_Annulla, caricamentoInCorso, p.massimoRighe);
+                                                          cmd_Annulla, caricamentoInCorso, p.massimoRighe,
+                                                          p.iconaLimite, p.contaEliminate);
         if (modo != 1) return;
         // The detail's controls came on together: an address in it follows its state.
         regolaItaliaDettaglio(p);
