@@ -649,6 +649,7 @@ private:
     bool cercaComune(const BloccoIndirizzo& b);
     void aggiungiCampiIndirizzi();
     bool controllaIndirizzi();
+    void lettureIndirizzo(const BloccoIndirizzo& b, std::vector<std::pair<QString, dao::Params>>& letture);
     void applicaRegolaSedeINPS();
     void collegaSedeINPS();
     void abilitaSedeINPS(bool roma);
