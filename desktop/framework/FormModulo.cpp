@@ -132,6 +132,11 @@ void FormModulo::OpenForm(const ArgomentiApertura& argomenti) {
 
 // ---- Load -------------------------------------------------------------------
 
+void FormModulo::avvisoSolaLettura() {
+    ui::msgBox(QStringLiteral("La pratica non è modificabile!\rEventuali modifiche nel modulo saranno ignorate."),
+               ui::vbInformation);
+}
+
 void FormModulo::Form_Load() {
     Globali& g = globali();
     setCaption(identita_.didascalia + QStringLiteral(" - Pratica: ") + g.codicePraticaCorrente);
@@ -190,6 +195,7 @@ void FormModulo::Form_Load() {
         funzioniGUI::ImpostaMaxLengthGUI(infoControl);
         if (!eventiCollegati_) collegaEventi();  // once, also when the window is loaded again
         eventiCollegati_ = true;
+        if (g.praticaNonModificabile && identita_.avvisoSolaLetturaPrima) avvisoSolaLettura();
         funzioniGUI::EvidenziaCampiObbligatoriGUI(g.idPraticaCorrente, idModulo, identita_.codiceModulo,
                                                   g.codiceModuloCorrente, *this);
         RicaricaModulo();
@@ -220,8 +226,7 @@ void FormModulo::Form_Load() {
                 if (b) b->setVisible(false);
         for (ui::CommandButton* b : cmdCancellaRiquadro.items()) b->setVisible(false);
         SolaLettura();
-        ui::msgBox(QStringLiteral("La pratica non è modificabile!\rEventuali modifiche nel modulo saranno ignorate."),
-                   ui::vbInformation);
+        if (!identita_.avvisoSolaLetturaPrima) avvisoSolaLettura();
     }
     DopoCaricamento();
     // The panel chosen in the workbench wins over the tab the window opens on.

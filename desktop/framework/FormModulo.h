@@ -52,8 +52,9 @@
 // list (CaricaStatiRiquadri); CostruisciInfoControl and the maximum lengths;
 // the mandatory marks; the data (RicaricaModulo); the read-only switch ("La
 // pratica non è modificabile!" + CR + "Eventuali modifiche nel modulo saranno
-// ignorate."; Applica, Annulla, every grid button and "Svuota il riquadro"
-// hidden, then SolaLettura); DopoCaricamento; the tab of the panel chosen
+// ignorate.", before the mandatory marks with avvisoSolaLetturaPrima;
+// Applica, Annulla, every grid button and "Svuota il riquadro" hidden, then
+// SolaLettura); DopoCaricamento; the tab of the panel chosen
 // in the workbench (after the window's own choice of a first tab). The main window shows "Controllo contestuale" and
 // "&Validazione Pratica" and hides "&Colonne" while the window is open (the
 // first two stay hidden for a read-only filing).
@@ -371,6 +372,9 @@ public:
         // the reload after the commit shows the rows written (dopoOk and
         // validaDopoOk are not run).
         bool righeNellaTransazione = false;
+        // A read-only filing's notice comes before the data are read (by
+        // default once they are shown).
+        bool avvisoSolaLetturaPrima = false;
         // "&Applica" confirms the rows still open in the grid panels before
         // the address blocks' checks and the window's own checks (by default
         // after them).
@@ -588,6 +592,7 @@ protected:
 
 private:
     void Form_Load();
+    void avvisoSolaLettura();
     void Form_QueryUnload(bool& cancel, int unloadMode);
     void Form_Unload(bool& cancel);
     // What "&Chiudi" does before the window unloads: nothing for a filing
