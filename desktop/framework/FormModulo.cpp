@@ -933,7 +933,7 @@ void FormModulo::cmdCancellaRiquadro_Click(int Index) {
         // Whatever the answer, a panel to be filled counts as holding no
         // field data until the next reading recomputes its flag.
         const int i = GestioneRiquadri::TrovaRiquadro(riquadriModulo(), Index);
-        if (i >= 0 && riquadriModulo()[static_cast<size_t>(i)].daCompilare)
+        if (i >= 0 && (riquadriModulo()[static_cast<size_t>(i)].daCompilare || identita_.svuotaAzzeraSempre))
             riquadriModulo()[static_cast<size_t>(i)].datiCampi = false;
         ImpostaModificato();
     });

@@ -372,6 +372,9 @@ public:
         // the reload after the commit shows the rows written (dopoOk and
         // validaDopoOk are not run).
         bool righeNellaTransazione = false;
+        // Clearing a panel clears its field-data flag also when the panel is
+        // not to be filled (by default only for a panel to be filled).
+        bool svuotaAzzeraSempre = false;
         // A read-only filing's notice comes before the data are read (by
         // default once they are shown).
         bool avvisoSolaLetturaPrima = false;
