@@ -1191,7 +1191,7 @@ void FormModulo::codiceLasciato(CampoCodice& c) {
                            (l >= 1 && l < c.strettoDa && !quieto && c.segnalaCorto) ||
                            (l >= 1 && (quieto || l >= c.strettoDa) && !scelto);
     if (!sbagliato) return;
-    ui::msgBox(c.messaggio, ui::vbInformation, c.titolo);
+    ui::msgBox(c.messaggio, c.icona, c.titolo);
     c.codice->setText(QString());
     if (c.fuocoSempre)
         funzioniGUI::daiFuoco(*c.codice);

@@ -264,13 +264,14 @@ struct CampoCodice {
     // box at once; false: the text stays until the box is left (codes of any
     // length, looked up at every key).
     bool svuotaSeAssente = true;
-    // Leaving the box with a wrong code shows messaggio (information, titolo),
+    // Leaving the box with a wrong code shows messaggio (icona, titolo),
     // empties it and gives the focus back unless it went to an empty field.
     // A code is wrong when it is shorter than strettoDa and not in the quiet
     // range (segnalaCorto), or has an unselected combo; with
     // segnalaVuotoScelto also when it is empty with an item chosen.
     QString messaggio;
     QString titolo;
+    int icona = ui::vbInformation;
     bool segnalaCorto = true;
     bool segnalaVuotoScelto = false;
     // The focus comes back to the box after a wrong code whatever control
