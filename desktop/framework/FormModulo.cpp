@@ -1119,7 +1119,7 @@ void FormModulo::SelezionaRiga(int i) {
         p.modalita = 2;
         if (p.pulsanti.Cancella) p.pulsanti.Cancella->setEnabled(true);
         if (p.pulsanti.Salva) p.pulsanti.Salva->setEnabled(false);
-        if (p.pulsanti.Annulla) p.pulsanti.Annulla->setEnabled(false);
+        if (p.pulsanti.Annulla) p.pulsanti.Annulla->setEnabled(p.annullaAllaScelta);
         if (p.apriDettaglio) p.apriDettaglio->setEnabled(true);
         if (ChkValidazione->value() == ui::vbChecked) {
             funzioniGUI::EvidenziaCampiOccorrenza(g, globali().idPraticaCorrente, idModulo, p.riquadro, p.infoControl);

@@ -229,6 +229,9 @@ struct PannelloGriglia {
     // Detail controls whose change starts the row's editing (its buttons
     // switch) while the grid stays enabled, so another row can be chosen.
     QList<ui::Control*> grigliaAttiva;
+    // A row chosen leaves the panel's cancel enabled (by default it is
+    // disabled until the row is edited).
+    bool annullaAllaScelta = false;
     // The window has no Ok/cancel for the rows: the two buttons stay hidden
     // and an open row is confirmed by "&Applica".
     bool senzaConferma = false;
