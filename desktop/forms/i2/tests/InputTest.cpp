@@ -5,6 +5,8 @@
 
 #include "desktop/forms/i2/tests/BaseI2.h"
 
+#include <QApplication>
+
 #include <functional>
 
 namespace {
@@ -136,6 +138,27 @@ TEST_F(InputI2, TheOptionsOpenAndCloseTheBoxesThatDependOnThem) {
     EXPECT_TRUE(f.txt(25).isHidden());
     EXPECT_TRUE(f.txt(25).text().isEmpty());
     EXPECT_TRUE(f.datiModificati);
+}
+
+// The limitation's code stands on the line of the wording chosen, so the
+// line reads "è cessato lo stato di : ...".
+TEST_F(InputI2, TheLimitationsCodeStandsBesideTheWordingChosen) {
+    frm_37_ModuloI2& f = apri();
+    f.SSTab(0).setTab(2);
+    EXPECT_TRUE(f.TxtLimitazioni->isHidden()) << "no wording chosen";
+    auto centro = [&f](QWidget* w) { return w->mapTo(&f, w->rect().center()).y(); };
+    auto accanto = [&](ui::OptionButton& o) {
+        QApplication::processEvents();
+        const int y = centro(f.TxtLimitazioni);
+        const int alto = o.mapTo(&f, QPoint(0, 0)).y();
+        return y >= alto && y < alto + o.height();
+    };
+    for (int i : {23, 24, 23}) {
+        provai2::clic(f.Opt(i));
+        EXPECT_FALSE(f.TxtLimitazioni->isHidden());
+        EXPECT_TRUE(accanto(f.Opt(i))) << i;
+        EXPECT_EQ(centro(&f.lbl(132)), centro(f.TxtLimitazioni)) << "the caption with the code";
+    }
 }
 
 struct CasoData {
