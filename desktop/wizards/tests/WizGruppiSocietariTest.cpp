@@ -342,12 +342,18 @@ TEST_F(GruppoSoc, TheSubjectListShowsAllItsColumnsOnTheScreenWithoutScrollingSid
     });
 }
 
-// Every column of the subject list shows its title whole in the desktop's
-// font ("Data Controllo" is wider there than the date it heads).
-TEST_F(GruppoSoc, TheSubjectListsTitlesAreReadWhole) {
+// The subject list's columns have the widths of its design, in twips, and
+// every one shows its title whole in the desktop's font.
+TEST_F(GruppoSoc, TheSubjectListsColumnsHaveTheirWidthsAndShowTheirTitlesWhole) {
     dichiarazione();
     guida(1, true, [this](G26& w) {
         QCoreApplication::processEvents();
+        const long larghezze[] = {2800, 0, 2000, 1300, 3300, 3500};
+        ASSERT_EQ(w.lsvPersone->columnCount(), 6);
+        for (int c = 0; c < 6; ++c) {
+            const ui::ColumnHeader* colonna = w.lsvPersone->column(vb::Variant(c + 1));
+            EXPECT_EQ(colonna->width(), larghezze[c]) << colonna->text().toStdString();
+        }
         QHeaderView* h = w.lsvPersone->header();
         const QFontMetrics fm(h->font());
         const int margine = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
