@@ -5,6 +5,7 @@
 #include "desktop/forms/intp/tests/BaseIntP.h"
 #include "tests/support/AccordoCampi.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -217,5 +218,69 @@ TEST_P(CampiModifica, TypedSavedAndReadBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Riga, CampiModifica, ::testing::ValuesIn(kCampi));
+
+}  // namespace
+
+namespace {
+
+// ---- Panel AC: the declaration of the operation chosen -------------------------------------
+
+struct Dichiarazione {
+    const char* operazione;
+    const char* testo;
+    const char* data;  // the date's caption, nullptr: no date
+    bool motivo;       // the reasons of a NON ISCRIZIONE
+    bool prosecuzione; // the continuation of a CANCELLAZIONE
+    bool codiceINPS;
+    const char* riquadro;  // the declaration frame's caption
+};
+
+void PrintTo(const Dichiarazione& d, std::ostream* os) { *os << d.operazione; }
+
+class DichiarazioneAC : public ModificaIntP, public ::testing::WithParamInterface<Dichiarazione> {};
+
+// Each operation shows its declaration text and the fields it asks for; a
+// change of operation empties what the former one held.
+TEST_P(DichiarazioneAC, TheOperationShowsItsTextAndFields) {
+    const Dichiarazione& d = GetParam();
+    frm_13_ModuloIntP_modifica& f = apri(2);
+    f.SSTab->setTab(9);
+    scegli(*f.CmbOperazione, QStringLiteral("NON ISCRIZIONE"));
+    f.txt(58).setText(QStringLiteral("ALTRO"));
+    scegli(*f.CmbOperazione, QString::fromLatin1(d.operazione));
+    EXPECT_EQ(f.LblIntestazione->caption(), QString::fromUtf8(d.testo));
+    EXPECT_EQ(f.Frm(3).caption(), QString::fromLatin1(d.riquadro));
+    EXPECT_EQ(!f.Dtp(43).isHidden(), d.data != nullptr);
+    if (d.data) EXPECT_EQ(f.lbl(79).caption(), QString::fromUtf8(d.data));
+    EXPECT_EQ(!f.Frm(1).isHidden(), d.motivo);
+    EXPECT_EQ(!f.Frm(0).isHidden(), d.prosecuzione);
+    EXPECT_EQ(!f.txtCodINPS->isHidden(), d.codiceINPS);
+    if (!d.motivo) EXPECT_TRUE(f.txt(58).text().isEmpty()) << "the former operation's information";
+    EXPECT_TRUE(f.datiModificati);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operazioni, DichiarazioneAC,
+    ::testing::Values(
+        Dichiarazione{"ISCRIZIONE",
+                      "di essere tenuto all'iscrizione alla Gestione speciale INPS degli esercenti attività commerciali "
+                      "in quanto partecipa direttamente al lavoro aziendale con carattere di abitualità e prevalenza con "
+                      "Data Inizio Attività ",
+                      "Data Inizio attività", false, false, false, "ISCRIZIONE"},
+        Dichiarazione{"NON ISCRIZIONE",
+                      "di non essere tenuto all'iscrizione alla Gestione speciale INPS degli esercenti attività "
+                      "commerciali per il seguente motivo:",
+                      nullptr, true, false, true, "NON ISCRIZIONE"},
+        Dichiarazione{"CANCELLAZIONE",
+                      "di non essere più tenuto all'iscrizione alla Gestione speciale degli esercenti attività "
+                      "commerciali in quanto, a seguito della cancellazione dal Registro Imprese e della variazione "
+                      "della attività, non svolge più alcuna attività in qualità di titolare, o di socio di imprese "
+                      "esercenti attività del settore terziario, commercio e turismo",
+                      "Data Fine attività", false, true, true, "Cancellazione Titolare/Socio"}),
+    [](const ::testing::TestParamInfo<Dichiarazione>& i) {
+        std::string n = i.param.operazione;
+        n.erase(std::remove(n.begin(), n.end(), ' '), n.end());
+        return n;
+    });
 
 }  // namespace
