@@ -284,3 +284,68 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace
+
+namespace {
+
+// ---- Sections 3, 5, 6b and 7: their grids and the detail they fill ------------------------
+
+struct SezioneGriglia {
+    const char* sezione;
+    std::vector<const char*> titoli;  // the visible columns, in order
+    const char* riga;                 // the stored row (INSERT ... VALUES)
+    std::vector<std::pair<const char*, const char*>> mostrati;  // detail control, text shown
+};
+
+void PrintTo(const SezioneGriglia& s, std::ostream* os) { *os << s.sezione; }
+
+class GriglieModifica : public ModificaIntP, public ::testing::WithParamInterface<SezioneGriglia> {};
+
+// The grid of a section heads its columns with their titles, the key hidden,
+// and a row chosen shows its columns in the detail's controls.
+TEST_P(GriglieModifica, TheGridsTitlesAndTheDetailOfARowChosen) {
+    const SezioneGriglia& s = GetParam();
+    esegui(QString::fromUtf8(s.riga));
+    frm_13_ModuloIntP_modifica& f = apri(2);
+    PannelloGriglia& p = *f.pannello(QString::fromLatin1(s.sezione));
+    ui::FlexGrid& g = *p.griglia;
+    ASSERT_EQ(g.cols(), static_cast<int>(s.titoli.size()) + 2) << "the marker and the key first";
+    EXPECT_EQ(g.colWidth(1), 0) << "the key";
+    for (int c = 0; c < static_cast<int>(s.titoli.size()); ++c)
+        EXPECT_EQ(g.textMatrix(0, c + 2), QString::fromUtf8(s.titoli[static_cast<size_t>(c)]));
+    ASSERT_EQ(g.rows(), 2);
+    g.setRow(1);
+    g.onSelChange();
+    for (const auto& [nome, testo] : s.mostrati)
+        EXPECT_EQ(mostrato(controllo(QString::fromLatin1(nome))), QString::fromUtf8(testo)) << nome;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sezioni, GriglieModifica,
+    ::testing::Values(
+        SezioneGriglia{"3",
+                       {"E' stata nominata", "E' stata confermata", "E' cessata dalla", "Cod. Carica",
+                        "Descrizione Carica", "Data notifica", "Data Termine", "Durata (Cod.)", "Durata",
+                        "durata (n° anni / esercizi)", "durata (data del bilancio)", "potere di agire da sola",
+                        "potere di agire congiuntamente"},
+                       "INSERT INTO MODULO_INTP_3_7_CARICHE (IDCarica, IDModulo_INTP, altraCarica, codiceCarica, "
+                       "descrizioneCarica, dataTermine) VALUES (1, 10, False, 'AMU', 'AMMINISTRATORE UNICO', "
+                       "'2025-12-31')",
+                       {{"TxtCarica", "AMU"}, {"txt(39)", "AMMINISTRATORE UNICO"}, {"Dtp(4)", "31/12/2025"}}},
+        SezioneGriglia{"5",
+                       {"Poteri", "Descrizione potere", "Carica"},
+                       "INSERT INTO MODULO_INTP_5_POTERI (IDPotere, IDModulo_INTP, descrizione, codicePotere) VALUES "
+                       "(1, 10, 'FIRMA SOCIALE', 'CDA')",
+                       {{"txt(12)", "FIRMA SOCIALE"}, {"TxtPoteriAss", "CDA"}}},
+        SezioneGriglia{"6b",
+                       {"Codice", "Descrizione"},
+                       "INSERT INTO MODULO_INTP_INFO_PERSONA (idpersona, IDModulo_INTP, codice, descrizione) VALUES "
+                       "(1, 10, 'SUN', 'NOTA')",
+                       {{"TxtInfoPersona", "SUN"}, {"txt(43)", "NOTA"}}},
+        SezioneGriglia{"7",
+                       {"Nomina", "Conferma", "Cessazione", "Carica", "Data termine", "Durata", "Anni/Esercizi"},
+                       "INSERT INTO MODULO_INTP_3_7_CARICHE (IDCarica, IDModulo_INTP, altraCarica, codiceCarica, "
+                       "dataTermine, durataAnniEsercizi) VALUES (2, 10, True, 'PRE', '2026-06-30', '3')",
+                       {{"TxtAltreCariche", "PRE"}, {"Dtp(6)", "30/06/2026"}, {"txt(33)", "3"}}}),
+    [](const ::testing::TestParamInfo<SezioneGriglia>& i) { return std::string("Sezione") + i.param.sezione; });
+
+}  // namespace
