@@ -1,6 +1,7 @@
 #include "platform/xml/Internal.h"
 
 #include "platform/vb/Errore.h"
+#include "platform/win/File.h"
 
 #include <libxml/schemasInternals.h>
 #include <libxml/xmlreader.h>
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QRandomGenerator>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <climits>
@@ -750,84 +750,23 @@ void Document::setSelectionNamespaces(const QString& declarations) {
     if (d_->xpath) d_->registerNamespaces(d_->xpath);
 }
 
-namespace {
-
-// Where a save writes: QSaveFile for a durable save (flushed to the disk
-// before it replaces the file); for a replacing one a file of its own name
-// beside the target, renamed over it once written whole. Either way the old
-// file stays as it was until the new one is complete.
-class FileNuovo {
-public:
-    FileNuovo(const QString& path, Document::SaveMode mode) : path_(path), durevole_(mode == Document::SaveMode::Durable) {
-        if (durevole_) sicuro_.emplace(path);
-    }
-    ~FileNuovo() {
-        if (!durevole_ && temporaneo_.isOpen()) {
-            temporaneo_.close();
-            temporaneo_.remove();
-        }
-    }
-    FileNuovo(const FileNuovo&) = delete;
-    FileNuovo& operator=(const FileNuovo&) = delete;
-
-    bool open() {
-        if (durevole_) return sicuro_->open(QIODevice::WriteOnly);
-        // A symbolic link keeps pointing where it did: the file it points to is replaced.
-        const QFileInfo info(path_);
-        destinazione_ = info.isSymLink() ? info.symLinkTarget() : path_;
-        // A new name each try; created only if free, with the permissions a new file gets.
-        for (int tentativo = 0; tentativo < 16; ++tentativo) {
-            temporaneo_.setFileName(destinazione_ + QStringLiteral(".~") +
-                                    QString::number(QRandomGenerator::global()->generate64(), 36));
-            if (temporaneo_.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-                if (QFileInfo::exists(destinazione_)) temporaneo_.setPermissions(QFileInfo(destinazione_).permissions());
-                return true;
-            }
-            if (temporaneo_.error() != QFileDevice::OpenError) break;
-            if (!QFileInfo::exists(temporaneo_.fileName())) break;
-        }
-        return false;
-    }
-    bool write(const char* data, int len) { return dispositivo().write(data, len) == len; }
-    bool commit() {
-        if (durevole_) return sicuro_->commit();
-        const bool scritto = temporaneo_.flush() && temporaneo_.error() == QFileDevice::NoError;
-        temporaneo_.close();
-        if (scritto && ::rename(QFile::encodeName(temporaneo_.fileName()).constData(),
-                                QFile::encodeName(destinazione_).constData()) == 0)
-            return true;
-        errore_ = scritto ? QString::fromLocal8Bit(std::strerror(errno)) : temporaneo_.errorString();
-        pieno_ = scritto ? errno == ENOSPC : temporaneo_.error() == QFileDevice::ResourceError;
-        temporaneo_.remove();
-        return false;
-    }
-    QFileDevice::FileError error() const { return durevole_ ? sicuro_->error() : temporaneo_.error(); }
-    // Whether the write failed for want of room on the disk.
-    bool pieno() const { return pieno_ || error() == QFileDevice::ResourceError; }
-    QString errorString() const {
-        if (!errore_.isEmpty()) return errore_;
-        return durevole_ ? sicuro_->errorString() : temporaneo_.errorString();
-    }
-
-private:
-    QFileDevice& dispositivo() { return durevole_ ? static_cast<QFileDevice&>(*sicuro_) : temporaneo_; }
-
-    QString path_, destinazione_, errore_;
-    bool durevole_;
-    bool pieno_ = false;
-    std::optional<QSaveFile> sicuro_;
-    QFile temporaneo_;
-};
-
-}  // namespace
-
 void Document::save(const QString& path, SaveMode mode) const {
     // The file is written as the tree is serialised, without a copy of the
     // whole text in memory; the checks of the path come once the encoding
     // is known to be writable, as a failed save leaves the file as it was.
-    FileNuovo file(path, mode);
+    win::WholeFile file(path, mode == SaveMode::Durable ? win::WholeFile::Sync::disk : win::WholeFile::Sync::system);
+    const QFileInfo info(path);
+    auto fallito = [&]() -> vb::Errore {
+        // A disk with no room: said so in the program's words, with its folder.
+        if (file.failure() == win::WholeFile::Failure::noSpace)
+            return vb::Errore(vb::err::DiscoPieno, QStringLiteral("Impossibile salvare il file \"%1\": spazio su disco insufficiente nella cartella %2.")
+                                                       .arg(info.fileName(), file.folder()));
+        const long numero = file.failure() == win::WholeFile::Failure::permission ? vb::err::AutorizzazioneNegata
+                            : file.failure() == win::WholeFile::Failure::missingFolder ? vb::err::PercorsoNonTrovato
+                                                                                        : vb::err::AccessoPercorso;
+        return vb::Errore(numero, QStringLiteral("Impossibile salvare \"%1\": %2.").arg(path, file.reason()));
+    };
     auto apri = [&] {
-        const QFileInfo info(path);
         if (!info.absoluteDir().exists())
             throw vb::Errore(vb::err::PercorsoNonTrovato,
                              QStringLiteral("Impossibile salvare \"%1\": la cartella non esiste.").arg(path));
@@ -836,21 +775,14 @@ void Document::save(const QString& path, SaveMode mode) const {
         if (info.exists() && !info.isWritable())
             throw vb::Errore(vb::err::AutorizzazioneNegata,
                              QStringLiteral("Impossibile salvare \"%1\": il file è di sola lettura.").arg(path));
-        if (!file.open())
-            throw vb::Errore(file.error() == QFileDevice::PermissionsError ? vb::err::AutorizzazioneNegata : vb::err::AccessoPercorso,
-                             QStringLiteral("Impossibile salvare \"%1\": %2").arg(path, file.errorString()));
+        if (!file.open()) throw fallito();
     };
     bool scritto = true;
     Access::serialise(*this, true, apri, [&](const char* buffer, int len) {
         scritto = file.write(buffer, len);
         return scritto;
     });
-    if (!scritto || !file.commit()) {
-        // A disk with no room: said so in the program's words.
-        if (file.pieno())
-            throw vb::Errore(vb::err::DiscoPieno, QStringLiteral("Impossibile salvare \"%1\": spazio su disco insufficiente.").arg(path));
-        throw vb::Errore(vb::err::AccessoPercorso, QStringLiteral("Impossibile salvare \"%1\": %2").arg(path, file.errorString()));
-    }
+    if (!scritto || !file.commit()) throw fallito();
 }
 
 Node Document::createElement(const QString& name) {

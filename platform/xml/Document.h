@@ -254,18 +254,21 @@ public:
     void setSelectionNamespaces(const QString& declarations);
 
     // How save puts the new file in place of the old one. Both write a new
-    // file beside it and rename it over the old one, so a save that fails
-    // leaves the old file as it was. Durable also flushes the new file to
-    // the disk first (files handed on: a filing's data, answers); Replace
-    // leaves the flush to the system (files every run writes again, such as
-    // a validation report), which saves a disk flush per save.
+    // file beside it (win::WholeFile), check that every byte was taken, and
+    // rename it over the old one only then, so a save that fails (a full
+    // disk among them) leaves the old file as it was, or no file, never one
+    // cut short. Durable also syncs the new file to the disk first (files
+    // handed on: a filing's data, answers); Replace leaves that to the system
+    // (files every run writes again, such as a validation report), which
+    // saves a disk flush per save.
     enum class SaveMode { Durable, Replace };
 
     // Writes the file, replacing it. A missing folder raises 76, no
-    // permission 70, a disk with no room left 61, other write failures 75;
-    // an encoding the platform
-    // cannot write raises err::OperazioneNonValida. The file keeps the
-    // permissions of the one it replaces.
+    // permission 70, a disk with no room left 61 ("Impossibile salvare il
+    // file "<name>": spazio su disco insufficiente nella cartella <folder>."),
+    // other write failures 75; an encoding the platform cannot write raises
+    // err::OperazioneNonValida. The file keeps the permissions of the one it
+    // replaces.
     void save(const QString& path, SaveMode mode = SaveMode::Durable) const;
 
     // New nodes, detached, belonging to this document. An element name that
