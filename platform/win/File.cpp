@@ -391,6 +391,17 @@ bool writeWholeFile(const QString& path, QByteArrayView bytes, WholeFile::Sync s
     return file.open() && file.write(bytes) && file.commit();
 }
 
+void writeWholeFileOrRaise(const QString& path, QByteArrayView bytes, WholeFile::Sync sync) {
+    WholeFile file(path, sync);
+    if (file.open() && file.write(bytes) && file.commit()) return;
+    switch (file.failure()) {
+    case WholeFile::Failure::missingFolder: raise(vb::err::PercorsoNonTrovato, path);
+    case WholeFile::Failure::permission: raise(vb::err::AutorizzazioneNegata, path);
+    case WholeFile::Failure::noSpace: raise(vb::err::DiscoPieno, path);
+    default: raise(vb::err::AccessoPercorso, path);
+    }
+}
+
 QString decodeText(const QByteArray& bytes) {
     QByteArrayView view(bytes);
     if (view.startsWith("\xEF\xBB\xBF")) view = view.sliced(3);

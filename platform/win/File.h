@@ -120,6 +120,11 @@ private:
 // they could not be written (the file then stays as it was).
 bool writeWholeFile(const QString& path, QByteArrayView bytes, WholeFile::Sync sync = WholeFile::Sync::disk);
 
+// The same as a statement of the language: raises 76 when the folder is
+// missing, 70 without permission, 61 on a disk with no room left, 75 for
+// other failures (the path as the error's source).
+void writeWholeFileOrRaise(const QString& path, QByteArrayView bytes, WholeFile::Sync sync = WholeFile::Sync::disk);
+
 // Text of a file's bytes: UTF-8 (with or without its byte-order mark) when the
 // bytes are valid UTF-8, else Windows-1252.
 QString decodeText(const QByteArray& bytes);
