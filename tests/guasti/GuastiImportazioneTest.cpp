@@ -120,10 +120,13 @@ TEST_P(GuastiImportazione, LArchivioRestaComeEraELaProssimaPraticaNonEreditaNull
         ++falliti;
         EXPECT_EQ(stato, "0");
         // The import's own words, or the program's report of an error, ending
-        // with the disk's message: no column named after it.
-        EXPECT_TRUE(errore.startsWith(QStringLiteral("Importazione annullata:")) || errore.startsWith(QStringLiteral("Errore n. ")))
+        // with the disk's message (a full disk with the folder of the
+        // database): no column named after it.
+        const QString testo = QString::fromUtf8(c.testo) + (c.guasto == Guasto::Pieno ? p.percorso(QStringLiteral("db")) + QLatin1Char('.') : QString());
+        EXPECT_TRUE(errore.startsWith(QStringLiteral("Importazione annullata:")) || errore.startsWith(QStringLiteral("Errore n. ")) ||
+                    errore == testo)
             << errore.toStdString();
-        EXPECT_TRUE(errore.endsWith(QString::fromUtf8(c.testo))) << errore.toStdString();
+        EXPECT_TRUE(errore.endsWith(testo)) << errore.toStdString();
         EXPECT_EQ(righe(), prima) << "no stray row";
         if (HasFailure()) break;
     }
@@ -132,7 +135,7 @@ TEST_P(GuastiImportazione, LArchivioRestaComeEraELaProssimaPraticaNonEreditaNull
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, GuastiImportazione,
-                         ::testing::Values(Caso{"DiscoPieno", Guasto::Pieno, "Spazio su disco insufficiente.", 1},
+                         ::testing::Values(Caso{"DiscoPieno", Guasto::Pieno, "Spazio su disco insufficiente nella cartella ", 1},
                                            Caso{"ErroreDelDisco", Guasto::ErroreIO, "Errore del disco o della rete.", 3}),
                          [](const testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
 
