@@ -10,9 +10,7 @@
 #include "core/common/Globali.h"
 #include "platform/com/Registro.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
-#include <QThread>
 
 #include <dlfcn.h>
 
@@ -34,8 +32,9 @@ int& chiamateInCorso() {
 
 ChiamataDellaLibreria::ChiamataDellaLibreria() {
     if (chiamateInCorso()++ > 0) return;
-    // Inside the program's windows the event loop's waits part the actions.
-    if (!QCoreApplication::instance() || QThread::currentThread()->loopLevel() == 0) dao::beginAction();
+    // Another program's, which gave the library its database; inside the
+    // program's windows the event loop's waits part the actions.
+    if (contesto().db) dao::beginAction();
 }
 
 ChiamataDellaLibreria::~ChiamataDellaLibreria() { --chiamateInCorso(); }

@@ -36,10 +36,11 @@ ContestoLibreria& contesto();
 dao::DatabasePtr databaseLibreria();
 
 // Held for a member of the library called by name: the outermost such call
-// made while no event loop of the thread runs (another program's script,
-// whose calls follow one another without a wait) starts an action of the
-// user for the data layer (dao::beginAction), so that it reads what other
-// workstations wrote before it; the calls it makes itself start none.
+// of another program (one that gave the library its database, whose calls
+// follow one another without a wait of this program's event loop) starts
+// an action of the user for the data layer (dao::beginAction), so that it
+// reads what other workstations wrote before it; the calls it makes itself
+// start none.
 class ChiamataDellaLibreria {
 public:
     ChiamataDellaLibreria();

@@ -125,8 +125,8 @@ QString testoRegistro(const QString& riga) {
            QStringLiteral(" righe più vecchie di un'ora restano perché una transazione del ruolo «") + ruolo + QStringLiteral("» (") + dove +
            QStringLiteral(") è aperta da almeno ") + durata(c[4].toLongLong()) +
            QStringLiteral(". Finché resta aperta il registro cresce a ogni salvataggio. L'amministratore del server la faccia chiudere "
-                          "(per esempio SELECT pg_terminate_backend(") +
-           c[3] + QStringLiteral(");).");
+                          "(per esempio con SELECT pg_terminate_backend(") +
+           c[3] + QStringLiteral(")).");
 }
 
 }  // namespace
@@ -348,12 +348,18 @@ bool Sessione::sblocca(long idPratica) {
 
 namespace {
 
-// Whether no other session holds a filing's lock (its schema and its id):
-// the session's own lock lets a lock of its transaction on the same key
-// through, one that nobody holds is taken until the transaction ends, and
-// another session's refuses it. Tried on the key alone: the server's
-// table of locks, which holds every other role's too, is not read.
-const QString kTenuta = QStringLiteral("SELECT pg_catalog.pg_try_advisory_xact_lock") + kChiave;
+// Whether the session holds a filing's lock: its schema and its id. A read
+// of the server's table of locks, whose cost grows with every lock of the
+// server (another role's too): it may go ahead of the transaction's start.
+const QString kTenuta = QStringLiteral("SELECT EXISTS (SELECT 1 FROM pg_catalog.pg_locks l WHERE l.pid OPERATOR(pg_catalog.=) "
+                                       "pg_catalog.pg_backend_pid() AND ") +
+                        kDiQuesteChiavi + QStringLiteral(" AND l.objid::bigint = ?)");
+// The same asked with a write's start, inside its transaction: whether no
+// other session holds the lock. The session's own lock lets a lock of its
+// transaction on the same key through, one that nobody holds is taken until
+// the transaction ends, another session's refuses it. Tried on the key
+// alone: the server's table of locks is not read.
+const QString kTenutaConLaScrittura = QStringLiteral("SELECT pg_catalog.pg_try_advisory_xact_lock") + kChiave;
 
 }  // namespace
 
@@ -389,7 +395,7 @@ Sessione::Scrittura Sessione::riservaConLaScrittura(long idPratica, Rifiuto rifi
         // Asked with the write's BEGIN, on the session that writes: should it
         // not hold the lock, nothing of the write has run when this is asked.
         std::weak_ptr<bool> vivo = vivo_;
-        db->requireWithBegin(kTenuta, {vb::Variant(schema_), vb::Variant(static_cast<long long>(idPratica))},
+        db->requireWithBegin(kTenutaConLaScrittura, {vb::Variant(schema_), vb::Variant(static_cast<long long>(idPratica))},
                              [this, vivo, idPratica, rifiutata = std::move(rifiutata)] {
                                  Titolare t;
                                  t.pratica = idPratica;

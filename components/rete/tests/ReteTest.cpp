@@ -484,7 +484,7 @@ TEST_F(ReteTest, TheCheckNamesATransactionLeftOpenThatKeepsTheChangeLog) {
                                                  "vecchie di un'ora restano perché una transazione del ruolo «zelvo_estraneo» (base dati "
                                                  "«postgres», programma «altro programma», processo ") +
                                   processo + QStringLiteral(") è aperta da almeno 2 ore.")) &&
-                verifica.contains(QStringLiteral("SELECT pg_terminate_backend(") + processo + QStringLiteral(");")))
+                verifica.contains(QStringLiteral("(per esempio con SELECT pg_terminate_backend(") + processo + QStringLiteral(")).")))
         << verifica.toStdString();
     estranea->run(QStringLiteral("COMMIT"));
     EXPECT_FALSE(esegui(rete::kVerificaCollegamento, 0).contains(QStringLiteral("registro delle modifiche")));
@@ -680,6 +680,29 @@ TEST_F(CodiciPraticheTest, AnotherRoleHoldingTheNextCodesKeysStopsNoClaim) {
     EXPECT_EQ(commonChiavi::nuovoCodicePratica(a, QStringLiteral("305J2040")), QStringLiteral("305J2040")) << "an imported filing's code";
     EXPECT_TRUE(commonChiavi::riservaCodicePratica(a, QStringLiteral("305J2041")));
     EXPECT_LT(t.elapsed(), 5000) << "waited on the other role's locks";
+}
+
+// What can still hold a claim back is a lock on the archive's tables, which
+// only a role the administrator let change them can take: the claim then
+// says whose it is.
+TEST_F(CodiciPraticheTest, AClaimHeldBackByAnotherRolesTableLockNamesIt) {
+    if (!support::serverMode()) GTEST_SKIP() << "a server database";
+    dao::Database& a = db->db();
+    const QString base = support::databaseOf(db->path()), schema = support::schemaOf(db->path());
+    support::asAdministrator(base, QStringLiteral("GRANT CONNECT ON DATABASE \"%1\" TO zelvo_estraneo; GRANT USAGE ON SCHEMA \"%2\" TO "
+                                                  "zelvo_estraneo; GRANT UPDATE ON \"%2\".pratiche TO zelvo_estraneo")
+                                       .arg(base, schema));
+    support::ForeignSession estranea(base);
+    estranea.run(QStringLiteral("BEGIN; LOCK TABLE \"%1\".pratiche IN ACCESS EXCLUSIVE MODE").arg(schema));
+    QString perche;
+    try {
+        commonChiavi::nuovoCodicePratica(a);
+    } catch (const vb::Errore& e) {
+        perche = e.description();
+    }
+    EXPECT_TRUE(perche.contains(QStringLiteral("zelvo_estraneo"))) << perche.toStdString();
+    estranea.run(QStringLiteral("ROLLBACK"));
+    EXPECT_EQ(commonChiavi::nuovoCodicePratica(a), QStringLiteral("305J2031"));
 }
 
 // ---- a local database ----------------------------------------------------------
