@@ -211,10 +211,13 @@ QStringList catenaIntera(ui::Form& f) {
 }
 
 // Tab goes through each panel in reading order, and through the panels of a
-// page one after the other, never coming back to one it has left.
+// page one after the other, never coming back to one it has left. The
+// pickers beside a typed name come after the fields of their frame
+// (TabOrder.h): the round is read without them.
 Difetti fuoriOrdine(ui::Form& f, const QString& dove) {
     Difetti d;
-    const QList<QWidget*> giro = giroTab(f);
+    QList<QWidget*> giro = giroTab(f);
+    giro.removeIf([](QWidget* w) { return ui::tabAfterFields(w); });
     QList<QWidget*> lasciati;
     for (int i = 1; i < giro.size(); ++i) {
         QWidget* a = giro[i - 1];
@@ -362,13 +365,14 @@ struct OrdineRiquadro {
 
 const OrdineRiquadro kOrdiniRiquadri[] = {
     // Section 1: persona fisica / società, tax code (the company's in the
-    // same place), surname with its registry list, first name, sex, birth.
+    // same place), surname, first name, sex, birth, then the registry list
+    // beside the surname.
     {"frm_13_ModuloIntP", "1",
-     {"Opt(0)", "Opt(1)", "txt(7)", "txt(19)", "txt(9)", "CmbAnagrafica", "txt(8)", "cmb1(1)", "Dtp(3)", "txtStato(6)",
-      "cmbStato(6)", "txtStato(2)", "cmbStato(2)", "txtPrv(0)", "CmbPrv(0)", "txt(20)"}},
+     {"Opt(0)", "Opt(1)", "txt(7)", "txt(19)", "txt(9)", "txt(8)", "cmb1(1)", "Dtp(3)", "txtStato(6)", "cmbStato(6)",
+      "txtStato(2)", "cmbStato(2)", "txtPrv(0)", "CmbPrv(0)", "txt(20)", "CmbAnagrafica"}},
     {"frm_13_ModuloIntP_nomina", "1",
-     {"Opt(0)", "Opt(1)", "txt(0)", "txt(37)", "txt(1)", "CmbAnagrafica", "txt(2)", "cmb1(0)", "Dtp(0)", "txtStato(0)",
-      "cmbStato(0)", "txtStato(1)", "cmbStato(1)", "txtPrv(0)", "CmbPrv(0)", "txt(47)"}},
+     {"Opt(0)", "Opt(1)", "txt(0)", "txt(37)", "txt(1)", "txt(2)", "cmb1(0)", "Dtp(0)", "txtStato(0)", "cmbStato(0)",
+      "txtStato(1)", "cmbStato(1)", "txtPrv(0)", "CmbPrv(0)", "txt(47)", "CmbAnagrafica"}},
     // The deed detail: form, code, date, repertory number, registration
     // office, the Sì/No pair of the attached statute, registration date and
     // number, then its Ok and Annulla.
