@@ -438,7 +438,9 @@ TEST_F(Schermo, EveryWindowsButtonsAreInView) {
 TEST_F(Schermo, EveryGridShowsItsValuesWhole) {
     aggiungiOgniModulo();
     Difetti d;
-    perOgniFinestra([&d](ui::Form& f) { perOgniScheda(f, [&](const QString& dove) { d << strada::testiTagliati(f, dove); }); });
+    perOgniFinestra([&d](ui::Form& f) {
+        perOgniScheda(f, [&](const QString& dove) { d << strada::testiTagliati(f, dove) << strada::griglieSenzaScorrimento(f, dove); });
+    });
     d.removeDuplicates();
     segnala(d);
 }
@@ -512,7 +514,8 @@ TEST_F(Schermo, TheIndexMaximisedShowsItsGridWhole) {
     ASSERT_TRUE(mdiFrm().voce(QStringLiteral("mnuIndice")).click());
     frm_1_Indice* indice = mdiFrm().indiceAperto();
     ASSERT_NE(indice, nullptr);
-    Difetti d = strada::finestraStretta(*indice) + pulsantiFuori(*indice) + strada::testiTagliati(*indice);
+    Difetti d = strada::finestraStretta(*indice) + pulsantiFuori(*indice) + strada::testiTagliati(*indice) +
+                strada::griglieSenzaScorrimento(*indice);
     indice->setWindowStateCode(ui::vbMaximized);
     QCoreApplication::processEvents();
     EXPECT_GE(indice->Grid->width(), indice->body()->width() - 20) << "the grid takes the window's width";
