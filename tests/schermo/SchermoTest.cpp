@@ -12,6 +12,8 @@
 
 #include "desktop/filing/Frm_6_GrModuliPratiche.h"
 #include "desktop/filing/frm_2_NuovaPratica.h"
+#include "desktop/filing/frm_3_NuovaPratica_2.h"
+#include "desktop/framework/FormModulo.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
 #include "desktop/forms/intp/frm_13_ModuloIntP_nomina.h"
 #include "desktop/forms/ints/frm_14_ModuloINTS.h"
@@ -24,6 +26,7 @@
 #include "tests/support/UiTest.h"
 
 #include <QAbstractScrollArea>
+#include <QLabel>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -141,6 +144,23 @@ Difetti pulsantiFuori(ui::Form& f) {
                      .arg(r.y())
                      .arg(r.width())
                      .arg(r.height());
+    }
+    return d;
+}
+
+// A note of the window (a wrapped text of a line or more) laid out in more
+// than three lines: a window that squeezes it pushes its own buttons down.
+Difetti noteStrette(ui::Form& f, const QString& dove) {
+    Difetti d;
+    for (QLabel* l : f.findChildren<QLabel*>()) {
+        if (!l->isVisible() || !l->wordWrap() || l->text().size() < 120 || scorrevole(l, &f)) continue;
+        const int righe = l->height() / qMax(1, l->fontMetrics().lineSpacing());
+        if (righe > 3)
+            d << QStringLiteral("%1%2: the note \"%3...\" takes %4 lines %5 px wide in a window %6 px wide")
+                     .arg(f.name(), dove, l->text().left(30))
+                     .arg(righe)
+                     .arg(l->width())
+                     .arg(f.width());
     }
     return d;
 }
@@ -477,9 +497,10 @@ TEST_F(Schermo, EveryWindowOpensAsLargeAsItsContentsAsk) {
 }
 
 // INT P's appointment window as a new person's road opens it from S1 (its
-// first panel only): the person chosen shows the panel, and the window grows
-// to show it, no page scrolling sideways.
-TEST_F(Schermo, TheAppointmentWindowGrowsWithThePanelTheChoiceShows) {
+// first panel only): it opens at the size the choice of a person needs, its
+// note in few lines; the person chosen shows the panel in that room, no
+// page scrolling sideways.
+TEST_F(Schermo, TheAppointmentWindowOpensAtTheSizeTheChoiceNeeds) {
     strada::seleziona(*banco, QStringLiteral("B"));
     strada::aggiungiModulo(*banco, *dialogs, QStringLiteral("INTERCALARE P"), QStringLiteral("Nuova persona"));
     ui::Node* nuovo = nullptr;
@@ -491,10 +512,14 @@ TEST_F(Schermo, TheAppointmentWindowGrowsWithThePanelTheChoiceShows) {
     auto* n = strada::finestraAperta<frm_13_ModuloIntP_nomina>(QStringLiteral("frm_13_ModuloIntP_nomina"));
     ASSERT_NE(n, nullptr);
     QCoreApplication::processEvents();
-    Difetti d = strada::finestraStretta(*n) + pulsantiFuori(*n);
+    Difetti d = strada::finestraStretta(*n) + pulsantiFuori(*n) + noteStrette(*n, QString());
+    const QSize prima = n->window() == n ? n->size() : n->parentWidget()->size();
     uitest::clickBox(&n->Opt(0));
     QCoreApplication::processEvents();
     for (const QString& r : strada::finestraStretta(*n) + pulsantiFuori(*n)) d << r + QStringLiteral(" (a person chosen)");
+    const QSize dopo = n->window() == n ? n->size() : n->parentWidget()->size();
+    EXPECT_LE(dopo.width(), prima.width() + 8) << "the window opened as wide as the choice needs";
+    EXPECT_LE(dopo.height(), prima.height() + 8) << "the window opened as tall as the choice needs";
     segnala(d);
     auto servizi = std::make_shared<Preparazione>();
     servizi->chiusura = true;
@@ -530,5 +555,75 @@ TEST_F(Schermo, TabMovesInReadingOrderInEveryWindow) {
     d.removeDuplicates();
     segnala(d);
 }
+
+// The base forms' windows as their new filing opens them, from the
+// new-filing wizard with its panels as the wizard leaves them (the note on
+// the unticked ones shown), or all ticked: at their first size, on every
+// tab, the notes in few lines, the window's buttons in view, the window as
+// large as its pages ask, grids wider than their room with their scroll bar;
+// S2's deed row being added keeps its Ok and Annulla in view.
+struct Base {
+    const char* nome;
+    int soggetto, adempimento;
+    const char* sigla;
+    const char* tipo;
+    const char* finestra;
+    bool tuttiSpuntati;
+    // Or these panels ticked.
+    std::vector<int> spuntati;
+};
+
+std::ostream& operator<<(std::ostream& o, const Base& b) { return o << b.nome; }
+
+class FinestraDiBase : public Schermo, public ::testing::WithParamInterface<Base> {};
+
+TEST_P(FinestraDiBase, SiApreAllaMisuraDelleSuePagine) {
+    const Base& b = GetParam();
+    strada::Impresa impresa{QStringLiteral("GAMMA SRL"), QStringLiteral("01234567897"), QStringLiteral("SR")};
+    impresa.numeroREA = QStringLiteral("654321");
+    if (b.soggetto == 2) impresa = {QStringLiteral("VERDI MARIA"), QStringLiteral("VRDMRA78C41D612I"), QString()};
+    if (b.soggetto == 3) impresa = {QStringLiteral("ASSOCIAZIONE ETA"), QStringLiteral("01234567897"), QStringLiteral("AC")};
+    ASSERT_TRUE(banco->unload());
+    strada::nuovaPratica(*dialogs, b.soggetto, b.adempimento, QString::fromLatin1(b.sigla), QString::fromUtf8(b.tipo),
+                         [&](frm_3_NuovaPratica_2& f) { strada::impresaNuova(*dialogs, f, impresa); });
+    auto servizi = std::make_shared<Preparazione>();
+    ui::setMessageBoxService(servizi);
+    ui::setDialogService(servizi);
+    banco = strada::finestraAperta<frm_4_GruppoModelliPratiche>(QStringLiteral("frm_4"));
+    ASSERT_NE(banco, nullptr);
+    strada::seleziona(*banco, QStringLiteral("B"));
+    if (b.tuttiSpuntati) banco->LabSelectAll_Click();
+    for (int r : b.spuntati) strada::spunta(*banco, r);
+    Difetti d;
+    QStringList viste;
+    perOgniFinestra([&](ui::Form& f) {
+        if (!f.name().startsWith(QLatin1String(b.finestra))) return;
+        viste << f.name();
+        perOgniScheda(f, [&](const QString& dove) {
+            d << noteStrette(f, dove) << pulsantiFuori(f) << strada::finestraStretta(f, dove)
+              << strada::griglieSenzaScorrimento(f, dove);
+        });
+        if (auto* m = dynamic_cast<FormModulo*>(&f); m && f.name().startsWith(QLatin1String("Frm_12_ModuloS2"))) {
+            strada::aggiungiRiga(*m, 0);
+            QCoreApplication::processEvents();
+            for (const QString& r : pulsantiFuori(f) + noteStrette(f, QString())) d << r + QStringLiteral(" (a deed row being added)");
+        }
+    });
+    EXPECT_FALSE(viste.isEmpty()) << b.finestra << " was not opened from the tree";
+    d.removeDuplicates();
+    segnala(d);
+}
+
+const Base kBasi[] = {
+    {"I1", 2, 1, "I1", "", "frm_36_ModuloI1", true},
+    {"I2", 2, 2, "I2", "", "frm_37_ModuloI2", true},
+    {"S2", 1, 2, "S2", "", "Frm_12_ModuloS2", false, {66}},
+    {"B", 1, 3, "B", "", "frm_10_ModuloB", false, {1}},
+    {"UL", 1, 2, "UL", "Apertura", "frm_33_ModuloUL", false},
+    {"S5", 1, 1, "S5", "Inizio Attività", "Frm_32_ModuloS5", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Schermo, FinestraDiBase, ::testing::ValuesIn(kBasi),
+                         [](const ::testing::TestParamInfo<Base>& i) { return std::string(i.param.nome); });
 
 }  // namespace
