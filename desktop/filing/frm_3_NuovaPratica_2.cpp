@@ -165,6 +165,7 @@ void frm_3_NuovaPratica_2::costruisci() {
     g->addWidget(CmbAnagrafica, r, 1, 1, 4);
     Cmd.add(1, new ui::CommandButton(fra2, QStringLiteral("Anagrafica &Persone")));
     g->addWidget(&Cmd(1), r, 5);
+    ui::setTabAfterFields({&Cmd(1)});
     ++r;
     lbl6 = etichettaPasso2(fra2, "lbl6", "In qualità di ..................................");
     g->addWidget(lbl6, r, 0);

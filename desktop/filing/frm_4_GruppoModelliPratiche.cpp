@@ -302,6 +302,7 @@ void frm_4_GruppoModelliPratiche::costruisciIntestazione(QWidget* area) {
     g->addWidget(CmbAnagrafica, r, 3, 1, 2);
     Cmd.add(1, new ui::CommandButton(Fra, QStringLiteral("Anagrafica &Persone")));
     g->addWidget(&Cmd(1), r, 5);
+    ui::setTabAfterFields({CmbAnagrafica, &Cmd(1)});
     ++r;
     g->addWidget(etichetta("In qualità di ..........................."), r, 0);
     txt.add(8, new ui::TextBox(Fra));

@@ -20,6 +20,7 @@
 #include "platform/vb/Funzioni.h"
 
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QList>
 
 namespace {
@@ -72,8 +73,11 @@ FormModulo::FormModulo(const QString& nome, const Identita& identita) : ui::Form
     setCaption(identita_.didascalia);
     setMdiChild(true);
     barra_ = new QWidget(body());
-    auto* lay = new QHBoxLayout(barra_);
-    lay->setContentsMargins(0, 0, 0, 0);
+    // The note on the unticked panels takes the window's width, above the
+    // row of the check box and the buttons.
+    auto* colonna = new QVBoxLayout(barra_);
+    colonna->setContentsMargins(0, 0, 0, 0);
+    auto* lay = new QHBoxLayout;
     ChkValidazione = new ui::CheckBox(barra_, QStringLiteral("Validazione Immediata"));
     ChkValidazione->setName(QStringLiteral("ChkValidazione"));
     cmd_Salva = new ui::CommandButton(barra_, QStringLiteral("&Applica"));
@@ -88,7 +92,8 @@ FormModulo::FormModulo(const QString& nome, const Identita& identita) : ui::Form
     lblRiquadriNonSpuntati->setForeColor(ui::rgb(0, 0, 160));
     lblRiquadriNonSpuntati->setWordWrap(true);
     lblRiquadriNonSpuntati->setVisible(false);
-    lay->addWidget(lblRiquadriNonSpuntati, 1);
+    colonna->addWidget(lblRiquadriNonSpuntati);
+    colonna->addLayout(lay);
     lay->addStretch(1);
     lay->addWidget(cmd_Salva);
     lay->addWidget(cmd_Annulla);

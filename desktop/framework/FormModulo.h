@@ -478,7 +478,7 @@ protected:
     FormModulo(const QString& nome, const Identita& identita);
 
     // The row of "Validazione Immediata", "&Applica", "A&nnulla" and "&Chiudi",
-    // for the window's layout.
+    // under the note on the unticked panels, for the window's layout.
     QWidget* barraComandi() const { return barra_; }
     // Writes lblRiquadriNonSpuntati from the panel states read at load.
     void avvisoRiquadriNonSpuntati();

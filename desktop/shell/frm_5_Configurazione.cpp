@@ -179,6 +179,7 @@ void frm_5_Configurazione::costruisci() {
     g1->addWidget(etichetta(fraUtente, QStringLiteral("Il sottoscritto...........")), 0, 0);
     g1->addWidget(CmbAnagrafica, 0, 1, 1, 4);
     g1->addWidget(Cmd, 0, 5);
+    ui::setTabAfterFields({Cmd});
     cmbqualita = combo(fraUtente, "cmbqualita", ui::vbComboDropDownList);
     txtQualitaAltro = testo(fraUtente, "txtQualitaAltro", 60);
     g1->addWidget(etichetta(fraUtente, QStringLiteral("In qualità di ............")), 1, 0);

@@ -532,6 +532,25 @@ QStringList testiTagliati(ui::Form& f, const QString& dove) {
     return d;
 }
 
+QStringList griglieSenzaScorrimento(ui::Form& f, const QString& dove) {
+    QStringList d;
+    for (ui::FlexGrid* g : f.findChildren<ui::FlexGrid*>()) {
+        if (!g->isVisible()) continue;
+        int colonne = 0;
+        for (int vc = 0; vc < g->cols() - g->fixedCols(); ++vc)
+            if (!g->isColumnHidden(vc)) colonne += g->columnWidth(vc);
+        if (colonne <= g->viewport()->width()) continue;
+        QScrollBar* barra = g->horizontalScrollBar();
+        if (!barra->isVisible() || barra->visibleRegion().boundingRect().size() != barra->size() ||
+            g->visibleRegion().boundingRect().height() < g->height())
+            d << QStringLiteral("%1%2: %3's columns take %4 px in %5 px with no scroll bar in view")
+                     .arg(f.name(), dove, g->displayName())
+                     .arg(colonne)
+                     .arg(g->viewport()->width());
+    }
+    return d;
+}
+
 QStringList finestraStretta(ui::Form& f, const QString& dove) {
     QStringList d;
     QWidget* finestra = &f;
