@@ -644,6 +644,8 @@ void frm_4_GruppoModelliPratiche::Form_Load() {
     idModuloSelezionato = 0;
     codiceModuloSelezionato.clear();
     TvRiquadri->setVisible(true);
+    // The previous filing's missing-folder notice is none of this one's.
+    lblInfo->setVisible(false);
 
     setLetturaDati(true);
     TxtCaricaRiquadri->setText(QStringLiteral("N"));
