@@ -68,7 +68,17 @@ void frm_4_GruppoModelliPratiche::collegaEventiIntestazione() {
     };
     CmbAnagrafica->onKeyPress = [](int& k) { FiltroPassaCaratteri(k); };
     CmbAnagrafica->onChange = [this] { txt(11).setText(CmbAnagrafica->text()); };
-    CmbAnagrafica->onClick = [this] { txt(11).setText(CmbAnagrafica->text()); };
+    CmbAnagrafica->onClick = [this] {
+        txt(11).setText(CmbAnagrafica->text());
+        // The configuration's signatory signs in the capacity it gives him.
+        QString qualita, altro;
+        if (letturaDati() || caricamentoIntestazione ||
+            !ServiziPratica::qualitaDelSottoscrittoConfigurato(CmbAnagrafica->text(), qualita, altro))
+            return;
+        txt(8).setText(altro.isEmpty() ? qualita : altro);
+        mostraQualita();
+        SegnalaModificaIntestazione();
+    };
     cmb.handle(&ui::DBCombo::onChange, [this](int) {
         if (!letturaDati()) SegnalaModificaIntestazione();
     });

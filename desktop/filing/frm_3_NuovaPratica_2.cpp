@@ -309,6 +309,13 @@ void frm_3_NuovaPratica_2::collegaEventi() {
     cmdImprese.handle(&ui::CommandButton::onClick, [this](int i) { cmdImprese_Click(i); });
     Cmd.handle(&ui::CommandButton::onClick, [this](int i) { Cmd_Click(i); });
     cmbqualita->onClick = [this] { cmbqualita_Click(); };
+    // The configuration's signatory signs in the capacity it gives him.
+    CmbAnagrafica->onClick = [this] {
+        QString qualita, altro;
+        if (!ServiziPratica::qualitaDelSottoscrittoConfigurato(CmbAnagrafica->text(), qualita, altro)) return;
+        commonCombo::SelezionaDescrizioneCombo(*cmbqualita, qualita);
+        if (txtQualitaAltro->enabled()) txtQualitaAltro->setText(altro);
+    };
     txtQualitaAltro->onChange = [this] { txt(9).setText(txtQualitaAltro->text()); };
     txtQualitaAltro->onKeyPress = [](int& k) { FiltroPassaCaratteri(k); };
     OptTA.handle(&ui::OptionButton::onClick, [this](int i) { OptTA_Click(i); });

@@ -595,9 +595,11 @@ TEST_F(StradaTest, IlCampioneDelSdkImportatoEApertoArrivaAlloScarico) {
     // number yet.
     EXPECT_EQ(banco->cmb(4).boundText(), QStringLiteral("RM"));
 
-    // The signatory the import asked for, chosen in the header and saved.
+    // The signatory the import asked for, chosen in the header and saved:
+    // the configuration's signatory comes with the capacity it gives him.
     scegli(*banco->CmbAnagrafica, QStringLiteral("ROSSI MARIO"));
-    scegli(*banco->cmbqualita, QStringLiteral("LEGALE RAPPRESENTANTE"));
+    EXPECT_EQ(banco->cmbqualita->text(), QStringLiteral("LEGALE RAPPRESENTANTE"));
+    EXPECT_EQ(banco->txt(8).text(), QStringLiteral("LEGALE RAPPRESENTANTE"));
     premi(banco->Cmd(9));
     EXPECT_EQ(testo(QStringLiteral("SELECT sottoscritto FROM PRATICHE WHERE IDPratica = ?"), p), QStringLiteral("ROSSI MARIO"));
     EXPECT_EQ(testo(QStringLiteral("SELECT InQualitaDi FROM PRATICHE WHERE IDPratica = ?"), p),
@@ -708,6 +710,18 @@ TEST_F(StradaTest, IlCampioneDelSdkImportatoEApertoArrivaAlloScarico) {
     indice->Ricerca();
     indice->Salta_a_Riga(1);
     EXPECT_EQ(indice->Grid->textMatrix(1, indice->colonnaStato + 1), QStringLiteral("scaricata"));
+
+    // The next filing opened in the workbench, one still to produce: the
+    // notice was the other filing's.
+    premi(*banco->cmdChiudi);
+    dialogs->answerFile(esempio);
+    boxes->answer(ui::vbOK, QStringLiteral("Mancano i seguenti campi obbligatori:"));
+    ASSERT_TRUE(mdiFrm().voce(QStringLiteral("mnuImportaPratica")).click());
+    ASSERT_GT(valore(QStringLiteral("SELECT MAX(IDPratica) FROM PRATICHE")).toLong(), id) << "the sample imported again";
+    frm_4_GruppoModelliPratiche* altro = bancoDiLavoroAperto();
+    ASSERT_NE(altro, nullptr);
+    EXPECT_TRUE(altro->Frm->caption().startsWith(QStringLiteral("Pratica DA SCARICARE"))) << altro->Frm->caption().toStdString();
+    EXPECT_FALSE(altro->lblInfo->isVisible()) << altro->lblInfo->caption().toStdString();
 }
 
 }  // namespace
