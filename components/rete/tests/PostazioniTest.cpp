@@ -406,11 +406,16 @@ TEST_F(PostazioniTest, ASecondWorkstationSeesTheFilingAndItsHolderAndOpensItWhen
     EXPECT_EQ(operazione(rete::kChiHaLaPratica),
               QStringLiteral("La pratica ") + QString::number(id) + QStringLiteral(" è aperta sulla postazione POSTAZIONE-A."));
 
+    // One box says who holds the filing and that it does not open.
     boxes->answer(ui::vbOK, QStringLiteral("La pratica ") + QString::number(id) + QStringLiteral(" è in uso sulla postazione POSTAZIONE-A."));
-    boxes->answer(ui::vbOK, QStringLiteral("Non è possibile aprire la pratica ") + QString::number(id) + QStringLiteral(" in rete."));
+    const qsizetype mostrati = boxes->shown().size();
     strada::premi(indice->Cmd(1));
     EXPECT_EQ(bancoDiLavoroAperto(), nullptr);
     EXPECT_EQ(boxes->pending(), 0);
+    ASSERT_EQ(boxes->shown().size(), mostrati + 1) << "one box";
+    EXPECT_TRUE(boxes->shown().last().request.prompt.endsWith(QStringLiteral("Non è possibile aprire la pratica ") +
+                                                              QString::number(id) + QStringLiteral(" in rete.")))
+        << boxes->shown().last().request.prompt.toStdString();
 
     ::kill(static_cast<pid_t>(a.processo.processId()), SIGKILL);
     ASSERT_TRUE(a.processo.waitForFinished(10000));
