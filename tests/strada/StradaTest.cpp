@@ -49,6 +49,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QFileInfo>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -538,8 +539,19 @@ TEST_F(StradaTest, UnModuloApertoTornaDavantiEPrendeIRiquadriSpuntatiNelBanco) {
     ASSERT_FALSE(spuntato(3));
     ASSERT_TRUE(p->lblRiquadriNonSpuntati->caption().contains(QStringLiteral(": 3,"))) << p->lblRiquadriNonSpuntati->caption().toStdString();
 
-    // The user works in the workbench: the panel ticked there.
-    ui::activate(banco);
+    // The user brings the workbench back in front from the main window's
+    // list of windows, where the form in front is ticked, and works there.
+    mdiFrm().ElencaFinestre();
+    ui::Menu* voceBanco = nullptr;
+    for (int i : mdiFrm().mnuElencoFinestre.indices()) {
+        ui::Menu& v = mdiFrm().mnuElencoFinestre(i);
+        if (v.caption().contains(QStringLiteral("(4) PRATICA"))) voceBanco = &v;
+        if (v.caption().contains(p->caption())) EXPECT_TRUE(v.checked()) << "the form in front is ticked";
+    }
+    ASSERT_NE(voceBanco, nullptr) << "the workbench is in the list of windows";
+    EXPECT_FALSE(voceBanco->checked());
+    ASSERT_TRUE(voceBanco->click());
+    EXPECT_EQ(davanti(), banco) << "the workbench in front";
     seleziona(*banco, nodo(*banco, QStringLiteral("INTERCALARE P"))->key());
     spunta(*banco, 3);
     EXPECT_TRUE(spuntato(3)) << "the open window takes the tick";
@@ -570,6 +582,11 @@ TEST_F(StradaTest, UnModuloApertoTornaDavantiEPrendeIRiquadriSpuntatiNelBanco) {
 TEST_F(StradaTest, IlCampioneDelSdkImportatoEApertoArrivaAlloScarico) {
     configurazione();
     ASSERT_FALSE(HasFailure());
+    // No filing yet: the empty main window says how to begin.
+    ASSERT_TRUE(mdiFrm().lblComeIniziare->isVisible());
+    EXPECT_TRUE(mdiFrm().lblComeIniziare->text().contains(QStringLiteral("Pratiche > Nuova...")))
+        << mdiFrm().lblComeIniziare->text().toStdString();
+    EXPECT_FALSE(mdiFrm().voce(QStringLiteral("mnuIndice")).visible());
     const QString esempio = programma->percorso(QStringLiteral("sdk/esempio-S1.U3T.XML"));
     ASSERT_TRUE(QFileInfo::exists(esempio)) << "the program folder ships the sample filing";
     dialogs->answerFile(esempio);
@@ -659,6 +676,7 @@ TEST_F(StradaTest, IlCampioneDelSdkImportatoEApertoArrivaAlloScarico) {
     // The index opened from the main window's menu (which lists it once the
     // main window is active with a filing stored).
     mdiFrm().abilitDisabilitaIndice();
+    EXPECT_FALSE(mdiFrm().lblComeIniziare->isVisible()) << "the note goes with the first filing";
     ASSERT_TRUE(mdiFrm().voce(QStringLiteral("mnuIndice")).click());
     frm_1_Indice* indice = mdiFrm().indiceAperto();
     ASSERT_NE(indice, nullptr);
