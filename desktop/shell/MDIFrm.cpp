@@ -242,6 +242,7 @@ void MDIFrm::costruisciMenu() {
     mnuPlugin.add(0, voci_.value(QStringLiteral("mnuSmart"))->add(QStringLiteral("mnuPlugin"), QStringLiteral("-")));
     ui::Menu* finestre = voci_.value(QStringLiteral("mnuFinestre"));
     mnuElencoFinestre.add(0, finestre->add(QStringLiteral("mnuElencoFinestre"), QString()));
+    mnuElencoFinestre(0).onClick = [] {};
     QObject::connect(finestre->submenu(), &QMenu::aboutToShow, this, [this] { ElencaFinestre(); });
 
     voce(QStringLiteral("mnuIndice")).onClick = [this] { mnuIndice_Click(); };
@@ -321,7 +322,7 @@ void MDIFrm::ElencaFinestre() {
     prima.setCaption(aperte.isEmpty() ? QStringLiteral("Nessuna finestra aperta") : QString());
     prima.setEnabled(!aperte.isEmpty());
     prima.setChecked(false);
-    prima.onClick = nullptr;
+    prima.onClick = [] {};
     for (int i = 0; i < aperte.size(); ++i) {
         ui::Menu* voce = i == 0 ? &prima : mnuElencoFinestre.load(i);
         QPointer<ui::Form> finestra(aperte[i]);
