@@ -553,9 +553,13 @@ void frm_4_GruppoModelliPratiche::OpenForm(const PraticaPtr& pratica) {
         logApertura << QStringLiteral("OpenForm: apertura senza rete.");
     } else {
         componenteRete_->call(QStringLiteral("Init"), {vb::Variant(g.percorsoProgramma), vb::Variant(g.fileINI)});
-        com::Args argomenti{vb::Variant(pratica->Id()), vb::Variant(g.idPostazione)};
+        // The component gives its reason back (who holds the filing), told
+        // in the one box of the refusal.
+        com::Args argomenti{vb::Variant(pratica->Id()), vb::Variant(g.idPostazione), vb::Variant(QString())};
         if (!componenteRete_->call(QStringLiteral("NotificaAperturaPratica"), argomenti).toBool()) {
-            ui::msgBox(QStringLiteral("Non è possibile aprire la pratica ") + QString::number(pratica->Id()) +
+            const QString motivo = argomenti.size() > 2 ? argomenti[2].toText() : QString();
+            ui::msgBox((motivo.isEmpty() ? QString() : motivo + QStringLiteral("\r\r")) +
+                           QStringLiteral("Non è possibile aprire la pratica ") + QString::number(pratica->Id()) +
                            QStringLiteral(" in rete."),
                        ui::vbExclamation);
             componenteRete_.reset();
@@ -645,6 +649,8 @@ void frm_4_GruppoModelliPratiche::Form_Load() {
     idModuloSelezionato = 0;
     codiceModuloSelezionato.clear();
     TvRiquadri->setVisible(true);
+    // The previous filing's missing-folder notice is none of this one's.
+    lblInfo->setVisible(false);
 
     setLetturaDati(true);
     TxtCaricaRiquadri->setText(QStringLiteral("N"));

@@ -19,6 +19,7 @@
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QList>
@@ -1189,6 +1190,7 @@ void FormModulo::codiceCambiato(CampoCodice& c) {
 
 void FormModulo::codiceLasciato(CampoCodice& c) {
     if (c.messaggio.isEmpty()) return;
+    if (c.cerca && activeControl() == c.cerca && QGuiApplication::mouseButtons() != Qt::NoButton) return;
     const int l = static_cast<int>(c.codice->text().length());
     const bool scelto = c.combo->listIndex() != -1;
     const bool quieto = c.quietoA > 0 && l >= c.quietoDa && l <= c.quietoA;

@@ -280,6 +280,9 @@ struct CampoCodice {
     // The focus comes back to the box after a wrong code whatever control
     // got it (not only one holding a value).
     bool fuocoSempre = false;
+    // The field's own search button: leaving the box by clicking it checks
+    // nothing, so the search gets the part of a code the user typed.
+    ui::CommandButton* cerca = nullptr;
     // Who marks the window modified outside loading: a change of the box (the
     // default); that and a choice in the combo, the item already shown
     // included (casellaEScelta); only a choice in the combo, also the one a

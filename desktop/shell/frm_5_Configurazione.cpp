@@ -481,15 +481,10 @@ void frm_5_Configurazione::txtComune_LostFocus() {
     if (comune.isEmpty()) return;
     // The municipality already looked up keeps the postcode the user typed.
     if (comune == comuneCercato_ && !txtCAP->text().isEmpty()) return;
-    const QString capDigitato = txtCAP->text();
+    // The search keeps a street postcode of the place it finds (50122 for
+    // the general 50100), as every address of the program does.
     commonCombo::RicercaComune(*txtComune, *TxtProvincia, txtCAP, false);
     comuneCercato_ = txtComune->text();
-    // A municipality with several postcodes has a general one ending in "00"
-    // (50100): a street postcode of the same municipality (50122) stays.
-    const QString generale = txtCAP->text();
-    if (capDigitato.size() == 5 && generale.size() == 5 && generale != capDigitato && generale.endsWith(QLatin1String("00")) &&
-        capDigitato.left(3) == generale.left(3))
-        txtCAP->setText(capDigitato);
 }
 
 namespace {

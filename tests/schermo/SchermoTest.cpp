@@ -28,6 +28,7 @@
 #include <QAbstractScrollArea>
 #include <QLabel>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -527,8 +528,9 @@ TEST_F(Schermo, TheAppointmentWindowOpensAtTheSizeTheChoiceNeeds) {
     n->unload();
 }
 
-// The index maximised: its grid takes the window's width and shows its
-// values whole, its buttons in view.
+// The index at its first size shows every column whole; maximised, its
+// grid takes the window's width and shows its values whole, its buttons in
+// view.
 TEST_F(Schermo, TheIndexMaximisedShowsItsGridWhole) {
     auto servizi = std::make_shared<Preparazione>();
     servizi->chiusura = true;
@@ -539,6 +541,10 @@ TEST_F(Schermo, TheIndexMaximisedShowsItsGridWhole) {
     ASSERT_TRUE(mdiFrm().voce(QStringLiteral("mnuIndice")).click());
     frm_1_Indice* indice = mdiFrm().indiceAperto();
     ASSERT_NE(indice, nullptr);
+    // At its first size, as wide as its columns ask where the screen has room.
+    QCoreApplication::processEvents();
+    EXPECT_LE(indice->Grid->horizontalHeader()->length(), indice->Grid->viewport()->width())
+        << "every column whole at the first size, the last ones (DRV, POSTAZIONE, CONFIG) too";
     Difetti d = strada::finestraStretta(*indice) + pulsantiFuori(*indice) + strada::testiTagliati(*indice) +
                 strada::griglieSenzaScorrimento(*indice);
     indice->setWindowStateCode(ui::vbMaximized);

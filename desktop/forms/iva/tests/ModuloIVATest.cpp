@@ -5,6 +5,7 @@
 // agreement with its field table.
 
 #include "desktop/forms/iva/tests/BaseIVA.h"
+#include "tests/support/UiTest.h"
 
 #include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "tests/support/AccordoCampi.h"
@@ -190,6 +191,28 @@ INSTANTIATE_TEST_SUITE_P(
                       Rifiuto{"txt(3)", "01234567890", "Partita IVA errata."},
                       Rifiuto{"txt(30)", "01234567897", "Il codice fiscale dev'essere quello di una persona fisica."},
                       Rifiuto{"txt(30)", "RSSMRA80A01H501X", "Codice fiscale errato."}));
+
+// Part of an activity code typed, then the field's "Cerca" clicked: the
+// search gets what was typed, with no refusal, and its choice fills the box.
+TEST_F(BaseIVA, PartOfAnActivityCodeGoesToItsSearch) {
+    frm_41_ModuloIVA& f = apri();
+    uitest::showActive(&f);
+    QStringList cercati;
+    f.ricercaAttivita = [&](const QString& testo) {
+        cercati << testo;
+        return QStringLiteral("47.61.00");
+    };
+    ui::TextBox& box = f.TxtAttivitaAE(1);
+    for (int s = 0; s < f.SSTab1->tabs() && !box.isVisibleTo(&f); ++s) f.SSTab1->setTab(s);
+    box.setText(QString());
+    uitest::focus(box.editor());
+    uitest::type(box.editor(), QStringLiteral("47.61"));
+    QTest::mouseClick(&f.cmdCercaAtt(1), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cercati, QStringList{QStringLiteral("47.61")});
+    EXPECT_EQ(box.text().toStdString(), "47.61.00");
+    EXPECT_TRUE(boxes->shown().isEmpty()) << boxes->shown().first().request.prompt.toStdString();
+}
 
 TEST_F(BaseIVA, TheCheckOfATaxCodeShowsItsTabAndNumbersAreAcceptedWhereAllowed) {
     frm_41_ModuloIVA& f = apri();
