@@ -68,7 +68,20 @@ void frm_4_GruppoModelliPratiche::collegaEventiIntestazione() {
     };
     CmbAnagrafica->onKeyPress = [](int& k) { FiltroPassaCaratteri(k); };
     CmbAnagrafica->onChange = [this] { txt(11).setText(CmbAnagrafica->text()); };
-    CmbAnagrafica->onClick = [this] { txt(11).setText(CmbAnagrafica->text()); };
+    CmbAnagrafica->onClick = [this] {
+        const QString prima = txt(11).text();
+        txt(11).setText(CmbAnagrafica->text());
+        // The configuration's signatory, chosen in place of another, signs in
+        // the capacity the configuration gives him (the list taking the same
+        // name again, as it does when the box is left, changes nothing).
+        QString qualita, altro;
+        if (letturaDati() || caricamentoIntestazione || prima.trimmed().compare(txt(11).text().trimmed(), Qt::CaseInsensitive) == 0 ||
+            !ServiziPratica::qualitaDelSottoscrittoConfigurato(CmbAnagrafica->text(), qualita, altro))
+            return;
+        txt(8).setText(altro.isEmpty() ? qualita : altro);
+        mostraQualita();
+        SegnalaModificaIntestazione();
+    };
     cmb.handle(&ui::DBCombo::onChange, [this](int) {
         if (!letturaDati()) SegnalaModificaIntestazione();
     });

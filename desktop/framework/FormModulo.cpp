@@ -19,7 +19,9 @@
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QList>
 
 namespace {
@@ -72,8 +74,11 @@ FormModulo::FormModulo(const QString& nome, const Identita& identita) : ui::Form
     setCaption(identita_.didascalia);
     setMdiChild(true);
     barra_ = new QWidget(body());
-    auto* lay = new QHBoxLayout(barra_);
-    lay->setContentsMargins(0, 0, 0, 0);
+    // The note on the unticked panels takes the window's width, above the
+    // row of the check box and the buttons.
+    auto* colonna = new QVBoxLayout(barra_);
+    colonna->setContentsMargins(0, 0, 0, 0);
+    auto* lay = new QHBoxLayout;
     ChkValidazione = new ui::CheckBox(barra_, QStringLiteral("Validazione Immediata"));
     ChkValidazione->setName(QStringLiteral("ChkValidazione"));
     cmd_Salva = new ui::CommandButton(barra_, QStringLiteral("&Applica"));
@@ -88,7 +93,8 @@ FormModulo::FormModulo(const QString& nome, const Identita& identita) : ui::Form
     lblRiquadriNonSpuntati->setForeColor(ui::rgb(0, 0, 160));
     lblRiquadriNonSpuntati->setWordWrap(true);
     lblRiquadriNonSpuntati->setVisible(false);
-    lay->addWidget(lblRiquadriNonSpuntati, 1);
+    colonna->addWidget(lblRiquadriNonSpuntati);
+    colonna->addLayout(lay);
     lay->addStretch(1);
     lay->addWidget(cmd_Salva);
     lay->addWidget(cmd_Annulla);
@@ -1184,6 +1190,7 @@ void FormModulo::codiceCambiato(CampoCodice& c) {
 
 void FormModulo::codiceLasciato(CampoCodice& c) {
     if (c.messaggio.isEmpty()) return;
+    if (c.cerca && activeControl() == c.cerca && QGuiApplication::mouseButtons() != Qt::NoButton) return;
     const int l = static_cast<int>(c.codice->text().length());
     const bool scelto = c.combo->listIndex() != -1;
     const bool quieto = c.quietoA > 0 && l >= c.quietoDa && l <= c.quietoA;

@@ -118,9 +118,10 @@
 //
 // Grid panels (their four buttons, "Apri dettaglio" and the grid's
 // SelChange are the skeleton's; see PannelloGriglia for the callbacks):
-// Aggiungi starts a row (refused beyond massimoRighe rows not marked
-// deleted, or beyond massimoRighe rows with contaEliminate), Salva stores it at once in a transaction of its own (the grid is
-// read again, so a new row counts at once and deleted marks stay), Annulla drops the edit, Cancella
+// Aggiungi starts a row (refused beyond massimoRighe stored rows, those
+// marked deleted included unless contaEliminate is off), Salva stores it at
+// once in a transaction of its own (the grid is read again, so a new row
+// counts at once and deleted marks stay), Annulla drops the edit, Cancella
 // asks and queues the deletion until "&Applica" (the row shows "X"; at once
 // in the older variant). Only a deletion that was made marks the window
 // modified: a refused one, or one with no row, changes nothing.
@@ -205,7 +206,7 @@ struct PannelloGriglia {
     // Rows marked deleted count toward the limit until the save deletes
     // them: a row confirmed in their place stays stored when "A&nnulla"
     // brings them back, and the table would hold more than the limit.
-    bool contaEliminate = false;
+    bool contaEliminate = true;
     int campoZ = 0;        // the field whose outcome marks a row (0: the whole row)
     ui::FlexGrid* secondaGriglia = nullptr;
 
@@ -280,6 +281,9 @@ struct CampoCodice {
     // The focus comes back to the box after a wrong code whatever control
     // got it (not only one holding a value).
     bool fuocoSempre = false;
+    // The field's own search button: leaving the box by clicking it checks
+    // nothing, so the search gets the part of a code the user typed.
+    ui::CommandButton* cerca = nullptr;
     // Who marks the window modified outside loading: a change of the box (the
     // default); that and a choice in the combo, the item already shown
     // included (casellaEScelta); only a choice in the combo, also the one a
@@ -478,7 +482,7 @@ protected:
     FormModulo(const QString& nome, const Identita& identita);
 
     // The row of "Validazione Immediata", "&Applica", "A&nnulla" and "&Chiudi",
-    // for the window's layout.
+    // under the note on the unticked panels, for the window's layout.
     QWidget* barraComandi() const { return barra_; }
     // Writes lblRiquadriNonSpuntati from the panel states read at load.
     void avvisoRiquadriNonSpuntati();

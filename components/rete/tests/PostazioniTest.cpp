@@ -406,11 +406,16 @@ TEST_F(PostazioniTest, ASecondWorkstationSeesTheFilingAndItsHolderAndOpensItWhen
     EXPECT_EQ(operazione(rete::kChiHaLaPratica),
               QStringLiteral("La pratica ") + QString::number(id) + QStringLiteral(" è aperta sulla postazione POSTAZIONE-A."));
 
+    // One box says who holds the filing and that it does not open.
     boxes->answer(ui::vbOK, QStringLiteral("La pratica ") + QString::number(id) + QStringLiteral(" è in uso sulla postazione POSTAZIONE-A."));
-    boxes->answer(ui::vbOK, QStringLiteral("Non è possibile aprire la pratica ") + QString::number(id) + QStringLiteral(" in rete."));
+    const qsizetype mostrati = boxes->shown().size();
     strada::premi(indice->Cmd(1));
     EXPECT_EQ(bancoDiLavoroAperto(), nullptr);
     EXPECT_EQ(boxes->pending(), 0);
+    ASSERT_EQ(boxes->shown().size(), mostrati + 1) << "one box";
+    EXPECT_TRUE(boxes->shown().last().request.prompt.endsWith(QStringLiteral("Non è possibile aprire la pratica ") +
+                                                              QString::number(id) + QStringLiteral(" in rete.")))
+        << boxes->shown().last().request.prompt.toStdString();
 
     ::kill(static_cast<pid_t>(a.processo.processId()), SIGKILL);
     ASSERT_TRUE(a.processo.waitForFinished(10000));
@@ -427,6 +432,44 @@ TEST_F(PostazioniTest, ASecondWorkstationSeesTheFilingAndItsHolderAndOpensItWhen
     if (frm_4_GruppoModelliPratiche* b = bancoDiLavoroAperto()) b->cmdChiudi->setValue(true);
     EXPECT_EQ(operazione(rete::kChiHaLaPratica),
               QStringLiteral("La pratica ") + QString::number(id) + QStringLiteral(" non è aperta su nessuna postazione."));
+}
+
+// The index of a workstation shown again (brought in front from the main
+// window's list of windows) lists what another workstation saved meanwhile,
+// the filing chosen still chosen.
+TEST_F(PostazioniTest, TheIndexShownAgainListsTheFilingsAnotherWorkstationSavedMeanwhile) {
+    Postazione& a = avvia(QStringLiteral("A"), QStringLiteral("crea"));
+    const long prima = a.attendi(QStringLiteral("CREATA "), 120000).mid(7).toLong();
+    ASSERT_GT(prima, 0) << a.uscita.toStdString();
+    win::writePrivateProfileString(QStringLiteral("Percorsi"), QStringLiteral("ID_POSTAZIONE"), QStringLiteral("POSTAZIONE-B"),
+                                   programma->percorso(QStringLiteral("LIB/zelvonew.ini")));
+    ASSERT_TRUE(programma->avviaInProcesso());
+    frm_1_Indice* indice = selezionaNellIndice(prima);
+    ASSERT_NE(indice, nullptr);
+    auto elencata = [indice](long id) {
+        for (int r = 1; r < indice->Grid->rows(); ++r)
+            if (indice->Grid->textMatrix(r, 1) == QString::number(id)) return true;
+        return false;
+    };
+    // Another window in front of the index while another workstation makes a filing.
+    ASSERT_TRUE(mdiFrm().voce(QStringLiteral("mnuConfigurazione")).click());
+    frm_5_Configurazione* configurazione = frm_5_Configurazione::aperta();
+    ASSERT_NE(configurazione, nullptr);
+    Postazione& c = avvia(QStringLiteral("C"), QStringLiteral("crea"));
+    const long dopo = c.attendi(QStringLiteral("CREATA "), 120000).mid(7).toLong();
+    ASSERT_GT(dopo, prima) << c.uscita.toStdString();
+    EXPECT_FALSE(elencata(dopo)) << "the list is the one read when the index was last shown";
+
+    mdiFrm().ElencaFinestre();
+    ui::Menu* voce = nullptr;
+    for (int i : mdiFrm().mnuElencoFinestre.indices())
+        if (mdiFrm().mnuElencoFinestre(i).caption().contains(QStringLiteral("(1) Indice"))) voce = &mdiFrm().mnuElencoFinestre(i);
+    ASSERT_NE(voce, nullptr) << "the index is in the list of windows";
+    ASSERT_TRUE(voce->click());
+    EXPECT_EQ(ui::activeForm(), indice);
+    EXPECT_TRUE(elencata(dopo)) << "the filing saved on the other workstation";
+    EXPECT_EQ(indice->Grid->textMatrix(indice->Grid->row(), 1), QString::number(prima)) << "the filing chosen stays chosen";
+    strada::premi(*configurazione->cmdChiudi);
 }
 
 // Ten workstations at once, each making new filings and saving their base

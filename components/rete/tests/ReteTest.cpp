@@ -99,6 +99,11 @@ TEST_F(ReteTest, APraticaHeldElsewhereIsRefusedNamingItsHolderUntilItIsLetGo) {
     boxes->answer(ui::vbOK, QStringLiteral("La pratica 7 è in uso sulla postazione UFFICIO2."));
     EXPECT_FALSE(apri(7));
     EXPECT_EQ(boxes->pending(), 0);
+    // Asked for the reason, the component hands it back and shows nothing.
+    com::Args motivo{vb::Variant(7), vb::Variant(QStringLiteral("UFFICIO1")), vb::Variant(QString())};
+    EXPECT_FALSE(rete.call(QStringLiteral("NotificaAperturaPratica"), motivo).toBool());
+    EXPECT_TRUE(motivo[2].toText().startsWith(QStringLiteral("La pratica 7 è in uso sulla postazione UFFICIO2."))) << motivo[2].toText().toStdString();
+    EXPECT_EQ(boxes->shown().size(), 1);
 
     altra->sblocca(7);
     EXPECT_TRUE(apri(7));

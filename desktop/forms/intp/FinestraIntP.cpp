@@ -149,6 +149,7 @@ impaginazione::Pagina FinestraIntP::datiAnagrafici1(QWidget* p, int fra, const Q
               {impaginazione::rigaOpzioni(f, {opzione(i.si, f, QStringLiteral("Sì")), opzione(i.no, f, QStringLiteral("No"))},
                                           QString(), true),
                &txt(i.rappresentante)});
+    ui::setTabAfterFields({CmbAnagrafica});
     return pagina;
 }
 
@@ -228,6 +229,7 @@ ui::Frame* FinestraIntP::dettaglioFamiliare(QWidget* r, int cittadinanza, ui::Co
         .intera(pulsantiDettaglio(d, sezione, salva, annulla, QStringLiteral("Salva"),
                                   QStringLiteral("Annulla")));
     txt(25).setFixedWidth(180);
+    ui::setTabAfterFields({CmbAnagraficaAB, &CmdAnagrafica(0)});
     return d;
 }
 
@@ -297,6 +299,7 @@ ui::Frame* FinestraIntP::dettaglioCollaboratore(QWidget* p, const IndiciCollabor
     txt(84).setFixedWidth(180);
     txt(77).setFixedWidth(70);
     txt(68).setFixedWidth(80);
+    ui::setTabAfterFields({CmbAnagraficaAC, &CmdAnagrafica(1)});
     return d;
 }
 
@@ -336,6 +339,7 @@ ui::Frame* FinestraIntP::dettaglioTitolare(QWidget* r, int fra, int cittadinanza
     txt(15).setFixedWidth(150);
     txt(16).setFixedWidth(150);
     txt(17).setFixedWidth(180);
+    ui::setTabAfterFields({&CmdAnagrafica(2), CmbAnagrafica6});
     return d;
 }
 
@@ -1450,7 +1454,22 @@ void FinestraIntP::CmdAnagrafica_Click(int Index) {
 
 // ---- Panel 1: person or company, registry selection or manual entry -------------------------
 
+void FinestraIntP::postoDelSoggetto(bool tenuto) {
+    // What the choice of a person shows: the person's frame, panel 2, the
+    // registry switch and the panel's "Svuota il riquadro".
+    QList<QWidget*> posti{ruoli.framePersona, ruoli.frameDomicilio, chkTipoSelezione, lblCondizione};
+    if (cmdCancellaRiquadro.exists(ruoli.riquadro1)) posti << &cmdCancellaRiquadro(ruoli.riquadro1);
+    // The switch's caption, which it will show, takes its place.
+    if (tenuto) didascaliaTipoSelezione();
+    for (QWidget* w : posti) {
+        QSizePolicy p = w->sizePolicy();
+        p.setRetainSizeWhenHidden(tenuto);
+        w->setSizePolicy(p);
+    }
+}
+
 void FinestraIntP::sceltaSoggetto(bool persona) {
+    postoDelSoggetto(false);
     ruoli.framePersona->setVisible(persona);
     ruoli.frameImpresa->setVisible(!persona);
     {

@@ -626,6 +626,8 @@ void frm_41_ModuloIVA::costruisciComportamenti() {
         if (c.query == kAttivita) {
             c.quietoDa = 6;
             c.quietoA = 7;
+            for (int i : TxtAttivitaAE.indices())
+                if (c.codice == &TxtAttivitaAE(i)) c.cerca = &cmdCercaAtt(i);
         }
     // The foreign state of an EF row: looked up quietly while short, no
     // check on leaving; its description is what the row stores.

@@ -12,7 +12,9 @@
 #include "desktop/framework/GestioneRiquadri.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "platform/vb/Funzioni.h"
+#include "tests/support/UiTest.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -240,6 +242,40 @@ TEST_F(Riepilogo, ADocumentIsAttachedCodedSavedAndRemoved) {
     EXPECT_EQ(conta(QStringLiteral("IDMODULO_RP = 5")), 2);
     EXPECT_EQ(f.Grd(0).rows(), 3);
     EXPECT_TRUE(QFile::exists(disco.filePath(QStringLiteral("atto costitutivo.pdf")))) << "the user's file stays";
+}
+
+// The free description that a code proposes ("ALTRO DOCUMENTO" for 99,
+// "ALTRI ATTI" for A99) is selected when the user tabs into it from the
+// code, so what is typed replaces it.
+TEST_F(Riepilogo, TypingOverAProposedDescriptionReplacesIt) {
+    frm_60_Riepilogo& f = apri();
+    uitest::showActive(&f);
+    nuovoDocumento(QStringLiteral("verbale.pdf"));
+    auto tabFinoA = [](ui::TextBox& meta) {
+        for (int i = 0; i < 4 && QApplication::focusWidget() != meta.editor(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCoreApplication::processEvents();
+        }
+        return QApplication::focusWidget() == meta.editor();
+    };
+    uitest::focus(f.txtCodDocumento->editor());
+    uitest::type(f.txtCodDocumento->editor(), QStringLiteral("99"));
+    ASSERT_EQ(f.txt(2).text(), QStringLiteral("ALTRO DOCUMENTO"));
+    ASSERT_TRUE(tabFinoA(f.txt(2))) << "Tab reaches the description";
+    uitest::type(f.txt(2).editor(), QStringLiteral("VERBALE"));
+    EXPECT_EQ(f.txt(2).text().toStdString(), "VERBALE");
+
+    uitest::focus(f.txtCodAtto->editor());
+    uitest::type(f.txtCodAtto->editor(), QStringLiteral("A99"));
+    ASSERT_EQ(f.txt(4).text(), QStringLiteral("ALTRI ATTI"));
+    ASSERT_TRUE(tabFinoA(f.txt(4)));
+    uitest::type(f.txt(4).editor(), QStringLiteral("PATTI"));
+    EXPECT_EQ(f.txt(4).text().toStdString(), "PATTI");
+    // A description the user typed stays where the cursor puts it.
+    uitest::focus(f.txtCodDocumento->editor());
+    ASSERT_TRUE(tabFinoA(f.txt(2)));
+    uitest::type(f.txt(2).editor(), QStringLiteral(" 2"));
+    EXPECT_TRUE(f.txt(2).text().contains(QStringLiteral("VERBALE"))) << f.txt(2).text().toStdString();
 }
 
 // A document of a long path: the list shows its file column from the
