@@ -34,6 +34,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QSocketNotifier>
 #include <QString>
 #include <QTimer>
@@ -332,9 +333,17 @@ public:
     // ServerWait::settled).
     bool holdsUnsettled(quint64 ticket) const;
     void settleUnsettled();
+    // The error of a sign-in that failed, by how far it went (and, for the
+    // server's answer, the database it names): 3024 for a database that is
+    // not there, 3031 for a sign-in refused, 3151 for a server whose
+    // certificate is not the office's or that was not reached. failure:
+    // libpq's words, given in parentheses.
+    [[noreturn]] static void raiseSignInFailure(const ServerDescriptor& d, Reached reached, const QString& failure);
 
 private:
     PgConnection();
+
+    // ==== opening (PgOpen.cpp)
     // Signs in and sets the session up: the layer's settings and functions,
     // the database there, its lock held (shared, or alone for an exclusive
     // open), read-only when asked.
@@ -362,9 +371,6 @@ private:
     // The database's lock (shared, or alone for an exclusive open) of the
     // schema named by an SQL expression.
     QByteArray sessionLockSql(const QByteArray& schema) const;
-    // Statements in text sent in one exchange: the result of each, up to
-    // the first that failed (its error is the last).
-    std::vector<PgResult> exchangeAll(const QByteArray& sql);
     // Then the database's lock, read-only when asked, the keys prepared,
     // the tables announcing their changes.
     void setUpDatabase(const QString& path);
@@ -377,8 +383,6 @@ private:
     // What the session's first round trip answered to the program's
     // questions (dao::setSessionQuestions), by question, until taken.
     QHash<QString, vb::Variant> startAnswers_;
-    // The first value of a query's result as sessionValue gives it.
-    vb::Variant firstValue(const PgResult& r) const;
     // The keys and values of a connection to the descriptor's server.
     static void connectParams(const ServerDescriptor& d, const QString& secret, std::vector<QByteArray>& keys,
                               std::vector<QByteArray>& values);
@@ -387,52 +391,22 @@ private:
     PGconn* connectNow(Connecting& c);
     // The session's connection replaced by conn.
     void adopt(PGconn* conn);
-public:
-    // The error of a sign-in that failed, by how far it went (and, for the
-    // server's answer, the database it names): 3024 for a database that is
-    // not there, 3031 for a sign-in refused, 3151 for a server whose
-    // certificate is not the office's or that was not reached. failure:
-    // libpq's words, given in parentheses.
-    [[noreturn]] static void raiseSignInFailure(const ServerDescriptor& d, Reached reached, const QString& failure);
-private:
-    // Once per database, by its first session that may write: the claims'
-    // table and a sequence for the key of every table whose primary key
-    // starts with a whole number, above its keys; the claims' table then
-    // bears kKeysMark, which keysPrepared looks for.
-    static constexpr char kKeysMark[] = "newZelvo chiavi 2";
-    bool keysPrepared();
-    static QByteArray keysPreparedSql(const QByteArray& schema);
-    void prepareKeys();
-    QByteArray keySequenceSql(const TableModel& m, bool onlyMissing = false) const;
     // Makes the functions when their version (of schema "dao", 0 for none)
     // is older than the layer's; the schema only when absent.
     void installFunctions(int version);
-    // Raises 3033 for what the schemas of the search path hold of another
-    // role (kind, schema, role and object, separated by tabs), naming what
-    // the server's administrator must change.
-    [[noreturn]] void refuseSchemas(const QString& found);
-    // Raises number for the database's lock held elsewhere: naming the role
-    // when sessions of another role hold it.
-    [[noreturn]] void refuseLock(const QString& path, long number);
-    // The roles other than this session's whose sessions hold a lock of the
-    // database that condition (on pg_locks l) picks, ", " between them.
-    QString otherRolesHolding(const QByteArray& condition, const QList<QByteArray>& params = {});
-    // Raises number: what (a sentence's start) is held by a session of
-    // roles, not a workstation of the office; the administrator is told
-    // which grants let it connect.
-    [[noreturn]] void refuseOtherRoles(long number, const QString& what, const QString& roles);
     // The office's schema as a literal of SQL.
     QByteArray officeLiteral() const;
-    void loadModels();
-    static QByteArray modelsSql();
-    void takeModels(const PgResult& r);
-    static QByteArray attributesSql();
-    void takeAttributes(const PgResult& r);
-    // The tables and views of the schema named by an SQL expression, and its
-    // other relations among others (an SQL array of oids), as takeRelations
-    // reads them (all: the schema's whole catalogue).
-    static QByteArray relationsSql(const QByteArray& schema, const QByteArray& others = {});
-    void takeRelations(const PgResult& r, bool all);
+    PGconn* pg_ = nullptr;
+    QString schema_;        // as the descriptor names it
+    QString quotedSchema_;  // quoted for SQL
+    Oid citext_ = 0;
+    qint64 lockKey_ = 0;
+    int savepoints_ = 0;
+
+    // ==== the exchange (PgExchange.cpp)
+    // Statements in text sent in one exchange: the result of each, up to
+    // the first that failed (its error is the last).
+    std::vector<PgResult> exchangeAll(const QByteArray& sql);
     // One statement (guard: in a savepoint of its own inside a transaction);
     // a read may go ahead of the BEGIN of a transaction that sent nothing
     // yet. Raises the engine error.
@@ -470,7 +444,6 @@ private:
     // sync point), and last the final sync point's. A sync point's result is
     // the error of the commit the server refused there, if it did.
     std::vector<PgResult> pipeline(const std::vector<Step>& steps, bool withPending = true);
-    [[noreturn]] void fail(PGresult* r, const ErrorContext& ctx);
     // Waits for the server's answer to what was sent (the wait window after
     // about two seconds, dao::ServerWait); returns when a result can be read
     // without waiting, or the link is gone.
@@ -480,6 +453,95 @@ private:
     PGresult* exchange(const char* sql);
     // The results of what was sent, as PQexec gives them.
     PGresult* collect(bool sent);
+    // The open transaction's id, once it has one (read with the statements
+    // that may give it one, in their round trip, or with the next statement
+    // after a command of the layer's own).
+    QByteArray xid_;
+    bool xidMayBeAssigned_ = false;
+    // The statement waited on was given up by the user.
+    bool abandoned_ = false;
+    // The failure at hand is the server's refusal of a commit (an explicit
+    // one, or a statement's own outside a transaction).
+    bool commitRefused_ = false;
+    QHash<QByteArray, QByteArray> preparedNames_;
+    int nextPrepared_ = 1;
+    // ---- rows held back (holdInserts)
+    // A new row held back: sent, in one savepoint with the others, ahead of
+    // the next statement (execBatch) or of the commit; raised with its own
+    // context when refused.
+    struct Deferred {
+        Call call;
+        ErrorContext ctx;
+    };
+    std::vector<Deferred> deferred_;
+    int deferInserts_ = 0;  // holdInserts(true) not yet paired
+    // Rows held back were refused and undone: the transaction can only be
+    // rolled back (its commits raise 3000).
+    bool deferredLost_ = false;
+    // Whether a new row may be held back: no rule of its columns refuses it
+    // here, and its row key is known: its whole-number key, given, or drawn
+    // (drawn) from the table's counter of row keys.
+    bool holdable(RecordsetCore& c, const std::vector<int>& idx, qint64* key, bool* drawn);
+    // A row key of a table (physical name) whose rows are not keyed by one
+    // whole-number column, from its counter, in blocks as newKey's; 0 when
+    // the table has none.
+    qint64 newRowid(const QString& table);
+    // Sends the rows held back, in a round trip of their own.
+    void sendDeferred();
+
+    // ==== what the program is told (PgErrors.cpp)
+    [[noreturn]] void fail(PGresult* r, const ErrorContext& ctx);
+    // 3043 for the link lost (3059 when the user gave the statement up).
+    [[noreturn]] void raiseLinkLost();
+    [[noreturn]] void raiseTransactionLost();
+    vb::Errore linkLostError() const;
+    // Raises 3033 for what the schemas of the search path hold of another
+    // role (kind, schema, role and object, separated by tabs), naming what
+    // the server's administrator must change.
+    [[noreturn]] void refuseSchemas(const QString& found);
+    // Raises number for the database's lock held elsewhere: naming the role
+    // when sessions of another role hold it.
+    [[noreturn]] void refuseLock(const QString& path, long number);
+    // The roles other than this session's whose sessions hold a lock of the
+    // database that condition (on pg_locks l) picks, ", " between them.
+    QString otherRolesHolding(const QByteArray& condition, const QList<QByteArray>& params = {});
+    // Raises number: what (a sentence's start) is held by a session of
+    // roles, not a workstation of the office; the administrator is told
+    // which grants let it connect.
+    [[noreturn]] void refuseOtherRoles(long number, const QString& what, const QString& roles);
+    // A lock was waited for in vain; nameLockHolders, once the session can
+    // ask, raises naming the roles other than the office's whose sessions
+    // hold the schema's tables.
+    bool lockTimedOut_ = false;
+
+    // ==== the session lost, and commits whose answer never came (PgSessionLost.cpp)
+    // Found before anything of a statement is sent (what the server sent
+    // while the session was idle: its notice, then the end of the
+    // connection), or by an exchange that got no answer. Gone: the next
+    // statement opens the session again (a few tries), then runs; a
+    // statement whose answer never came is not sent again (3043).
+    // TransactionGone: the caller's transaction had begun on the server;
+    // every statement and commit is refused (3043) until the rollback of
+    // level 1, which is answered here; the next statement opens again.
+    enum class Session { Live, Gone, TransactionGone };
+    Session session_ = Session::Live;
+    // Whether the open transaction sent reads ahead of its BEGIN: a session
+    // lost then takes the transaction with it (TransactionGone).
+    bool readAhead_ = false;
+    // The session still there, as far as can be told without sending.
+    bool alive();
+    // The state a session found gone leaves.
+    void markLost();
+    // After an exchange: marks the session lost when it went.
+    void afterExchange() {
+        if (session_ == Session::Live && PQstatus(pg_) != CONNECTION_OK) markLost();
+    }
+    // Before every exchange of a statement: raises when the session is gone
+    // and cannot be opened again here; else leaves it live.
+    void ready();
+    // Looks without raising (for the ends of a transaction).
+    void probe();
+    void reopen();
     // The link went while COMMIT was on its way: asks the server, on a new
     // session, whether the transaction xid (text; "" when it wrote nothing)
     // of the session pid took place.
@@ -499,8 +561,12 @@ private:
     // A session opened again: what it held is gone, the handlers are told,
     // the program learns that the link answers, commits not settled are asked about.
     void sessionOpenedAgain();
-    // ---- questions the window thread does not wait for (askLater), and a
-    // session opened again from the event loop
+    // The link found answering or not: told to the program (ServerWait::link)
+    // from the event loop, once per change.
+    static void tellLink(bool answering);
+
+    // ==== questions the window thread does not wait for (askLater), and a
+    // session opened again from the event loop (PgAsked.cpp)
     struct Asked {
         QByteArray sql;
         std::vector<QByteArray> values;
@@ -531,19 +597,14 @@ private:
     void finishAsked();
     void answerAsked(const Asked& a, const vb::Variant& value, std::optional<vb::Errore> error);
     void failAsked(const vb::Errore& e);
-    vb::Errore linkLostError() const;
     void reconnectLater();
     void watchReconnecting();
     void stopReconnecting();
     // The connection made from the event loop: adopted and set up (once no
     // wait or transaction is under way), or its failure answered.
     void reconnected();
-    // The link found answering or not: told to the program (ServerWait::link)
-    // from the event loop, once per change.
-    static void tellLink(bool answering);
-    // 3043 for the link lost (3059 when the user gave the statement up).
-    [[noreturn]] void raiseLinkLost();
-    // ---- conditions of the transaction's writes (requireWithBegin)
+
+    // ==== conditions of the transaction's writes (requireWithBegin, PgConditions.cpp)
     // Those not asked yet, in their order: each goes with the transaction's
     // BEGIN (execBatch puts it right after it, made to fail its statement
     // when it does not give true, so that nothing after it runs); what
@@ -570,112 +631,10 @@ private:
     void askRequirements();
     // A condition taken out and refused: its handler, what it raises kept.
     void refuse(Requirement r);
-    // ---- rows held back (holdInserts)
-    // A new row held back: sent, in one savepoint with the others, ahead of
-    // the next statement (execBatch) or of the commit; raised with its own
-    // context when refused.
-    struct Deferred {
-        Call call;
-        ErrorContext ctx;
-    };
-    std::vector<Deferred> deferred_;
-    int deferInserts_ = 0;  // holdInserts(true) not yet paired
-    // Rows held back were refused and undone: the transaction can only be
-    // rolled back (its commits raise 3000).
-    bool deferredLost_ = false;
-    // Whether a new row may be held back: no rule of its columns refuses it
-    // here, and its row key is known: its whole-number key, given, or drawn
-    // (drawn) from the table's counter of row keys.
-    bool holdable(RecordsetCore& c, const std::vector<int>& idx, qint64* key, bool* drawn);
-    // A row key of a table (physical name) whose rows are not keyed by one
-    // whole-number column, from its counter, in blocks as newKey's; 0 when
-    // the table has none.
-    qint64 newRowid(const QString& table);
-    // Sends the rows held back, in a round trip of their own.
-    void sendDeferred();
-    // ---- key blocks (newKey, newRowid), by table and column ("" for the
-    // row keys)
-    struct KeyBlock {
-        QString table, column;
-        std::vector<qint64> keys;
-        size_t next = 0;
-        size_t drawn = 0;     // blocks' sizes summed in this transaction
-        size_t appetite = 1;  // keys the last transaction that drew any took
-        bool last = false;    // whether it drew keys there
-        size_t used = 0;
-    };
-    QHash<QString, KeyBlock> keyBlocks_;
-    bool keysInTransaction_ = false;  // a block was drawn in this transaction
-    // The next key of a block, drawn when it is spent.
-    qint64 fromBlock(const QString& table, const QString& column);
-    // The expression that draws n keys of a block, its values in params.
-    QByteArray drawSql(const KeyBlock& b, int n, Params& params) const;
-    // At the end of a transaction: the blocks' appetites, and their keys dropped.
-    void keysEnded();
-    // The open transaction's id, once it has one (read with the statements
-    // that may give it one, in their round trip, or with the next statement
-    // after a command of the layer's own).
-    QByteArray xid_;
-    bool xidMayBeAssigned_ = false;
-    // The statement waited on was given up by the user.
-    bool abandoned_ = false;
-    // The failure at hand is the server's refusal of a commit (an explicit
-    // one, or a statement's own outside a transaction).
-    bool commitRefused_ = false;
-    // A lock was waited for in vain; nameLockHolders, once the session can
-    // ask, raises naming the roles other than the office's whose sessions
-    // hold the schema's tables.
-    bool lockTimedOut_ = false;
-    void storeModel(const TableModel& m);
-    void dropModel(const QString& name);
-    QString pgColumn(const ColumnDef& c, bool withChecks, const QString& table) const;
-    QString sequenceOf(const QString& table, const QString& column) const;
-    void counterTrigger(const QString& table, const QString& column);
-    void keyTrigger(const TableModel& m);
-    void createPhysical(const TableModel& m, const QString& physicalName, bool withChecks);
-    void createIndexes(const TableModel& m);
-    void addChecks(const TableModel& m);
 
-    // ---- the session lost
-    // Found before anything of a statement is sent (what the server sent
-    // while the session was idle: its notice, then the end of the
-    // connection), or by an exchange that got no answer. Gone: the next
-    // statement opens the session again (a few tries), then runs; a
-    // statement whose answer never came is not sent again (3043).
-    // TransactionGone: the caller's transaction had begun on the server;
-    // every statement and commit is refused (3043) until the rollback of
-    // level 1, which is answered here; the next statement opens again.
-    enum class Session { Live, Gone, TransactionGone };
-    Session session_ = Session::Live;
+    // ==== transactions (PgTransactions.cpp)
     // Whether the caller's transaction has sent its BEGIN.
     bool begunOnServer() const;
-    // Whether the open transaction sent reads ahead of its BEGIN: a session
-    // lost then takes the transaction with it (TransactionGone).
-    bool readAhead_ = false;
-    // The session still there, as far as can be told without sending.
-    bool alive();
-    // The state a session found gone leaves.
-    void markLost();
-    // After an exchange: marks the session lost when it went.
-    void afterExchange() {
-        if (session_ == Session::Live && PQstatus(pg_) != CONNECTION_OK) markLost();
-    }
-    // Before every exchange of a statement: raises when the session is gone
-    // and cannot be opened again here; else leaves it live.
-    void ready();
-    // Looks without raising (for the ends of a transaction).
-    void probe();
-    [[noreturn]] void raiseTransactionLost();
-    void reopen();
-    // The rollback of a level on a session lost.
-    void lostRollback(int level);
-
-    PGconn* pg_ = nullptr;
-    QString schema_;        // as the descriptor names it
-    QString quotedSchema_;  // quoted for SQL
-    Oid citext_ = 0;
-    qint64 lockKey_ = 0;
-    int savepoints_ = 0;
     // Commands of the transaction not sent yet: BEGIN and SAVEPOINT of the
     // levels begun since the last statement sent, RELEASE of the levels
     // committed since. They go with the next statement, or with COMMIT.
@@ -696,6 +655,10 @@ private:
     bool unsentLevel(int level);
     // The open transaction changed the schema: its rollback changes it back.
     bool ddlInTransaction_ = false;
+    // The rollback of a level on a session lost.
+    void lostRollback(int level);
+
+    // ==== the reads kept (PgReadCache.cpp), and announced ahead (PgReadAhead.cpp)
     // Results of queries kept, by statement and parameters, with the stamps
     // of the tables they read (as they were before the read went); their
     // size; dropped all when the process's count of writes to the reference
@@ -734,7 +697,29 @@ private:
     // Whether a statement's text calls what gives another result by itself
     // (the time, chance, sequences, the server's own functions).
     static bool variesBySelf(const QByteArray& sql);
-    // ---- changes logged
+    // ---- a row just written, as a read of it will find it
+    // A row edited through a recordset that read that one row of its table
+    // by a statement naming none of the columns written: the row the UPDATE
+    // gave back answers that statement again (in the recordset's text and
+    // in its plain text), kept once the write is committed, unless anything
+    // else changed the table meanwhile (stamp: the table's just after the
+    // write; committed: just after the transaction's end).
+    struct WrittenRead {
+        QString table;
+        QByteArray withRowid, plainKey;  // the kept keys
+        std::shared_ptr<PgResult> row, plain;  // the row with its key first, and without
+        quint64 stamp = 0;
+        quint64 committed = 0;
+    };
+    std::vector<WrittenRead> writtenReads_;
+    void noteWrittenRead(RecordsetCore& c, const std::vector<int>& idx, const std::shared_ptr<PgResult>& row);
+    void keepWrittenRead(const WrittenRead& w);
+    // A kept read's key: the statement and its parameters.
+    static QByteArray keptKey(const QByteArray& sql, const Params& params);
+    // Keeps a result under a key with the stamps of the tables it read.
+    void keepResult(const QByteArray& key, const std::shared_ptr<PgResult>& r, std::vector<quint64> stamps);
+
+    // ==== the change log (PgChangeLog.cpp)
     // The schema's tables log every statement that changes them in the
     // schema's dao_modifiche (a trigger of each table, dao.dao_segna): its
     // transaction's id, the table, the writing process. A look at the log
@@ -772,6 +757,18 @@ private:
     QByteArray logTrigger(const QString& physicalName) const;
     // Whether a table's reads may be kept outside a transaction.
     bool logged(const QString& physicalName) const { return logging_ && !unlogged_.contains(physicalName); }
+
+    // ==== the catalogue (PgCatalogue.cpp): models, relations, tables, keys
+    void loadModels();
+    static QByteArray modelsSql();
+    void takeModels(const PgResult& r);
+    static QByteArray attributesSql();
+    void takeAttributes(const PgResult& r);
+    // The tables and views of the schema named by an SQL expression, and its
+    // other relations among others (an SQL array of oids), as takeRelations
+    // reads them (all: the schema's whole catalogue).
+    static QByteArray relationsSql(const QByteArray& schema, const QByteArray& others = {});
+    void takeRelations(const PgResult& r, bool all);
     // Models of the schema's tables by physical name, and the hidden
     // attributes of dao_tabelle, read once per generation of schemas().
     QHash<QString, std::shared_ptr<TableInfo>> models_;
@@ -786,35 +783,104 @@ private:
     };
     QHash<Oid, Relation> relations_;
     bool relationsComplete_ = false;  // holds every table of the schema
+    void storeModel(const TableModel& m);
+    void dropModel(const QString& name);
+    QString pgColumn(const ColumnDef& c, bool withChecks, const QString& table) const;
+    QString sequenceOf(const QString& table, const QString& column) const;
+    void counterTrigger(const QString& table, const QString& column);
+    void keyTrigger(const TableModel& m);
+    void createPhysical(const TableModel& m, const QString& physicalName, bool withChecks);
+    void createIndexes(const TableModel& m);
+    void addChecks(const TableModel& m);
+    // ---- key blocks (newKey, newRowid), by table and column ("" for the
+    // row keys)
+    struct KeyBlock {
+        QString table, column;
+        std::vector<qint64> keys;
+        size_t next = 0;
+        size_t drawn = 0;     // blocks' sizes summed in this transaction
+        size_t appetite = 1;  // keys the last transaction that drew any took
+        bool last = false;    // whether it drew keys there
+        size_t used = 0;
+    };
+    QHash<QString, KeyBlock> keyBlocks_;
+    bool keysInTransaction_ = false;  // a block was drawn in this transaction
+    // The next key of a block, drawn when it is spent.
+    qint64 fromBlock(const QString& table, const QString& column);
+    // The expression that draws n keys of a block, its values in params.
+    QByteArray drawSql(const KeyBlock& b, int n, Params& params) const;
+    // At the end of a transaction: the blocks' appetites, and their keys dropped.
+    void keysEnded();
+    // Once per database, by its first session that may write: the claims'
+    // table and a sequence for the key of every table whose primary key
+    // starts with a whole number, above its keys; the claims' table then
+    // bears kKeysMark, which keysPrepared looks for.
+    static constexpr char kKeysMark[] = "newZelvo chiavi 2";
+    bool keysPrepared();
+    static QByteArray keysPreparedSql(const QByteArray& schema);
+    void prepareKeys();
+    QByteArray keySequenceSql(const TableModel& m, bool onlyMissing = false) const;
+
+    // ==== statements and rows (PgRows.cpp)
     QHash<QString, PgStatement> statements_[2];
     quint64 statementsGeneration_ = 0;
-    QHash<QByteArray, QByteArray> preparedNames_;
-    int nextPrepared_ = 1;
+    // The first value of a query's result as sessionValue gives it.
+    vb::Variant firstValue(const PgResult& r) const;
     std::shared_ptr<SqliteConnection> evaluator_;
     // The row the last writeRow gave back, for readBack.
     PgResult written_;
-    // ---- a row just written, as a read of it will find it
-    // A row edited through a recordset that read that one row of its table
-    // by a statement naming none of the columns written: the row the UPDATE
-    // gave back answers that statement again (in the recordset's text and
-    // in its plain text), kept once the write is committed, unless anything
-    // else changed the table meanwhile (stamp: the table's just after the
-    // write; committed: just after the transaction's end).
-    struct WrittenRead {
-        QString table;
-        QByteArray withRowid, plainKey;  // the kept keys
-        std::shared_ptr<PgResult> row, plain;  // the row with its key first, and without
-        quint64 stamp = 0;
-        quint64 committed = 0;
-    };
-    std::vector<WrittenRead> writtenReads_;
-    void noteWrittenRead(RecordsetCore& c, const std::vector<int>& idx, const std::shared_ptr<PgResult>& row);
-    void keepWrittenRead(const WrittenRead& w);
-    // A kept read's key: the statement and its parameters.
-    static QByteArray keptKey(const QByteArray& sql, const Params& params);
-    // Keeps a result under a key with the stamps of the tables it read.
-    void keepResult(const QByteArray& key, const std::shared_ptr<PgResult>& r, std::vector<quint64> stamps);
 };
+
+// ---- what the engine's files share
+// Of the descriptor (Descriptor.cpp): the password of a server's sign-in
+// (asked again after a refusal), and the check of an archive's schema name.
+QString serverPassword(const ServerDescriptor& d, bool again);
+void checkArchiveSchema(const QString& path, const QString& schema);
+
+// Opening (PgOpen.cpp): the sessions' name as the server shows it
+// (dao::setSessionName); the live server connections of the process; no
+// core dump from the moment a password is held (libpq keeps the one it
+// signed in with for as long as the session lasts).
+QString& sessionName();
+QSet<PgConnection*>& connections();
+void noCoreDumps();
+
+// The exchange (PgExchange.cpp): a value as the server reads it in text
+// form, and one more exchange with the server (dao::serverStatements); with
+// ZELVO_PG_GIRI set, what it carries is written to the error output (to see
+// where an action's round trips go).
+struct Bound {
+    QByteArray text;
+    bool null = true;  // sent as Null
+    bool binary = false;
+    Oid type = 0;  // whole numbers and numbers as such, the rest as the statement takes them
+};
+Bound boundOf(const vb::Variant& v, Kind kind);
+void trip(const QByteArray& what);
+
+// What the program is told (PgErrors.cpp): a field of a result's error, ""
+// when it has none.
+QString diag(PGresult* r, int field);
+
+// The reads kept (PgReadCache.cpp): the reference tables (their physical
+// names, dao::setReferenceTables) and the count of writes this process made
+// to any of them.
+struct References {
+    QSet<QString> names;
+    quint64 writes = 1;
+};
+References& references();
+
+// The change log (PgChangeLog.cpp): this process's name in the server's log
+// of changes (what its own sessions write is known here already); the
+// user's actions, one more whenever the program's event loop goes to wait
+// for the next event, unless a statement is what it waits for.
+const QByteArray& processToken();
+quint64 currentAction();
+
+// The conditions (PgConditions.cpp): the "?" marks of a statement in the
+// engine's own SQL numbered as the server wants them; nothing else changes.
+QByteArray numberedMarks(const QString& sql);
 
 // The text of a SELECT, INSERT, UPDATE or DELETE in the local engine's
 // spelling (JetSql's translation) written for the server. tableColumns gives

@@ -75,6 +75,22 @@ QString pgCheckName(const char* prefix, const QString& column) {
 
 // ---- models ---------------------------------------------------------------
 
+namespace {
+quint64 serverSchemas = 1;
+}  // namespace
+
+quint64 PgConnection::schemas() { return serverSchemas; }
+
+void PgConnection::schemaChanged() {
+    Connection::schemaChanged();
+    ++serverSchemas;
+    wrote(nullptr);
+    if (transactionLevel > 0) ddlInTransaction_ = true;
+    modelsGeneration_ = 0;
+    relations_.clear();
+    relationsComplete_ = false;
+}
+
 QByteArray PgConnection::modelsSql() { return "SELECT tipo, nome, tabella, sql FROM dao_schema ORDER BY tipo DESC"; }
 
 void PgConnection::loadModels() {
@@ -279,30 +295,6 @@ void PgConnection::createPhysical(const TableModel& m, const QString& physicalNa
     exec(("CREATE TABLE " + quotedSchema_ + QLatin1Char('.') + quoteName(physicalName) + " (" + items.join(QStringLiteral(", ")) + ")").toUtf8(),
          {}, nullptr, false, {});
     command(logTrigger(physicalName));
-}
-
-QByteArray PgConnection::logTrigger(const QString& physicalName) const {
-    return ("CREATE TRIGGER dao_segna AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON " + quotedSchema_ + QLatin1Char('.') +
-            quoteName(physicalName) + " FOR EACH STATEMENT EXECUTE FUNCTION dao.dao_segna()")
-        .toUtf8();
-}
-
-QByteArray PgConnection::registrySql(const QByteArray& schema) const {
-    return "SELECT * FROM dao.dao_registro(" + schema + (readOnly_ ? ", false)" : ", true)");
-}
-
-void PgConnection::logTables() {
-    // One round trip, on the server: a database made by an older layer is
-    // brought to log its changes (waiting little on other sessions' locks),
-    // and what does not log is known.
-    takeRegistry(command(registrySql("$1"), {schema_.toUtf8()}));
-}
-
-void PgConnection::takeRegistry(const PgResult& r) {
-    unlogged_.clear();
-    logging_ = r.rows() > 0;
-    if (logging_) lookedAtOpen(QByteArray(r.value(0, 0)));
-    for (int i = 1; i < r.rows(); ++i) unlogged_.insert(r.text(i, 0));
 }
 
 void PgConnection::addChecks(const TableModel& m) {

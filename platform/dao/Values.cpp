@@ -1,6 +1,7 @@
 #include "platform/dao/Values.h"
 
 #include "platform/dao/Dao.h"
+#include "platform/dao/Errors.h"
 
 #include <QDate>
 #include <QStringEncoder>

@@ -1,0 +1,30 @@
+# Writes a C++ source that holds text files as one string (cmake -P):
+#   -DIN=a.sql|b.sql  the files, joined in that order
+#   -DOUT=file.cpp    the source written
+#   -DNAME=kName      the name of the string, a const char[] of dao::detail
+#                     (NAMESPACE overrides it)
+if(NOT NAMESPACE)
+  set(NAMESPACE dao::detail)
+endif()
+string(REPLACE "|" ";" _files "${IN}")
+set(_text "")
+foreach(_f IN LISTS _files)
+  file(READ "${_f}" _part)
+  string(APPEND _text "${_part}")
+endforeach()
+set(_delimiter "embedded_text")
+string(FIND "${_text}" ")${_delimiter}\"" _clash)
+if(NOT _clash EQUAL -1)
+  message(FATAL_ERROR "EmbedText: the text holds the string's delimiter")
+endif()
+set(_out "// Made by cmake/EmbedText.cmake from the files named there: not to be edited.\n")
+string(APPEND _out "namespace ${NAMESPACE} {\nextern const char ${NAME}[];\n")
+string(APPEND _out "const char ${NAME}[] = R\"${_delimiter}(${_text})${_delimiter}\";\n}\n")
+# Written only when it changes, so that nothing is compiled again for nothing.
+if(EXISTS "${OUT}")
+  file(READ "${OUT}" _old)
+  if(_old STREQUAL _out)
+    return()
+  endif()
+endif()
+file(WRITE "${OUT}" "${_out}")

@@ -1,0 +1,274 @@
+// What the program is told when the server refuses or fails: the server's
+// errors as the engine's numbers, a sign-in that failed by how far it went,
+// the link lost, and what another role holds, named with what the server's
+// administrator must change.
+
+#include "platform/dao/Pg.h"
+
+#include "platform/dao/Core.h"
+
+#include <QRegularExpression>
+
+namespace dao::detail {
+
+QString diag(PGresult* r, int field) {
+    const char* p = r ? PQresultErrorField(r, field) : nullptr;
+    return p ? QString::fromUtf8(p) : QString();
+}
+
+namespace {
+
+// The name as the caller wrote it in sql, found without regard to case.
+QString asWritten(const QString& sql, const QString& physical) {
+    const int at = sql.indexOf(physical, 0, Qt::CaseInsensitive);
+    return at >= 0 ? sql.mid(at, physical.size()) : physical;
+}
+
+// A name as the administrator would type it in SQL.
+QString sqlName(const QString& name) {
+    static const QRegularExpression plain(QStringLiteral("^[a-z_][a-z0-9_]*$"));
+    return plain.match(name).hasMatch() ? name : quoteName(name);
+}
+
+}  // namespace
+
+void PgConnection::raiseSignInFailure(const ServerDescriptor& d, Reached reached, const QString& failure) {
+    const QString server = d.host + QLatin1Char(':') + QString::number(d.port);
+    const bool password = d.authentication == QLatin1String("password");
+    // Told by how far it went, not by the words of its message (libpq's
+    // are in the desktop's language, the server's in its own).
+    const QString why = failure.simplified();
+    const QString detail = why.isEmpty() ? QString() : QStringLiteral(" (") + why + QLatin1Char(')');
+    if (reached == Reached::Answer) {
+        static const QRegularExpression missing(QStringLiteral("database \"([^\"]*)\" (does not exist|non esiste)"));
+        if (auto m = missing.match(why); m.hasMatch() && m.captured(1) == d.database)
+            throw vb::Errore(jet::FileNonTrovato, QStringLiteral("Sul server %1 non c'è la base dati «%2».").arg(server, d.database),
+                             QStringLiteral("dao"));
+        throw vb::Errore(jet::PasswordNonValida,
+                         QStringLiteral("Il server %1 ha rifiutato l'accesso dell'utente «%2»: ").arg(server, d.user) +
+                             (password ? QStringLiteral("la password non è quella giusta, oppure in pg_hba.conf non c'è una riga che lo "
+                                                        "lasci entrare con la password da questa postazione.")
+                                       : QStringLiteral("il certificato della postazione non è accettato per quell'utente, oppure in "
+                                                        "pg_hba.conf non c'è una riga che lo lasci entrare con il certificato da questa "
+                                                        "postazione.")) +
+                             detail,
+                         QStringLiteral("dao"));
+    }
+    if (reached == Reached::Tls)
+        throw vb::Errore(jet::ConnessioneNonRiuscita,
+                         QStringLiteral("Il server %1 non ha presentato un certificato valido dell'ufficio, e il collegamento "
+                                        "non è stato usato: il certificato del server deve essere firmato dall'autorità indicata "
+                                        "('%2'), fatto per un server e intestato al nome con cui il server è indicato (%3).")
+                                 .arg(server, d.authority, d.host) +
+                             detail,
+                         QStringLiteral("dao"));
+    throw vb::Errore(jet::ConnessioneNonRiuscita,
+                     QStringLiteral("Il server della base dati %1 non risponde: verificare l'indirizzo, la porta e la rete, e che "
+                                    "il server sia acceso e accetti collegamenti da questa postazione.")
+                             .arg(server) +
+                         detail,
+                     QStringLiteral("dao"));
+}
+
+void PgConnection::refuseSchemas(const QString& found) {
+    const QStringList f = found.split(QLatin1Char('\t'));
+    const QString kind = f.value(0), schema = sqlName(f.value(1)), role = f.value(2), object = f.value(3);
+    const QString me = sqlName(QString::fromUtf8(PQuser(pg_)));
+    const QString where = QStringLiteral("lo schema «%1» della base dati «%2»").arg(f.value(1), QString::fromUtf8(PQdb(pg_)));
+    QString text;
+    if (kind == QLatin1String("dbowner")) {
+        // The schema is the database owner's, and the database another role's.
+        text = QStringLiteral("Il server non è pronto per newZelvo: %1 appartiene al proprietario della base dati, il ruolo «%2», non a "
+                              "«%3» con cui accede la postazione. L'amministratore del server dia la base dati al ruolo dell'ufficio: "
+                              "ALTER DATABASE %4 OWNER TO %3;")
+                   .arg(where, role, me, sqlName(QString::fromUtf8(PQdb(pg_))));
+    } else if (kind == QLatin1String("owner")) {
+        text = QStringLiteral("Il server non è pronto per newZelvo: %1 appartiene al ruolo «%2», non a «%3» con cui accede la postazione. ")
+                   .arg(where, role, me);
+        text += f.value(1) == QLatin1String("dao")
+                    ? QStringLiteral("L'amministratore del server lo rimuova (DROP SCHEMA dao CASCADE): newZelvo lo crea da sé quando manca.")
+                    : QStringLiteral("L'amministratore del server lo assegni al ruolo dell'ufficio: ALTER SCHEMA %1 OWNER TO %2;").arg(schema, me);
+    } else if (kind == QLatin1String("create")) {
+        text = QStringLiteral("Il server non è pronto per newZelvo: nel%1 può creare oggetti anche %2. L'amministratore del server tolga "
+                              "quel permesso: REVOKE CREATE ON SCHEMA %3 FROM %4;")
+                   .arg(where, role == QLatin1String("PUBLIC") ? QStringLiteral("qualsiasi ruolo (PUBLIC)") : QStringLiteral("il ruolo «") + role + QStringLiteral("»"), schema, role);
+    } else {
+        text = QStringLiteral("Il server non è pronto per newZelvo: nel%1 l'oggetto %2 appartiene al ruolo «%3». L'amministratore del "
+                              "server lo rimuova: DROP %2;")
+                   .arg(where, object, role);
+    }
+    throw vb::Errore(jet::Autorizzazioni, text, QStringLiteral("dao"));
+}
+
+void PgConnection::refuseLock(const QString& path, long number) {
+    // Held by sessions of another role: not a workstation of the office.
+    const QString roles = otherRolesHolding("l.locktype = 'advisory' AND l.objsubid = 2 AND l.classid = " +
+                                                QByteArray::number(kServerSessionLock) +
+                                                " AND l.objid = (SELECT n.oid FROM pg_namespace n WHERE n.nspname = $1)",
+                                            {schema_.toUtf8()});
+    if (!roles.isEmpty()) refuseOtherRoles(number, QStringLiteral("La base dati '%1' è bloccata da").arg(path), roles);
+    raise(number, path);
+}
+
+QString PgConnection::otherRolesHolding(const QByteArray& condition, const QList<QByteArray>& params) {
+    PgResult r = command("SELECT string_agg(DISTINCT a.usename::text, ', ') FROM pg_locks l JOIN pg_stat_activity a ON a.pid = l.pid "
+                         "WHERE l.granted AND a.usename <> current_user "
+                         "AND l.database = (SELECT d.oid FROM pg_database d WHERE d.datname = current_database()) AND (" +
+                             condition + ")",
+                         params);
+    return r.rows() == 1 && !r.isNull(0, 0) ? r.text(0, 0) : QString();
+}
+
+void PgConnection::refuseOtherRoles(long number, const QString& what, const QString& roles) {
+    // Who may connect besides the office's role and the roles it belongs to:
+    // every role (PUBLIC), or the roles granted it by name.
+    PgResult allowed = command(
+        "SELECT CASE WHEN bool_or(x.grantee = 0) THEN 'PUBLIC' "
+        "ELSE string_agg(quote_ident(x.grantee::regrole::text), ', ' ORDER BY x.grantee::regrole::text) END "
+        "FROM pg_database d CROSS JOIN LATERAL aclexplode(coalesce(d.datacl, acldefault('d', d.datdba))) x "
+        "WHERE d.datname = current_database() AND x.privilege_type = 'CONNECT' "
+        "AND (x.grantee = 0 OR NOT pg_has_role(current_user, x.grantee, 'MEMBER'))");
+    const QString granted = allowed.rows() == 1 && !allowed.isNull(0, 0) ? allowed.text(0, 0) : QString();
+    const QString database = sqlName(QString::fromUtf8(PQdb(pg_))), me = sqlName(QString::fromUtf8(PQuser(pg_)));
+    QString advice = QStringLiteral(" L'amministratore del server chiuda quella sessione");
+    if (granted == QLatin1String("PUBLIC"))
+        advice += QStringLiteral(" e lasci collegare alla base dati solo il ruolo dell'ufficio: REVOKE CONNECT ON DATABASE %1 FROM PUBLIC; "
+                                 "GRANT CONNECT ON DATABASE %1 TO %2;")
+                      .arg(database, me);
+    else if (!granted.isEmpty())
+        advice += QStringLiteral(" e lasci collegare alla base dati solo il ruolo dell'ufficio: REVOKE CONNECT ON DATABASE %1 FROM %2;")
+                      .arg(database, granted);
+    else
+        advice += QLatin1Char('.');
+    throw vb::Errore(number,
+                     QStringLiteral("%1 una sessione del ruolo «%2», che non è quello con cui accede la postazione («%3»).")
+                             .arg(what, roles, QString::fromUtf8(PQuser(pg_))) +
+                         advice,
+                     QStringLiteral("dao"));
+}
+
+void PgConnection::nameLockHolders() {
+    if (!lockTimedOut_ || !pg_ || PQtransactionStatus(pg_) == PQTRANS_INERROR) return;
+    lockTimedOut_ = false;
+    // A lock on the schema's tables held by another role's session (with
+    // SELECT alone it may lock a table against any change of its structure).
+    const QString roles = otherRolesHolding("l.relation IN (SELECT c.oid FROM pg_class c WHERE c.relnamespace = "
+                                            "(SELECT n.oid FROM pg_namespace n WHERE n.nspname = $1))",
+                                            {schema_.toUtf8()});
+    if (!roles.isEmpty())
+        refuseOtherRoles(jet::Bloccato, QStringLiteral("Le tabelle dell'archivio non possono essere modificate: le tiene bloccate"),
+                         roles);
+}
+
+void PgConnection::raiseLinkLost() {
+    if (abandoned_) raise(jet::Annullata);
+    throw vb::Errore(jet::ErroreDisco, QStringLiteral("Il collegamento con il server della base dati si è interrotto."),
+                     QStringLiteral("dao"));
+}
+
+void PgConnection::raiseTransactionLost() {
+    throw vb::Errore(jet::ErroreDisco,
+                     QStringLiteral("Il collegamento con il server della base dati si è interrotto: la transazione in corso "
+                                    "è andata perduta e va annullata."),
+                     QStringLiteral("dao"));
+}
+
+vb::Errore PgConnection::linkLostError() const {
+    return vb::Errore(jet::ErroreDisco, QStringLiteral("Il collegamento con il server della base dati si è interrotto."), QStringLiteral("dao"));
+}
+
+void PgConnection::fail(PGresult* r, const ErrorContext& ctx) {
+    if (qEnvironmentVariableIsSet("ZELVO_PG_TRACE"))
+        qWarning("dao server error: %s [%s]", PQresultErrorMessage(r), qPrintable(ctx.translated.isEmpty() ? ctx.sql : ctx.translated));
+    const bool atCommit = std::exchange(commitRefused_, false);
+    const QString state = diag(r, PG_DIAG_SQLSTATE);
+    const QString message = diag(r, PG_DIAG_MESSAGE_PRIMARY);
+    const QString constraint = diag(r, PG_DIAG_CONSTRAINT_NAME);
+    static const QRegularExpression reFn(QStringLiteral("^dao:(\\d+):(.*)$"));
+    if (auto m = reFn.match(message); m.hasMatch()) {
+        const long n = m.captured(1).toLong();
+        throw vb::Errore(n, m.captured(2).isEmpty() ? descrizione(n) : m.captured(2), QStringLiteral("dao"));
+    }
+    // The session gone (the server ends it with 57P01 and the like).
+    if (PQstatus(pg_) != CONNECTION_OK || state.startsWith(QLatin1String("08")) || state.startsWith(QLatin1String("57P0"))) {
+        if (session_ == Session::Live) markLost();
+        raiseLinkLost();
+    }
+    auto column = [&](const QString& prefix) {
+        QString col = constraint.mid(prefix.size());
+        // The model's spelling of the column whose rule it is.
+        const QString table = diag(r, PG_DIAG_TABLE_NAME);
+        if (auto info = tableByPhysical(table)) {
+            for (const ColumnDef& c : info->model.columns)
+                if (PgConnection::physical(c.name) == col || prefix + physical(c.name) == constraint) col = c.name;
+        }
+        return ctx.table.isEmpty() ? col : ctx.table + QLatin1Char('.') + col;
+    };
+    if (state == QLatin1String("23505")) raise(jet::ValoriDuplicati);
+    if (state == QLatin1String("23514")) {
+        if (constraint.startsWith(QLatin1String("dao_len:"))) raise(jet::CampoTroppoPiccolo);
+        if (constraint.startsWith(QLatin1String("dao_req:"))) raise(jet::RequiredNull, column(QStringLiteral("dao_req:")));
+        if (constraint.startsWith(QLatin1String("dao_zls:"))) raise(jet::LunghezzaZero, column(QStringLiteral("dao_zls:")));
+        raise(jet::ErroreMotore, message);
+    }
+    if (state == QLatin1String("23502")) {
+        const QString col = diag(r, PG_DIAG_COLUMN_NAME);
+        raise(jet::RequiredNull, ctx.table.isEmpty() ? col : ctx.table + QLatin1Char('.') + col);
+    }
+    if (state == QLatin1String("22001")) raise(jet::CampoTroppoPiccolo);
+    if (state == QLatin1String("55P03")) {
+        lockTimedOut_ = true;
+        nameLockHolders();
+    }
+    if (state == QLatin1String("55P03") || state == QLatin1String("40P01") || state == QLatin1String("40001"))
+        throw vb::Errore(jet::Bloccato,
+                         QStringLiteral("Un'altra postazione sta scrivendo gli stessi dati: riprovare fra qualche istante."),
+                         QStringLiteral("dao"));
+    if (state == QLatin1String("57014") && abandoned_) raise(jet::Annullata);
+    if (state == QLatin1String("25006")) raise(jet::SolaLettura);
+    if (state == QLatin1String("42P01")) {
+        static const QRegularExpression reRel(QStringLiteral("relation \"(?:[^\"]*\\.)?([^\"]*)\" does not exist"));
+        QString t = reRel.match(message).captured(1);
+        t = asWritten(ctx.sql, t);
+        if (ctx.brokenLink) {
+            const QString p = ctx.brokenLink(t);
+            if (!p.isEmpty()) raise(jet::FileNonTrovato, p);
+        }
+        raise(jet::TabellaNonTrovata, t);
+    }
+    if (state == QLatin1String("42703")) {
+        static const QRegularExpression reCol(QStringLiteral("^column \"([^\"]*)\" of relation \"[^\"]*\" does not exist"));
+        if (auto m = reCol.match(message); m.hasMatch()) raise(jet::CampoInsertSconosciuto, asWritten(ctx.sql, m.captured(1)));
+        raise(jet::ParametriInsufficienti, QStringLiteral("1"));
+    }
+    if (state == QLatin1String("42P07")) {
+        static const QRegularExpression reRel(QStringLiteral("relation \"([^\"]*)\" already exists"));
+        raise(jet::TabellaEsistente, asWritten(ctx.sql, reRel.match(message).captured(1)));
+    }
+    if (state == QLatin1String("42701")) raise(jet::CampoDuplicato);
+    if (state == QLatin1String("42883") && message.startsWith(QLatin1String("function "))) {
+        static const QRegularExpression reFnName(QStringLiteral("^function (?:dao\\.)?([^(]*)\\("));
+        raise(jet::FunzioneNonDefinita, asWritten(ctx.sql, reFnName.match(message).captured(1)));
+    }
+    if (state == QLatin1String("42601")) {
+        static const QRegularExpression reNear(QStringLiteral("at or near \"(.*)\"$"));
+        QString near = reNear.match(message).captured(1);
+        if (near.startsWith(QLatin1Char('"')) && near.endsWith(QLatin1Char('"'))) near = near.mid(1, near.size() - 2);
+        if (!near.isEmpty() && nearTokenInFrom(ctx.sql, asWritten(ctx.sql, near))) raise(jet::SintassiFrom);
+        raise(jet::SintassiQuery, ctx.sql.simplified());
+    }
+    if (state == QLatin1String("42803") || state == QLatin1String("42702") || state == QLatin1String("42725"))
+        raise(jet::SintassiQuery, ctx.sql.simplified());
+    if (state == QLatin1String("22P02") || state == QLatin1String("22003") || state == QLatin1String("22007") ||
+        state == QLatin1String("22008"))
+        raise(jet::ConversioneTipo);
+    if (state == QLatin1String("42804") || state == QLatin1String("42883")) raise(jet::TipoCriterio);
+    if (atCommit)
+        throw vb::Errore(jet::ErroreMotore,
+                         QStringLiteral("Il server della base dati ha rifiutato di confermare le modifiche, che non sono state "
+                                        "salvate: %1").arg(message),
+                         QStringLiteral("dao"));
+    raise(jet::ErroreMotore, message);
+}
+
+}  // namespace dao::detail

@@ -1,0 +1,190 @@
+// Transactions: a level's BEGIN or SAVEPOINT sent with the next statement
+// (a transaction that sends none costs none), its release with what
+// follows, COMMIT with what is still pending, and the rollbacks.
+
+#include "platform/dao/Pg.h"
+
+#include "platform/dao/Core.h"
+
+#include <utility>
+
+namespace dao::detail {
+
+bool PgConnection::begunOnServer() const {
+    if (transactionLevel == 0) return false;
+    // Levels not sent are at the end of pending_: the outermost BEGIN is
+    // first when it is one of them.
+    return pending_.isEmpty() || !(pending_.first().begins && pending_.first().level == 1);
+}
+
+void PgConnection::closeReads() {
+    if (!std::exchange(readSavepoint_, false)) return;
+    pending_.append(Pending{transactionLevel, false, "RELEASE SAVEPOINT dao_r"});
+}
+
+void PgConnection::beginLevels(int level) {
+    boundary();
+    // Rows held back belong to the levels open now.
+    if (level > transactionLevel) sendDeferred();
+    // Sent with the next statement, in its round trip: a transaction that
+    // sends none costs none.
+    if (transactionLevel == 0) {
+        xid_.clear();
+        xidMayBeAssigned_ = false;
+        readSavepoint_ = false;
+    } else if (level > transactionLevel) {
+        closeReads();
+    }
+    for (int l = transactionLevel + 1; l <= level; ++l)
+        pending_.append(Pending{l, true, l == 1 ? QByteArray("BEGIN") : "SAVEPOINT dao_t" + QByteArray::number(l)});
+    if (level > transactionLevel) transactionLevel = level;
+}
+
+bool PgConnection::unsentLevel(int level) {
+    if (pending_.isEmpty() || !pending_.last().begins || pending_.last().level != level) return false;
+    // Nothing was sent since it began: nothing to end.
+    pending_.removeLast();
+    transactionLevel = level - 1;
+    return true;
+}
+
+void PgConnection::commitLevel(int level) {
+    boundary();
+    raiseIfRefused();
+    // Ending a level ends the reads' savepoint made inside it.
+    readSavepoint_ = false;
+    if (session_ == Session::TransactionGone) raiseTransactionLost();
+    if (level == 1) sendDeferred();
+    // A transaction that began nothing on the server by now wrote nothing:
+    // its conditions are not asked.
+    if (level == 1) requirements_.clear();
+    if (deferredLost_)
+        throw vb::Errore(jet::ErroreMotore,
+                         QStringLiteral("Righe rifiutate dal server: la transazione può essere solo annullata."), QStringLiteral("dao"));
+    // Rows written whose table nothing else changed since.
+    std::vector<WrittenRead> kept;
+    if (level == 1)
+        for (WrittenRead& w : std::exchange(writtenReads_, {}))
+            if (stampOf(w.table) == w.stamp) kept.push_back(std::move(w));
+    if (level == 1) {
+        ddlInTransaction_ = false;
+        dropReadInTransaction();
+        // What it wrote is there for every connection now.
+        if (std::exchange(referenceWritten_, false)) ++references().writes;
+        transactionEnded();
+        keysEnded();
+        for (WrittenRead& w : kept) w.committed = stampOf(w.table);
+    }
+    if (unsentLevel(level)) return;
+    if (level > 1) {
+        // A savepoint's release goes with what follows.
+        pending_.append(Pending{level, false, "RELEASE SAVEPOINT dao_t" + QByteArray::number(level)});
+        transactionLevel = level - 1;
+        return;
+    }
+    // Before the levels not sent are taken: a session that cannot be
+    // opened again leaves them waiting.
+    ready();
+    QByteArray sql;
+    for (const Pending& p : std::exchange(pending_, {})) sql += p.sql + "; ";
+    sql += "COMMIT";
+    trip(sql);
+    const QByteArray xid = std::exchange(xid_, {});
+    const int pid = PQbackendPID(pg_);
+    PgResult r(exchange(sql.constData()));
+    transactionLevel = 0;
+    afterExchange();
+    if (PQresultStatus(r.get()) == PGRES_COMMAND_OK) {
+        // Kept unless the table changed meanwhile.
+        for (const WrittenRead& w : kept)
+            if (stampOf(w.table) == w.committed) keepWrittenRead(w);
+        return;
+    }
+    // An answer that refuses the commit, or none: the server is asked.
+    if (session_ == Session::Live) {
+        commitRefused_ = true;
+        fail(r.get(), {});
+    }
+    settleCommit(xid, pid);
+}
+
+void PgConnection::rollbackLevel(int level) {
+    boundary();
+    readSavepoint_ = false;
+    writtenReads_.clear();
+    dropReadInTransaction();
+    // Rows held back go with the transaction, or are sent before a
+    // savepoint's rollback (the deeper level's rows undone by the server).
+    if (level == 1) {
+        deferred_.clear();
+        deferredLost_ = false;
+    } else {
+        try {
+            sendDeferred();
+        } catch (const vb::Errore&) {
+            // Refused rows were undone; the level's rollback goes on.
+        }
+    }
+    // What a connection read meanwhile may be gone with it.
+    if (level == 1) {
+        if (std::exchange(referenceWritten_, false)) ++references().writes;
+        transactionEnded();
+        keysEnded();
+        requirements_.clear();
+        refusal_.reset();
+    }
+    if (unsentLevel(level)) {
+        if (level == 1) {
+            ddlInTransaction_ = false;
+            // Its reads went ahead on a session now lost: the next statement opens another.
+            if (session_ == Session::TransactionGone) session_ = Session::Gone;
+        }
+        return;
+    }
+    probe();
+    if (session_ != Session::Live) {
+        // The server undid the transaction when the session ended (or never
+        // saw it): nothing to send.
+        lostRollback(level);
+        return;
+    }
+    // Releases not sent are of deeper levels, which the rollback ends too.
+    pending_.clear();
+    const QByteArray sql = level == 1 ? QByteArray("ROLLBACK")
+                                      : "ROLLBACK TO SAVEPOINT dao_t" + QByteArray::number(level) + "; RELEASE SAVEPOINT dao_t" +
+                                            QByteArray::number(level);
+    PgResult r(simple(sql.constData()));
+    if (session_ != Session::Live) {
+        lostRollback(level);
+        return;
+    }
+    transactionLevel = level - 1;
+    // Rows read since may have to be read again; what is known of the
+    // tables only when the transaction changed them.
+    if (ddlInTransaction_) schemaChanged();
+    else Connection::changed();
+    if (level == 1) ddlInTransaction_ = false;
+    if (PQresultStatus(r.get()) != PGRES_COMMAND_OK) {
+        if (PQstatus(pg_) != CONNECTION_OK) raiseLinkLost();
+        raise(jet::ErroreMotore, QString::fromUtf8(PQresultErrorMessage(r.get())).trimmed());
+    }
+}
+
+void PgConnection::lostRollback(int level) {
+    pending_.removeIf([level](const Pending& p) { return p.level >= level; });
+    transactionLevel = level - 1;
+    if (level > 1) return;
+    requirements_.clear();
+    refusal_.reset();
+    xid_.clear();
+    deferred_.clear();
+    deferredLost_ = false;
+    transactionEnded();
+    keysEnded();
+    session_ = Session::Gone;
+    const bool ddl = std::exchange(ddlInTransaction_, false);
+    if (ddl) schemaChanged();
+    else Connection::changed();
+}
+
+}  // namespace dao::detail

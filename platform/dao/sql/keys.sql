@@ -1,0 +1,105 @@
+-- Counters, keys and claims: a table's counter moved past the values
+-- written, the keys of a column drawn from its sequence, a value claimed
+-- for a session (Database::newKey, Database::claimValue).
+-- A counter: rows written with a value of their own move it past that value.
+CREATE OR REPLACE FUNCTION dao.dao_contatore() RETURNS trigger LANGUAGE plpgsql
+SET search_path = pg_catalog, pg_temp AS $$
+DECLARE v bigint := (to_jsonb(NEW) ->> TG_ARGV[0])::bigint; s regclass := TG_ARGV[1]::regclass;
+BEGIN
+  IF v IS NOT NULL AND v > coalesce(pg_sequence_last_value(s), 0) THEN PERFORM setval(s, v); END IF;
+  RETURN NEW;
+END $$;
+-- The key triggers of the role's tables made before they were pinned.
+DO $$
+DECLARE f record;
+BEGIN
+  FOR f IN SELECT p.oid::regprocedure AS fn FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace
+           WHERE p.proowner = (SELECT r.oid FROM pg_roles r WHERE r.rolname = current_user) AND p.proname LIKE 'k\_%'
+             AND p.prorettype = 'trigger'::regtype AND p.proconfig IS NULL
+             AND to_regclass(quote_ident(n.nspname) || '.dao_schema') IS NOT NULL LOOP
+    EXECUTE format('ALTER FUNCTION %s SET search_path = pg_catalog, pg_temp', f.fn);
+  END LOOP;
+END $$;
+-- The sequence s of schema n, found in the catalogue as it is now: another
+-- session may have made it since this statement began (a name looked up
+-- through the session's caches could still be missing then).
+CREATE OR REPLACE FUNCTION dao.dao_sequenza(n text, s text) RETURNS oid LANGUAGE sql VOLATILE
+SET search_path = pg_catalog, pg_temp
+RETURN (SELECT r.oid FROM pg_class r JOIN pg_namespace x ON x.oid = r.relnamespace
+        WHERE x.nspname = n AND r.relname = s AND r.relkind = 'S');
+-- The next key of column c of table t of schema n, from its sequence s
+-- (made at the first call when it is not there), past every key the table
+-- holds: rows written with keys of their own move it on. A sequence that
+-- another session is making waits for it; one it made and committed
+-- meanwhile is used.
+CREATE OR REPLACE FUNCTION dao.dao_chiave(n text, s text, t text, c text) RETURNS bigint LANGUAGE plpgsql
+SET search_path = pg_catalog, pg_temp AS $$
+DECLARE o oid := dao.dao_sequenza(n, s); v bigint; m bigint;
+BEGIN
+  IF o IS NULL THEN
+    EXECUTE format('SELECT coalesce(max(%I), 0)::bigint FROM %I.%I', c, n, t) INTO m;
+    BEGIN
+      EXECUTE format('CREATE SEQUENCE %I.%I START %s', n, s, m + 1);
+    EXCEPTION WHEN duplicate_table OR unique_violation THEN NULL;
+    END;
+    o := dao.dao_sequenza(n, s);
+    IF o IS NULL THEN
+      RAISE EXCEPTION 'key sequence %.% not made', n, s USING ERRCODE = 'lock_not_available';
+    END IF;
+  END IF;
+  v := nextval(o);
+  EXECUTE format('SELECT max(%I)::bigint FROM %I.%I', c, n, t) INTO m;
+  IF m IS NOT NULL AND m >= v THEN
+    IF m - v > 1000 THEN PERFORM setval(o, m); END IF;
+    WHILE m >= v LOOP v := nextval(o); END LOOP;
+  END IF;
+  RETURN v;
+END $$;
+-- k keys of a column at once (dao_chiave's first, then the sequence's next),
+-- in ascending order.
+CREATE OR REPLACE FUNCTION dao.dao_chiavi(n text, s text, t text, c text, k integer) RETURNS bigint[] LANGUAGE plpgsql
+SET search_path = pg_catalog, pg_temp AS $$
+DECLARE v bigint := dao.dao_chiave(n, s, t, c); o oid := dao.dao_sequenza(n, s); r bigint[];
+BEGIN
+  SELECT array_agg(x ORDER BY x) INTO r
+    FROM (SELECT v AS x UNION ALL SELECT nextval(o) FROM generate_series(2, k)) q;
+  RETURN r;
+END $$;
+-- Claims for this session the first of the values v of kind k that no row
+-- of table t has in column c and no other live session claims (a claim of
+-- a gone session, or older than ten minutes without its row, is free);
+-- another transaction claiming the same value now is never waited for (its
+-- lock, keyed by the schema's oid, is only tried). The values free are
+-- found in one look (the indexes of the table and of the claims), so that
+-- the time does not grow with the values already used; the claims whose
+-- row is written go (a few each time, none another transaction holds).
+-- Gives its position, 0 for none.
+CREATE OR REPLACE FUNCTION dao.dao_riserva(n text, k text, v text[], t text, c text) RETURNS integer LANGUAGE plpgsql
+SET search_path = pg_catalog, pg_temp AS $$
+DECLARE s text; o integer; i integer; got integer;
+BEGIN
+  SELECT a.pid::text || '@' || a.backend_start::text INTO s FROM pg_stat_activity a WHERE a.pid = pg_backend_pid();
+  SELECT x.oid::integer INTO o FROM pg_namespace x WHERE x.nspname = n;
+  EXECUTE format('DELETE FROM %1$I.dao_codici d WHERE d.ctid = ANY (ARRAY(SELECT x.ctid FROM %1$I.dao_codici x WHERE x.tipo = $1 '
+    || 'AND EXISTS (SELECT 1 FROM %1$I.%2$I WHERE %3$I OPERATOR(public.=) x.valore) LIMIT 64 FOR UPDATE SKIP LOCKED))', n, t, c)
+    USING k;
+  FOR i IN EXECUTE format('SELECT u.i FROM unnest($1) WITH ORDINALITY AS u(x, i) '
+    || 'WHERE NOT EXISTS (SELECT 1 FROM %1$I.%2$I WHERE %3$I OPERATOR(public.=) u.x::public.citext) '
+    || 'AND NOT EXISTS (SELECT 1 FROM %1$I.dao_codici d WHERE d.tipo = $2 AND d.valore OPERATOR(public.=) u.x::public.citext '
+    || 'AND d.sessione <> $3 AND d.momento >= now() - interval ''10 minutes'' '
+    || 'AND EXISTS (SELECT 1 FROM pg_stat_activity a WHERE a.pid::text || ''@'' || a.backend_start::text = d.sessione)) '
+    || 'ORDER BY u.i', n, t, c) USING v, k, s LOOP
+    IF pg_try_advisory_xact_lock(o, hashtext(k || '|' || upper(v[i]))) THEN
+      got := NULL;
+      EXECUTE format('INSERT INTO %1$I.dao_codici AS d (tipo, valore, sessione) SELECT $1, $2::public.citext, $3 '
+        || 'WHERE NOT EXISTS (SELECT 1 FROM %1$I.%2$I WHERE %3$I OPERATOR(public.=) $2::public.citext) '
+        || 'ON CONFLICT (tipo, valore) DO UPDATE SET sessione = excluded.sessione, momento = now() '
+        || 'WHERE (d.sessione = excluded.sessione OR d.momento < now() - interval ''10 minutes'' '
+        || 'OR NOT EXISTS (SELECT 1 FROM pg_stat_activity a WHERE a.pid::text || ''@'' || a.backend_start::text = d.sessione)) '
+        || 'AND NOT EXISTS (SELECT 1 FROM %1$I.%2$I WHERE %3$I OPERATOR(public.=) $2::public.citext) RETURNING 1', n, t, c)
+        INTO got USING k, v[i], s;
+      IF got IS NOT NULL THEN RETURN i; END IF;
+    END IF;
+  END LOOP;
+  RETURN 0;
+END $$;
