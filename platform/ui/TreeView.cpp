@@ -248,16 +248,19 @@ void TreeView::raiseFor(QTreeWidgetItem* it, const char* event, Handler handler)
 }
 
 bool TreeView::handling(const std::function<bool()>& base) {
+    // An event the view gets while it handles another: its node events wait
+    // for the end of the first.
+    if (pending_) return base();
     std::vector<Pending> pending;
-    std::vector<Pending>* outer = std::exchange(pending_, &pending);
+    pending_ = &pending;
     bool handled = false;
     try {
         handled = base();
     } catch (...) {
-        pending_ = outer;
+        pending_ = nullptr;
         throw;
     }
-    pending_ = outer;
+    pending_ = nullptr;
     const QPointer<TreeView> self(this);
     for (const Pending& p : pending) {
         if (!self) break;
