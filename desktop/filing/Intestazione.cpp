@@ -18,6 +18,7 @@
 #include "desktop/framework/GestioneRiquadri.h"
 #include "desktop/output/CaricaDistinta.h"
 #include "desktop/framework/RegoleRiquadri.h"
+#include "desktop/framework/ScritturaUnica.h"
 #include "platform/ui/Look.h"
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"
@@ -519,19 +520,29 @@ void frm_4_GruppoModelliPratiche::ControllaCampiObbligatoriIntestazione(const QS
         ui::msgBox(avviso, ui::vbInformation);
 }
 
-void frm_4_GruppoModelliPratiche::allineaReaDelModuloBase() {
+void frm_4_GruppoModelliPratiche::scriviDopoUnModulo() {
     Globali& g = globali();
-    if (g.praticaNonModificabile || !txt(34).text().trimmed().isEmpty()) return;
     // A firm the registry knew without its number: the one typed in the
     // base form's panel A is the seat's, here as on the cover sheet.
-    const QString rea = CaricaDistinta::reaSede(g.idPraticaCorrente);
-    if (rea.isEmpty()) return;
-    dbIntestazione().execute(QStringLiteral("UPDATE PRATICHE SET NrRea = ? WHERE IDPratica = ?"),
-                             dao::Params{numeroRea(rea), vb::Variant(g.idPraticaCorrente)}, dao::dbFailOnError);
-    const bool lettura = letturaDati();
-    setLetturaDati(true);
-    txt(34).setText(rea);
-    setLetturaDati(lettura);
+    QString rea;
+    if (!g.praticaNonModificabile && txt(34).text().trimmed().isEmpty()) rea = CaricaDistinta::reaSede(g.idPraticaCorrente);
+    const bool versione = std::exchange(registraVersione, false);
+    if (rea.isEmpty() && !versione) return;
+    // Under the filing's lock: one another workstation took meanwhile gets
+    // nothing, and the user reads why.
+    ScritturaUnica::esegui(QStringLiteral("TxtCaricaRiquadri_Change"), [&](ScritturaUnica::Scrittura& s) {
+        if (!rea.isEmpty())
+            s.db().execute(QStringLiteral("UPDATE PRATICHE SET NrRea = ? WHERE IDPratica = ?"),
+                           dao::Params{numeroRea(rea), vb::Variant(g.idPraticaCorrente)}, dao::dbFailOnError);
+        if (versione) AggiornaLogPratica(ServiziPratica::versioneProgramma());
+        if (rea.isEmpty()) return;
+        s.dopoConferma([this, rea] {
+            const bool lettura = letturaDati();
+            setLetturaDati(true);
+            txt(34).setText(rea);
+            setLetturaDati(lettura);
+        });
+    });
 }
 
 void frm_4_GruppoModelliPratiche::aggiornaMotivoAvvia() {
@@ -616,12 +627,8 @@ void frm_4_GruppoModelliPratiche::TxtCaricaRiquadri_Change() {
         CaricaAlberoRiquadri(idModuloSelezionato, codiceModuloSelezionato);
         TxtCaricaRiquadri->setText(QStringLiteral("N"));
         CreaAlbero();
-        allineaReaDelModuloBase();
+        scriviDopoUnModulo();
         aggiornaMotivoAvvia();
-        if (registraVersione) {
-            AggiornaLogPratica(ServiziPratica::versioneProgramma());
-            registraVersione = false;
-        }
     } catch (const vb::Errore& e) {
         segnalaErrore(QStringLiteral("TxtCaricaRiquadri_Change"), e);
     }

@@ -11,6 +11,7 @@
 #include "desktop/filing/frm_3_NuovaPratica_2.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
 #include "desktop/forms/intp/frm_13_ModuloIntP.h"
+#include "desktop/forms/ints/frm_14_ModuloINTS.h"
 #include "desktop/forms/s1/frm_11_ModuloS1.h"
 #include "desktop/framework/FormModulo.h"
 #include "desktop/output/frm_8_Distinta.h"
@@ -182,6 +183,20 @@ protected:
                                         "WHERE x.idpratica = ?::integer AND x.modulobase = -1"),
                          {vb::Variant(id)})
             .toText();
+    }
+
+    // Workstation A takes the filing from this process's workstation
+    // POSTAZIONE-B, whose session ends (its network went) while A waits.
+    void presaDaA(long id) {
+        Postazione& a = avvia(QStringLiteral("A"), QStringLiteral("apri"), {QStringLiteral("ZELVO_POSTAZIONE_PRATICA=") + QString::number(id)});
+        ASSERT_FALSE(a.attendi(QStringLiteral("AVVIATA"), 120000).isEmpty()) << a.uscita.toStdString();
+        sulServer(QStringLiteral("SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity WHERE application_name = "
+                                 "'newZelvo POSTAZIONE-B' AND pid <> pg_backend_pid()"));
+        ASSERT_FALSE(a.attendi(QStringLiteral("APERTA "), 60000).isEmpty()) << a.uscita.toStdString();
+    }
+    static QString rifiutoDaA(long id) {
+        return QStringLiteral("Pratica non più riservata: la pratica ") + QString::number(id) +
+               QStringLiteral(" è stata aperta nel frattempo dalla postazione POSTAZIONE-A.");
     }
 
     // A silent run (newZelvo /s) of a request with one import, on a
@@ -784,11 +799,7 @@ TEST_F(PostazioniTest, AFilingLostToAnotherWorkstationIsNotSavedOver) {
     const long id = globali().idPraticaCorrente;
 
     // Workstation A waits for the filing; B's session ends (its network went).
-    Postazione& a = avvia(QStringLiteral("A"), QStringLiteral("apri"), {QStringLiteral("ZELVO_POSTAZIONE_PRATICA=") + QString::number(id)});
-    ASSERT_FALSE(a.attendi(QStringLiteral("AVVIATA"), 120000).isEmpty()) << a.uscita.toStdString();
-    sulServer(QStringLiteral("SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity WHERE application_name = 'newZelvo POSTAZIONE-B' "
-                             "AND pid <> pg_backend_pid()"));
-    ASSERT_FALSE(a.attendi(QStringLiteral("APERTA "), 60000).isEmpty()) << a.uscita.toStdString();
+    ASSERT_NO_FATAL_FAILURE(presaDaA(id));
     const std::vector<dao::CopiedTable> prima = somme();
 
     s1->txt(8).setText(QStringLiteral("VIA DOPO"));
@@ -800,15 +811,86 @@ TEST_F(PostazioniTest, AFilingLostToAnotherWorkstationIsNotSavedOver) {
     s1->cmd_Salva->setValue(true);
     QCoreApplication::processEvents();
     ui::setMessageBoxService(boxes);
-    const QString rifiuto = QStringLiteral("Pratica non più riservata: la pratica ") + QString::number(id) +
-                            QStringLiteral(" è stata aperta nel frattempo dalla postazione POSTAZIONE-A.");
-    EXPECT_EQ(visti.filter(rifiuto).size(), 1) << visti.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(visti.filter(rifiutoDaA(id)).size(), 1) << visti.join(QLatin1Char('\n')).toStdString();
     EXPECT_LE(visti.size(), 2) << visti.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(visti.filter(QStringLiteral("è stata aperta nel frattempo dalla postazione POSTAZIONE-A")).size(), visti.size());
     EXPECT_TRUE(s1->datiModificati) << "what was typed stays";
     EXPECT_EQ(s1->txt(8).text(), QStringLiteral("VIA DOPO"));
     confronta(prima);
     EXPECT_EQ(viaSalvata(id), QStringLiteral("VIA PRIMA"));
+}
+
+// A form window closed after another workstation took its filing: what
+// the workbench writes on the filing after a form (the stamp of the
+// program's version) is refused, nothing is written, and the user reads why.
+TEST_F(PostazioniTest, ClosingAFormOfAFilingTakenMeanwhileWritesNothing) {
+    nomina(QStringLiteral("POSTAZIONE-B"));
+    ASSERT_TRUE(programma->avviaInProcesso());
+    rete::Sessione::corrente().impostaIntervalloVerifica(600000);
+    frm_11_ModuloS1* s1 = sedeSalvata(QStringLiteral("IMPRESA USCITA"), 11);
+    ASSERT_NE(s1, nullptr);
+    const long id = globali().idPraticaCorrente;
+    const QString log = sulServer(QStringLiteral("SELECT log FROM pratiche WHERE idpratica = ?::integer"), {vb::Variant(id)}).toText();
+    ASSERT_NO_FATAL_FAILURE(presaDaA(id));
+    const std::vector<dao::CopiedTable> prima = somme();
+
+    QStringList visti;
+    ui::setMessageBoxService(std::make_shared<ui::SilentMessageBoxService>([&visti](const QString& l) { visti << l; }));
+    strada::premi(*s1->cmd_Chiudi);
+    QCoreApplication::processEvents();
+    ui::setMessageBoxService(boxes);
+    EXPECT_EQ(strada::finestraAperta<frm_11_ModuloS1>(QStringLiteral("frm_11_ModuloS1")), nullptr) << "the window closed";
+    EXPECT_EQ(visti.filter(rifiutoDaA(id)).size(), 1) << visti.join(QLatin1Char('\n')).toStdString();
+    confronta(prima);
+    EXPECT_EQ(sulServer(QStringLiteral("SELECT log FROM pratiche WHERE idpratica = ?::integer"), {vb::Variant(id)}).toText(), log);
+}
+
+// INT S opened after another workstation took its filing: the count, the
+// holder's seat mark and fraction its loading would bring up to date are
+// left as they are, and the user reads why, once.
+TEST_F(PostazioniTest, INTSOpenedAfterItsFilingWasTakenWritesNothing) {
+    nomina(QStringLiteral("POSTAZIONE-B"));
+    ASSERT_TRUE(programma->avviaInProcesso());
+    rete::Sessione::corrente().impostaIntervalloVerifica(600000);
+    strada::Impresa impresa{QStringLiteral("IMPRESA SOCI"), postazioni::partitaIva(41, 12), QStringLiteral("SR"), QStringLiteral("RM"),
+                            QString()};
+    strada::nuovaPratica(*dialogs, 1, 2, QStringLiteral("S2"), QString(),
+                         [&](frm_3_NuovaPratica_2& f) { strada::impresaNuova(*dialogs, f, impresa); });
+    frm_4_GruppoModelliPratiche* b = bancoDiLavoroAperto();
+    ASSERT_NE(b, nullptr);
+    const long id = globali().idPraticaCorrente;
+    strada::seleziona(*b, QStringLiteral("B"));
+    strada::aggiungiModulo(*b, *dialogs, QStringLiteral("INTERCALARE S - "));
+    ui::Node* n = strada::nodo(*b, QStringLiteral("INTERCALARE S"));
+    ASSERT_NE(n, nullptr) << strada::nodi(*b).toStdString();
+    strada::seleziona(*b, n->key());
+    strada::spunta(*b, 3);
+    auto* s = strada::apriModulo<frm_14_ModuloINTS>(*b, QStringLiteral("INTERCALARE S"), QStringLiteral("frm_14_ModuloINTS"));
+    ASSERT_NE(s, nullptr) << strada::nodi(*b).toStdString();
+    const long idINTS = s->idINTS;
+    strada::premi(*s->cmd_Chiudi);
+    ASSERT_EQ(strada::finestraAperta<frm_14_ModuloINTS>(QStringLiteral("frm_14_ModuloINTS")), nullptr);
+
+    // A package with a holder domiciled at the company's seat, written on
+    // the server behind the window's back: its count and its mark are due.
+    sulServer(QStringLiteral("INSERT INTO modulo_ints_azioniquote (idpacchetto, idmodulo_ints) VALUES (9001, ?::integer)"),
+              {vb::Variant(idINTS)});
+    sulServer(QStringLiteral("INSERT INTO modulo_ints_soci (idsocio, idpacchetto, presso_altre_indic) VALUES (9001, 9001, "
+                             "'SEDE DELLA SOCIETA''')"));
+    ASSERT_NO_FATAL_FAILURE(presaDaA(id));
+    const std::vector<dao::CopiedTable> prima = somme();
+
+    QStringList visti;
+    ui::setMessageBoxService(std::make_shared<ui::SilentMessageBoxService>([&visti](const QString& l) { visti << l; }));
+    s = strada::apriModulo<frm_14_ModuloINTS>(*b, QStringLiteral("INTERCALARE S"), QStringLiteral("frm_14_ModuloINTS"));
+    QCoreApplication::processEvents();
+    ui::setMessageBoxService(boxes);
+    ASSERT_NE(s, nullptr) << visti.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(visti.filter(rifiutoDaA(id)).size(), 1) << "told once: " << visti.join(QLatin1Char('\n')).toStdString();
+    confronta(prima);
+    EXPECT_TRUE(sulServer(QStringLiteral("SELECT numerooccorrenzesoci FROM modulo_ints WHERE idints = ?::integer"), {vb::Variant(idINTS)})
+                    .isNull());
+    EXPECT_TRUE(sulServer(QStringLiteral("SELECT pressosede FROM modulo_ints_soci WHERE idsocio = 9001")).isNull());
 }
 
 // Six workstations saving forms and silent importers at once, for a bounded
