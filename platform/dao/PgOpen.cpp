@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTimer>
 
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -311,6 +312,9 @@ bool PgConnection::connectSession(const QString& path, bool whole) {
             // A connection the event loop was making already: waited for.
             std::unique_ptr<Connecting> c = std::move(reconnecting_);
             stopReconnecting();
+            // The questions that connection was made for go on from the
+            // event loop however this ends.
+            QTimer::singleShot(0, context(), [this] { pumpAsked(); });
             conn = connectNow(*c);
             reached = c->reached();
             why = c->failure();
