@@ -64,6 +64,7 @@ bool erroreDiRete(const vb::Errore& e) {
     case PraticaNonRiservata::kNumero:
     case 3218:  // a lock wait that failed
     case 3043:  // the link lost
+    case 3035:  // the server's lock table full
     case 3059:  // a wait given up
         return true;
     default:
