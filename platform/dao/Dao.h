@@ -773,6 +773,10 @@ bool isServerDescriptor(const QString& path);
 // not be in); file names come back absolute. Without Schema it reads
 // "public", which an open or a creation refuses (3343) before signing in.
 ServerDescriptor readServerDescriptor(const QString& path);
+// Why an archive may not be in a schema of that name, as the end of a
+// sentence ("lo schema «public» è quello comune a tutti i ruoli della base
+// dati"); "" when it may.
+QString archiveSchemaRefusal(const QString& schema);
 // Writes one (file names as given).
 void writeServerDescriptor(const QString& path, const ServerDescriptor& descriptor);
 
