@@ -497,6 +497,10 @@ private:
 
     // ==== what the program is told (PgErrors.cpp)
     [[noreturn]] void fail(PGresult* r, const ErrorContext& ctx);
+    // The failure of a statement of the layer's own: the link lost, a lock
+    // waited for in vain and the server's lock table full as fail tells
+    // them, else 3000 with the server's message.
+    [[noreturn]] void failOwn(PGresult* r);
     // 3043 for the link lost (3059 when the user gave the statement up).
     [[noreturn]] void raiseLinkLost();
     [[noreturn]] void raiseTransactionLost();

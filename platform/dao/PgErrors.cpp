@@ -287,6 +287,14 @@ vb::Errore PgConnection::linkStillDown(const vb::Errore& e) {
                       linkLostSource());
 }
 
+void PgConnection::failOwn(PGresult* r) {
+    if (PQstatus(pg_) != CONNECTION_OK) raiseLinkLost();
+    const QString state = diag(r, PG_DIAG_SQLSTATE);
+    // A lock waited for in vain, the server's lock table full: as any statement's.
+    if (state == QLatin1String("55P03") || state == QLatin1String("53200")) fail(r, {});
+    raise(jet::ErroreMotore, QString::fromUtf8(PQresultErrorMessage(r)).trimmed());
+}
+
 void PgConnection::fail(PGresult* r, const ErrorContext& ctx) {
     if (qEnvironmentVariableIsSet("ZELVO_PG_TRACE"))
         qWarning("dao server error: %s [%s]", PQresultErrorMessage(r), qPrintable(ctx.translated.isEmpty() ? ctx.sql : ctx.translated));

@@ -385,10 +385,7 @@ bool PgConnection::setUpLink(const QString& server, bool whole) {
     // changes its statements log.
     {
         PgResult set(simple((settingsSql() + trustQuery(officeLiteral())).constData()));
-        if (PQresultStatus(set.get()) != PGRES_TUPLES_OK) {
-            if (PQstatus(pg_) != CONNECTION_OK) raiseLinkLost();
-            raise(jet::ErroreMotore, QString::fromUtf8(PQresultErrorMessage(set.get())).trimmed());
-        }
+        if (PQresultStatus(set.get()) != PGRES_TUPLES_OK) failOwn(set.get());
         if (!set.isNull(0, 1)) refuseSchemas(set.text(0, 1));
         // The archive whose name differs from the descriptor's in case alone
         // is the same archive; two such are a mistake that is not guessed at.
@@ -413,10 +410,7 @@ bool PgConnection::setUpLink(const QString& server, bool whole) {
     // at any time, is not searched: what the statements name there is named
     // with its schema.
     PgResult t(simple(("SET search_path = " + quotedSchema_ + ", dao; SELECT 'public.citext'::regtype::oid").toUtf8().constData()));
-    if (PQresultStatus(t.get()) != PGRES_TUPLES_OK) {
-        if (PQstatus(pg_) != CONNECTION_OK) raiseLinkLost();
-        raise(jet::ErroreMotore, QString::fromUtf8(PQresultErrorMessage(t.get())).trimmed());
-    }
+    if (PQresultStatus(t.get()) != PGRES_TUPLES_OK) failOwn(t.get());
     citext_ = static_cast<Oid>(QByteArray(t.value(0, 0)).toUInt());
     return false;
 }
