@@ -132,6 +132,11 @@ void FormModulo::OpenForm(const ArgomentiApertura& argomenti) {
 
 // ---- Load -------------------------------------------------------------------
 
+void FormModulo::avvisoSolaLettura() {
+    ui::msgBox(QStringLiteral("La pratica non è modificabile!\rEventuali modifiche nel modulo saranno ignorate."),
+               ui::vbInformation);
+}
+
 void FormModulo::Form_Load() {
     Globali& g = globali();
     setCaption(identita_.didascalia + QStringLiteral(" - Pratica: ") + g.codicePraticaCorrente);
@@ -190,6 +195,7 @@ void FormModulo::Form_Load() {
         funzioniGUI::ImpostaMaxLengthGUI(infoControl);
         if (!eventiCollegati_) collegaEventi();  // once, also when the window is loaded again
         eventiCollegati_ = true;
+        if (g.praticaNonModificabile && identita_.avvisoSolaLetturaPrima) avvisoSolaLettura();
         funzioniGUI::EvidenziaCampiObbligatoriGUI(g.idPraticaCorrente, idModulo, identita_.codiceModulo,
                                                   g.codiceModuloCorrente, *this);
         RicaricaModulo();
@@ -220,8 +226,7 @@ void FormModulo::Form_Load() {
                 if (b) b->setVisible(false);
         for (ui::CommandButton* b : cmdCancellaRiquadro.items()) b->setVisible(false);
         SolaLettura();
-        ui::msgBox(QStringLiteral("La pratica non è modificabile!\rEventuali modifiche nel modulo saranno ignorate."),
-                   ui::vbInformation);
+        if (!identita_.avvisoSolaLetturaPrima) avvisoSolaLettura();
     }
     DopoCaricamento();
     // The panel chosen in the workbench wins over the tab the window opens on.
@@ -951,7 +956,7 @@ void FormModulo::cmdCancellaRiquadro_Click(int Index) {
         // Whatever the answer, a panel to be filled counts as holding no
         // field data until the next reading recomputes its flag.
         const int i = GestioneRiquadri::TrovaRiquadro(riquadriModulo(), Index);
-        if (i >= 0 && riquadriModulo()[static_cast<size_t>(i)].daCompilare)
+        if (i >= 0 && (riquadriModulo()[static_cast<size_t>(i)].daCompilare || identita_.svuotaAzzeraSempre))
             riquadriModulo()[static_cast<size_t>(i)].datiCampi = false;
         ImpostaModificato();
     });
@@ -1014,7 +1019,8 @@ void FormModulo::AggiungiRiga(int i) {
     comando("AggiungiOccorrenza", [this, i] {
         PannelloGriglia& p = griglie.at(static_cast<size_t>(i));
         const long modo = funzioniGUI::AggiungiOccorrenza(*this, *p.griglia, p.colonneDettaglio, *p.dettaglio, p.pulsanti,
-                                                          cmd_Annulla, caricamentoInCorso, p.massimoRighe);
+                                                          cmd_Annulla, caricamentoInCorso, p.massimoRighe,
+                                                          p.iconaLimite, p.contaEliminate);
         if (modo != 1) return;
         // The detail's controls came on together: an address in it follows its state.
         regolaItaliaDettaglio(p);
@@ -1136,7 +1142,7 @@ void FormModulo::SelezionaRiga(int i) {
         p.modalita = 2;
         if (p.pulsanti.Cancella) p.pulsanti.Cancella->setEnabled(true);
         if (p.pulsanti.Salva) p.pulsanti.Salva->setEnabled(false);
-        if (p.pulsanti.Annulla) p.pulsanti.Annulla->setEnabled(false);
+        if (p.pulsanti.Annulla) p.pulsanti.Annulla->setEnabled(p.annullaAllaScelta);
         if (p.apriDettaglio) p.apriDettaglio->setEnabled(true);
         if (ChkValidazione->value() == ui::vbChecked) {
             funzioniGUI::EvidenziaCampiOccorrenza(g, globali().idPraticaCorrente, idModulo, p.riquadro, p.infoControl);
@@ -1208,7 +1214,7 @@ void FormModulo::codiceLasciato(CampoCodice& c) {
                            (l >= 1 && l < c.strettoDa && !quieto && c.segnalaCorto) ||
                            (l >= 1 && (quieto || l >= c.strettoDa) && !scelto);
     if (!sbagliato) return;
-    ui::msgBox(c.messaggio, ui::vbInformation, c.titolo);
+    ui::msgBox(c.messaggio, c.icona, c.titolo);
     c.codice->setText(QString());
     if (c.fuocoSempre)
         funzioniGUI::daiFuoco(*c.codice);

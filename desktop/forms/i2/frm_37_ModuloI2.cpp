@@ -272,15 +272,26 @@ void frm_37_ModuloI2::schedaDatiGenerali() {
     {
         QWidget* p = paginaScorrevole(*s1, 2);
         auto* r = riquadro(p, 28, QString::fromUtf8("3 / LIMITAZIONE ALLA CAPACITÀ DI AGIRE"));
-        TxtLimitazioni = casellaCodice(r, 2, QStringLiteral("TxtLimitazioni"));
-        CmbLimitazioni = comboCodice(r, QStringLiteral("CmbLimitazioni"));
-        auto* scelta = rigaOpzioni(r, {opzione(24, r, QString::fromUtf8("è stato attribuito ")),
-                                       opzione(23, r, QString::fromUtf8("è cessato"))},
-                                   QStringLiteral("picLimitazione"), true);
+        // The two wordings one above the other, the code's row on the line of
+        // the one chosen (statoDiAccanto).
+        auto* scelta = nominato(new ui::PictureBox(r), QStringLiteral("picLimitazione"));
+        auto* righe = new QGridLayout(scelta);
+        righe->setContentsMargins(0, 0, 0, 0);
+        righe->addWidget(opzione(24, scelta, QString::fromUtf8("è stato attribuito ")), 0, 0);
+        righe->addWidget(opzione(23, scelta, QString::fromUtf8("è cessato")), 1, 0);
+        statoDi_ = new QWidget(scelta);
+        TxtLimitazioni = casellaCodice(statoDi_, 2, QStringLiteral("TxtLimitazioni"));
+        CmbLimitazioni = comboCodice(statoDi_, QStringLiteral("CmbLimitazioni"));
+        auto* codice = new QHBoxLayout(statoDi_);
+        codice->setContentsMargins(0, 0, 0, 0);
+        codice->addWidget(lbl.add(132, new ui::Label(statoDi_, QStringLiteral("lo stato di :"))));
+        codice->addWidget(TxtLimitazioni);
+        codice->addWidget(CmbLimitazioni);
+        righe->addWidget(statoDi_, 0, 1);
+        righe->setColumnStretch(2, 1);
         Pagina(r)
             .riga(QStringLiteral("Dal"), {data(32, r)}, Allarga::nessuno)
             .intera(scelta)
-            .riga(lbl.add(132, new ui::Label(r, QStringLiteral("lo stato di :"))), {TxtLimitazioni, CmbLimitazioni})
             .intera(fila({}, {pulsanteSvuota(28, r)}));
         colonna(p)->addWidget(r);
         colonna(p)->addStretch(1);

@@ -684,7 +684,7 @@ void FinestraIntP::aggiungiCampiCodice(std::initializer_list<VoceCodice> voci) {
         campiCodice.push_back(tabelleModulo::campoCodice(
             {v.codice, v.combo, v.tabella, v.rigaVuota, v.quietoDa, v.quietoA, v.strettoDa, 0, v.filtro, v.messaggio,
              QString::fromUtf8(v.titolo), true, v.segnalaVuotoScelto, -1,
-             QLatin1String(v.tabella) == QLatin1String("TABELLA_STA") ? "I" : ""}));
+             QLatin1String(v.tabella) == QLatin1String("TABELLA_STA") ? "I" : "", v.icona}));
 }
 
 BloccoIndirizzo& FinestraIntP::aggiungiIndirizzo(int riquadro, int scheda, const char* titolo, int stato,
@@ -1151,7 +1151,7 @@ void FinestraIntP::campiCodiceSezioni(const char* titoloArtigiani, const char* m
         {TxtPoteriAss, CmbPoteriAss, "TABELLA_ORG", false, 2, 2, 3, FiltroPassaCaratteri,
          "Codice Poteri inserito non Corretto!", "Riq. 5 / POTERI DI RAPPRESENTANZA", false},
         {TxtTipoDir, CmbTipoDir, "TABELLA_TQP", false, 0, 0, 2, FiltroPassaNumeri, "Codice Tipo Diritto non Corretto!",
-         "Riq. 6 / CONFERIMENTI, QUOTE DI PARTECIPAZIONE, PRESTAZIONI", false},
+         "Riq. 6 / CONFERIMENTI, QUOTE DI PARTECIPAZIONE, PRESTAZIONI", false, ui::vbExclamation},
         {TxtInfoPersona, CmbInfoPersona, "TABELLA_INP", false, 2, 2, 3, FiltroPassaLettere,
          "Codice Informazione inserito non Corretto!", "Riq. 6 / CONFERIMENTI, PRESTAZIONI, QUOTE", false},
         {TxtAltreCariche, CmbAltreCariche, "TABELLA_CAT", false, 2, 2, 3, FiltroPassaCaratteri,
@@ -1159,7 +1159,7 @@ void FinestraIntP::campiCodiceSezioni(const char* titoloArtigiani, const char* m
         {&TxtDurata(1), &CmbDurata(1), "TABELLA_DUR", true, 0, 0, 2, FiltroPassaLettere,
          "Codice Durata inserito non Corretto!", "Riq. 7 / ALTRE CARICHE O QUALIFICHE (REA)", true},
         {TxtStatoDi, CmbStatoDi, "TABELLA_CAG", false, 0, 0, 2, FiltroPassaLettere, messaggioLimitazione,
-         "Riq. 8 / LIMITAZIONE ALLA CAPACITÀ DI AGIRE", false},
+         "Riq. 8 / LIMITAZIONE ALLA CAPACITÀ DI AGIRE", false, ui::vbExclamation},
         {TxtEnteAutorita, CmbEnteAutorita, "TABELLA_ALB", false, 0, 0, 2, FiltroPassaCaratteriSenzaSpazi,
          "Codice Ente Autorita' inserito non Corretto!", riq9, false},
         {TxtDenAlbo, cmbDenAlbo, "TABELLA_RAL", false, 0, 0, 2, FiltroPassaLettere,

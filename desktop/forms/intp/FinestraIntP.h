@@ -616,6 +616,7 @@ protected:
         const char* messaggio;
         const char* titolo;
         bool segnalaVuotoScelto;
+        int icona = ui::vbInformation;  // of the leaving check's message
     };
     void aggiungiCampiCodice(std::initializer_list<VoceCodice> voci);
     // An address block of the window's tab control: the panel, its tab, the

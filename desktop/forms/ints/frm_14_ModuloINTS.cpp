@@ -331,7 +331,7 @@ void frm_14_ModuloINTS::costruisciTabelle() {
     atti->campiCodice(campiCodice, 0);
     societari::aggiungiCampiCodice(campiCodice, {{txtValuta, CmbValuta, "TABELLA_VAL", true, 1, 2, 3, FiltroTasti::lettere,
                                              "Codice Valuta inserito non Corretto!",
-                                             QString::fromUtf8("Riq. Generalità"), false, false, -1}});
+                                             QString::fromUtf8("Riq. Generalità"), false, true, -1}});
     // A currency is a change once it is chosen (also by the look-up of what is
     // typed); letters that choose none only enable "&Applica" and "A&nnulla".
     campiCodice.back().modifica = CampoCodice::Modifica::soloScelta;

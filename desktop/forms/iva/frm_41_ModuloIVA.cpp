@@ -496,6 +496,8 @@ void frm_41_ModuloIVA::costruisciGriglie() {
              {"casella_R", "Rappresentante", TxtCasellaR}});
     griglia(39, 2, 3, Cmd_EH, "MODULO_AE_EH", "IDSoggetto", "ID Soggetto", 20,
             {{"CodFiscale", "Codice Fiscale", &txt(34)}});
+    // EH's "Annulla" stays enabled for the row chosen.
+    griglie.back().annullaAllaScelta = true;
 }
 
 void frm_41_ModuloIVA::CostruisciInfoControl() {

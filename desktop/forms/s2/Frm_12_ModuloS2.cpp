@@ -24,6 +24,7 @@ FormModulo::Identita identitaS2() {
     i.origineNote = QStringLiteral("S2");
     // The rows still open go with the save, in its transaction.
     i.righeNellaTransazione = true;
+    i.avvisoSolaLetturaPrima = true;
     return i;
 }
 

@@ -257,6 +257,36 @@ TEST_F(BaseIVA, EditingARowsDetailLocksItsGrid) {
     EXPECT_EQ(conta(QStringLiteral("MODULO_AE_EH")), 1) << "the row was changed, not added";
 }
 
+// A row chosen in EH keeps its "Annulla", which locks the detail again; in
+// the other panels it waits for an edit. A row stored by Ok shows in its
+// grid at once (the grid is read again), so it counts toward the cap.
+TEST_F(BaseIVA, ChoosingAnEHRowKeepsItsAnnullaAndOkShowsTheNewRowAtOnce) {
+    esegui(QStringLiteral("INSERT INTO MODULO_AE_EH (IDSoggetto, IDMODULO_AE, CodFiscale) VALUES (1, 1, 'RSSMRA80A01H501U')"));
+    esegui(QStringLiteral("INSERT INTO MODULO_AE_EE (IDSoggetto, IDMODULO_AE, CodFiscale) VALUES (1, 1, '01234567897')"));
+    frm_41_ModuloIVA& f = apri();
+    f.SSTab1->setTab(2);
+    f.Grid(7).setRow(1);
+    f.SelezionaRiga(0);
+    EXPECT_FALSE(f.Cmd_EE.annulla->enabled()) << "EE";
+
+    f.SSTab1->setTab(7);
+    f.Grid(2).setRow(1);
+    f.SelezionaRiga(4);
+    EXPECT_FALSE(f.Cmd_EH.salva->enabled());
+    ASSERT_TRUE(f.Cmd_EH.annulla->enabled());
+    EXPECT_EQ(f.txt(34).text(), QStringLiteral("RSSMRA80A01H501U"));
+    clic(f.Cmd_EH.annulla);
+    EXPECT_FALSE(f.txt(34).enabled()) << "the detail locked again";
+    EXPECT_FALSE(f.Cmd_EH.annulla->enabled());
+    EXPECT_TRUE(f.Cmd_EH.aggiungi->enabled());
+
+    clic(f.Cmd_EH.aggiungi);
+    scrivi("txt(34)", QStringLiteral("01234567897"));
+    clic(f.Cmd_EH.salva);
+    EXPECT_EQ(f.Grid(2).rows(), 3) << "the stored row shows at once";
+    EXPECT_EQ(f.Grid(2).textMatrix(2, 2), QStringLiteral("01234567897"));
+}
+
 TEST_F(BaseIVA, AmountsAreGroupedByThousands) {
     frm_41_ModuloIVA& f = apri();
     scrivi("txt(17)", QStringLiteral("1200000"));

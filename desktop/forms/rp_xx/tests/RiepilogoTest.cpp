@@ -608,6 +608,33 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoPagine{"TestoIncollato", "1x", "12", "numero intero"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
+// The two pages are written together: when the second write fails the
+// first is undone, and the dialog stays open with what was typed.
+TEST_F(Riepilogo, ThePagesOfTheStatementAndTheNotesAreWrittenTogetherOrNotAtAll) {
+    esegui(QStringLiteral("INSERT INTO MODULO_RP (IDMODULO_RP, IDInterno, tipoDocumento, paginaIniziale) VALUES (5, 4, 'PC', 1)"));
+    esegui(QStringLiteral("INSERT INTO MODULO_RP (IDMODULO_RP, IDInterno, tipoDocumento, paginaFinale) VALUES (5, 5, 'NI', 20)"));
+    // The statement's last page can no longer be written.
+    baseDati().tableDefs()[QStringLiteral("MODULO_RP")]->fields()[QStringLiteral("paginaFinale")].setName(
+        QStringLiteral("paginaFinaleAltrove"));
+    bool ancoraAperto = false;
+    dialogs->driveModal(QStringLiteral("frm_61_AggRiepilogo"), [&](ui::Form& f) {
+        auto& d = dynamic_cast<frm_61_AggRiepilogo&>(f);
+        d.txt(1).setText(QStringLiteral("12"));
+        d.txt(0).setText(QStringLiteral("13"));
+        boxes->answer(ui::vbOK);  // the error
+        d.cmd->setValue(true);
+        ancoraAperto = d.loaded();
+        EXPECT_EQ(d.txt(0).text().toStdString(), "13");
+        d.unload();
+    });
+    frm_61_AggRiepilogo dialogo;
+    dialogo.OpenForm(5, 1, 20, 4, 5);
+    EXPECT_TRUE(ancoraAperto);
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_TRUE(boxes->shown().back().request.prompt.startsWith(QStringLiteral("Cmd_Click: "))) << "the error reported";
+    EXPECT_EQ(campo(5, "paginaIniziale").toStdString(), "") << "the notes' first page was undone";
+}
+
 TEST_F(Riepilogo, ThePageBoxesTakeDigitsOnly) {
     frm_61_AggRiepilogo d;
     d.load();
