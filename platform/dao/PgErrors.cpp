@@ -87,12 +87,14 @@ void PgConnection::raiseSignInFailure(const ServerDescriptor& d, Reached reached
     const QString user = sqlName(d.user), database = sqlName(d.database);
     if (state == QLatin1String("53300")) {
         // One code for the server full, the role's limit and the database's:
-        // the message names the role or the database.
+        // the message of a limit names the role or the database, in quotes
+        // whatever its language (a role and a database of one name: the
+        // role's, unless it says otherwise in English).
         const QString why = failure.simplified();
-        const bool forRole = why.contains(QLatin1String("for role"), Qt::CaseInsensitive) ||
-                             (d.user != d.database && why.contains(QLatin1Char('"') + d.user + QLatin1Char('"')));
-        const bool forDatabase = !forRole && (why.contains(QLatin1String("for database"), Qt::CaseInsensitive) ||
-                                              (d.user != d.database && why.contains(QLatin1Char('"') + d.database + QLatin1Char('"'))));
+        const bool namesRole = why.contains(QLatin1Char('"') + d.user + QLatin1Char('"'));
+        const bool namesDatabase = why.contains(QLatin1Char('"') + d.database + QLatin1Char('"'));
+        const bool forDatabase = namesDatabase && (!namesRole || why.contains(QLatin1String("for database"), Qt::CaseInsensitive));
+        const bool forRole = namesRole && !forDatabase;
         if (forRole)
             signInRefused(jet::ConnessioneNonRiuscita,
                    QStringLiteral("Il server della base dati %1 non accetta altri collegamenti del ruolo «%2»: il ruolo ha già tutti i "
