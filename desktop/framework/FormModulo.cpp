@@ -548,7 +548,12 @@ bool FormModulo::scriviModulo() {
     }
     if (diRete) {
         ui::setScreenMousePointer(ui::vbDefault);
-        dati::avvisoDiRete(*diRete);
+        // The link lost with no commit in doubt: nothing of the save was kept,
+        // and what is in the window is still to be saved.
+        if (dao::linkLost(*diRete) && dao::unsettledCommit() == primaInSospeso)
+            avvisoNonSalvato(*diRete);
+        else
+            dati::avvisoDiRete(*diRete);
         return false;
     }
     if (!scritta) {
@@ -562,6 +567,12 @@ bool FormModulo::scriviModulo() {
     }
     AzzeraCancellazioniInSospeso();
     return true;
+}
+
+void FormModulo::avvisoNonSalvato(const vb::Errore& e) {
+    ui::msgBox(e.description() + QStringLiteral("\rSalvataggio non eseguito: quello che è scritto nella finestra è rimasto, e "
+                                                "«Applica» lo salverà appena il collegamento sarà tornato."),
+               ui::vbExclamation, QStringLiteral("Base dati in rete"));
 }
 
 bool FormModulo::ScriviRigaModulo() {
@@ -629,21 +640,33 @@ private:
 bool FormModulo::SalvaModulo() {
     if (salvataggioInCorso_) return false;
     InSalvataggio inCorso(salvataggioInCorso_);
-    pulisciAlSalvataggio();
-    const bool righePrima = identita_.righePrimaDeiControlli;
-    if (righePrima && !confermaRigheAperte()) return false;
-    if (!controllaIndirizzi() || !ControlliSalvataggio()) return false;
-    if (!righePrima && !confermaRigheAperte()) return false;
+    // The last save's outcome first (before the checks, which read the
+    // database): saving again over a save that took place would add its new
+    // rows twice.
+    std::optional<bool> esito;
     if (inSospeso_) {
-        // The last save's outcome first: saving again over a save that took
-        // place would add its new rows twice.
-        const std::optional<bool> esito = dao::settleNow(inSospeso_->biglietto);
+        esito = dao::settleNow(inSospeso_->biglietto);
         if (!esito) {
             ui::msgBox(QStringLiteral("Non è ancora noto se il salvataggio interrotto sia stato eseguito: riprovare quando il "
                                       "collegamento con la base dati sarà tornato."),
                        ui::vbExclamation, QStringLiteral("Base dati in rete"));
             return false;
         }
+    }
+    try {
+        pulisciAlSalvataggio();
+        const bool righePrima = identita_.righePrimaDeiControlli;
+        if (righePrima && !confermaRigheAperte()) return false;
+        if (!controllaIndirizzi() || !ControlliSalvataggio()) return false;
+        if (!righePrima && !confermaRigheAperte()) return false;
+    } catch (const vb::Errore& e) {
+        // The checks read the database: the link down, nothing was written.
+        if (!dao::linkLost(e)) throw;
+        ui::setScreenMousePointer(ui::vbDefault);
+        avvisoNonSalvato(e);
+        return false;
+    }
+    if (inSospeso_ && esito) {
         const bool uguale = istantanea() == inSospeso_->istantanea;
         esitoSalvataggio(*esito);
         // What is in the window is stored already.

@@ -631,6 +631,9 @@ private:
     void scriviCancellazioni();
     bool scriviRigheAperte();
     bool scriviModulo();
+    // A save that met the link with the server lost, with no commit in doubt:
+    // nothing of it was kept, and what is in the window is still to be saved.
+    static void avvisoNonSalvato(const vb::Errore& e);
     QString sqlGriglia(const PannelloGriglia& p) const;
     void menuPrincipale(bool moduloAperto);
     // At closing, the main window's menus of the window that comes back in

@@ -148,6 +148,15 @@ ServerDescriptor readServerDescriptor(const QString& path) {
 namespace detail {
 
 void checkArchiveSchema(const QString& path, const QString& schema) {
+    const QString why = archiveSchemaRefusal(schema);
+    if (why.isEmpty()) return;
+    refuse(path, QStringLiteral("L'archivio non può stare nello schema indicato: ") + why +
+                     QStringLiteral(". Indicare lo schema dell'archivio dell'ufficio (per esempio Schema=zelvo)."));
+}
+
+}  // namespace detail
+
+QString archiveSchemaRefusal(const QString& schema) {
     const QString l = schema.toLower();
     QString why;
     if (l == QLatin1String("dao"))
@@ -156,12 +165,8 @@ void checkArchiveSchema(const QString& path, const QString& schema) {
         why = QStringLiteral("lo schema «%1» è quello comune a tutti i ruoli della base dati");
     else if (l.startsWith(QLatin1String("pg_")) || l == QLatin1String("information_schema"))
         why = QStringLiteral("lo schema «%1» è riservato al server");
-    if (why.isEmpty()) return;
-    refuse(path, QStringLiteral("L'archivio non può stare nello schema indicato: ") + why.arg(schema) +
-                     QStringLiteral(". Indicare lo schema dell'archivio dell'ufficio (per esempio Schema=zelvo)."));
+    return why.isEmpty() ? why : why.arg(schema);
 }
-
-}  // namespace detail
 
 void writeServerDescriptor(const QString& path, const ServerDescriptor& d) {
     QByteArray out = "[Server]\n";

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTimer>
 
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -312,6 +313,9 @@ bool PgConnection::connectSession(const QString& path, bool whole) {
             // A connection the event loop was making already: waited for.
             std::unique_ptr<Connecting> c = std::move(reconnecting_);
             stopReconnecting();
+            // The questions that connection was made for go on from the
+            // event loop however this ends.
+            QTimer::singleShot(0, context(), [this] { pumpAsked(); });
             conn = connectNow(*c);
             reached = c->reached();
             why = c->failure();
@@ -382,10 +386,7 @@ bool PgConnection::setUpLink(const QString& server, bool whole) {
     // changes its statements log.
     {
         PgResult set(simple((settingsSql() + trustQuery(officeLiteral())).constData()));
-        if (PQresultStatus(set.get()) != PGRES_TUPLES_OK) {
-            if (PQstatus(pg_) != CONNECTION_OK) raiseLinkLost();
-            raise(jet::ErroreMotore, QString::fromUtf8(PQresultErrorMessage(set.get())).trimmed());
-        }
+        if (PQresultStatus(set.get()) != PGRES_TUPLES_OK) failOwn(set.get());
         if (!set.isNull(0, 1)) refuseSchemas(set.text(0, 1));
         // The archive whose name differs from the descriptor's in case alone
         // is the same archive; two such are a mistake that is not guessed at.
@@ -410,10 +411,7 @@ bool PgConnection::setUpLink(const QString& server, bool whole) {
     // at any time, is not searched: what the statements name there is named
     // with its schema.
     PgResult t(simple(("SET search_path = " + quotedSchema_ + ", dao; SELECT 'public.citext'::regtype::oid").toUtf8().constData()));
-    if (PQresultStatus(t.get()) != PGRES_TUPLES_OK) {
-        if (PQstatus(pg_) != CONNECTION_OK) raiseLinkLost();
-        raise(jet::ErroreMotore, QString::fromUtf8(PQresultErrorMessage(t.get())).trimmed());
-    }
+    if (PQresultStatus(t.get()) != PGRES_TUPLES_OK) failOwn(t.get());
     citext_ = static_cast<Oid>(QByteArray(t.value(0, 0)).toUInt());
     return false;
 }

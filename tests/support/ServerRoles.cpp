@@ -2,8 +2,12 @@
 
 #include "platform/dao/Dao.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QSettings>
 #include <QThread>
 
@@ -16,7 +20,7 @@ namespace support {
 
 namespace {
 
-QString serverIni() { return qEnvironmentVariable("ZELVO_TEST_SERVER"); }
+QString serverIni(const QString& ini = {}) { return ini.isEmpty() ? qEnvironmentVariable("ZELVO_TEST_SERVER") : ini; }
 
 PGconn* connect(const std::vector<std::pair<const char*, QByteArray>>& settings) {
     std::vector<const char*> k, v;
@@ -47,8 +51,8 @@ QString firstValue(PGconn* c, const QString& sql) {
 
 }  // namespace
 
-QString serverSetting(const char* key) {
-    QSettings s(serverIni(), QSettings::IniFormat);
+QString serverSetting(const char* key, const QString& ini) {
+    QSettings s(serverIni(ini), QSettings::IniFormat);
     return s.value(QStringLiteral("Prova/") + QString::fromLatin1(key)).toString();
 }
 
@@ -86,11 +90,11 @@ void plantBuiltIns(const QString& database, const QString& schema) {
     asAdministrator(database, QString(sql).arg(schema));
 }
 
-QString asAdministrator(const QString& database, const QString& sql) {
-    const dao::ServerDescriptor d = dao::readServerDescriptor(serverIni());
-    PGconn* c = connect({{"host", serverSetting("Socket").toUtf8()},
+QString asAdministrator(const QString& database, const QString& sql, const QString& ini) {
+    const dao::ServerDescriptor d = dao::readServerDescriptor(serverIni(ini));
+    PGconn* c = connect({{"host", serverSetting("Socket", ini).toUtf8()},
                          {"port", QByteArray::number(d.port)},
-                         {"user", serverSetting("Admin").toUtf8()},
+                         {"user", serverSetting("Admin", ini).toUtf8()},
                          {"dbname", database.toUtf8()}});
     QString out;
     if (PQstatus(c) != CONNECTION_OK)
@@ -127,20 +131,24 @@ void awaitSessionEnd(int pid) {
 QString databaseOf(const QString& descriptor) { return dao::readServerDescriptor(descriptor).database; }
 QString schemaOf(const QString& descriptor) { return dao::readServerDescriptor(descriptor).schema; }
 
-ForeignSession::ForeignSession(const QString& database) {
-    const dao::ServerDescriptor d = dao::readServerDescriptor(serverIni());
-    QFile f(serverSetting("ForeignPasswordFile"));
+ForeignSession::ForeignSession(const QString& database, const QString& ini) : ForeignSession(database, ini, false) {}
+
+ForeignSession::ForeignSession(const QString& database, const QString& ini, bool mayFail) {
+    const dao::ServerDescriptor d = dao::readServerDescriptor(serverIni(ini));
+    QFile f(serverSetting("ForeignPasswordFile", ini));
     const QByteArray password = f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray();
     c_ = connect({{"host", d.host.toUtf8()},
                   {"port", QByteArray::number(d.port)},
-                  {"user", serverSetting("ForeignUser").toUtf8()},
+                  {"user", serverSetting("ForeignUser", ini).toUtf8()},
                   {"password", password},
                   {"dbname", database.toUtf8()},
                   {"sslmode", "verify-full"},
                   {"sslrootcert", d.authority.toUtf8()},
                   {"application_name", "altro programma"}});
-    if (PQstatus(c_) != CONNECTION_OK) ADD_FAILURE() << "foreign role: " << PQerrorMessage(c_);
+    if (PQstatus(c_) != CONNECTION_OK && !mayFail) ADD_FAILURE() << "foreign role: " << PQerrorMessage(c_);
 }
+
+bool ForeignSession::connected() const { return PQstatus(c_) == CONNECTION_OK; }
 
 ForeignSession::~ForeignSession() { PQfinish(c_); }
 
@@ -157,5 +165,28 @@ int ForeignSession::notices() {
     }
     return n;
 }
+
+OwnServer::OwnServer(int connections, int locks) : folder_(QDir::temp().filePath(QStringLiteral("zelvo-server-proprio-%1-%2")
+                                                                                          .arg(QCoreApplication::applicationPid())
+                                                                                          .arg(QDateTime::currentMSecsSinceEpoch()))) {
+    QProcess start;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ZELVO_PG_CONNESSIONI"), QString::number(connections));
+    env.insert(QStringLiteral("ZELVO_PG_BLOCCHI"), QString::number(locks));
+    start.setProcessEnvironment(env);
+    start.setProcessChannelMode(QProcess::MergedChannels);
+    start.start(QStringLiteral("bash"), {QStringLiteral(ZELVO_SOURCE_DIR "/scripts/server-prova"), QStringLiteral("start"), folder_});
+    started_ = start.waitForFinished(120000) && start.exitStatus() == QProcess::NormalExit && start.exitCode() == 0;
+    if (!started_) ADD_FAILURE() << "a server of the test's own did not start: " << start.readAll().toStdString();
+}
+
+OwnServer::~OwnServer() {
+    QProcess stop;
+    stop.start(QStringLiteral("bash"), {QStringLiteral(ZELVO_SOURCE_DIR "/scripts/server-prova"), QStringLiteral("stop"), folder_});
+    stop.waitForFinished(120000);
+    QDir(folder_).removeRecursively();
+}
+
+QString OwnServer::ini() const { return QDir(folder_).filePath(QStringLiteral("server.ini")); }
 
 }  // namespace support

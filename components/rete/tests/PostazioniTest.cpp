@@ -589,9 +589,14 @@ TEST_F(PostazioniTest, TheConnectionCutDuringASaveLeavesTheFilingAsItWas) {
 
     s1->txt(8).setText(QStringLiteral("VIA TAGLIO"));
     s1->txt(9).setText(QStringLiteral("99"));
-    // The user is told the network's error (not the text about typed characters).
+    // The user is told the network's error (not the text about typed
+    // characters), and that the save was not made.
     boxes->answer(ui::vbOK, QStringLiteral("Il collegamento con il server della base dati si è interrotto."));
     s1->cmd_Salva->setValue(true);
+    ASSERT_FALSE(boxes->shown().isEmpty());
+    EXPECT_TRUE(boxes->shown().last().request.prompt.contains(
+        QStringLiteral("Salvataggio non eseguito: quello che è scritto nella finestra è rimasto, e «Applica» lo salverà")))
+        << boxes->shown().last().request.prompt.toStdString();
     EXPECT_TRUE(s1->datiModificati) << "the save did not go through";
     EXPECT_EQ(boxes->pending(), 0);
 
@@ -994,7 +999,8 @@ TEST_F(PostazioniTest, ALinkCutDuringASaveShowsTheWaitWindowAndKeepsEveryTable) 
         rele->uccidi();  // the link is gone for good
         return true;
     });
-    boxes->answer(ui::vbOK, QStringLiteral("Il collegamento con il server della base dati si è interrotto."));
+    // Cut before the COMMIT left: not made, and "Applica" makes it.
+    boxes->answer(ui::vbOK, QStringLiteral("Salvataggio non eseguito: quello che è scritto nella finestra è rimasto, e «Applica» lo salverà"));
     t.start();
     s1->cmd_Salva->setValue(true);
     EXPECT_EQ(boxes->pending(), 0);
@@ -1013,6 +1019,45 @@ TEST_F(PostazioniTest, ALinkCutDuringASaveShowsTheWaitWindowAndKeepsEveryTable) 
     s1->cmd_Salva->setValue(true);
     EXPECT_FALSE(s1->datiModificati);
     EXPECT_EQ(viaSalvata(id), QStringLiteral("VIA TAGLIATA"));
+}
+
+// With the server out of reach, the window's operations say so in the
+// program's words, never in an error box or in libpq's: "Applica" that the
+// save was not made and "Applica" will make it, "Annulla" that the link is
+// down; once the server is back, the same "Applica" saves.
+TEST_F(PostazioniTest, WithTheLinkCutTheWindowsOperationsSaySoInTheProgramsWords) {
+    attraversoIlRele();
+    nomina(QStringLiteral("POSTAZIONE-F"));
+    ASSERT_TRUE(programma->avviaInProcesso());
+    frm_11_ModuloS1* s1 = sedeSalvata(QStringLiteral("IMPRESA FUORI PORTATA"), 12);
+    ASSERT_NE(s1, nullptr);
+    const long id = globali().idPraticaCorrente;
+    rele->rifiuta(true);
+    rele->uccidi();
+    QStringList visti;
+    ui::setMessageBoxService(std::make_shared<ui::SilentMessageBoxService>([&visti](const QString& l) { visti << l; }));
+    s1->txt(8).setText(QStringLiteral("VIA FUORI PORTATA"));
+    s1->cmd_Salva->setValue(true);
+    ASSERT_EQ(visti.size(), 1);
+    EXPECT_TRUE(visti.first().contains(QStringLiteral("Il collegamento con il server della base dati si è interrotto")) &&
+                visti.first().contains(QStringLiteral("non risponde")) &&
+                visti.first().contains(QStringLiteral("Salvataggio non eseguito: quello che è scritto nella finestra è rimasto, e «Applica» "
+                                                      "lo salverà appena il collegamento sarà tornato.")))
+        << visti.first().toStdString();
+    EXPECT_TRUE(s1->datiModificati);
+    s1->cmd_Annulla->setValue(true);
+    ASSERT_EQ(visti.size(), 2);
+    EXPECT_TRUE(visti.last().contains(QStringLiteral("[Base dati in rete] Il collegamento con il server della base dati si è interrotto")))
+        << visti.last().toStdString();
+    for (const QString& v : visti)
+        for (const char* altro : {"Errore n.", "connection", "failed", "server closed", "certificato"})
+            EXPECT_FALSE(v.contains(QLatin1String(altro))) << v.toStdString();
+    ui::setMessageBoxService(boxes);
+    rele->rifiuta(false);
+    s1->txt(8).setText(QStringLiteral("VIA FUORI PORTATA"));
+    s1->cmd_Salva->setValue(true);
+    EXPECT_FALSE(s1->datiModificati);
+    EXPECT_EQ(viaSalvata(id), QStringLiteral("VIA FUORI PORTATA"));
 }
 
 // The link of a workstation goes silent while the server still keeps its
@@ -1300,6 +1345,57 @@ TEST_P(CommitPersoATempoLungo, IsSettledOnceTheServerCanBeAskedAndTheWindowShows
 
 INSTANTIATE_TEST_SUITE_P(Conferma, CommitPersoATempoLungo, ::testing::Values(true, false),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Eseguito" : "NonEseguito"; });
+
+// A save whose COMMIT's answer is lost, then "Applica" pressed again while
+// the server is out of reach: refusing connections, then silent while the
+// program is connecting again by itself. Each press says in the program's
+// words that the outcome is not known yet (no error box), and once the
+// server is back the pending save is settled and told by itself.
+TEST_F(PostazioniTest, PressingApplicaAgainWhileTheLinkIsCutDoesNotStopTheRecovery) {
+    attraversoIlRele();
+    nomina(QStringLiteral("POSTAZIONE-E"));
+    ASSERT_TRUE(programma->avviaInProcesso());
+    frm_11_ModuloS1* s1 = sedeSalvata(QStringLiteral("IMPRESA INSISTENTE"), 11);
+    ASSERT_NE(s1, nullptr);
+    const long id = globali().idPraticaCorrente;
+    sulServer(QStringLiteral("CREATE SEQUENCE rilascio_insistente"));
+    commitTrattenuto(QStringLiteral("commit_insistente"), QStringLiteral("VIA INSISTENTE"),
+                     QStringLiteral("(SELECT is_called FROM rilascio_insistente)"), true);
+
+    s1->txt(8).setText(QStringLiteral("VIA INSISTENTE"));
+    mentre([&] {
+        if (!finestraAttesa()) return false;
+        rele->rifiuta(true);
+        rele->uccidi();
+        return true;
+    });
+    QStringList visti;
+    ui::setMessageBoxService(std::make_shared<ui::SilentMessageBoxService>([&visti](const QString& l) { visti << l; }));
+    s1->cmd_Salva->setValue(true);
+    sulServer(QStringLiteral("SELECT nextval('rilascio_insistente')"));
+    s1->cmd_Salva->setValue(true);
+    // Silent now: the lock check's question starts a connection that hangs,
+    // and the next press waits for it.
+    rele->silenzia(true);
+    rele->rifiuta(false);
+    const int collegamenti = rele->collegamenti();
+    EXPECT_TRUE(finche([&] { return rele->collegamenti() > collegamenti; }, 10000)) << "the program connects again by itself";
+    s1->cmd_Salva->setValue(true);
+    EXPECT_TRUE(s1->datiModificati);
+    const QString primaDelRitorno = visti.join(QLatin1Char('\n'));
+    EXPECT_EQ(visti.filter(QStringLiteral("Errore n.")), QStringList()) << primaDelRitorno.toStdString();
+    EXPECT_EQ(visti.filter(QStringLiteral("non è ancora noto"), Qt::CaseInsensitive).size(), 3) << primaDelRitorno.toStdString();
+
+    // Back: told by itself, within seconds, and the window shows what was stored.
+    rele->silenzia(false);
+    EXPECT_TRUE(finche([&] { return !visti.filter(QStringLiteral("salvataggio eseguito")).isEmpty(); }, 20000))
+        << visti.join(QLatin1Char('\n')).toStdString();
+    ui::setMessageBoxService(boxes);
+    sulServer(QStringLiteral("DROP TRIGGER commit_insistente ON modulo_s1"));
+    EXPECT_EQ(viaSalvata(id), QStringLiteral("VIA INSISTENTE"));
+    EXPECT_TRUE(finche([&] { return !s1->datiModificati; }, 5000)) << "the window shows what was stored";
+    EXPECT_EQ(visti.filter(QStringLiteral("Errore n.")), QStringList()) << visti.join(QLatin1Char('\n')).toStdString();
+}
 
 // A registry import whose merge window stays open while another workstation
 // adds a company: the import's new companies take keys of their own when
