@@ -283,8 +283,8 @@ void Connecting::step() {
         // An authority's certificate is no server's, whatever it names:
         // refused before the sign-in goes.
         if (reached_ == Reached::Tls && serverCertificateIsAuthority(conn_)) {
-            failure_ = QStringLiteral("il server ha presentato il certificato di un'autorità di certificazione (CA:TRUE), non quello "
-                                      "di un server");
+            reached_ = Reached::Authority;
+            failure_ = QStringLiteral("the server's certificate is a certificate authority's (CA:TRUE)");
             PQfinish(conn_);
             conn_ = nullptr;
             state_ = State::Failed;

@@ -389,8 +389,8 @@ TEST_F(Server, ASignInIsToldAsItIs) {
         d.port = impostor.port();
         const auto [n, why] = attempt(d, "autorita-server.zdb");
         EXPECT_EQ(n, 3151);
-        EXPECT_TRUE(why.contains(QStringLiteral("non ha presentato un certificato valido")) &&
-                    why.contains(QStringLiteral("autorità di certificazione")))
+        EXPECT_TRUE(why.contains(QStringLiteral("ha presentato il certificato di un'autorità di certificazione (CA:TRUE), non quello di "
+                                                "un server, e il collegamento non è stato usato")))
             << why.toStdString();
         EXPECT_EQ(impostor.startups, 0) << "the impostor was told the role";
     }
