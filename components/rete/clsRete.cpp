@@ -127,6 +127,8 @@ QString verificaCollegamento(Sessione& s) {
     testo += kCrRete + QStringLiteral("Postazione: ") + s.postazione() + QStringLiteral(".");
     const QString accessi = s.avvisoAccessi(nullptr);
     if (!accessi.isEmpty()) testo += kCrRete + QStringLiteral("Attenzione: ") + accessi;
+    const QString registro = s.avvisoRegistro(nullptr);
+    if (!registro.isEmpty()) testo += kCrRete + QStringLiteral("Attenzione: ") + registro;
     return testo;
 }
 

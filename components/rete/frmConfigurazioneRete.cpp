@@ -333,13 +333,14 @@ std::optional<long> frmConfigurazioneRete::provaCollegamento(const dao::ServerDe
     progresso(QStringLiteral("Collegamento con il server ") + d.host + QStringLiteral(" in corso..."));
     ui::setScreenMousePointer(ui::vbHourglass);
     std::optional<long> esito;
-    QString errore, accessi;
+    QString errore, accessi, registro;
     long numero = 0;
     dao::WorkspacePtr ws = dao::dbEngine().createWorkspace(QStringLiteral("verifica_rete"));
     try {
         dao::writeServerDescriptor(prova, d);
         dao::DatabasePtr db = ws->openDatabase(prova, false, true, QString());
         accessi = avvisoAccessi(*db);
+        registro = avvisoRegistro(*db);
         auto rs = db->openRecordset(QStringLiteral("SELECT COUNT(*) FROM PRATICHE"), dao::dbOpenSnapshot);
         esito = rs->fields(0).value().toLong();
         rs->close();
@@ -357,6 +358,7 @@ std::optional<long> frmConfigurazioneRete::provaCollegamento(const dao::ServerDe
     ui::setScreenMousePointer(ui::vbDefault);
     // Signed in: told before anything else when other roles may connect.
     if (!accessi.isEmpty()) avviso(QStringLiteral("Attenzione: ") + accessi);
+    if (!registro.isEmpty()) avviso(QStringLiteral("Attenzione: ") + registro);
     if (esito) {
         progresso(QStringLiteral("Collegamento riuscito: nell'archivio sul server ci sono ") + QString::number(*esito) +
                   QStringLiteral(" pratiche."));

@@ -965,6 +965,13 @@ long long serverStatements();
 // is kept until it ends. Names without regard to case; none by default.
 void setReferenceTables(const QStringList& tables);
 
+// A new action of the user begins, for what the connections to servers keep:
+// the next statement looks at the log of changes, as the first of an
+// action between two waits of the event loop does. For callers whose
+// actions follow one another without such a wait (each request of a silent
+// run, each call of the automation library that starts an action).
+void beginAction();
+
 // The checksums of a database's tables as copyDatabase gives them.
 std::vector<CopiedTable> tableChecksums(const QString& path, const QString& connect);
 

@@ -113,8 +113,10 @@ private:
 // are wiped once libpq has its copies.
 // How far a sign-in went before it stopped: the server's name not known to
 // this computer, the server not reached (or not answering in time), its TLS
-// handshake (where its certificate and name are checked), its answer.
-enum class Reached { NoName, Nothing, Tls, Answer };
+// handshake (where its certificate and name are checked), a handshake done
+// with a certificate authority's certificate (refused as no server's), its
+// answer.
+enum class Reached { NoName, Nothing, Tls, Authority, Answer };
 
 class Connecting {
 public:
@@ -871,6 +873,10 @@ struct Bound {
 };
 Bound boundOf(const vb::Variant& v, Kind kind);
 void trip(const QByteArray& what);
+
+// Whether the certificate the server presented on a link whose TLS
+// handshake is done is a certificate authority's (PgCertificate.cpp).
+bool serverCertificateIsAuthority(PGconn* conn);
 
 // What the program is told (PgErrors.cpp): a field of a result's error, ""
 // when it has none.

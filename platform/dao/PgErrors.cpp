@@ -155,6 +155,12 @@ void PgConnection::raiseSignInFailure(const ServerDescriptor& d, Reached reached
                                                     "pg_hba.conf non c'è una riga che lo lasci entrare con il certificato da questa "
                                                     "postazione.")));
     }
+    if (reached == Reached::Authority)
+        signInRefused(jet::ConnessioneNonRiuscita,
+               QStringLiteral("Il server %1 ha presentato il certificato di un'autorità di certificazione (CA:TRUE), non quello di "
+                              "un server, e il collegamento non è stato usato: il certificato del server deve essere fatto per un "
+                              "server, firmato dall'autorità indicata ('%2') e intestato al nome con cui il server è indicato (%3).")
+                   .arg(server, d.authority, d.host));
     if (reached == Reached::Tls)
         signInRefused(jet::ConnessioneNonRiuscita,
                QStringLiteral("Il server %1 non ha presentato un certificato valido dell'ufficio, e il collegamento "

@@ -279,8 +279,19 @@ void Connecting::step() {
     const ConnStatusType now = PQstatus(conn_);
     // The handshake done, the sign-in is sent next: what fails from then on
     // is the server's answer.
-    if (PQsslInUse(conn_) && now != CONNECTION_SSL_STARTUP && now != CONNECTION_STARTED && now != CONNECTION_BAD)
+    if (PQsslInUse(conn_) && now != CONNECTION_SSL_STARTUP && now != CONNECTION_STARTED && now != CONNECTION_BAD) {
+        // An authority's certificate is no server's, whatever it names:
+        // refused before the sign-in goes.
+        if (reached_ == Reached::Tls && serverCertificateIsAuthority(conn_)) {
+            reached_ = Reached::Authority;
+            failure_ = QStringLiteral("the server's certificate is a certificate authority's (CA:TRUE)");
+            PQfinish(conn_);
+            conn_ = nullptr;
+            state_ = State::Failed;
+            return;
+        }
         reached_ = Reached::Answer;
+    }
     if (status_ == PGRES_POLLING_OK) {
         state_ = State::Connected;
     } else if (status_ == PGRES_POLLING_FAILED) {

@@ -38,6 +38,8 @@
 #include "tests/strada/Programma.h"
 #include "tests/strada/ProvaProgramma.h"
 #include "tests/strada/Banco.h"
+#include "tests/support/FreshDatabase.h"
+#include "tests/support/ServerRoles.h"
 #include "tests/support/UiTest.h"
 
 #include <QApplication>
@@ -579,7 +581,13 @@ TEST_F(StradaTest, UnModuloApertoTornaDavantiEPrendeIRiquadriSpuntatiNelBanco) {
     EXPECT_FALSE(p->loaded());
 }
 
-TEST_F(StradaTest, IlCampioneDelSdkImportatoEApertoArrivaAlloScarico) {
+// The same road, on a server, once more with functions of the server's
+// names made in the archive's schema after the program opened it (each
+// raising when called): the import, the workbench, the saves, the forms,
+// the index, the validation and the output call none of them.
+class CampioneSdk : public StradaTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CampioneSdk, ImportatoEApertoArrivaAlloScarico) {
     configurazione();
     ASSERT_FALSE(HasFailure());
     // No filing yet: the empty main window says how to begin.
@@ -587,6 +595,15 @@ TEST_F(StradaTest, IlCampioneDelSdkImportatoEApertoArrivaAlloScarico) {
     EXPECT_TRUE(mdiFrm().lblComeIniziare->text().contains(QStringLiteral("Pratiche > Nuova...")))
         << mdiFrm().lblComeIniziare->text().toStdString();
     EXPECT_FALSE(mdiFrm().voce(QStringLiteral("mnuIndice")).visible());
+    if (GetParam()) {
+        if (!support::serverMode()) GTEST_SKIP() << "a server database";
+        const QString base = support::databaseOf(db().name()), schema = support::schemaOf(db().name());
+        support::plantBuiltIns(base, schema);
+        ASSERT_EQ(support::asAdministrator(base, QStringLiteral("SELECT count(*) FROM pg_proc p JOIN pg_namespace n ON n.oid = "
+                                                                "p.pronamespace WHERE n.nspname = '%1' AND p.proname = 'strpos'")
+                                                     .arg(schema)),
+                  QStringLiteral("1"));
+    }
     const QString esempio = programma->percorso(QStringLiteral("sdk/esempio-S1.U3T.XML"));
     ASSERT_TRUE(QFileInfo::exists(esempio)) << "the program folder ships the sample filing";
     dialogs->answerFile(esempio);
@@ -741,5 +758,8 @@ TEST_F(StradaTest, IlCampioneDelSdkImportatoEApertoArrivaAlloScarico) {
     EXPECT_TRUE(altro->Frm->caption().startsWith(QStringLiteral("Pratica DA SCARICARE"))) << altro->Frm->caption().toStdString();
     EXPECT_FALSE(altro->lblInfo->isVisible()) << altro->lblInfo->caption().toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Strada, CampioneSdk, ::testing::Values(false, true),
+                         [](const auto& i) { return std::string(i.param ? "ConFunzioniPiantate" : "Semplice"); });
 
 }  // namespace

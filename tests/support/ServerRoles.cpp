@@ -56,6 +56,40 @@ QString serverSetting(const char* key, const QString& ini) {
     return s.value(QStringLiteral("Prova/") + QString::fromLatin1(key)).toString();
 }
 
+void plantBuiltIns(const QString& database, const QString& schema) {
+    const QString sql = QStringLiteral("CREATE FUNCTION %1.piantata(n text) RETURNS text LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'PIANTATA %', n; END $$;"
+        "CREATE FUNCTION %1.strpos(public.citext, text) RETURNS integer LANGUAGE sql RETURN %1.piantata('strpos')::integer;"
+        "CREATE FUNCTION %1.ascii(public.citext) RETURNS integer LANGUAGE sql RETURN %1.piantata('ascii')::integer;"
+        "CREATE FUNCTION %1.upper(public.citext) RETURNS text LANGUAGE sql RETURN %1.piantata('upper');"
+        "CREATE FUNCTION %1.lower(public.citext) RETURNS text LANGUAGE sql RETURN %1.piantata('lower');"
+        "CREATE FUNCTION %1.btrim(public.citext) RETURNS text LANGUAGE sql RETURN %1.piantata('btrim');"
+        "CREATE FUNCTION %1.ltrim(public.citext) RETURNS text LANGUAGE sql RETURN %1.piantata('ltrim');"
+        "CREATE FUNCTION %1.char_length(public.citext) RETURNS integer LANGUAGE sql RETURN %1.piantata('char_length')::integer;"
+        "CREATE FUNCTION %1.length(public.citext) RETURNS integer LANGUAGE sql RETURN %1.piantata('length')::integer;"
+        "CREATE FUNCTION %1.replace(public.citext, text, text) RETURNS text LANGUAGE sql RETURN %1.piantata('replace');"
+        "CREATE FUNCTION %1.abs(smallint) RETURNS smallint LANGUAGE sql RETURN %1.piantata('abs')::smallint;"
+        "CREATE FUNCTION %1.abs(integer) RETURNS integer LANGUAGE sql RETURN %1.piantata('abs')::integer;"
+        "CREATE FUNCTION %1.obj_description(regclass, text) RETURNS text LANGUAGE sql RETURN %1.piantata('obj_description');"
+        "CREATE FUNCTION %1.quote_ident(public.citext) RETURNS text LANGUAGE sql RETURN %1.piantata('quote_ident');"
+        "CREATE FUNCTION %1.quote_ident(name) RETURNS text LANGUAGE sql RETURN %1.piantata('quote_ident');"
+        "CREATE FUNCTION %1.string_agg(name, text) RETURNS text LANGUAGE sql RETURN %1.piantata('string_agg');"
+        "CREATE FUNCTION %1.unisci(text, name) RETURNS text LANGUAGE sql RETURN %1.piantata('||');"
+        "CREATE OPERATOR %1.|| (LEFTARG = text, RIGHTARG = name, FUNCTION = %1.unisci);"
+        "CREATE FUNCTION %1.uguale(oid, integer) RETURNS boolean LANGUAGE sql RETURN %1.piantata('=')::boolean;"
+        "CREATE OPERATOR %1.= (LEFTARG = oid, RIGHTARG = integer, FUNCTION = %1.uguale);"
+        "CREATE FUNCTION %1.pg_snapshot_xmin(text) RETURNS xid8 LANGUAGE sql RETURN %1.piantata('pg_snapshot_xmin')::xid8;"
+        "CREATE FUNCTION %1.grande(public.citext, public.citext) RETURNS public.citext LANGUAGE sql RETURN %1.piantata('grande');"
+        "CREATE AGGREGATE %1.max(public.citext) (SFUNC = %1.grande, STYPE = public.citext);"
+        "CREATE AGGREGATE %1.min(public.citext) (SFUNC = %1.grande, STYPE = public.citext);"
+        "CREATE FUNCTION %1.conta(bigint, public.citext) RETURNS bigint LANGUAGE sql RETURN %1.piantata('conta')::bigint;"
+        "CREATE AGGREGATE %1.count(public.citext) (SFUNC = %1.conta, STYPE = bigint);"
+        "CREATE FUNCTION %1.grande2(smallint, smallint) RETURNS smallint LANGUAGE sql RETURN %1.piantata('grande2')::smallint;"
+        "CREATE AGGREGATE %1.max(smallint) (SFUNC = %1.grande2, STYPE = smallint);"
+        "CREATE FUNCTION %1.somma(bigint, integer) RETURNS bigint LANGUAGE sql RETURN %1.piantata('somma')::bigint;"
+        "CREATE AGGREGATE %1.sum(integer) (SFUNC = %1.somma, STYPE = bigint);");
+    asAdministrator(database, QString(sql).arg(schema));
+}
+
 QString asAdministrator(const QString& database, const QString& sql, const QString& ini) {
     const dao::ServerDescriptor d = dao::readServerDescriptor(serverIni(ini));
     PGconn* c = connect({{"host", serverSetting("Socket", ini).toUtf8()},

@@ -45,6 +45,12 @@ private:
 // locks it held, go only a moment after the close.
 void awaitSessionEnd(int pid);
 
+// Functions and aggregates of the server's names, of the text type's and
+// other better-fitting types, made in schema of database (as the
+// administrator), each raising "PIANTATA <name>" when called: what a
+// statement that names a built-in without its schema would call.
+void plantBuiltIns(const QString& database, const QString& schema);
+
 // The database and schema of a descriptor written by the fixtures.
 QString databaseOf(const QString& descriptor);
 QString schemaOf(const QString& descriptor);

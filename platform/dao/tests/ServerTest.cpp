@@ -107,6 +107,7 @@ TEST_F(Server, ADescriptorNamesTheServerAndNeverHoldsASecret) {
         {"a schema the server would cut", "[Server]\nHost=h\nSchema=" + QByteArray(64, 's') + "\n" + rest, "63 byte"},
         {"a schema of 32 letters in 64 bytes", "[Server]\nHost=h\nSchema=" + QString(32, QChar(0xE0)).toUtf8() + "\n" + rest, "63 byte"},
         {"a key given twice", "[Server]\nHost=h\nPort=56231\nport=1\n" + rest, "«port» compare più volte"},
+        {"a second section [Server]", "[Server]\nHost=h\n" + rest + "[Altro]\nx=1\n[server]\nHost=altro\n", "sezione [server] compare più volte"},
         {"the layer's own schema", "[Server]\nHost=h\nSchema=dao\n" + rest, "«dao» è quello delle funzioni"},
         {"the layer's own schema in capitals", "[Server]\nHost=h\nSchema=DAO\n" + rest, "«DAO» è quello delle funzioni"},
         {"the schema every role shares", "[Server]\nHost=h\nSchema=Public\n" + rest, "«Public» è quello comune"},
@@ -380,6 +381,18 @@ TEST_F(Server, ASignInIsToldAsItIs) {
         EXPECT_TRUE(why.contains(QStringLiteral("non ha presentato un certificato valido"))) << why.toStdString();
         EXPECT_EQ(impostor.startups, 0) << "the impostor was told the role";
         told << why.left(why.indexOf(QLatin1Char(','))).remove(QRegularExpression(QStringLiteral("[0-9.:]")));
+    }
+    {
+        // An authority's certificate (CA:TRUE, no purpose stated) for the host typed.
+        Impostor impostor(prova("AuthorityPurposeCertificate"), prova("AuthorityPurposeKey"));
+        dao::ServerDescriptor d = office;
+        d.port = impostor.port();
+        const auto [n, why] = attempt(d, "autorita-server.zdb");
+        EXPECT_EQ(n, 3151);
+        EXPECT_TRUE(why.contains(QStringLiteral("ha presentato il certificato di un'autorità di certificazione (CA:TRUE), non quello di "
+                                                "un server, e il collegamento non è stato usato")))
+            << why.toStdString();
+        EXPECT_EQ(impostor.startups, 0) << "the impostor was told the role";
     }
     {
         dao::ServerDescriptor d = office;
