@@ -195,8 +195,17 @@ set(ZELVO_TEST_LOCALE_UNSET
 # through the desktop's folder settings, so that no test writes into the
 # home folder of whoever runs them.
 set(ZELVO_TEST_HOME ${CMAKE_BINARY_DIR}/test-home)
-file(MAKE_DIRECTORY ${ZELVO_TEST_HOME}/config ${ZELVO_TEST_HOME}/Documenti)
+file(MAKE_DIRECTORY ${ZELVO_TEST_HOME}/config ${ZELVO_TEST_HOME}/Documenti ${ZELVO_TEST_HOME}/tmp ${ZELVO_TEST_HOME}/run)
+file(CHMOD ${ZELVO_TEST_HOME}/run PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 file(WRITE ${ZELVO_TEST_HOME}/config/user-dirs.dirs "XDG_DOCUMENTS_DIR=\"${ZELVO_TEST_HOME}/Documenti\"\n")
+# The temporary folder of the test runs (scratch program folders, fresh
+# databases) and their runtime folder (where the program keeps the lock of
+# each program folder it runs on) are the build tree's too: the thousands of
+# scratch folders a run starts leave no lock behind in the machine's /tmp, and
+# no run pays for whatever else the machine's /tmp holds (a file looked up
+# without regard to case reads its whole folder).
+set(ZELVO_TEST_FOLDERS
+  "XDG_CONFIG_HOME=${ZELVO_TEST_HOME}/config;TMPDIR=${ZELVO_TEST_HOME}/tmp;XDG_RUNTIME_DIR=${ZELVO_TEST_HOME}/run")
 
 function(zelvo_test name)
   # ENV: further environment entries of the test's runs (a later entry wins).
@@ -220,7 +229,7 @@ function(zelvo_test name)
   if(ARG_PCH_QT AND ZELVO_TEST_PCH)
     zelvo_test_pch(${name})
   endif()
-  set(_env "QT_QPA_PLATFORM=offscreen;ZELVO_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZELVO_DIST=${ZELVO_DIST};LANG=C.UTF-8;XDG_CONFIG_HOME=${ZELVO_TEST_HOME}/config")
+  set(_env "QT_QPA_PLATFORM=offscreen;ZELVO_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZELVO_DIST=${ZELVO_DIST};LANG=C.UTF-8;${ZELVO_TEST_FOLDERS}")
   list(APPEND _env ${ARG_ENV})
   if(ZELVO_TEST_PER_CASE)
     # Parameterised cases are named by their index: printed values may hold
@@ -347,7 +356,7 @@ function(zelvo_server_test name)
   # The folders of the executable's other runs, and the locale of an office's
   # workstation (the server is shared by Italian desktops); the caller's LANG
   # and LC_* are left out.
-  set(_env "QT_QPA_PLATFORM=offscreen;ZELVO_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZELVO_DIST=${ZELVO_DIST};LANG=it_IT.UTF-8;XDG_CONFIG_HOME=${ZELVO_TEST_HOME}/config")
+  set(_env "QT_QPA_PLATFORM=offscreen;ZELVO_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZELVO_DIST=${ZELVO_DIST};LANG=it_IT.UTF-8;${ZELVO_TEST_FOLDERS}")
   list(APPEND _env "ZELVO_TEST_SERVER=${ZELVO_SERVER_PROVA}/server.ini")
   add_test(NAME ${name}_server
     COMMAND ${name} --gtest_output=xml:${CMAKE_BINARY_DIR}/test-results/${name}_server.xml)
