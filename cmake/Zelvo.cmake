@@ -18,6 +18,11 @@
 #   zelvo_test_library(<name> SOURCES ... LIBS ...)
 #       The fixtures several test executables share, compiled once as their
 #       own sources are, into a static library they list among their LIBS.
+#   zelvo_test_sources(<target> [NO_UNITY])
+#       Test code made with a target of its own (a fixture library with links
+#       and definitions of its own, a child program the tests start) compiled
+#       as the tests' own sources are. NO_UNITY: a static library file by
+#       file, so that an executable takes from it only the files it uses.
 #   zelvo_fuzzer(<name> SOURCES ... [LIBS ...] CORPUS <dir> [SECONDS n] [RUNS n]
 #                [EXPECT_FAILURE <regex>])
 #       A libFuzzer target. In the normal build it is a regression runner over its
@@ -312,11 +317,18 @@ function(zelvo_test_library name)
   endif()
   add_library(${name} STATIC ${ARG_SOURCES})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS} GTest::gtest GTest::gmock)
-  target_compile_options(${name} PRIVATE ${ZELVO_TEST_COMPILE_OPTIONS})
-  zelvo_test_compiler(${name})
-  zelvo_unity(${name})
+  zelvo_test_sources(${name})
+endfunction()
+
+function(zelvo_test_sources target)
+  cmake_parse_arguments(ARG "NO_UNITY" "" "" ${ARGN})
+  target_compile_options(${target} PRIVATE ${ZELVO_TEST_COMPILE_OPTIONS})
+  zelvo_test_compiler(${target})
+  if(NOT ARG_NO_UNITY)
+    zelvo_unity(${target})
+  endif()
   if(ZELVO_TEST_PCH)
-    zelvo_test_pch(${name})
+    zelvo_test_pch(${target})
   endif()
 endfunction()
 
