@@ -15,6 +15,9 @@
 #       run a share of the cases); GoogleTest names every failing case in the
 #       output. -DZELVO_TEST_PER_CASE=ON registers one CTest test per case
 #       instead (slow: a process per case), for `ctest -R` on single cases.
+#   zelvo_test_cost(<test> <default>)
+#       The test's CTest COST: its seconds in cmake/test/Durate.cmake, else
+#       the default (zelvo_test and zelvo_server_test give every run theirs).
 #   zelvo_test_library(<name> SOURCES ... LIBS ...)
 #       The fixtures several test executables share, compiled once as their
 #       own sources are, into a static library they list among their LIBS.
@@ -212,6 +215,16 @@ file(WRITE ${ZELVO_TEST_HOME}/config/user-dirs.dirs "XDG_DOCUMENTS_DIR=\"${ZELVO
 set(ZELVO_TEST_FOLDERS
   "XDG_CONFIG_HOME=${ZELVO_TEST_HOME}/config;TMPDIR=${ZELVO_TEST_HOME}/tmp;XDG_RUNTIME_DIR=${ZELVO_TEST_HOME}/run")
 
+include(${CMAKE_CURRENT_LIST_DIR}/test/Durate.cmake)
+function(zelvo_test_cost test default)
+  list(FIND ZELVO_DURATE_TEST ${test} _i)
+  if(_i GREATER -1)
+    math(EXPR _i "${_i} + 1")
+    list(GET ZELVO_DURATE_TEST ${_i} default)
+  endif()
+  set_tests_properties(${test} PROPERTIES COST ${default})
+endfunction()
+
 function(zelvo_test name)
   # ENV: further environment entries of the test's runs (a later entry wins).
   cmake_parse_arguments(ARG "PCH_QT;NO_UNITY;ITALIAN" "SHARDS;ITALIAN_FILTER" "SOURCES;LIBS;ENV" ${ARGN})
@@ -251,7 +264,8 @@ function(zelvo_test name)
   if(NOT ARG_SHARDS)
     set(ARG_SHARDS 1)
   endif()
-  # Bigger executables start first when CTest has no times of its own yet.
+  # When CTest has no times of its own yet, the longer runs start first: the
+  # seconds listed for the run, else the executable's number of sources.
   set(_cost 0)
   foreach(_s ${ARG_SOURCES})
     if(_s MATCHES "\\.cpp$")
@@ -273,9 +287,9 @@ function(zelvo_test name)
     set_tests_properties(${_test} PROPERTIES
       ENVIRONMENT "${_env};${_shard_env}"
       ENVIRONMENT_MODIFICATION "${ZELVO_TEST_LOCALE_UNSET}"
-      COST ${_cost}
       LABELS unit
       TIMEOUT 1500)
+    zelvo_test_cost(${_test} ${_cost})
   endforeach()
   # The cost of the executable's other runs (the Italian one, the one on
   # the throwaway server): without it they would start last and run alone.
@@ -303,9 +317,9 @@ function(zelvo_test name)
       set_tests_properties(${_test} PROPERTIES
         ENVIRONMENT "${_env};LANG=it_IT.UTF-8;${_shard_env}"
         ENVIRONMENT_MODIFICATION "${ZELVO_TEST_LOCALE_UNSET}"
-        COST ${_cost}
         LABELS "unit;it_IT"
         TIMEOUT 1500)
+      zelvo_test_cost(${_test} ${_cost})
     endforeach()
   endif()
 endfunction()
@@ -376,9 +390,9 @@ function(zelvo_server_test name)
     ENVIRONMENT "${_env}"
     ENVIRONMENT_MODIFICATION "${ZELVO_TEST_LOCALE_UNSET}"
     FIXTURES_REQUIRED server_prova
-    COST ${_cost}
     LABELS unit
     TIMEOUT 1500)
+  zelvo_test_cost(${name}_server ${_cost})
 endfunction()
 
 function(zelvo_fuzzer name)
