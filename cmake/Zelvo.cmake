@@ -415,7 +415,8 @@ function(zelvo_fuzzer name)
               -DWORK=${CMAKE_CURRENT_BINARY_DIR}/${name}_run -DRUNS=${ARG_RUNS} -DSECONDS=${ARG_SECONDS}
               "-DEXPECT_FAILURE=${ARG_EXPECT_FAILURE}" "-DFLAGS=${ARG_FLAGS}"
               -P ${CMAKE_SOURCE_DIR}/cmake/fuzz/RunFuzzer.cmake)
-    set_tests_properties(${name} PROPERTIES LABELS fuzz)
+    # The longer runs first: the two processors end together.
+    set_tests_properties(${name} PROPERTIES LABELS fuzz COST ${ARG_SECONDS})
     if(NOT TARGET fuzzers)
       add_custom_target(fuzzers)
     endif()
