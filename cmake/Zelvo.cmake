@@ -163,6 +163,12 @@ function(zelvo_test_pch target)
     target_compile_options(zelvo_test_pch PRIVATE ${ZELVO_TEST_COMPILE_OPTIONS}
       $<TARGET_PROPERTY:GTest::gtest,INTERFACE_COMPILE_OPTIONS>)
     zelvo_test_compiler(zelvo_test_pch)
+    # Made by clang where CMake knows the build's GCC: the templates its
+    # headers use are instantiated once, in the header, as CMake has clang
+    # do for its own precompiled headers (about a tenth of each test batch).
+    if(ZELVO_TEST_CXX)
+      target_compile_options(zelvo_test_pch PRIVATE -fpch-instantiate-templates)
+    endif()
   endif()
   target_precompile_headers(${target} REUSE_FROM zelvo_test_pch)
   target_include_directories(${target} SYSTEM PRIVATE
