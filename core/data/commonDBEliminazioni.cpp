@@ -180,15 +180,16 @@ QString tabellaSenzaCatalogo(dao::Database& db, const QString& codiceModulo, QSt
     return QString();
 }
 
+// A form code's row of the catalogue.
+constexpr char kCatalogo[] = "SELECT NomeTabella, NomeCampoChiave FROM CODIFICA_MODULO WHERE Identificativo = ?";
+
 // perPratica: the deletion of a whole filing, which goes on where the
 // catalogue does not know the code (or names no table): the child rows go by
 // the code's list and the form's own row wherever the schema keys it; a form
 // row without a key has nothing of its own to delete.
 void eliminaModulo(dao::Database& db, long IDModulo, long ID_SottoModulo, const QString& codiceModulo,
                    bool perPratica = false) {
-    auto catalogo = db.openRecordset(
-        QStringLiteral("SELECT NomeTabella, NomeCampoChiave FROM CODIFICA_MODULO WHERE Identificativo = ?"),
-        {vb::Variant(codiceModulo)}, dao::dbOpenSnapshot);
+    auto catalogo = db.openRecordset(QString::fromLatin1(kCatalogo), {vb::Variant(codiceModulo)}, dao::dbOpenSnapshot);
     const long chiave = ID_SottoModulo != 0 ? ID_SottoModulo : IDModulo;
     if (perPratica && chiave == 0) return;
     eliminaDettagli(db, codiceModulo, chiave);
@@ -216,11 +217,21 @@ bool EliminaPratica(const dao::DatabasePtr& db, long IDPratica, bool silenzioso)
         dao::Database& d = dati::aperto(db);
         // Under the filing's lock: one open on another workstation stays.
         dati::Transazione transazione(IDPratica);
+        // On a server the deletions travel with the next statement that is
+        // read (the forms, their catalogue rows, the commit), not one round
+        // trip each; the first refused stops the deletion all the same.
+        dao::HeldInserts insieme(d);
         const dao::Params pratica{vb::Variant(IDPratica)};
         d.execute(QStringLiteral("DELETE * FROM RIQUADRI_X_MODULO WHERE IDPratica = ?"), pratica, dao::dbFailOnError);
         auto moduli = d.openRecordset(
             QStringLiteral("SELECT IDModulo, ID_SottoModulo, codiceModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ?"),
             pratica, dao::dbOpenSnapshot);
+        // The catalogue's rows of every form, read together.
+        std::vector<std::pair<QString, dao::Params>> cataloghi;
+        for (; !moduli->eof(); moduli->moveNext())
+            cataloghi.push_back({QString::fromLatin1(kCatalogo), {vb::Variant(moduli->value(QStringLiteral("codiceModulo")).toText())}});
+        d.readTogether(cataloghi);
+        if (!cataloghi.empty()) moduli->moveFirst();
         for (; !moduli->eof(); moduli->moveNext())
             eliminaModulo(d, chiaveModulo(moduli->value(QStringLiteral("IDModulo"))),
                           chiaveModulo(moduli->value(QStringLiteral("ID_SottoModulo"))),

@@ -303,16 +303,25 @@ public:
     // ---- keys and claims (Database::newKey, Database::claimValue), physical names
     // Inside a transaction the keys of a column are drawn in blocks, kept
     // until it ends: the first as large as the column's last transaction
-    // took, each further one four times the one before (at most 1024); a
-    // transaction that starts drawing as the last one did draws the first
-    // blocks of all that one's columns in one round trip.
+    // took (or as announced, keysAhead), each further one sixteen times the
+    // one before (at most 4096). Blocks are drawn together, in one
+    // question: a transaction that starts drawing as the last one did draws
+    // the first blocks of all that one's columns, the first draw draws the
+    // blocks announced, and every draw refills the blocks taken from since
+    // the last one that are half spent.
     qint64 newKey(const QString& table, const QString& column);
+    // Database::keysAhead: count keys of a column (row keys: column "",
+    // table by its physical name) drawn with the transaction's next draw.
+    void keysAhead(const QString& table, const QString& column, int count);
     bool claimValue(const QString& kind, const QString& value, const QString& table, const QString& column);
     // The first of values free, claimed as claimValue does, in one
     // statement: its position, -1 for none.
     int claimFirst(const QString& kind, const QStringList& values, const QString& table, const QString& column);
     // Database::holdInserts.
     void holdInserts(bool on) { deferInserts_ = on ? deferInserts_ + 1 : std::max(0, deferInserts_ - 1); }
+    // The rows and statements held back, sent now (Database::recordsAffected
+    // of a statement held).
+    void sendHeld() { sendDeferred(); }
     // Database::readTogether.
     void readTogether(DatabaseCore& db, const std::vector<std::pair<QString, Params>>& queries);
     // Database::requireWithBegin.
@@ -418,6 +427,9 @@ private:
         Params params;
         std::vector<Kind> kinds;
         bool read = false;  // a plain read: it cannot give the transaction an id
+        // A command of the transaction in text (a level's savepoint or its
+        // release) among the rows held back, in their order.
+        bool command = false;
     };
     // The statements in one round trip (with the transaction's commands not
     // sent yet when withPending), each prepared once per session: inside a
@@ -425,7 +437,10 @@ private:
     // failure not run; outside one each on its own. results: each
     // statement's result, or its failure. Gives the first that failed, -1
     // for none; raises only for the session lost.
-    int execBatch(const std::vector<Call>& calls, bool guard, bool withPending, std::vector<PgResult>& results);
+    // With tail (the transaction's COMMIT), that command last, in the same
+    // round trip, its result in *tailResult.
+    int execBatch(const std::vector<Call>& calls, bool guard, bool withPending, std::vector<PgResult>& results,
+                  const char* tail = nullptr, PgResult* tailResult = nullptr);
     // A command of a pipeline: a statement in text with its parameters in
     // text, a statement prepared under a name, or a prepared one run.
     struct Step {
@@ -472,7 +487,17 @@ private:
     struct Deferred {
         Call call;
         ErrorContext ctx;
+        // A statement of execute's held back: where the count of the rows it
+        // changed goes once it is sent (-1 until then).
+        std::shared_ptr<long> changes;
+        // A command (call.command): the level it begins (begins) or ends.
+        int level = 0;
+        bool begins = false;
     };
+    // A level's command while rows are held back: after them, in their order.
+    void holdCommand(int level, bool begins, const QByteArray& sql);
+    // The rows held from the one at from on dropped (a rollback's).
+    void dropDeferred(size_t from);
     std::vector<Deferred> deferred_;
     int deferInserts_ = 0;  // holdInserts(true) not yet paired
     // Rows held back were refused and undone: the transaction can only be
@@ -802,6 +827,9 @@ private:
         size_t appetite = 1;  // keys the last transaction that drew any took
         bool last = false;    // whether it drew keys there
         size_t used = 0;
+        size_t block = 0;      // the last block's size
+        size_t ahead = 0;      // keys announced for this transaction, not drawn yet
+        bool touched = false;  // a key taken since the last draw
     };
     QHash<QString, KeyBlock> keyBlocks_;
     bool keysInTransaction_ = false;  // a block was drawn in this transaction

@@ -702,6 +702,7 @@ qint64 PgConnection::fromBlock(const QString& table, const QString& column) {
     b.column = column;
     if (b.next < b.keys.size()) {
         ++b.used;
+        b.touched = true;
         return b.keys[b.next++];
     }
     Params params;
@@ -710,31 +711,49 @@ qint64 PgConnection::fromBlock(const QString& table, const QString& column) {
         const std::vector<qint64> one = numbersOf(run("SELECT " + drawSql(b, 1, params), params, {}), 0);
         return one.empty() ? 0 : one.front();
     }
-    // Inside one, a block kept until it ends. A transaction that starts as
-    // the last one did (this column drew keys there too) draws the blocks
-    // of every column the last one drew, each as large, in this round trip.
+    // Inside one, a block kept until it ends, drawn with the others due now:
+    // those of the columns the last transaction drew, when this one starts
+    // as it did; those announced; those taken from since the last draw and
+    // half spent.
     std::vector<KeyBlock*> together{&b};
-    if (!keysInTransaction_ && b.last)
-        for (KeyBlock& o : keyBlocks_)
-            if (&o != &b && o.last && o.drawn == 0) together.push_back(&o);
+    const bool startsAsLast = !keysInTransaction_ && b.last;
+    for (KeyBlock& o : keyBlocks_) {
+        if (&o == &b) continue;
+        const size_t left = o.keys.size() - o.next;
+        if ((startsAsLast && o.last && o.drawn == 0) || (o.ahead > 0 && left < o.ahead) ||
+            (o.touched && o.drawn > 0 && 2 * left <= o.keys.size()))
+            together.push_back(&o);
+    }
     keysInTransaction_ = true;
     QByteArray sql = "SELECT ";
+    std::vector<size_t> wanted;
     for (size_t i = 0; i < together.size(); ++i) {
         const KeyBlock& k = *together[i];
-        const size_t want = std::clamp<size_t>(k.drawn == 0 ? k.appetite : 4 * k.keys.size(), 1, 1024);
-        sql += (i ? ", " : "") + drawSql(k, static_cast<int>(want), params);
+        const size_t left = k.keys.size() - k.next;
+        const size_t announced = k.ahead > left ? k.ahead - left : 0;
+        // Row keys, which nobody sees, come at least sixteen at a time.
+        const size_t least = k.column.isEmpty() ? 16 : 1;
+        wanted.push_back(std::clamp<size_t>(std::max({k.drawn == 0 ? k.appetite : 16 * k.block, announced, least}), 1, 4096));
+        sql += (i ? ", " : "") + drawSql(k, static_cast<int>(wanted.back()), params);
     }
     const PgResult r = run(sql, params, {});
+    for (KeyBlock& o : keyBlocks_) o.touched = false;
     for (size_t i = 0; i < together.size(); ++i) {
         KeyBlock& k = *together[i];
         std::vector<qint64> keys = numbersOf(r, static_cast<int>(i));
         if (keys.empty() && &k != &b) continue;
-        k.keys = std::move(keys);
-        k.drawn += k.keys.size();
+        // The keys left go first: every key drawn now is above them.
+        std::vector<qint64> all(k.keys.begin() + static_cast<std::ptrdiff_t>(k.next), k.keys.end());
+        all.insert(all.end(), keys.begin(), keys.end());
+        k.drawn += keys.size();
+        k.block = keys.size();
+        k.keys = std::move(all);
         k.next = 0;
+        k.ahead = 0;
     }
     if (b.keys.empty()) return 0;
     ++b.used;
+    b.touched = true;
     return b.keys[b.next++];
 }
 
@@ -742,15 +761,31 @@ qint64 PgConnection::newKey(const QString& table, const QString& column) { retur
 
 qint64 PgConnection::newRowid(const QString& table) { return fromBlock(table, QString()); }
 
+void PgConnection::keysAhead(const QString& table, const QString& column, int count) {
+    if (!inTransaction() || count <= 0) return;
+    // Rows keyed by a whole-number column of their own draw no row keys.
+    if (column.isEmpty()) {
+        const std::shared_ptr<TableInfo> info = tableByPhysical(table);
+        if (!info || pgRowidColumn(info->model) >= 0) return;
+    }
+    KeyBlock& b = keyBlocks_[table + QChar(0x1F) + column];
+    b.table = table;
+    b.column = column;
+    b.ahead = std::max(b.ahead, static_cast<size_t>(count));
+}
+
 void PgConnection::keysEnded() {
     // Keys left over are not given again: their order among other
     // sessions' keys would not be the order the rows were written in.
-    if (!std::exchange(keysInTransaction_, false)) return;
+    const bool drew = std::exchange(keysInTransaction_, false);
     for (KeyBlock& b : keyBlocks_) {
+        b.ahead = 0;
+        if (!drew) continue;
         b.last = b.used > 0;
         if (b.last) b.appetite = b.used;
         b.keys.clear();
-        b.next = b.drawn = b.used = 0;
+        b.next = b.drawn = b.used = b.block = 0;
+        b.touched = false;
     }
 }
 

@@ -348,7 +348,8 @@ PgResult PgConnection::exec(const QByteArray& sql, const Params& params, const s
     return std::move(results[0]);
 }
 
-int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool withPending, std::vector<PgResult>& results) {
+int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool withPending, std::vector<PgResult>& results,
+                            const char* tail, PgResult* tailResult) {
     raiseIfRefused();
     // Before anything depends on the session (its prepared statements).
     ready();
@@ -408,6 +409,10 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
     for (size_t c = 0; c < calls.size(); ++c) {
         const Call& call = calls[c];
         Values& v = vs[c];
+        if (call.command) {
+            v.known = true;
+            continue;
+        }
         v.bound.reserve(static_cast<size_t>(call.params.size()));
         for (int i = 0; i < call.params.size(); ++i)
             v.bound.push_back(boundOf(call.params[i], static_cast<size_t>(i) < call.kinds.size() ? call.kinds[static_cast<size_t>(i)] : Kind::Unknown));
@@ -465,6 +470,11 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
         text("RELEASE SAVEPOINT dao_r");
         readSavepoint_ = false;
     }
+    // The held part: its first and last steps; its savepoint dao_d ends
+    // before each of the levels' commands among the rows, and begins again
+    // after it.
+    size_t heldFrom = SIZE_MAX, heldTo = 0, segment = SIZE_MAX;
+    bool segmentOpen = false;
     for (size_t c = 0; c < calls.size(); ++c) {
         Values& v = vs[c];
         const int n = static_cast<int>(v.values.size());
@@ -475,11 +485,23 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
             text("RELEASE SAVEPOINT dao_r");
             readSavepoint_ = false;
         }
-        if (ofGroup && c == 0) {
-            savepointAt[c] = before + steps.size();
-            text("SAVEPOINT dao_d");
-        } else if (ofGroup) {
-            savepointAt[c] = savepointAt[0];
+        if (ofGroup && calls[c].command) {
+            if (segmentOpen) text("RELEASE SAVEPOINT dao_d");
+            segmentOpen = false;
+            savepointAt[c] = statementAt[c] = before + steps.size();
+            if (heldFrom == SIZE_MAX) heldFrom = statementAt[c];
+            text(calls[c].sql.constData());
+            if (c + 1 == nd) heldTo = statementAt[c];
+            continue;
+        }
+        if (ofGroup) {
+            if (!segmentOpen) {
+                segment = before + steps.size();
+                if (heldFrom == SIZE_MAX) heldFrom = segment;
+                text("SAVEPOINT dao_d");
+                segmentOpen = true;
+            }
+            savepointAt[c] = segment;
         } else if (read) {
             // Reads share one savepoint, from the first of them on: going
             // back to it after a read that failed undoes nothing else.
@@ -513,7 +535,11 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
         statementAt[c] = before + steps.size();
         steps.push_back(st);
         if (ofGroup) {
-            if (c + 1 == nd) text("RELEASE SAVEPOINT dao_d");
+            if (c + 1 == nd) {
+                heldTo = before + steps.size();
+                text("RELEASE SAVEPOINT dao_d");
+                segmentOpen = false;
+            }
         } else if (read) {
             readAt[c] = true;
         } else if (guard) text("RELEASE SAVEPOINT dao_s");
@@ -528,9 +554,13 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
     // Plain reads give it none: asked once anything may have.
     bool writes = nd > 0 || xidMayBeAssigned_;
     for (size_t c = nd; c < calls.size() && !writes; ++c) writes = !calls[c].read;
+    // Given one now, if it has none yet: the commit may then carry the last
+    // rows held back.
     const bool askXid = (guard || nd > 0) && xid_.isEmpty() && writes;
     const size_t xidAt = before + steps.size();
-    if (askXid) text("SELECT pg_current_xact_id_if_assigned()::text");
+    if (askXid) text("SELECT pg_current_xact_id()::text");
+    const size_t tailAt = before + steps.size();
+    if (tail) text(tail);
     // The conditions: each made to fail its statement when it does not give
     // true (by a function the planner cannot compute ahead), so that nothing
     // after it runs. The transaction's commands go as steps of their own
@@ -625,18 +655,24 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
         // A row refused: the rows held back are undone together (the
         // statements asked did not run), and the transaction can only be
         // rolled back now; the refusal is the row's.
-        const size_t last = statementAt[nd - 1] + 1;
-        for (size_t i = savepointAt[0]; i <= last && i < all.size(); ++i) {
+        for (size_t i = heldFrom; i <= heldTo && i < all.size(); ++i) {
             if (PQresultStatus(all[i].get()) != PGRES_FATAL_ERROR) continue;
             size_t row = 0;
             while (row + 1 < nd && statementAt[row] < i) ++row;
             deferredLost_ = true;
             readSavepoint_ = false;
             const bool gaveUp = abandoned_;
-            if (i > savepointAt[0]) PQclear(undo("ROLLBACK TO SAVEPOINT dao_d; RELEASE SAVEPOINT dao_d"));
+            if (!held[row].call.command && i > savepointAt[row])
+                PQclear(undo("ROLLBACK TO SAVEPOINT dao_d; RELEASE SAVEPOINT dao_d"));
             abandoned_ = gaveUp;
             fail(all[i].get(), held[row].ctx);
         }
+        for (size_t row = 0; row < nd; ++row)
+            if (held[row].changes) *held[row].changes = std::atol(PQcmdTuples(all[statementAt[row]].get()));
+    }
+    if (tail) {
+        *tailResult = std::move(all[tailAt]);
+        return -1;
     }
     int failed = -1;
     for (size_t c = nd; c < calls.size(); ++c) {

@@ -545,6 +545,17 @@ long PgConnection::execute(DatabaseCore& db, const QString& sql, const Params& p
     if (tr->kind == StatementKind::Insert || tr->kind == StatementKind::Update || tr->kind == StatementKind::Delete) wrote(&tr->target);
     else if (tr->kind != StatementKind::Select) wrote(nullptr);
     long changes = 0;
+    // Rows written in bulk while inserts are held, inside a transaction,
+    // where a refusal stops the writer: held back as the rows are, their
+    // count told once they are sent.
+    if ((options & dbFailOnError) && deferInserts_ && inTransaction() && session_ == Session::Live &&
+        (tr->kind == StatementKind::Insert || tr->kind == StatementKind::Update || tr->kind == StatementKind::Delete)) {
+        auto count = std::make_shared<long>(-1);
+        deferred_.push_back(Deferred{Call{st.sql, params, {}}, ctx, count});
+        db.heldChanges = count;
+        Connection::changed();
+        return 0;
+    }
     auto done = [&](const PgResult& r) {
         changes = std::atol(PQcmdTuples(r.get()));
         Connection::changed();
