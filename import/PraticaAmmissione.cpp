@@ -82,6 +82,8 @@ void Pratica::leggiInAnticipo(const xml::NodeList& moduli, const std::vector<Inf
             // Not in the schema: the import says so where it meets it.
         }
     };
+    // The filing's summary, which every import adds to.
+    aggiungi(QStringLiteral("MODULO_RP"));
     try {
         for (const QString& codx : codici) {
             if (codx.isNull()) continue;

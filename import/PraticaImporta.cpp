@@ -13,6 +13,10 @@
 #include "platform/win/File.h"
 #include "platform/win/Percorsi.h"
 
+#include <QMap>
+
+#include <utility>
+
 namespace Ventrapo3 {
 
 QString tabellaVerificata(dao::Database& db, const QString& nome) { return newZelvoDll3::schema::tabella(db, nome); }
@@ -120,6 +124,27 @@ void Pratica::ChiediVersione(const dao::DatabasePtr& dbZelvo, const QString& u3t
     versioneChiesta_ = true;
 }
 
+void Pratica::annunciaChiavi() {
+    dao::Database& d = db();
+    if (!d.onServer()) return;
+    try {
+        const xml::NodeList moduli = xmlPratica_->selectNodes(QStringLiteral("FILEZELVO_U3T/RECORD_DATI/MODELLO"));
+        QMap<std::pair<QString, QString>, int> perTabella;
+        for (const xml::Node& modello : moduli) {
+            QString chiave;
+            const QString tabella = tabellaModuloNota(modello.getAttribute(QStringLiteral("codx")), chiave);
+            if (!tabella.isEmpty() && !chiave.isEmpty()) ++perTabella[{tabella, chiave}];
+        }
+        d.keysAhead(QStringLiteral("PRATICHE"), QStringLiteral("IDPratica"));
+        for (auto it = perTabella.constBegin(); it != perTabella.constEnd(); ++it) d.keysAhead(it.key().first, it.key().second, it.value());
+        d.keysAhead(QStringLiteral("MODULI_X_PRATICHE"), QString(), static_cast<int>(moduli.size()) + 1);
+        d.keysAhead(QStringLiteral("MODULO_RP"), QStringLiteral("IDMODULO_RP"));
+        d.keysAhead(QStringLiteral("MODULO_RP"), QString());
+    } catch (const vb::Errore&) {
+        // Announced or not, every key is drawn all the same.
+    }
+}
+
 long Pratica::CompilaPratica() {
     long risultato = 0;
     // The import's new rows travel to a server together with its next
@@ -142,6 +167,7 @@ long Pratica::CompilaPratica() {
         }
         transazione.emplace();
         chiavi.emplace(db());
+        annunciaChiavi();
         Warning_.clear();
         IDPratica = CompilaIntestazionePratica();
         if (IDPratica >= 1) {

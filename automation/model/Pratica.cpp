@@ -97,6 +97,8 @@ void Pratica::Init(const dao::DatabasePtr& varMyDb, const vb::Variant& vId) {
 void Pratica::Refresh() { caricaStato(); }
 
 void Pratica::caricaStato() {
+    // The row and the base form read together (one round trip on a server).
+    db().readTogether(lettureInit(id_));
     auto rs = rigaPratica(dao::dbOpenSnapshot);
     if (rs->eof()) {
         stato_ = 0;

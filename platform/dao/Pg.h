@@ -304,7 +304,7 @@ public:
     // Inside a transaction the keys of a column are drawn in blocks, kept
     // until it ends: the first as large as the column's last transaction
     // took (or as announced, keysAhead), each further one sixteen times the
-    // one before (at most 4096). Blocks are drawn together, in one
+    // one before (at most 4096; row keys at least 64). Blocks are drawn together, in one
     // question: a transaction that starts drawing as the last one did draws
     // the first blocks of all that one's columns, the first draw draws the
     // blocks announced, and every draw refills the blocks taken from since
@@ -830,7 +830,16 @@ private:
         size_t block = 0;      // the last block's size
         size_t ahead = 0;      // keys announced for this transaction, not drawn yet
         bool touched = false;  // a key taken since the last draw
+        // The size of its next block.
+        size_t wanted() const;
     };
+    // The statement that draws the next blocks of some (by name), its values
+    // in params; the blocks taken from its result.
+    QByteArray drawTogether(const QStringList& blocks, Params& params) const;
+    void takeBlocks(const QStringList& blocks, const PgResult& r);
+    // The blocks announced and not drawn yet: drawn with the next statement
+    // that goes inside the transaction.
+    QStringList announcedBlocks() const;
     QHash<QString, KeyBlock> keyBlocks_;
     bool keysInTransaction_ = false;  // a block was drawn in this transaction
     // The next key of a block, drawn when it is spent.

@@ -696,8 +696,53 @@ QByteArray PgConnection::drawSql(const KeyBlock& b, int n, Params& params) const
     return "dao.dao_chiavi(" + a + ", " + sq + ", " + t + ", " + c + ", " + mark(vb::Variant(static_cast<int32_t>(n))) + "::integer)";
 }
 
+size_t PgConnection::KeyBlock::wanted() const {
+    const size_t left = keys.size() - next;
+    const size_t announced = ahead > left ? ahead - left : 0;
+    // Row keys, which nobody sees, come at least 64 at a time.
+    const size_t least = column.isEmpty() ? 64 : 1;
+    return std::clamp<size_t>(std::max({drawn == 0 ? appetite : 16 * block, announced, least}), 1, 4096);
+}
+
+QByteArray PgConnection::drawTogether(const QStringList& blocks, Params& params) const {
+    QByteArray sql = "SELECT ";
+    for (qsizetype i = 0; i < blocks.size(); ++i) {
+        const KeyBlock& k = keyBlocks_[blocks[i]];
+        sql += (i ? ", " : "") + drawSql(k, static_cast<int>(k.wanted()), params);
+    }
+    return sql;
+}
+
+void PgConnection::takeBlocks(const QStringList& blocks, const PgResult& r) {
+    for (KeyBlock& o : keyBlocks_) o.touched = false;
+    for (qsizetype i = 0; i < blocks.size(); ++i) {
+        auto it = keyBlocks_.find(blocks[i]);
+        if (it == keyBlocks_.end()) continue;
+        KeyBlock& k = *it;
+        std::vector<qint64> keys = numbersOf(r, static_cast<int>(i));
+        if (keys.empty()) continue;
+        // The keys left go first: every key drawn now is above them.
+        std::vector<qint64> all(k.keys.begin() + static_cast<std::ptrdiff_t>(k.next), k.keys.end());
+        all.insert(all.end(), keys.begin(), keys.end());
+        k.drawn += keys.size();
+        k.block = keys.size();
+        k.keys = std::move(all);
+        k.next = 0;
+        k.ahead = 0;
+    }
+}
+
+QStringList PgConnection::announcedBlocks() const {
+    QStringList due;
+    if (!inTransaction()) return due;
+    for (auto it = keyBlocks_.constBegin(); it != keyBlocks_.constEnd(); ++it)
+        if (it->ahead > it->keys.size() - it->next) due << it.key();
+    return due;
+}
+
 qint64 PgConnection::fromBlock(const QString& table, const QString& column) {
-    KeyBlock& b = keyBlocks_[table + QChar(0x1F) + column];
+    const QString name = table + QChar(0x1F) + column;
+    KeyBlock& b = keyBlocks_[name];
     b.table = table;
     b.column = column;
     if (b.next < b.keys.size()) {
@@ -715,46 +760,22 @@ qint64 PgConnection::fromBlock(const QString& table, const QString& column) {
     // those of the columns the last transaction drew, when this one starts
     // as it did; those announced; those taken from since the last draw and
     // half spent.
-    std::vector<KeyBlock*> together{&b};
+    QStringList together{name};
     const bool startsAsLast = !keysInTransaction_ && b.last;
-    for (KeyBlock& o : keyBlocks_) {
+    for (auto it = keyBlocks_.constBegin(); it != keyBlocks_.constEnd(); ++it) {
+        const KeyBlock& o = *it;
         if (&o == &b) continue;
         const size_t left = o.keys.size() - o.next;
-        if ((startsAsLast && o.last && o.drawn == 0) || (o.ahead > 0 && left < o.ahead) ||
-            (o.touched && o.drawn > 0 && 2 * left <= o.keys.size()))
-            together.push_back(&o);
+        if ((startsAsLast && o.last && o.drawn == 0) || o.ahead > left || (o.touched && o.drawn > 0 && 2 * left <= o.keys.size()))
+            together << it.key();
     }
     keysInTransaction_ = true;
-    QByteArray sql = "SELECT ";
-    std::vector<size_t> wanted;
-    for (size_t i = 0; i < together.size(); ++i) {
-        const KeyBlock& k = *together[i];
-        const size_t left = k.keys.size() - k.next;
-        const size_t announced = k.ahead > left ? k.ahead - left : 0;
-        // Row keys, which nobody sees, come at least sixteen at a time.
-        const size_t least = k.column.isEmpty() ? 16 : 1;
-        wanted.push_back(std::clamp<size_t>(std::max({k.drawn == 0 ? k.appetite : 16 * k.block, announced, least}), 1, 4096));
-        sql += (i ? ", " : "") + drawSql(k, static_cast<int>(wanted.back()), params);
-    }
-    const PgResult r = run(sql, params, {});
-    for (KeyBlock& o : keyBlocks_) o.touched = false;
-    for (size_t i = 0; i < together.size(); ++i) {
-        KeyBlock& k = *together[i];
-        std::vector<qint64> keys = numbersOf(r, static_cast<int>(i));
-        if (keys.empty() && &k != &b) continue;
-        // The keys left go first: every key drawn now is above them.
-        std::vector<qint64> all(k.keys.begin() + static_cast<std::ptrdiff_t>(k.next), k.keys.end());
-        all.insert(all.end(), keys.begin(), keys.end());
-        k.drawn += keys.size();
-        k.block = keys.size();
-        k.keys = std::move(all);
-        k.next = 0;
-        k.ahead = 0;
-    }
-    if (b.keys.empty()) return 0;
-    ++b.used;
-    b.touched = true;
-    return b.keys[b.next++];
+    takeBlocks(together, run(drawTogether(together, params), params, {}));
+    KeyBlock& drawn = keyBlocks_[name];
+    if (drawn.next >= drawn.keys.size()) return 0;
+    ++drawn.used;
+    drawn.touched = true;
+    return drawn.keys[drawn.next++];
 }
 
 qint64 PgConnection::newKey(const QString& table, const QString& column) { return fromBlock(table, column); }

@@ -389,7 +389,21 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
         results.clear();
         results.resize(joined.size());
     }
-    const std::vector<Call>& calls = nd || look ? joined : asked;
+    // The keys announced go with what is sent inside the transaction, last.
+    const bool inside = inTransaction() && (begunOnServer() || (withPending && !pending_.isEmpty()));
+    const QStringList ahead = guard && inside && !tail ? announcedBlocks() : QStringList();
+    if (!ahead.isEmpty()) {
+        if (!nd && !look) {
+            joined = asked;
+            results.resize(joined.size());
+        }
+        Call draw;
+        draw.sql = drawTogether(ahead, draw.params);
+        joined.push_back(std::move(draw));
+        results.resize(joined.size());
+        keysInTransaction_ = true;
+    }
+    const std::vector<Call>& calls = nd || look || !ahead.isEmpty() ? joined : asked;
     // Inside a transaction (begun on the server by now) each statement has a
     // savepoint before it and its release after, so that a failure goes back
     // to the savepoint and the transaction stays; outside one, each is a
@@ -731,6 +745,17 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
     if (failed < 0 && calls.size() > nd && PQresultStatus(all.back().get()) == PGRES_FATAL_ERROR) {
         failed = static_cast<int>(calls.size() - 1);
         results[calls.size() - 1] = std::move(all.back());
+    }
+    if (!ahead.isEmpty()) {
+        // The keys' draw is none of the caller's: failed, they are drawn later.
+        const size_t at = calls.size() - 1;
+        if (PQresultStatus(results[at].get()) == PGRES_TUPLES_OK) {
+            takeBlocks(ahead, results[at]);
+        } else if (PQresultStatus(results[at].get()) == PGRES_FATAL_ERROR) {
+            for (const QString& name : ahead) keyBlocks_[name].ahead = 0;
+        }
+        results.pop_back();
+        if (failed == static_cast<int>(at)) failed = -1;
     }
     if (look) {
         // Each statement outside a transaction on its own: the look's

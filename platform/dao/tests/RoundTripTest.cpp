@@ -890,6 +890,13 @@ TEST_F(RoundTrips, KeysAnnouncedComeWithTheFirstDraw) {
                   }
               }),
               0);
+    // Announced, they go with the next statement sent inside the transaction.
+    db().keysAhead(QStringLiteral("Righe"), QStringLiteral("ID"), 2);
+    EXPECT_EQ(giri([&] { scalar(db(), QStringLiteral("SELECT COUNT(*) FROM Pratiche")); }), 1);
+    EXPECT_EQ(giri([&] {
+                  for (int i = 0; i < 2; ++i) db().newKey(QStringLiteral("Righe"), QStringLiteral("ID"));
+              }),
+              0);
     ws->commitTrans();
     EXPECT_EQ(scalar(db(), QStringLiteral("SELECT COUNT(*) FROM Senza")).toLong(), 20);
     EXPECT_EQ(errorOf([&] { db().keysAhead(QStringLiteral("Nessuna"), QStringLiteral("ID")); }), 0) << "outside a transaction: nothing";
