@@ -4,6 +4,7 @@
 #include "automation/model/NomiSchema.h"
 #include "automation/services/clsDatabase.h"
 #include "core/common/commonChiavi.h"
+#include "core/data/RiservaPratica.h"
 #include "core/data/Transazione.h"
 #include "import/Interni.h"
 #include "import/Pratica.h"
@@ -14,6 +15,7 @@
 #include "platform/win/Percorsi.h"
 
 #include <QMap>
+#include <QSet>
 
 #include <utility>
 
@@ -130,10 +132,25 @@ void Pratica::annunciaChiavi() {
     try {
         const xml::NodeList moduli = xmlPratica_->selectNodes(QStringLiteral("FILEZELVO_U3T/RECORD_DATI/MODELLO"));
         QMap<std::pair<QString, QString>, int> perTabella;
+        QSet<QString> codici;
         for (const xml::Node& modello : moduli) {
+            const QString codx = modello.getAttribute(QStringLiteral("codx"));
             QString chiave;
-            const QString tabella = tabellaModuloNota(modello.getAttribute(QStringLiteral("codx")), chiave);
+            const QString tabella = tabellaModuloNota(codx, chiave);
             if (!tabella.isEmpty() && !chiave.isEmpty()) ++perTabella[{tabella, chiave}];
+            if (codx.isEmpty() || codici.contains(codx)) continue;
+            codici.insert(codx);
+            // The other tables of its map (read ahead): a key each, the first
+            // of a whole-number key column.
+            auto mappa = d.openRecordset(sqlMappaCoordinate(), dao::Params{vb::Variant(codx)}, dao::dbOpenSnapshot);
+            for (; !mappa->eof(); mappa->moveNext()) {
+                const QString t = testoValore(mappa->fields(2).value()).trimmed();
+                if (t.isEmpty() || t.compare(tabella, Qt::CaseInsensitive) == 0) continue;
+                const QString k = campoChiaveNoto(t);
+                if (k.isEmpty() || perTabella.contains({t, k})) continue;
+                const int tipo = d.tableDefs()[t]->fields()[k].type();
+                if (tipo == dao::dbLong || tipo == dao::dbInteger) perTabella.insert({t, k}, 1);
+            }
         }
         d.keysAhead(QStringLiteral("PRATICHE"), QStringLiteral("IDPratica"));
         for (auto it = perTabella.constBegin(); it != perTabella.constEnd(); ++it) d.keysAhead(it.key().first, it.key().second, it.value());
@@ -171,6 +188,8 @@ long Pratica::CompilaPratica() {
         Warning_.clear();
         IDPratica = CompilaIntestazionePratica();
         if (IDPratica >= 1) {
+            // Made by this transaction: nobody else sees it before the commit.
+            dati::praticaDellaTransazione(IDPratica);
             modelloBaseFile_ = testoCoda("MODELLO_BASE");
             if (!RegoleModelloBase()) {
                 chiavi.reset();
