@@ -14,6 +14,7 @@
 #include "platform/win/File.h"
 #include "platform/win/Percorsi.h"
 
+#include <QFileInfo>
 #include <QMap>
 #include <QSet>
 
@@ -71,25 +72,35 @@ std::optional<xml::Document> Pratica::ApriU3T(const QString& u3t) {
             documento.setSchemas(schemi);
             conSchema = true;
         }
-        // The file is read once without its tree (checked against the
+        // A large file is read first without its tree (checked against the
         // schema, its forms counted): a file that cannot be imported is
-        // refused before its tree, many times the file's size, is built.
+        // refused before its tree, many times the file's size, is built. A
+        // file of a few megabytes is read once, its tree checked.
         const QString file = win::resolvePath(u3t);
+        const bool inDuePassi = QFileInfo(file).size() > kLetturaInUnPasso;
         long moduli = 0;
-        const bool letto = documento.scan(file, 3, [&moduli](const QString& percorso, const QString&) {
+        const bool letto = !inDuePassi || documento.scan(file, 3, [&moduli](const QString& percorso, const QString&) {
             if (percorso == QLatin1String("FILEZELVO_U3T/RECORD_DATI/MODELLO")) ++moduli;
         });
-        if (letto && moduli > kMassimoModuli) {
+        auto troppi = [&] {
             const QString motivo = QStringLiteral("Il file contiene %1 moduli: una pratica ne può contenere al massimo %2.")
                                        .arg(moduli)
                                        .arg(kMassimoModuli);
             aggiungiErrore(motivo);
             voceLog(QStringLiteral("err:"), voce, motivo);
+        };
+        if (letto && moduli > kMassimoModuli) {
+            troppi();
             return std::nullopt;
         }
         // Already checked against the schema.
-        if (letto) documento.setSchemas(xml::SchemaCollection());
+        if (inDuePassi && letto) documento.setSchemas(xml::SchemaCollection());
         if (letto && documento.load(file)) {
+            if (!inDuePassi) moduli = documento.selectNodes(QStringLiteral("FILEZELVO_U3T/RECORD_DATI/MODELLO")).size();
+            if (moduli > kMassimoModuli) {
+                troppi();
+                return std::nullopt;
+            }
             convalidato_ = conSchema;
             return documento;
         }
