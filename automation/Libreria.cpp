@@ -24,6 +24,22 @@ ContestoLibreria& contesto() {
 dao::DatabasePtr databaseLibreria() { return contesto().db ? contesto().db : globali().dbZelvo; }
 
 namespace {
+int& chiamateInCorso() {
+    static int n = 0;
+    return n;
+}
+}  // namespace
+
+ChiamataDellaLibreria::ChiamataDellaLibreria() {
+    if (chiamateInCorso()++ > 0) return;
+    // Another program's, which gave the library its database; inside the
+    // program's windows the event loop's waits part the actions.
+    if (contesto().db) dao::beginAction();
+}
+
+ChiamataDellaLibreria::~ChiamataDellaLibreria() { --chiamateInCorso(); }
+
+namespace {
 
 // The classes whose members take plain values, reached by name: each object
 // holds the class itself and answers its members with Variant arguments

@@ -35,4 +35,18 @@ ContestoLibreria& contesto();
 // contesto().db, else the desktop program's dbZelvo (possibly null).
 dao::DatabasePtr databaseLibreria();
 
+// Held for a member of the library called by name: the outermost such call
+// of another program (one that gave the library its database, whose calls
+// follow one another without a wait of this program's event loop) starts
+// an action of the user for the data layer (dao::beginAction), so that it
+// reads what other workstations wrote before it; the calls it makes itself
+// start none.
+class ChiamataDellaLibreria {
+public:
+    ChiamataDellaLibreria();
+    ~ChiamataDellaLibreria();
+    ChiamataDellaLibreria(const ChiamataDellaLibreria&) = delete;
+    ChiamataDellaLibreria& operator=(const ChiamataDellaLibreria&) = delete;
+};
+
 }  // namespace newZelvoDll3

@@ -1,8 +1,11 @@
 #include "import/Pratica.h"
 
+#include "core/common/DiscoPieno.h"
 #include "import/Interni.h"
 #include "platform/com/Registro.h"
 #include "platform/vb/Errore.h"
+
+#include <QFileInfo>
 
 namespace Ventrapo3 {
 
@@ -20,6 +23,12 @@ QString testoArgomento(const com::Args& args, size_t i) {
 QString descrizioneErroreImport(const std::exception& e) {
     if (const auto* errore = dynamic_cast<const vb::Errore*>(&e)) return errore->description();
     return QString::fromLocal8Bit(e.what());
+}
+
+QString Pratica::descrizioneErrore(const std::exception& e) const {
+    if (DiscoPieno::erroreBaseDati(e) && dbZelvo_ && !dbZelvo_->onServer())
+        return DiscoPieno::testo(QFileInfo(dbZelvo_->name()).absolutePath());
+    return descrizioneErroreImport(e);
 }
 
 Pratica::Pratica() {

@@ -199,6 +199,9 @@ private:
     void voceLog(const QString& tipo, const QString& testo);
     void voceLog(const QString& tipo, const QString& procedura, const QString& testo);
     void aggiungiErrore(const QString& testo) { messaggioErrore_ += QStringLiteral(" | ") + testo; }
+    // An error's description for the log and the refusal; a database whose
+    // disk filled up is told with the folder that holds it.
+    QString descrizioneErrore(const std::exception& e) const;
     bool erroreVuoto() const { return messaggioErrore_.trimmed().isEmpty(); }
     // Elements of the document.
     xml::Node coda(const char* nome) const;

@@ -108,7 +108,7 @@ std::optional<xml::Document> Pratica::ApriU3T(const QString& u3t) {
         aggiungiErrore(motivo);
         voceLog(QStringLiteral("err:"), voce, motivo);
     } catch (const std::exception& e) {
-        const QString d = descrizioneErroreImport(e);
+        const QString d = descrizioneErrore(e);
         aggiungiErrore(d);
         voceLog(QStringLiteral("err:"), voce, d);
     }
@@ -250,7 +250,7 @@ long Pratica::CompilaPratica() {
         chiudiPerAggiunta();
         chiavi.reset();
         if (transazione) transazione->annulla();
-        const QString d = descrizioneErroreImport(e);
+        const QString d = descrizioneErrore(e);
         aggiungiErrore(d);
         voceLog(QStringLiteral("err:"), QStringLiteral("CompilaPratica()"), d);
         return 0;

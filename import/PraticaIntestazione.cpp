@@ -131,7 +131,7 @@ long Pratica::CompilaIntestazionePratica() {
             messaggioErrore_ += QStringLiteral(" | ") + Log_;
         }
     } catch (const std::exception& e) {
-        const QString descrizione = descrizioneErroreImport(e);
+        const QString descrizione = descrizioneErrore(e);
         aggiungiErrore(descrizione);
         voceLog(QStringLiteral("err:"), voce, descrizione);
         return 0;
@@ -252,7 +252,7 @@ void Pratica::ScriviDatiObbligatori(dao::Recordset& rs) {
             camera();
         }
     } catch (const std::exception& e) {
-        const QString descrizione = descrizioneErroreImport(e);
+        const QString descrizione = descrizioneErrore(e);
         aggiungiErrore(descrizione);
         voceLog(QStringLiteral("err:"), QStringLiteral("ScriviDatiObbligatori(") + rs.name() + QLatin1Char(')'), descrizione);
     }

@@ -154,7 +154,7 @@ bool Pratica::CompilaModulo(long IDPratica, const xml::Node& modello, int posizi
     } catch (const std::exception& e) {
         // A failure here must not pass for a written form: the import is
         // undone, the refusal naming the form (and what it was saving).
-        const QString descrizione = QStringLiteral("Modulo ") + codx + QStringLiteral(", ") + descrizioneErroreImport(e);
+        const QString descrizione = QStringLiteral("Modulo ") + codx + QStringLiteral(", ") + descrizioneErrore(e);
         aggiungiErrore(descrizione);
         voceLog(QStringLiteral("err:"),
                 QStringLiteral("CompilaModulo(") + QString::number(IDPratica) + QLatin1Char(',') + codx + QLatin1Char(')'),
@@ -200,7 +200,7 @@ bool Pratica::RiquadroVietato(InfoVietati& info, const xml::Node& modello, int p
                 info.chiave = QLatin1Char('\n') + info.codModello + QLatin1Char('\n') + QString::number(info.tipo) +
                               QLatin1Char('\n') + info.codModPadre;
             } catch (const std::exception& e) {
-                info.errore = descrizioneErroreImport(e);
+                info.errore = descrizioneErrore(e);
             }
         }
         if (!info.errore.isEmpty()) {
@@ -230,7 +230,7 @@ bool Pratica::RiquadroVietato(InfoVietati& info, const xml::Node& modello, int p
     } catch (const std::exception& e) {
         // No box while the import's transaction is open: the failure is
         // reported and undoes the import.
-        const QString descrizione = descrizioneErroreImport(e);
+        const QString descrizione = descrizioneErrore(e);
         aggiungiErrore(descrizione);
         voceLog(QStringLiteral("err:"), QStringLiteral("RiquadroVietato(") + QString::number(numero) + QLatin1Char(')'), descrizione);
         return true;
@@ -421,7 +421,7 @@ void Pratica::CreaModulo(long IDPratica, long idModulo, const xml::Node& modello
             if (base && codx.compare(QLatin1String("P"), Qt::CaseInsensitive) == 0) primaPScritta_ = true;
         }
     } catch (const std::exception& e) {
-        const QString descrizione = descrizioneErroreImport(e);
+        const QString descrizione = descrizioneErrore(e);
         aggiungiErrore(descrizione);
         voceLog(QStringLiteral("err:"),
                 QStringLiteral("CreaModulo(") + QString::number(IDPratica) + QLatin1Char(',') + QString::number(idModuloInUso) +

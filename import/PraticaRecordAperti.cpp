@@ -218,7 +218,7 @@ void Pratica::ApriRecord(long idModulo, const QString& codx, const QString& tabe
         if (tabella == QStringLiteral("MODULO_RP")) rs->setValue(QStringLiteral("IDInterno"), vb::Variant(int32_t(1)));
         insieme = LeggiInsieme(tabella);
     } catch (const std::exception& e) {
-        const QString descrizione = descrizioneErroreImport(e);
+        const QString descrizione = descrizioneErrore(e);
         aggiungiErrore(descrizione);
         voceLog(QStringLiteral("err:"),
                 QStringLiteral("ApriRecord(") + QString::number(idModulo) + QLatin1Char(',') + codx + QLatin1Char(',') + tabella +
@@ -266,7 +266,7 @@ void Pratica::CreaNuovoRecord(const QString& tabella, const QString& codx) {
         }
         if (riepilogo) rs.setValue(QStringLiteral("IDInterno"), vb::Variant(static_cast<int32_t>(interno.toLong() + 1)));
     } catch (const std::exception& e) {
-        const QString descrizione = descrizioneErroreImport(e);
+        const QString descrizione = descrizioneErrore(e);
         aggiungiErrore(descrizione);
         voceLog(QStringLiteral("err:"), QStringLiteral("CreaNuovoRecord(") + tabella + QLatin1Char(',') + codx + QLatin1Char(')'),
                 descrizione);

@@ -165,7 +165,7 @@ void Pratica::CompilaRiepilogo(long IDPratica) {
             transazione.annulla();
     } catch (const std::exception& e) {
         // Rolled back on the way out.
-        const QString descrizione = descrizioneErroreImport(e);
+        const QString descrizione = descrizioneErrore(e);
         aggiungiErrore(descrizione);
         voceLog(QStringLiteral("err:"), QStringLiteral("CompilaRiepilogo()"), descrizione);
     }
@@ -222,7 +222,7 @@ QString Pratica::ArchiviaAllegatiPratica(const QString& origine) {
                 win::rmDir(archivio);
         } catch (const std::exception&) {
         }
-        const QString descrizione = descrizioneErroreImport(e);
+        const QString descrizione = descrizioneErrore(e);
         aggiungiErrore(descrizione);
         voceLog(QStringLiteral("err:"), QStringLiteral("ArchiviaAllegatiPratica()"), descrizione);
         return QString();

@@ -222,7 +222,7 @@ bool Pratica::CompilaRiquadro(long idModulo, const QString& codx, const xml::Nod
         // The refusal names the form, panel and field it was reading.
         QString dove = QStringLiteral("Modulo ") + codx + QStringLiteral(", riquadro ") + codyScritto.trimmed();
         if (!codzLetto.isNull()) dove += QStringLiteral(", campo ") + codzLetto.trimmed();
-        const QString descrizione = dove + QStringLiteral(": ") + descrizioneErroreImport(e);
+        const QString descrizione = dove + QStringLiteral(": ") + descrizioneErrore(e);
         aggiungiErrore(descrizione);
         voceLog(QStringLiteral("err:"),
                 QStringLiteral("CompilaRiquadro(") + QString::number(idModulo) + QLatin1Char(',') + codx + QLatin1Char(',') +
@@ -417,7 +417,7 @@ void Pratica::ControlliCaricheIntP(const QString& codx, long cody, long codz, in
             rs.setValue(QStringLiteral("altraCarica"), vb::Variant(true));
         }
     } catch (const std::exception& e) {
-        const QString descrizione = descrizioneErroreImport(e);
+        const QString descrizione = descrizioneErrore(e);
         aggiungiErrore(descrizione);
         voceLog(QStringLiteral("err:"), QStringLiteral("ControlliCaricheIntP(") + codx + QLatin1Char(',') + QString::number(cody) + QLatin1Char(')'),
                 descrizione);

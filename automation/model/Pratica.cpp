@@ -1,5 +1,6 @@
 #include "automation/model/Pratica.h"
 
+#include "automation/Libreria.h"
 #include "core/data/RiservaPratica.h"
 #include "core/data/Transazione.h"
 #include "automation/model/OggettiVariant.h"
@@ -46,6 +47,11 @@ QString Pratica::condizioneTransizione(int nuovo) {
 }
 
 Pratica::Pratica() { registraMembri(); }
+
+vb::Variant Pratica::call(const QString& name, com::Args& args) {
+    const ChiamataDellaLibreria chiamata;
+    return com::DispatchObject::call(name, args);
+}
 
 int Pratica::statoDopoTransizione(int stored, int nuovo) {
     auto tra = [stored](std::initializer_list<int> ammessi) {

@@ -110,6 +110,9 @@ using EntiDestinatari = Collezione<EnteDestinatario>;
 class Pratica : public com::DispatchObject, public std::enable_shared_from_this<Pratica> {
 public:
     Pratica();
+    // A call by name starts an action of the user (ChiamataDellaLibreria).
+    vb::Variant call(const QString& name, com::Args& args) override;
+    using com::DispatchObject::call;
     Pratica(const Pratica&) = delete;
     Pratica& operator=(const Pratica&) = delete;
 

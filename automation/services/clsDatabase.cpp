@@ -38,6 +38,11 @@ clsDatabase::clsDatabase() {
     });
 }
 
+vb::Variant clsDatabase::call(const QString& name, com::Args& args) {
+    const ChiamataDellaLibreria chiamata;
+    return com::DispatchObject::call(name, args);
+}
+
 QString clsDatabase::sqlVersioni() { return QStringLiteral("SELECT * FROM versioneSPECIFICHE ORDER BY ID DESC"); }
 
 long clsDatabase::IDVersioneSpec(const dao::DatabasePtr& MyDb) {

@@ -45,6 +45,9 @@ namespace newZelvoDll3 {
 class clsDatabase : public com::DispatchObject {
 public:
     clsDatabase();
+    // A call by name starts an action of the user (ChiamataDellaLibreria).
+    vb::Variant call(const QString& name, com::Args& args) override;
+    using com::DispatchObject::call;
     long IDVersioneSpec(const dao::DatabasePtr& MyDb);
     // Its query.
     static QString sqlVersioni();

@@ -10,6 +10,8 @@
 #include <QLoggingCategory>
 #include <QTimer>
 
+#include <algorithm>
+
 Q_LOGGING_CATEGORY(lcRete, "zelvo.rete")
 
 namespace rete {
@@ -28,14 +30,14 @@ const QString kChiave = QStringLiteral("((") + kSchema + QStringLiteral("::bigin
 // The same key as pg_locks shows it: classid the high half, objid the low one.
 const QString kDiQuesteChiavi = QStringLiteral(
                                     "l.locktype = 'advisory' AND l.granted AND l.objsubid = 1 "
-                                    "AND l.database = (SELECT oid FROM pg_database WHERE datname = current_database()) "
+                                    "AND l.database = (SELECT oid FROM pg_database WHERE datname = pg_catalog.current_database()) "
                                     "AND l.classid = ") +
                                 kSchema;
 // The sessions of this database (its schema): those that hold its lock.
 const QString kDiQuestaBaseDati = QStringLiteral(
                                       "EXISTS (SELECT 1 FROM pg_locks d WHERE d.pid = a.pid AND d.locktype = 'advisory' AND d.granted "
-                                      "AND d.objsubid = 2 AND d.classid = %1 "
-                                      "AND d.database = (SELECT oid FROM pg_database WHERE datname = current_database()) "
+                                      "AND d.objsubid = 2 AND d.classid = %1::oid "
+                                      "AND d.database = (SELECT oid FROM pg_database WHERE datname = pg_catalog.current_database()) "
                                       "AND d.objid = ")
                                       .arg(dao::kServerSessionLock) +
                                   kSchema + QStringLiteral(")");
@@ -52,17 +54,17 @@ const QList<std::pair<QString, QString>> kMantenimento = {{QStringLiteral("tcp_k
 // The roles that may sign in to the database besides the office's (its
 // members act as it, superusers as anyone), ", " between them.
 const QString kAltriRuoli = QStringLiteral(
-    "(SELECT string_agg(quote_ident(r.rolname), ', ' ORDER BY r.rolname) FROM pg_roles r "
+    "(SELECT pg_catalog.string_agg(pg_catalog.quote_ident(r.rolname), ', ' ORDER BY r.rolname) FROM pg_roles r "
     "WHERE r.rolcanlogin AND NOT r.rolsuper AND r.rolname <> current_user "
-    "AND NOT pg_has_role(r.oid, (SELECT u.oid FROM pg_roles u WHERE u.rolname = current_user), 'MEMBER') "
-    "AND has_database_privilege(r.oid, (SELECT d.oid FROM pg_database d WHERE d.datname = current_database()), 'CONNECT'))");
+    "AND NOT pg_catalog.pg_has_role(r.oid, (SELECT u.oid FROM pg_roles u WHERE u.rolname = current_user), 'MEMBER') "
+    "AND pg_catalog.has_database_privilege(r.oid, (SELECT d.oid FROM pg_database d WHERE d.datname = pg_catalog.current_database()), 'CONNECT'))");
 // Who besides the office's role may connect to the database: PUBLIC, else
 // those roles; the database; the role.
 const QString kAccessi =
-    QStringLiteral("SELECT coalesce(CASE WHEN EXISTS (SELECT 1 FROM pg_database d WHERE d.datname = current_database() AND "
-                   "(d.datacl IS NULL OR EXISTS (SELECT 1 FROM aclexplode(d.datacl) x WHERE x.grantee = 0 AND x.privilege_type = 'CONNECT'))) "
+    QStringLiteral("SELECT coalesce(CASE WHEN EXISTS (SELECT 1 FROM pg_database d WHERE d.datname = pg_catalog.current_database() AND "
+                   "(d.datacl IS NULL OR EXISTS (SELECT 1 FROM pg_catalog.aclexplode(d.datacl) x WHERE x.grantee OPERATOR(pg_catalog.=) 0::oid AND x.privilege_type = 'CONNECT'))) "
                    "THEN 'PUBLIC' ELSE ") +
-    kAltriRuoli + QStringLiteral(" END, '') || chr(9) || quote_ident(current_database()) || chr(9) || quote_ident(current_user)");
+    kAltriRuoli + QStringLiteral(" END, '') OPERATOR(pg_catalog.||) pg_catalog.chr(9) OPERATOR(pg_catalog.||) pg_catalog.quote_ident(pg_catalog.current_database()) OPERATOR(pg_catalog.||) pg_catalog.chr(9) OPERATOR(pg_catalog.||) pg_catalog.quote_ident(current_user)");
 
 // The warning of kAccessi's answer, "" for none.
 QString testoAccessi(const QString& riga) {
@@ -73,10 +75,58 @@ QString testoAccessi(const QString& riga) {
     return QStringLiteral("Alla base dati ") + base + QStringLiteral(" del server possono collegarsi ") +
            (tutti ? QStringLiteral("tutti i ruoli del server (PUBLIC)") : QStringLiteral("anche i ruoli ") + altri) +
            QStringLiteral(", non solo quello dell'ufficio (") + ruolo +
-           QStringLiteral("): un altro ruolo può bloccare le pratiche o l'intera base dati.\r"
+           QStringLiteral("): un altro ruolo può bloccare le pratiche o l'intera base dati. "
                           "L'amministratore del server lasci collegare solo il ruolo dell'ufficio: REVOKE CONNECT ON DATABASE ") +
            base + QStringLiteral(" FROM ") + altri + QStringLiteral("; GRANT CONNECT ON DATABASE ") + base + QStringLiteral(" TO ") +
            ruolo + QLatin1Char(';');
+}
+
+// The rows of the archive's change log that the oldest transaction running
+// on the server (in any of its databases) keeps from being dropped: those
+// over an hour old that it began before; with them, who holds that
+// transaction (role, database, program, process) and for how long (its
+// start where the server shows it, else at least since the oldest row
+// written after it). "" when nothing keeps old rows. Every name of the
+// server's own is named with its schema; the log is the archive's.
+const QString kRegistroTrattenuto = QStringLiteral(
+    "WITH x AS (SELECT pg_catalog.pg_snapshot_xmin(pg_catalog.pg_current_snapshot()) AS v), "
+    "k AS (SELECT pg_catalog.count(*) AS n FROM dao_modifiche m, x WHERE m.momento OPERATOR(pg_catalog.<) "
+    "(pg_catalog.now() OPERATOR(pg_catalog.-) interval '1 hour') AND m.xid OPERATOR(pg_catalog.>=) x.v::pg_catalog.text::pg_catalog.int8) "
+    "SELECT coalesce((SELECT coalesce(r.rolname::pg_catalog.text, '') OPERATOR(pg_catalog.||) pg_catalog.chr(9) OPERATOR(pg_catalog.||) coalesce(d.datname::pg_catalog.text, '') OPERATOR(pg_catalog.||) "
+    "pg_catalog.chr(9) OPERATOR(pg_catalog.||) coalesce(a.application_name, '') OPERATOR(pg_catalog.||) pg_catalog.chr(9) OPERATOR(pg_catalog.||) l.pid::pg_catalog.text OPERATOR(pg_catalog.||) pg_catalog.chr(9) OPERATOR(pg_catalog.||) "
+    "coalesce(pg_catalog.date_part('epoch', pg_catalog.now() OPERATOR(pg_catalog.-) a.xact_start)::pg_catalog.int8, "
+    "(SELECT pg_catalog.date_part('epoch', pg_catalog.now() OPERATOR(pg_catalog.-) pg_catalog.min(m.momento))::pg_catalog.int8 "
+    "FROM dao_modifiche m WHERE m.xid OPERATOR(pg_catalog.>) x.v::pg_catalog.text::pg_catalog.int8), 0)::pg_catalog.text OPERATOR(pg_catalog.||) "
+    "pg_catalog.chr(9) OPERATOR(pg_catalog.||) k.n::pg_catalog.text "
+    "FROM pg_catalog.pg_locks l LEFT JOIN pg_catalog.pg_stat_activity a ON a.pid OPERATOR(pg_catalog.=) l.pid "
+    "LEFT JOIN pg_catalog.pg_roles r ON r.oid OPERATOR(pg_catalog.=) a.usesysid "
+    "LEFT JOIN pg_catalog.pg_database d ON d.oid OPERATOR(pg_catalog.=) a.datid "
+    "WHERE l.locktype OPERATOR(pg_catalog.=) 'transactionid' AND l.mode OPERATOR(pg_catalog.=) 'ExclusiveLock' "
+    "AND l.transactionid OPERATOR(pg_catalog.=) x.v::pg_catalog.xid LIMIT 1), '') "
+    "FROM k, x WHERE k.n OPERATOR(pg_catalog.>) 0");
+
+// A time in seconds as the warning says it.
+QString durata(qint64 secondi) {
+    const qint64 minuti = secondi / 60;
+    if (minuti < 120) return QStringLiteral("%1 minuti").arg(std::max<qint64>(minuti, 1));
+    if (minuti < 48 * 60) return QStringLiteral("%1 ore").arg(minuti / 60);
+    return QStringLiteral("%1 giorni").arg(minuti / (24 * 60));
+}
+
+// The warning of kRegistroTrattenuto's answer, "" for none.
+QString testoRegistro(const QString& riga) {
+    const QStringList c = riga.split(QLatin1Char('\t'));
+    if (c.size() < 6) return QString();
+    const QString ruolo = c[0].isEmpty() ? QStringLiteral("sconosciuto") : c[0];
+    QString dove = QStringLiteral("base dati «") + (c[1].isEmpty() ? QStringLiteral("?") : c[1]) + QStringLiteral("»");
+    if (!c[2].isEmpty()) dove += QStringLiteral(", programma «") + c[2] + QStringLiteral("»");
+    dove += QStringLiteral(", processo ") + c[3];
+    return QStringLiteral("Il registro delle modifiche dell'archivio non può essere ripulito: ") + c[5] +
+           QStringLiteral(" righe più vecchie di un'ora restano perché una transazione del ruolo «") + ruolo + QStringLiteral("» (") + dove +
+           QStringLiteral(") è aperta da almeno ") + durata(c[4].toLongLong()) +
+           QStringLiteral(". Finché resta aperta il registro cresce a ogni salvataggio. L'amministratore del server la faccia chiudere "
+                          "(per esempio con SELECT pg_terminate_backend(") +
+           c[3] + QStringLiteral(")).");
 }
 
 }  // namespace
@@ -193,9 +243,9 @@ dao::DatabasePtr Sessione::sessione() {
     // Else the name and keepalives the server keeps for the session: a
     // network gone for half a minute ends the session and its locks.
     QString settaggi;
-    for (const auto& [chiave, valore] : kMantenimento) settaggi += QStringLiteral(", set_config('%1', '%2', false)").arg(chiave, valore);
+    for (const auto& [chiave, valore] : kMantenimento) settaggi += QStringLiteral(", pg_catalog.set_config('%1', '%2', false)").arg(chiave, valore);
     pidSessione_ = static_cast<int>(
-        db->sessionValue(QStringLiteral("SELECT pg_backend_pid(), set_config('application_name', ?, false)") + settaggi, {vb::Variant(nome)})
+        db->sessionValue(QStringLiteral("SELECT pg_catalog.pg_backend_pid(), pg_catalog.set_config('application_name', ?, false)") + settaggi, {vb::Variant(nome)})
             .toLong());
     return db;
 }
@@ -206,11 +256,11 @@ bool Sessione::riprendiDallaSessionePrecedente(const dao::DatabasePtr& db, long 
     // Only the very session that took this workstation's locks, of this
     // workstation and the office's role: never another program's.
     if (!t.bloccata || t.questaSessione || t.altroRuolo || t.pid != pidBlocchi_ || t.postazione != postazione_) return false;
-    const int adesso = static_cast<int>(db->sessionValue(QStringLiteral("SELECT pg_backend_pid()")).toLong());
+    const int adesso = static_cast<int>(db->sessionValue(QStringLiteral("SELECT pg_catalog.pg_backend_pid()")).toLong());
     if (adesso == pidBlocchi_) return false;
     qCInfo(lcRete).noquote() << "la sessione precedente" << t.pid << "tiene ancora la pratica" << idPratica << ": chiusa";
-    db->sessionValue(QStringLiteral("SELECT pg_terminate_backend(?::integer, 5000)"), {vb::Variant(t.pid)});
-    if (!db->sessionValue(QStringLiteral("SELECT pg_try_advisory_lock") + kChiave,
+    db->sessionValue(QStringLiteral("SELECT pg_catalog.pg_terminate_backend(?::integer, 5000)"), {vb::Variant(t.pid)});
+    if (!db->sessionValue(QStringLiteral("SELECT pg_catalog.pg_try_advisory_lock") + kChiave,
                           {vb::Variant(schema_), vb::Variant(static_cast<long long>(idPratica))})
              .toBool())
         return false;
@@ -243,7 +293,7 @@ Sessione::Esito Sessione::blocca(long idPratica, Titolare* chi, QString* errore)
         dao::DatabasePtr db = sessione();
         // Twice: a holder that lets go between the try and the look-up.
         for (int volta = 0; volta < 2; ++volta) {
-            if (db->sessionValue(QStringLiteral("SELECT pg_try_advisory_lock") + kChiave,
+            if (db->sessionValue(QStringLiteral("SELECT pg_catalog.pg_try_advisory_lock") + kChiave,
                                  {vb::Variant(schema_), vb::Variant(static_cast<long long>(idPratica))})
                     .toBool()) {
                 tenute_.insert(idPratica, QDateTime::currentDateTime());
@@ -281,7 +331,7 @@ bool Sessione::sblocca(long idPratica) {
     // A session that is gone has let go of everything already.
     if (db_ && db_->isOpen()) {
         try {
-            db_->sessionValue(QStringLiteral("SELECT pg_advisory_unlock") + kChiave,
+            db_->sessionValue(QStringLiteral("SELECT pg_catalog.pg_advisory_unlock") + kChiave,
                               {vb::Variant(schema_), vb::Variant(static_cast<long long>(idPratica))});
         } catch (const vb::Errore& e) {
             qCWarning(lcRete).noquote() << "sblocco della pratica" << idPratica << ":" << testo(e);
@@ -298,9 +348,18 @@ bool Sessione::sblocca(long idPratica) {
 
 namespace {
 
-// Whether the session holds a filing's lock: its schema and its id.
-const QString kTenuta = QStringLiteral("SELECT EXISTS (SELECT 1 FROM pg_locks l WHERE l.pid = pg_backend_pid() AND ") + kDiQuesteChiavi +
-                        QStringLiteral(" AND l.objid::bigint = ?)");
+// Whether the session holds a filing's lock: its schema and its id. A read
+// of the server's table of locks, whose cost grows with every lock of the
+// server (another role's too): it may go ahead of the transaction's start.
+const QString kTenuta = QStringLiteral("SELECT EXISTS (SELECT 1 FROM pg_catalog.pg_locks l WHERE l.pid OPERATOR(pg_catalog.=) "
+                                       "pg_catalog.pg_backend_pid() AND ") +
+                        kDiQuesteChiavi + QStringLiteral(" AND l.objid::bigint = ?)");
+// The same asked with a write's start, inside its transaction: whether no
+// other session holds the lock. The session's own lock lets a lock of its
+// transaction on the same key through, one that nobody holds is taken until
+// the transaction ends, another session's refuses it. Tried on the key
+// alone: the server's table of locks is not read.
+const QString kTenutaConLaScrittura = QStringLiteral("SELECT pg_catalog.pg_try_advisory_xact_lock") + kChiave;
 
 }  // namespace
 
@@ -336,7 +395,7 @@ Sessione::Scrittura Sessione::riservaConLaScrittura(long idPratica, Rifiuto rifi
         // Asked with the write's BEGIN, on the session that writes: should it
         // not hold the lock, nothing of the write has run when this is asked.
         std::weak_ptr<bool> vivo = vivo_;
-        db->requireWithBegin(kTenuta, {vb::Variant(schema_), vb::Variant(static_cast<long long>(idPratica))},
+        db->requireWithBegin(kTenutaConLaScrittura, {vb::Variant(schema_), vb::Variant(static_cast<long long>(idPratica))},
                              [this, vivo, idPratica, rifiutata = std::move(rifiutata)] {
                                  Titolare t;
                                  t.pratica = idPratica;
@@ -364,7 +423,7 @@ Sessione::Scrittura Sessione::riservaConLaScrittura(long idPratica, Rifiuto rifi
 
 Sessione::Scrittura Sessione::senzaBlocco(const dao::DatabasePtr& db, long idPratica, Titolare* chi, QString* errore) {
     try {
-        if (db->sessionValue(QStringLiteral("SELECT pg_try_advisory_xact_lock") + kChiave,
+        if (db->sessionValue(QStringLiteral("SELECT pg_catalog.pg_try_advisory_xact_lock") + kChiave,
                              {vb::Variant(schema_), vb::Variant(static_cast<long long>(idPratica))})
                 .toBool())
             return Scrittura::concessa;
@@ -394,8 +453,8 @@ Titolare Sessione::titolare(long idPratica, QString* errore) {
     try {
         dao::DatabasePtr db = sessione();
         const vb::Variant riga = db->sessionValue(
-            QStringLiteral("SELECT l.pid::text || chr(9) || (l.pid = pg_backend_pid())::text || chr(9) || "
-                           "coalesce(a.application_name, '') || chr(9) || coalesce(a.usename::text, '') || chr(9) || "
+            QStringLiteral("SELECT l.pid::text OPERATOR(pg_catalog.||) pg_catalog.chr(9) OPERATOR(pg_catalog.||) (l.pid = pg_catalog.pg_backend_pid())::text OPERATOR(pg_catalog.||) pg_catalog.chr(9) OPERATOR(pg_catalog.||) "
+                           "coalesce(a.application_name, '') OPERATOR(pg_catalog.||) pg_catalog.chr(9) OPERATOR(pg_catalog.||) coalesce(a.usename::text, '') OPERATOR(pg_catalog.||) pg_catalog.chr(9) OPERATOR(pg_catalog.||) "
                            "coalesce((a.usename <> current_user)::text, '') "
                            "FROM pg_locks l LEFT JOIN pg_stat_activity a ON a.pid = l.pid WHERE ") +
                 kDiQuesteChiavi + QStringLiteral(" AND l.objid::bigint = ? ORDER BY l.pid LIMIT 1"),
@@ -422,12 +481,12 @@ QList<Collegata> Sessione::collegate(QString* errore) {
     try {
         dao::DatabasePtr db = sessione();
         const vb::Variant righe = db->sessionValue(
-            QStringLiteral("SELECT string_agg(a.pid::text || chr(9) || (a.pid = pg_backend_pid())::text || chr(9) || "
-                           "a.application_name || chr(9) || coalesce((SELECT string_agg(l.objid::text, ',' ORDER BY l.objid) "
+            QStringLiteral("SELECT pg_catalog.string_agg(a.pid::text OPERATOR(pg_catalog.||) pg_catalog.chr(9) OPERATOR(pg_catalog.||) (a.pid = pg_catalog.pg_backend_pid())::text OPERATOR(pg_catalog.||) pg_catalog.chr(9) OPERATOR(pg_catalog.||) "
+                           "a.application_name OPERATOR(pg_catalog.||) pg_catalog.chr(9) OPERATOR(pg_catalog.||) coalesce((SELECT pg_catalog.string_agg(l.objid::text, ',' ORDER BY l.objid) "
                            "FROM pg_locks l WHERE l.pid = a.pid AND ") +
                 kDiQuesteChiavi +
-                QStringLiteral("), ''), chr(10) ORDER BY a.application_name, a.pid) FROM pg_stat_activity a "
-                               "WHERE a.datname = current_database() AND a.application_name LIKE 'newZelvo%' "
+                QStringLiteral("), ''), pg_catalog.chr(10) ORDER BY a.application_name, a.pid) FROM pg_stat_activity a "
+                               "WHERE a.datname = pg_catalog.current_database() AND a.application_name LIKE 'newZelvo%' "
                                "AND a.usename = current_user AND ") +
                 kDiQuestaBaseDati,
             {vb::Variant(schema_), vb::Variant(schema_)});
@@ -458,9 +517,9 @@ QString Sessione::terminaTitolare(const Titolare& t) {
         // office's role, as the statement finds it; it waits (up to five
         // seconds) for the session to be gone.
         const vb::Variant chiusa = sessione()->sessionValue(
-            QStringLiteral("SELECT pg_terminate_backend(l.pid, 5000) FROM pg_locks l JOIN pg_stat_activity a ON a.pid = l.pid WHERE ") +
+            QStringLiteral("SELECT pg_catalog.pg_terminate_backend(l.pid, 5000) FROM pg_locks l JOIN pg_stat_activity a ON a.pid = l.pid WHERE ") +
                 kDiQuesteChiavi +
-                QStringLiteral(" AND l.objid::bigint = ? AND l.pid = ?::integer AND l.pid <> pg_backend_pid() "
+                QStringLiteral(" AND l.objid::bigint = ? AND l.pid = ?::integer AND l.pid <> pg_catalog.pg_backend_pid() "
                                "AND a.usename = current_user LIMIT 1"),
             {vb::Variant(schema_), vb::Variant(static_cast<long long>(t.pratica)), vb::Variant(t.pid)});
         if (chiusa.isNull()) return kNonPiuTitolare;
@@ -485,12 +544,33 @@ QString Sessione::avvisoAccessi(QString* errore, bool dallAvvio) {
     }
 }
 
+QString avvisoRegistro(dao::Database& db) {
+    try {
+        return testoRegistro(db.sessionValue(kRegistroTrattenuto).toText());
+    } catch (const vb::Errore& e) {
+        // An archive without its log (made by an older program, opened only
+        // to read): nothing to say of it.
+        qCInfo(lcRete).noquote() << "registro delle modifiche non esaminato:" << testo(e);
+        return QString();
+    }
+}
+
+QString Sessione::avvisoRegistro(QString* errore) {
+    if (!suServer()) return QString();
+    try {
+        return rete::avvisoRegistro(*sessione());
+    } catch (const vb::Errore& e) {
+        if (errore) *errore = e.description();
+        return QString();
+    }
+}
+
 QString Sessione::descriviCollegamento(QString* errore) {
     try {
         dao::DatabasePtr db = sessione();
         return db->sessionValue(QStringLiteral(
-                                    "SELECT current_setting('server_version') || chr(9) || current_user || chr(9) || "
-                                    "coalesce((SELECT s.version || ' ' || s.cipher FROM pg_stat_ssl s WHERE s.pid = pg_backend_pid() AND s.ssl), '')"))
+                                    "SELECT pg_catalog.current_setting('server_version') OPERATOR(pg_catalog.||) pg_catalog.chr(9) OPERATOR(pg_catalog.||) current_user OPERATOR(pg_catalog.||) pg_catalog.chr(9) OPERATOR(pg_catalog.||) "
+                                    "coalesce((SELECT s.version OPERATOR(pg_catalog.||) ' ' OPERATOR(pg_catalog.||) s.cipher FROM pg_stat_ssl s WHERE s.pid = pg_catalog.pg_backend_pid() AND s.ssl), '')"))
             .toText();
     } catch (const vb::Errore& e) {
         if (errore) *errore = e.description();
@@ -513,7 +593,7 @@ void Sessione::verifica() {
     QList<long> mancanti;
     try {
         db = db_ && db_->isOpen() ? db_ : sessione();
-        const QString ora = db->sessionValue(QStringLiteral("SELECT string_agg(l.objid::text, ',') FROM pg_locks l WHERE l.pid = pg_backend_pid() AND ") +
+        const QString ora = db->sessionValue(QStringLiteral("SELECT pg_catalog.string_agg(l.objid::text, ',') FROM pg_locks l WHERE l.pid = pg_catalog.pg_backend_pid() AND ") +
                                                  kDiQuesteChiavi,
                                              {vb::Variant(schema_)})
                                 .toText();
@@ -541,7 +621,7 @@ void Sessione::verifica() {
     bool riprese = false;
     for (const long id : mancanti) {
         try {
-            if (db->sessionValue(QStringLiteral("SELECT pg_try_advisory_lock") + kChiave,
+            if (db->sessionValue(QStringLiteral("SELECT pg_catalog.pg_try_advisory_lock") + kChiave,
                                  {vb::Variant(schema_), vb::Variant(static_cast<long long>(id))})
                     .toBool()) {
                 riprese = true;
@@ -601,7 +681,7 @@ void Sessione::verificaSenzaAttesa() {
     }
     domandaInCorso_ = true;
     std::weak_ptr<bool> vivo = vivo_;
-    db_->askLater(QStringLiteral("SELECT coalesce(string_agg(l.objid::text, ','), '') FROM pg_locks l WHERE l.pid = pg_backend_pid() AND ") +
+    db_->askLater(QStringLiteral("SELECT coalesce(pg_catalog.string_agg(l.objid::text, ','), '') FROM pg_locks l WHERE l.pid = pg_catalog.pg_backend_pid() AND ") +
                       kDiQuesteChiavi,
                   {vb::Variant(schema_)}, [this, vivo](const vb::Variant& ora, const vb::Errore* errore) {
                       if (vivo.expired()) return;

@@ -89,6 +89,11 @@ extern const QString kNonPiuTitolare;
 // in (and its members, and superusers) may connect to: PUBLIC or the roles,
 // and the grants that make it the office's alone; "" when there are none.
 QString avvisoAccessi(dao::Database& db);
+// The warning for an archive on a server whose change log cannot be pruned:
+// the rows over an hour old that a transaction left open on the server (in
+// any of its databases) keeps, naming its role, database, program, process
+// and age; "" when none.
+QString avvisoRegistro(dao::Database& db);
 
 class Sessione {
 public:
@@ -167,6 +172,8 @@ public:
     // opened after imposta asks in its first round trip), and only the
     // first time; else asked now.
     QString avvisoAccessi(QString* errore, bool dallAvvio = false);
+    // rete::avvisoRegistro on the program's session; "" on a local database.
+    QString avvisoRegistro(QString* errore);
     // A description of the connection (server, version, encryption); "" and
     // errore on failure.
     QString descriviCollegamento(QString* errore);

@@ -127,6 +127,8 @@ QString verificaCollegamento(Sessione& s) {
     testo += kCrRete + QStringLiteral("Postazione: ") + s.postazione() + QStringLiteral(".");
     const QString accessi = s.avvisoAccessi(nullptr);
     if (!accessi.isEmpty()) testo += kCrRete + QStringLiteral("Attenzione: ") + accessi;
+    const QString registro = s.avvisoRegistro(nullptr);
+    if (!registro.isEmpty()) testo += kCrRete + QStringLiteral("Attenzione: ") + registro;
     return testo;
 }
 
@@ -157,8 +159,13 @@ clsRete::clsRete() {
         return vb::Variant(EseguiOperazione(a[0].toText(), a[1].toText(), id.isNull() || id.isEmpty() ? 0 : id.toLong()));
     });
     addMethod(QStringLiteral("NotificaAperturaPratica"), [this](com::Args& a) {
-        com::checkArgs(a, 1, 2);
-        return vb::Variant(NotificaAperturaPratica(a[0].toLong(), com::arg(a, 1).toText()));
+        com::checkArgs(a, 1, 3);
+        // With a third argument the refusal comes back in it, for the
+        // caller's own box; without it the component shows it.
+        QString rifiuto;
+        const bool concessa = NotificaAperturaPratica(a[0].toLong(), com::arg(a, 1).toText(), a.size() > 2 ? &rifiuto : nullptr);
+        if (a.size() > 2) a[2] = vb::Variant(rifiuto);
+        return vb::Variant(concessa);
     });
     addMethod(QStringLiteral("RiservaPerScrittura"), [this](com::Args& a) {
         com::checkArgs(a, 1, 4);
@@ -211,26 +218,33 @@ QString clsRete::EseguiOperazione(const QString& voce, const QString& postazione
     return sbloccaPratica(s, idPratica);
 }
 
-bool clsRete::NotificaAperturaPratica(long idPratica, const QString& postazione) {
+bool clsRete::NotificaAperturaPratica(long idPratica, const QString& postazione, QString* rifiuto) {
     Sessione& s = Sessione::corrente();
     s.impostaPostazione(postazione);
     Titolare t;
     QString errore;
+    QString testo, titolo;
     switch (s.blocca(idPratica, &t, &errore)) {
     case Sessione::Esito::concessa:
         return true;
     case Sessione::Esito::occupata:
         if (t.altroRuolo) {
-            ui::msgBox(bloccataDaAltri(t) + QStringLiteral(": non si può aprire.") + kCrRete + kChiudaLAmministratore, ui::vbExclamation,
-                       QStringLiteral("Pratica bloccata"));
-            return false;
+            testo = bloccataDaAltri(t) + QStringLiteral(": non si può aprire.") + kCrRete + kChiudaLAmministratore;
+            titolo = QStringLiteral("Pratica bloccata");
+        } else {
+            testo = inUso(idPratica, t);
+            titolo = QStringLiteral("Pratica in uso");
         }
-        ui::msgBox(inUso(idPratica, t), ui::vbExclamation, QStringLiteral("Pratica in uso"));
-        return false;
+        break;
     case Sessione::Esito::errore:
-        ui::msgBox(senzaRisposta(idPratica, errore), ui::vbExclamation, QStringLiteral("Pratica in rete"));
-        return false;
+        testo = senzaRisposta(idPratica, errore);
+        titolo = QStringLiteral("Pratica in rete");
+        break;
     }
+    if (rifiuto)
+        *rifiuto = testo;
+    else
+        ui::msgBox(testo, ui::vbExclamation, titolo);
     return false;
 }
 

@@ -19,10 +19,12 @@
 // - EseguiOperazione(voce, postazione, idPratica, Null): runs the operation of
 //   that caption on the filing selected in the index; the text to show, "" for
 //   none.
-// - NotificaAperturaPratica(idPratica, postazione): True when the filing is
-//   locked for this workstation (always on a local database); False after a
-//   box that names the workstation holding it (or the role of a session that
-//   is no workstation of the office), or says why the server cannot be asked.
+// - NotificaAperturaPratica(idPratica, postazione[, rifiuto]): True when the
+//   filing is locked for this workstation (always on a local database);
+//   False with the refusal, which names the workstation holding it (or the
+//   role of a session that is no workstation of the office), or says why the
+//   server cannot be asked: in a box, or, when the third argument (by
+//   reference) is given, in that argument, with no box.
 // The operations: "Chi ha aperto la pratica", "Postazioni collegate" (this
 // archive's workstations of the office's role), "Sblocca la pratica" (after
 // the user's yes, ends the holding workstation's session only if it still
@@ -72,7 +74,7 @@ public:
     void ApriConfigurazione();
     bool ElencaOperazioni(QStringList& elenco);
     QString EseguiOperazione(const QString& voce, const QString& postazione, long idPratica);
-    bool NotificaAperturaPratica(long idPratica, const QString& postazione);
+    bool NotificaAperturaPratica(long idPratica, const QString& postazione, QString* rifiuto = nullptr);
     bool NotificaChiusuraPratica(long idPratica);
     QString RiservaPerScrittura(long idPratica, const QString& postazione, int* esito = nullptr, long numeroRifiuto = 0);
 };

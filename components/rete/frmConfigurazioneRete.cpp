@@ -176,7 +176,14 @@ void frmConfigurazioneRete::apri(Sessione& sessione) {
 void frmConfigurazioneRete::Form_Load() {
     txtPorta->setText(QStringLiteral("5432"));
     txtBaseDati->setText(QStringLiteral("zelvo"));
-    txtSchema->setText(QStringLiteral("public"));
+    // The office's schema is named after the office's role until typed otherwise.
+    txtSchema->setText(QString());
+    schemaProposto_.clear();
+    txtUtente->onChange = [this] {
+        if (txtSchema->text() != schemaProposto_) return;
+        schemaProposto_ = txtUtente->text().trimmed();
+        txtSchema->setText(schemaProposto_);
+    };
     cmbVerificaServer->setListIndex(0);
     optCertificato->setValue(true);
     chkPortachiavi->setValue(ui::vbChecked);
@@ -186,8 +193,8 @@ void frmConfigurazioneRete::Form_Load() {
             txtServer->setText(d.host);
             txtPorta->setText(QString::number(d.port));
             txtBaseDati->setText(d.database);
-            txtSchema->setText(d.schema);
             txtUtente->setText(d.user);
+            txtSchema->setText(d.schema);
             txtAutorita->setText(d.authority);
             if (d.authentication == QLatin1String("password"))
                 optPassword->setValue(true);
@@ -265,12 +272,18 @@ std::optional<dao::ServerDescriptor> frmConfigurazioneRete::descrittore(QString*
     if (!numero || d.port < 1 || d.port > 65535) return rifiuta(QStringLiteral("La porta del server è un numero da 1 a 65535."));
     d.database = txtBaseDati->text().trimmed();
     if (d.database.isEmpty()) return rifiuta(QStringLiteral("Indicare il nome della base dati sul server."));
-    d.schema = txtSchema->text().trimmed();
-    if (d.schema.isEmpty()) return rifiuta(QStringLiteral("Indicare lo schema dell'archivio nella base dati del server (per esempio zelvo)."));
-    if (d.schema.toUtf8().size() > 63)
-        return rifiuta(QStringLiteral("Il nome dello schema è troppo lungo: il server ne tiene al più 63 byte."));
     d.user = txtUtente->text().trimmed();
     if (d.user.isEmpty()) return rifiuta(QStringLiteral("Indicare l'utente con cui la postazione accede al server."));
+    d.schema = txtSchema->text().trimmed();
+    if (d.schema.isEmpty())
+        return rifiuta(QStringLiteral("Indicare lo schema dell'archivio dell'ufficio nella base dati del server (di solito il nome "
+                                      "del ruolo con cui accedono le postazioni, per esempio zelvo)."));
+    if (const QString perche = dao::archiveSchemaRefusal(d.schema); !perche.isEmpty())
+        return rifiuta(QStringLiteral("L'archivio non può stare nello schema indicato: ") + perche +
+                       QStringLiteral(". Indicare lo schema dell'archivio dell'ufficio (di solito il nome del ruolo con cui "
+                                      "accedono le postazioni, per esempio zelvo)."));
+    if (d.schema.toUtf8().size() > 63)
+        return rifiuta(QStringLiteral("Il nome dello schema è troppo lungo: il server ne tiene al più 63 byte."));
     d.tls = QStringLiteral("verify-full");
     d.authority = file(*txtAutorita);
     if (txtAutorita->text().trimmed().isEmpty())
@@ -304,7 +317,8 @@ QString frmConfigurazioneRete::percorsoDescrittore(const dao::ServerDescriptor& 
                    QLatin1Char('-') + d.database + QLatin1Char('-') + d.schema;
     static const QRegularExpression altri(QStringLiteral("[^A-Za-z0-9._@-]"));
     nome.replace(altri, QStringLiteral("_"));
-    return QStringLiteral("db\\") + nome + QStringLiteral(".zdb");
+    // Written as the system spells a path ("db\\..." of an older profile reads the same).
+    return QStringLiteral("db/") + nome + QStringLiteral(".zdb");
 }
 
 void frmConfigurazioneRete::progresso(const QString& testo) {
@@ -319,20 +333,23 @@ std::optional<long> frmConfigurazioneRete::provaCollegamento(const dao::ServerDe
     progresso(QStringLiteral("Collegamento con il server ") + d.host + QStringLiteral(" in corso..."));
     ui::setScreenMousePointer(ui::vbHourglass);
     std::optional<long> esito;
-    QString errore, accessi;
+    QString errore, accessi, registro;
     long numero = 0;
     dao::WorkspacePtr ws = dao::dbEngine().createWorkspace(QStringLiteral("verifica_rete"));
     try {
         dao::writeServerDescriptor(prova, d);
         dao::DatabasePtr db = ws->openDatabase(prova, false, true, QString());
         accessi = avvisoAccessi(*db);
+        registro = avvisoRegistro(*db);
         auto rs = db->openRecordset(QStringLiteral("SELECT COUNT(*) FROM PRATICHE"), dao::dbOpenSnapshot);
         esito = rs->fields(0).value().toLong();
         rs->close();
         db->close();
     } catch (const vb::Errore& e) {
         numero = e.number();
-        errore = e.description();
+        // The probe's file is no file of the user's: the settings are named
+        // by where they will be kept.
+        errore = QString(e.description()).replace(prova, win::resolvePath(percorsoDescrittore(d)));
     }
     try {
         ws->close();
@@ -341,6 +358,7 @@ std::optional<long> frmConfigurazioneRete::provaCollegamento(const dao::ServerDe
     ui::setScreenMousePointer(ui::vbDefault);
     // Signed in: told before anything else when other roles may connect.
     if (!accessi.isEmpty()) avviso(QStringLiteral("Attenzione: ") + accessi);
+    if (!registro.isEmpty()) avviso(QStringLiteral("Attenzione: ") + registro);
     if (esito) {
         progresso(QStringLiteral("Collegamento riuscito: nell'archivio sul server ci sono ") + QString::number(*esito) +
                   QStringLiteral(" pratiche."));

@@ -8,10 +8,14 @@
 // computer is no address, a schema name is at most 63 bytes)
 // and how the workstation signs in (a client certificate, or a password that
 // goes to the desktop's keyring or stays in memory for the run, never to a
-// file). The settings are kept in a descriptor file of the program folder's
-// db folder, named after the server, database, schema and user, which
-// PATH_DB_ZELVO of the active profile then names; ID_POSTAZIONE is the
-// workstation's name. Nothing else is written to the profile.
+// file). The schema proposed is the role's name, followed as the role is
+// typed until the schema is typed otherwise; one where an archive may not be
+// ("public", ...) is refused before anything is tried. The settings are kept
+// in a descriptor file of the program folder's db folder, named after the
+// server, database, schema and user, which PATH_DB_ZELVO of the active
+// profile then names ("db/...", read with either separator); ID_POSTAZIONE is
+// the workstation's name. Nothing else is written to the profile, and no
+// message names the temporary file a check signs in through.
 //
 // Buttons:
 // - "Verifica collegamento": signs in with the settings shown and says whether
@@ -104,6 +108,8 @@ private:
 
     Sessione& sessione_;
     QString ultimaCopia_;
+    // The schema the window proposed (the role's name), while it is shown.
+    QString schemaProposto_;
 };
 
 }  // namespace rete

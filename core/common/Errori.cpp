@@ -1,6 +1,7 @@
 #include "core/common/Errori.h"
 
 #include "core/common/DiscoPieno.h"
+#include "platform/dao/Dao.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QFileInfo>
@@ -16,8 +17,15 @@ bool discoPieno(const std::exception& e) {
 
 }  // namespace
 
+bool segnalaAvviso(const std::exception& e) {
+    const auto* v = dynamic_cast<const vb::Errore*>(&e);
+    if (!v || !(dao::linkLost(*v) || (v->number() == 3035 && v->source() == QLatin1String("dao")))) return false;
+    ui::msgBox(v->description(), ui::vbExclamation, QStringLiteral("Base dati in rete"));
+    return true;
+}
+
 void segnalaErrore(const QString& procedura, const vb::Errore& e) {
-    if (discoPieno(e)) return;
+    if (discoPieno(e) || segnalaAvviso(e)) return;
     ui::errorBox(vb::testoErrore(e), ui::vbCritical, procedura);
 }
 
@@ -36,6 +44,6 @@ QString testoErroreComando(const std::exception& e) {
 }
 
 void segnalaErroreComando(const QString& titolo, const std::exception& e, int icona) {
-    if (discoPieno(e)) return;
+    if (discoPieno(e) || segnalaAvviso(e)) return;
     ui::errorBox(testoErroreComando(e), icona, titolo);
 }

@@ -4,7 +4,8 @@
 // description. Written once for every window and procedure. The database's
 // disk that filled (3026) is told as a full disk instead: the folder, and to
 // free room and try again (DiscoPieno). Both reports are shown as error
-// boxes (ui::errorBox): a fault, whatever the words.
+// boxes (ui::errorBox): a fault, whatever the words. What the database server
+// or its link says is no fault and is told as it is (segnalaAvviso).
 
 #include "platform/vb/Errore.h"
 
@@ -20,3 +21,10 @@ void segnalaErrore(const QString& procedura, const std::exception& e);
 // default title when empty); an error that is not a vb::Errore is 51.
 QString testoErroreComando(const std::exception& e);
 void segnalaErroreComando(const QString& titolo, const std::exception& e, int icona);
+
+// An error of the database server or of its link, told in the program's
+// words instead of as a fault: the link lost or not back yet
+// (dao::linkLost), the server's lock table full (3035). Its description
+// alone, with the exclamation icon, titled "Base dati in rete". True when e
+// was one (and has been told).
+bool segnalaAvviso(const std::exception& e);

@@ -1,5 +1,6 @@
 #include "core/data/RiservaPratica.h"
 
+#include "core/common/Errori.h"
 #include "core/common/Globali.h"
 #include "core/data/TransazioneInterna.h"
 #include "platform/com/Oggetto.h"
@@ -68,6 +69,7 @@ bool erroreDiRete(const vb::Errore& e) {
     case PraticaNonRiservata::kNumero:
     case 3218:  // a lock wait that failed
     case 3043:  // the link lost
+    case 3035:  // the server's lock table full
     case 3059:  // a wait given up
         return true;
     default:
@@ -76,6 +78,8 @@ bool erroreDiRete(const vb::Errore& e) {
 }
 
 void avvisoDiRete(const vb::Errore& e) {
+    // The server's and the link's are told as every report tells them.
+    if (segnalaAvviso(e)) return;
     ui::msgBox(e.description(), ui::vbExclamation,
                e.number() == PraticaNonRiservata::kNumero ? QStringLiteral("Pratica in rete") : QStringLiteral("Base dati in rete"));
 }

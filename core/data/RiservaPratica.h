@@ -57,9 +57,10 @@ void praticaDellaTransazione(long idPratica);
 enum class Riserva { scrivibile, altrove, senzaRisposta };
 Riserva statoRiserva(long idPratica, QString* testo = nullptr);
 
-// Whether an error says that the write met another workstation or the
-// network (a refusal, a lock wait that failed, the link lost, a wait given
-// up): its own description is then what the user must read.
+// Whether an error says that the write met another workstation, the
+// network or a full server (a refusal, a lock wait that failed, the link
+// lost, a wait given up, the server's lock table full): its own description
+// is then what the user must read.
 bool erroreDiRete(const vb::Errore& e);
 // Shows such an error as the user reads it: its description alone, with the
 // exclamation icon (after the transaction has ended).

@@ -18,6 +18,7 @@
 #include "desktop/framework/GestioneRiquadri.h"
 #include "desktop/output/CaricaDistinta.h"
 #include "desktop/framework/RegoleRiquadri.h"
+#include "desktop/framework/ScritturaUnica.h"
 #include "platform/ui/Look.h"
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"
@@ -68,7 +69,20 @@ void frm_4_GruppoModelliPratiche::collegaEventiIntestazione() {
     };
     CmbAnagrafica->onKeyPress = [](int& k) { FiltroPassaCaratteri(k); };
     CmbAnagrafica->onChange = [this] { txt(11).setText(CmbAnagrafica->text()); };
-    CmbAnagrafica->onClick = [this] { txt(11).setText(CmbAnagrafica->text()); };
+    CmbAnagrafica->onClick = [this] {
+        const QString prima = txt(11).text();
+        txt(11).setText(CmbAnagrafica->text());
+        // The configuration's signatory, chosen in place of another, signs in
+        // the capacity the configuration gives him (the list taking the same
+        // name again, as it does when the box is left, changes nothing).
+        QString qualita, altro;
+        if (letturaDati() || caricamentoIntestazione || prima.trimmed().compare(txt(11).text().trimmed(), Qt::CaseInsensitive) == 0 ||
+            !ServiziPratica::qualitaDelSottoscrittoConfigurato(CmbAnagrafica->text(), qualita, altro))
+            return;
+        txt(8).setText(altro.isEmpty() ? qualita : altro);
+        mostraQualita();
+        SegnalaModificaIntestazione();
+    };
     cmb.handle(&ui::DBCombo::onChange, [this](int) {
         if (!letturaDati()) SegnalaModificaIntestazione();
     });
@@ -506,19 +520,29 @@ void frm_4_GruppoModelliPratiche::ControllaCampiObbligatoriIntestazione(const QS
         ui::msgBox(avviso, ui::vbInformation);
 }
 
-void frm_4_GruppoModelliPratiche::allineaReaDelModuloBase() {
+void frm_4_GruppoModelliPratiche::scriviDopoUnModulo() {
     Globali& g = globali();
-    if (g.praticaNonModificabile || !txt(34).text().trimmed().isEmpty()) return;
     // A firm the registry knew without its number: the one typed in the
     // base form's panel A is the seat's, here as on the cover sheet.
-    const QString rea = CaricaDistinta::reaSede(g.idPraticaCorrente);
-    if (rea.isEmpty()) return;
-    dbIntestazione().execute(QStringLiteral("UPDATE PRATICHE SET NrRea = ? WHERE IDPratica = ?"),
-                             dao::Params{numeroRea(rea), vb::Variant(g.idPraticaCorrente)}, dao::dbFailOnError);
-    const bool lettura = letturaDati();
-    setLetturaDati(true);
-    txt(34).setText(rea);
-    setLetturaDati(lettura);
+    QString rea;
+    if (!g.praticaNonModificabile && txt(34).text().trimmed().isEmpty()) rea = CaricaDistinta::reaSede(g.idPraticaCorrente);
+    const bool versione = std::exchange(registraVersione, false);
+    if (rea.isEmpty() && !versione) return;
+    // Under the filing's lock: one another workstation took meanwhile gets
+    // nothing, and the user reads why.
+    ScritturaUnica::esegui(QStringLiteral("TxtCaricaRiquadri_Change"), [&](ScritturaUnica::Scrittura& s) {
+        if (!rea.isEmpty())
+            s.db().execute(QStringLiteral("UPDATE PRATICHE SET NrRea = ? WHERE IDPratica = ?"),
+                           dao::Params{numeroRea(rea), vb::Variant(g.idPraticaCorrente)}, dao::dbFailOnError);
+        if (versione) AggiornaLogPratica(ServiziPratica::versioneProgramma());
+        if (rea.isEmpty()) return;
+        s.dopoConferma([this, rea] {
+            const bool lettura = letturaDati();
+            setLetturaDati(true);
+            txt(34).setText(rea);
+            setLetturaDati(lettura);
+        });
+    });
 }
 
 void frm_4_GruppoModelliPratiche::aggiornaMotivoAvvia() {
@@ -603,12 +627,8 @@ void frm_4_GruppoModelliPratiche::TxtCaricaRiquadri_Change() {
         CaricaAlberoRiquadri(idModuloSelezionato, codiceModuloSelezionato);
         TxtCaricaRiquadri->setText(QStringLiteral("N"));
         CreaAlbero();
-        allineaReaDelModuloBase();
+        scriviDopoUnModulo();
         aggiornaMotivoAvvia();
-        if (registraVersione) {
-            AggiornaLogPratica(ServiziPratica::versioneProgramma());
-            registraVersione = false;
-        }
     } catch (const vb::Errore& e) {
         segnalaErrore(QStringLiteral("TxtCaricaRiquadri_Change"), e);
     }

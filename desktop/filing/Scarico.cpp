@@ -10,11 +10,13 @@
 #include "desktop/filing/frm_205_EntiSolvenda.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
 #include "desktop/framework/GestioneRiquadri.h"
+#include "desktop/validation/Validazione.h"
 #include "platform/ui/NestedLoop.h"
 #include "platform/vb/Errore.h"
 
 #include <QEventLoop>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTimer>
 
 namespace {
@@ -157,6 +159,9 @@ void frm_4_GruppoModelliPratiche::ValidaPerScarico(const PraticaPtr& pratica, bo
     txtValidazioneInCorso->setVisible(true);
     txtValidazioneInCorso->raise();
     txtValidazioneInCorso->repaint();
+    // The run hides the notice itself before it tells its outcome.
+    Validazione::stato().avvisoInCorso = txtValidazioneInCorso;
+    const auto finita = qScopeGuard([] { Validazione::stato().avvisoInCorso = nullptr; });
     bool fallita = false;
     if (peso <= 300) {
         if (pratica->HasOldSpefication()) {

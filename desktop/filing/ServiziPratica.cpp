@@ -119,6 +119,17 @@ bool regoleModuloPresenti(dao::Recordset& modulo) {
     return false;
 }
 
+bool qualitaDelSottoscrittoConfigurato(const QString& sottoscritto, QString& qualita, QString& altro) {
+    const Globali& g = globali();
+    const QString configurato = g.cfgDenominazione.trimmed();
+    if (configurato.isEmpty() || g.cfgQualitaDi.trimmed().isEmpty() ||
+        sottoscritto.trimmed().compare(configurato, Qt::CaseInsensitive) != 0)
+        return false;
+    qualita = g.cfgQualitaDi;
+    altro = qualita.contains(QLatin1String("ALTRO"), Qt::CaseInsensitive) ? g.cfgQualitaDiAltro : QString();
+    return true;
+}
+
 bool vero(const vb::Variant& v) {
     if (v.isNull() || v.isEmpty()) return false;
     try {

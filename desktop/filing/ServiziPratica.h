@@ -75,4 +75,10 @@ void caricaComboPersone(ui::ComboBox& combo, dao::Database& db, long idPersona);
 // The query of that list (no parameter).
 QString sqlPersone();
 
+// The capacity the configuration gives its signatory, when sottoscritto is
+// that signatory (compared trimmed, without regard to case): qualita the
+// list's description, altro the free text that goes with "ALTRO ...". False
+// for another signatory, or when the configuration has no capacity.
+bool qualitaDelSottoscrittoConfigurato(const QString& sottoscritto, QString& qualita, QString& altro);
+
 }  // namespace ServiziPratica

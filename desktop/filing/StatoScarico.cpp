@@ -75,6 +75,9 @@ void frm_4_GruppoModelliPratiche::GestioneTastiScarico() {
 
     const GruppoStato gruppo = gruppoDi(stato);
     QString estensione;
+    // The missing-folder notice holds for a produced filing whose folder is
+    // gone, and for no other: the window that showed it serves the next filing.
+    if (gruppo != GruppoStato::altro) lblInfo->setVisible(false);
     if (gruppo == GruppoStato::nonScaricata) {
         AbilitaControlli(true);
         g.praticaNonModificabile = false;

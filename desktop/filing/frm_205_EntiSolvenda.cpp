@@ -59,6 +59,9 @@ frm_205_EntiSolvenda::frm_205_EntiSolvenda() : ui::Form(QStringLiteral("frm_205_
     nomina(OKButton, "OKButton");
     CancelButton = new ui::CommandButton(body(), QStringLiteral("&Annulla"));
     nomina(CancelButton, "CancelButton");
+    // Enter confirms the bodies ticked, Esc leaves them as they were.
+    OKButton->setDefault(true);
+    CancelButton->setCancel(true);
     pulsanti->addStretch();
     pulsanti->addWidget(OKButton);
     pulsanti->addWidget(CancelButton);

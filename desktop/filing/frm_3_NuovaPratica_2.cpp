@@ -11,6 +11,7 @@
 #include "platform/vb/Errore.h"
 #include "platform/win/Processi.h"
 
+#include <utility>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QUrl>
@@ -165,6 +166,7 @@ void frm_3_NuovaPratica_2::costruisci() {
     g->addWidget(CmbAnagrafica, r, 1, 1, 4);
     Cmd.add(1, new ui::CommandButton(fra2, QStringLiteral("Anagrafica &Persone")));
     g->addWidget(&Cmd(1), r, 5);
+    ui::setTabAfterFields({&Cmd(1)});
     ++r;
     lbl6 = etichettaPasso2(fra2, "lbl6", "In qualità di ..................................");
     g->addWidget(lbl6, r, 0);
@@ -309,6 +311,17 @@ void frm_3_NuovaPratica_2::collegaEventi() {
     cmdImprese.handle(&ui::CommandButton::onClick, [this](int i) { cmdImprese_Click(i); });
     Cmd.handle(&ui::CommandButton::onClick, [this](int i) { Cmd_Click(i); });
     cmbqualita->onClick = [this] { cmbqualita_Click(); };
+    // The configuration's signatory, chosen in place of another, signs in the
+    // capacity the configuration gives him.
+    CmbAnagrafica->onClick = [this] {
+        const QString prima = std::exchange(sottoscrittoScelto_, CmbAnagrafica->text());
+        QString qualita, altro;
+        if (prima.trimmed().compare(sottoscrittoScelto_.trimmed(), Qt::CaseInsensitive) == 0 ||
+            !ServiziPratica::qualitaDelSottoscrittoConfigurato(CmbAnagrafica->text(), qualita, altro))
+            return;
+        commonCombo::SelezionaDescrizioneCombo(*cmbqualita, qualita);
+        if (txtQualitaAltro->enabled()) txtQualitaAltro->setText(altro);
+    };
     txtQualitaAltro->onChange = [this] { txt(9).setText(txtQualitaAltro->text()); };
     txtQualitaAltro->onKeyPress = [](int& k) { FiltroPassaCaratteri(k); };
     OptTA.handle(&ui::OptionButton::onClick, [this](int i) { OptTA_Click(i); });
@@ -423,6 +436,7 @@ void frm_3_NuovaPratica_2::Form_Load() {
     if (g.cfgQualitaDi.contains(QLatin1String("ALTRO"), Qt::CaseInsensitive))
         txtQualitaAltro->setText(g.cfgQualitaDiAltro);
     CmbAnagrafica->setText(g.cfgDenominazione);
+    sottoscrittoScelto_ = g.cfgDenominazione;
 }
 
 QString frm_3_NuovaPratica_2::queryImprese() const {

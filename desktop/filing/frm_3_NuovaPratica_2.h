@@ -130,4 +130,6 @@ private:
     void mostraImpresaNellElenco(long idImpresa);
     bool inCreazione_ = false;
     bool mostraScelta_ = false;
+    // The signatory last chosen or shown (the configuration's at the start).
+    QString sottoscrittoScelto_;
 };

@@ -302,6 +302,7 @@ void frm_4_GruppoModelliPratiche::costruisciIntestazione(QWidget* area) {
     g->addWidget(CmbAnagrafica, r, 3, 1, 2);
     Cmd.add(1, new ui::CommandButton(Fra, QStringLiteral("Anagrafica &Persone")));
     g->addWidget(&Cmd(1), r, 5);
+    ui::setTabAfterFields({CmbAnagrafica, &Cmd(1)});
     ++r;
     g->addWidget(etichetta("In qualità di ..........................."), r, 0);
     txt.add(8, new ui::TextBox(Fra));
@@ -552,9 +553,13 @@ void frm_4_GruppoModelliPratiche::OpenForm(const PraticaPtr& pratica) {
         logApertura << QStringLiteral("OpenForm: apertura senza rete.");
     } else {
         componenteRete_->call(QStringLiteral("Init"), {vb::Variant(g.percorsoProgramma), vb::Variant(g.fileINI)});
-        com::Args argomenti{vb::Variant(pratica->Id()), vb::Variant(g.idPostazione)};
+        // The component gives its reason back (who holds the filing), told
+        // in the one box of the refusal.
+        com::Args argomenti{vb::Variant(pratica->Id()), vb::Variant(g.idPostazione), vb::Variant(QString())};
         if (!componenteRete_->call(QStringLiteral("NotificaAperturaPratica"), argomenti).toBool()) {
-            ui::msgBox(QStringLiteral("Non è possibile aprire la pratica ") + QString::number(pratica->Id()) +
+            const QString motivo = argomenti.size() > 2 ? argomenti[2].toText() : QString();
+            ui::msgBox((motivo.isEmpty() ? QString() : motivo + QStringLiteral("\r\r")) +
+                           QStringLiteral("Non è possibile aprire la pratica ") + QString::number(pratica->Id()) +
                            QStringLiteral(" in rete."),
                        ui::vbExclamation);
             componenteRete_.reset();
@@ -649,6 +654,8 @@ void frm_4_GruppoModelliPratiche::Form_Load() {
     idModuloSelezionato = 0;
     codiceModuloSelezionato.clear();
     TvRiquadri->setVisible(true);
+    // The previous filing's missing-folder notice is none of this one's.
+    lblInfo->setVisible(false);
 
     setLetturaDati(true);
     TxtCaricaRiquadri->setText(QStringLiteral("N"));

@@ -94,9 +94,12 @@ public:
     // Beside a greyed or refusing "&Avvia": what the user completes first (the
     // header's missing fields, the imported forms not yet opened once).
     void aggiornaMotivoAvvia();
-    // After a form window: a header without the seat's REA number takes the
-    // one the base form's panel A holds.
-    void allineaReaDelModuloBase();
+    // After a form window, under the filing's lock: a header without the
+    // seat's REA number takes the one the base form's panel A holds, and the
+    // program's version is stamped on a filing worked on (registraVersione).
+    // A filing another workstation took meanwhile gets neither, with the box
+    // that says so, once for the stretch of work.
+    void scriviDopoUnModulo();
     void RicreaListeRiquadri(bool tutti);
     void ImpostaTipoFileDati();
     void AggiornaLogPratica(const QString& versione);

@@ -19,8 +19,6 @@ void DettaglioCollaboratori::dichiara(PannelloGriglia& p, Dichiarazione d) {
     const auto& griglie = finestra_.pannelliGriglia();
     for (size_t i = 0; i < griglie.size(); ++i)
         if (&griglie[i] == &p) indice_ = static_cast<int>(i);
-    for (QWidget* selettore : std::initializer_list<QWidget*>{d_.persone, d_.anagrafica})
-        if (selettore) selettore->setFocusPolicy(Qt::ClickFocus);
     p.dettaglioSovrapposto = true;
     p.apriDettaglio = d_.apri;
     p.controlloRiga = [this] {

@@ -50,12 +50,8 @@ public:
         // The residence's hidden country box, "I" whenever a row is chosen or
         // added.
         ui::TextBox* statoResidenza = nullptr;
-        // The registry's persons of the detail, listed afresh when it opens,
-        // and the button that opens the person registry: pickers beside the
-        // surname that the mouse reaches, so that Tab goes on from the
-        // surname to the first name and what is typed after it lands there.
+        // The registry's persons of the detail, listed afresh when it opens.
         ui::ComboBox* persone = nullptr;
-        ui::CommandButton* anagrafica = nullptr;
         // The municipality searches enabled when the detail opens.
         QList<ui::CommandButton*> cerca;
         // The tab control handed to the panel's validation.

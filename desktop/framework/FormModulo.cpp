@@ -19,7 +19,9 @@
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QList>
 
 namespace {
@@ -72,8 +74,11 @@ FormModulo::FormModulo(const QString& nome, const Identita& identita) : ui::Form
     setCaption(identita_.didascalia);
     setMdiChild(true);
     barra_ = new QWidget(body());
-    auto* lay = new QHBoxLayout(barra_);
-    lay->setContentsMargins(0, 0, 0, 0);
+    // The note on the unticked panels takes the window's width, above the
+    // row of the check box and the buttons.
+    auto* colonna = new QVBoxLayout(barra_);
+    colonna->setContentsMargins(0, 0, 0, 0);
+    auto* lay = new QHBoxLayout;
     ChkValidazione = new ui::CheckBox(barra_, QStringLiteral("Validazione Immediata"));
     ChkValidazione->setName(QStringLiteral("ChkValidazione"));
     cmd_Salva = new ui::CommandButton(barra_, QStringLiteral("&Applica"));
@@ -88,7 +93,8 @@ FormModulo::FormModulo(const QString& nome, const Identita& identita) : ui::Form
     lblRiquadriNonSpuntati->setForeColor(ui::rgb(0, 0, 160));
     lblRiquadriNonSpuntati->setWordWrap(true);
     lblRiquadriNonSpuntati->setVisible(false);
-    lay->addWidget(lblRiquadriNonSpuntati, 1);
+    colonna->addWidget(lblRiquadriNonSpuntati);
+    colonna->addLayout(lay);
     lay->addStretch(1);
     lay->addWidget(cmd_Salva);
     lay->addWidget(cmd_Annulla);
@@ -131,6 +137,11 @@ void FormModulo::OpenForm(const ArgomentiApertura& argomenti) {
 }
 
 // ---- Load -------------------------------------------------------------------
+
+void FormModulo::avvisoSolaLettura() {
+    ui::msgBox(QStringLiteral("La pratica non è modificabile!\rEventuali modifiche nel modulo saranno ignorate."),
+               ui::vbInformation);
+}
 
 void FormModulo::Form_Load() {
     Globali& g = globali();
@@ -190,6 +201,7 @@ void FormModulo::Form_Load() {
         funzioniGUI::ImpostaMaxLengthGUI(infoControl);
         if (!eventiCollegati_) collegaEventi();  // once, also when the window is loaded again
         eventiCollegati_ = true;
+        if (g.praticaNonModificabile && identita_.avvisoSolaLetturaPrima) avvisoSolaLettura();
         funzioniGUI::EvidenziaCampiObbligatoriGUI(g.idPraticaCorrente, idModulo, identita_.codiceModulo,
                                                   g.codiceModuloCorrente, *this);
         RicaricaModulo();
@@ -220,8 +232,7 @@ void FormModulo::Form_Load() {
                 if (b) b->setVisible(false);
         for (ui::CommandButton* b : cmdCancellaRiquadro.items()) b->setVisible(false);
         SolaLettura();
-        ui::msgBox(QStringLiteral("La pratica non è modificabile!\rEventuali modifiche nel modulo saranno ignorate."),
-                   ui::vbInformation);
+        if (!identita_.avvisoSolaLetturaPrima) avvisoSolaLettura();
     }
     DopoCaricamento();
     // The panel chosen in the workbench wins over the tab the window opens on.
@@ -537,7 +548,12 @@ bool FormModulo::scriviModulo() {
     }
     if (diRete) {
         ui::setScreenMousePointer(ui::vbDefault);
-        dati::avvisoDiRete(*diRete);
+        // The link lost with no commit in doubt: nothing of the save was kept,
+        // and what is in the window is still to be saved.
+        if (dao::linkLost(*diRete) && dao::unsettledCommit() == primaInSospeso)
+            avvisoNonSalvato(*diRete);
+        else
+            dati::avvisoDiRete(*diRete);
         return false;
     }
     if (!scritta) {
@@ -551,6 +567,12 @@ bool FormModulo::scriviModulo() {
     }
     AzzeraCancellazioniInSospeso();
     return true;
+}
+
+void FormModulo::avvisoNonSalvato(const vb::Errore& e) {
+    ui::msgBox(e.description() + QStringLiteral("\rSalvataggio non eseguito: quello che è scritto nella finestra è rimasto, e "
+                                                "«Applica» lo salverà appena il collegamento sarà tornato."),
+               ui::vbExclamation, QStringLiteral("Base dati in rete"));
 }
 
 bool FormModulo::ScriviRigaModulo() {
@@ -618,21 +640,33 @@ private:
 bool FormModulo::SalvaModulo() {
     if (salvataggioInCorso_) return false;
     InSalvataggio inCorso(salvataggioInCorso_);
-    pulisciAlSalvataggio();
-    const bool righePrima = identita_.righePrimaDeiControlli;
-    if (righePrima && !confermaRigheAperte()) return false;
-    if (!controllaIndirizzi() || !ControlliSalvataggio()) return false;
-    if (!righePrima && !confermaRigheAperte()) return false;
+    // The last save's outcome first (before the checks, which read the
+    // database): saving again over a save that took place would add its new
+    // rows twice.
+    std::optional<bool> esito;
     if (inSospeso_) {
-        // The last save's outcome first: saving again over a save that took
-        // place would add its new rows twice.
-        const std::optional<bool> esito = dao::settleNow(inSospeso_->biglietto);
+        esito = dao::settleNow(inSospeso_->biglietto);
         if (!esito) {
             ui::msgBox(QStringLiteral("Non è ancora noto se il salvataggio interrotto sia stato eseguito: riprovare quando il "
                                       "collegamento con la base dati sarà tornato."),
                        ui::vbExclamation, QStringLiteral("Base dati in rete"));
             return false;
         }
+    }
+    try {
+        pulisciAlSalvataggio();
+        const bool righePrima = identita_.righePrimaDeiControlli;
+        if (righePrima && !confermaRigheAperte()) return false;
+        if (!controllaIndirizzi() || !ControlliSalvataggio()) return false;
+        if (!righePrima && !confermaRigheAperte()) return false;
+    } catch (const vb::Errore& e) {
+        // The checks read the database: the link down, nothing was written.
+        if (!dao::linkLost(e)) throw;
+        ui::setScreenMousePointer(ui::vbDefault);
+        avvisoNonSalvato(e);
+        return false;
+    }
+    if (inSospeso_ && esito) {
         const bool uguale = istantanea() == inSospeso_->istantanea;
         esitoSalvataggio(*esito);
         // What is in the window is stored already.
@@ -928,7 +962,7 @@ void FormModulo::cmdCancellaRiquadro_Click(int Index) {
         // Whatever the answer, a panel to be filled counts as holding no
         // field data until the next reading recomputes its flag.
         const int i = GestioneRiquadri::TrovaRiquadro(riquadriModulo(), Index);
-        if (i >= 0 && riquadriModulo()[static_cast<size_t>(i)].daCompilare)
+        if (i >= 0 && (riquadriModulo()[static_cast<size_t>(i)].daCompilare || identita_.svuotaAzzeraSempre))
             riquadriModulo()[static_cast<size_t>(i)].datiCampi = false;
         ImpostaModificato();
     });
@@ -991,7 +1025,8 @@ void FormModulo::AggiungiRiga(int i) {
     comando("AggiungiOccorrenza", [this, i] {
         PannelloGriglia& p = griglie.at(static_cast<size_t>(i));
         const long modo = funzioniGUI::AggiungiOccorrenza(*this, *p.griglia, p.colonneDettaglio, *p.dettaglio, p.pulsanti,
-                                                          cmd_Annulla, caricamentoInCorso, p.massimoRighe);
+                                                          cmd_Annulla, caricamentoInCorso, p.massimoRighe,
+                                                          p.iconaLimite, p.contaEliminate);
         if (modo != 1) return;
         // The detail's controls came on together: an address in it follows its state.
         regolaItaliaDettaglio(p);
@@ -1113,7 +1148,7 @@ void FormModulo::SelezionaRiga(int i) {
         p.modalita = 2;
         if (p.pulsanti.Cancella) p.pulsanti.Cancella->setEnabled(true);
         if (p.pulsanti.Salva) p.pulsanti.Salva->setEnabled(false);
-        if (p.pulsanti.Annulla) p.pulsanti.Annulla->setEnabled(false);
+        if (p.pulsanti.Annulla) p.pulsanti.Annulla->setEnabled(p.annullaAllaScelta);
         if (p.apriDettaglio) p.apriDettaglio->setEnabled(true);
         if (ChkValidazione->value() == ui::vbChecked) {
             funzioniGUI::EvidenziaCampiOccorrenza(g, globali().idPraticaCorrente, idModulo, p.riquadro, p.infoControl);
@@ -1178,6 +1213,7 @@ void FormModulo::codiceCambiato(CampoCodice& c) {
 
 void FormModulo::codiceLasciato(CampoCodice& c) {
     if (c.messaggio.isEmpty()) return;
+    if (c.cerca && activeControl() == c.cerca && QGuiApplication::mouseButtons() != Qt::NoButton) return;
     const int l = static_cast<int>(c.codice->text().length());
     const bool scelto = c.combo->listIndex() != -1;
     const bool quieto = c.quietoA > 0 && l >= c.quietoDa && l <= c.quietoA;
@@ -1185,7 +1221,7 @@ void FormModulo::codiceLasciato(CampoCodice& c) {
                            (l >= 1 && l < c.strettoDa && !quieto && c.segnalaCorto) ||
                            (l >= 1 && (quieto || l >= c.strettoDa) && !scelto);
     if (!sbagliato) return;
-    ui::msgBox(c.messaggio, ui::vbInformation, c.titolo);
+    ui::msgBox(c.messaggio, c.icona, c.titolo);
     c.codice->setText(QString());
     if (c.fuocoSempre)
         funzioniGUI::daiFuoco(*c.codice);

@@ -52,8 +52,9 @@
 // list (CaricaStatiRiquadri); CostruisciInfoControl and the maximum lengths;
 // the mandatory marks; the data (RicaricaModulo); the read-only switch ("La
 // pratica non è modificabile!" + CR + "Eventuali modifiche nel modulo saranno
-// ignorate."; Applica, Annulla, every grid button and "Svuota il riquadro"
-// hidden, then SolaLettura); DopoCaricamento; the tab of the panel chosen
+// ignorate.", before the mandatory marks with avvisoSolaLetturaPrima;
+// Applica, Annulla, every grid button and "Svuota il riquadro" hidden, then
+// SolaLettura); DopoCaricamento; the tab of the panel chosen
 // in the workbench (after the window's own choice of a first tab). The main window shows "Controllo contestuale" and
 // "&Validazione Pratica" and hides "&Colonne" while the window is open (the
 // first two stay hidden for a read-only filing).
@@ -117,9 +118,10 @@
 //
 // Grid panels (their four buttons, "Apri dettaglio" and the grid's
 // SelChange are the skeleton's; see PannelloGriglia for the callbacks):
-// Aggiungi starts a row (refused beyond massimoRighe rows not marked
-// deleted), Salva stores it at once in a transaction of its own (the grid is
-// read again, so a new row counts at once and deleted marks stay), Annulla drops the edit, Cancella
+// Aggiungi starts a row (refused beyond massimoRighe stored rows, those
+// marked deleted included unless contaEliminate is off), Salva stores it at
+// once in a transaction of its own (the grid is read again, so a new row
+// counts at once and deleted marks stay), Annulla drops the edit, Cancella
 // asks and queues the deletion until "&Applica" (the row shows "X"; at once
 // in the older variant). Only a deletion that was made marks the window
 // modified: a refused one, or one with no row, changes nothing.
@@ -199,6 +201,12 @@ struct PannelloGriglia {
     // The detail controls that show the grid's columns (FG_LeggiRiga).
     QList<commonFlexGrid::ColonnaGriglia> colonneDettaglio;
     int massimoRighe = 0;  // 0: no limit
+    // The icon of the limit's message (0: none).
+    int iconaLimite = 0;
+    // Rows marked deleted count toward the limit until the save deletes
+    // them: a row confirmed in their place stays stored when "A&nnulla"
+    // brings them back, and the table would hold more than the limit.
+    bool contaEliminate = true;
     int campoZ = 0;        // the field whose outcome marks a row (0: the whole row)
     ui::FlexGrid* secondaGriglia = nullptr;
 
@@ -222,6 +230,9 @@ struct PannelloGriglia {
     // Detail controls whose change starts the row's editing (its buttons
     // switch) while the grid stays enabled, so another row can be chosen.
     QList<ui::Control*> grigliaAttiva;
+    // A row chosen leaves the panel's cancel enabled (by default it is
+    // disabled until the row is edited).
+    bool annullaAllaScelta = false;
     // The window has no Ok/cancel for the rows: the two buttons stay hidden
     // and an open row is confirmed by "&Applica".
     bool senzaConferma = false;
@@ -257,18 +268,22 @@ struct CampoCodice {
     // box at once; false: the text stays until the box is left (codes of any
     // length, looked up at every key).
     bool svuotaSeAssente = true;
-    // Leaving the box with a wrong code shows messaggio (information, titolo),
+    // Leaving the box with a wrong code shows messaggio (icona, titolo),
     // empties it and gives the focus back unless it went to an empty field.
     // A code is wrong when it is shorter than strettoDa and not in the quiet
     // range (segnalaCorto), or has an unselected combo; with
     // segnalaVuotoScelto also when it is empty with an item chosen.
     QString messaggio;
     QString titolo;
+    int icona = ui::vbInformation;
     bool segnalaCorto = true;
     bool segnalaVuotoScelto = false;
     // The focus comes back to the box after a wrong code whatever control
     // got it (not only one holding a value).
     bool fuocoSempre = false;
+    // The field's own search button: leaving the box by clicking it checks
+    // nothing, so the search gets the part of a code the user typed.
+    ui::CommandButton* cerca = nullptr;
     // Who marks the window modified outside loading: a change of the box (the
     // default); that and a choice in the combo, the item already shown
     // included (casellaEScelta); only a choice in the combo, also the one a
@@ -365,6 +380,12 @@ public:
         // the reload after the commit shows the rows written (dopoOk and
         // validaDopoOk are not run).
         bool righeNellaTransazione = false;
+        // Clearing a panel clears its field-data flag also when the panel is
+        // not to be filled (by default only for a panel to be filled).
+        bool svuotaAzzeraSempre = false;
+        // A read-only filing's notice comes before the data are read (by
+        // default once they are shown).
+        bool avvisoSolaLetturaPrima = false;
         // "&Applica" confirms the rows still open in the grid panels before
         // the address blocks' checks and the window's own checks (by default
         // after them).
@@ -461,7 +482,7 @@ protected:
     FormModulo(const QString& nome, const Identita& identita);
 
     // The row of "Validazione Immediata", "&Applica", "A&nnulla" and "&Chiudi",
-    // for the window's layout.
+    // under the note on the unticked panels, for the window's layout.
     QWidget* barraComandi() const { return barra_; }
     // Writes lblRiquadriNonSpuntati from the panel states read at load.
     void avvisoRiquadriNonSpuntati();
@@ -582,6 +603,7 @@ protected:
 
 private:
     void Form_Load();
+    void avvisoSolaLettura();
     void Form_QueryUnload(bool& cancel, int unloadMode);
     void Form_Unload(bool& cancel);
     // What "&Chiudi" does before the window unloads: nothing for a filing
@@ -609,6 +631,9 @@ private:
     void scriviCancellazioni();
     bool scriviRigheAperte();
     bool scriviModulo();
+    // A save that met the link with the server lost, with no commit in doubt:
+    // nothing of it was kept, and what is in the window is still to be saved.
+    static void avvisoNonSalvato(const vb::Errore& e);
     QString sqlGriglia(const PannelloGriglia& p) const;
     void menuPrincipale(bool moduloAperto);
     // At closing, the main window's menus of the window that comes back in
@@ -643,6 +668,7 @@ private:
     bool cercaComune(const BloccoIndirizzo& b);
     void aggiungiCampiIndirizzi();
     bool controllaIndirizzi();
+    void lettureIndirizzo(const BloccoIndirizzo& b, std::vector<std::pair<QString, dao::Params>>& letture);
     void applicaRegolaSedeINPS();
     void collegaSedeINPS();
     void abilitaSedeINPS(bool roma);

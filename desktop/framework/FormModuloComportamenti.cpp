@@ -655,18 +655,22 @@ void FormModulo::collegaIndirizzi() {
     }
 }
 
+// What the checks of a block read of the places (reference tables), to be
+// read together in one round trip on a server.
+void FormModulo::lettureIndirizzo(const BloccoIndirizzo& b, std::vector<std::pair<QString, dao::Params>>& letture) {
+    if (!b.comune || !provinciaDi(b)) return;
+    if (normalizzatoAlSalvataggio(b, riquadriModulo()))
+        for (auto& l : commonNormalizzazione::LettureNormalizzazioneAuto(*b.stato, *b.provincia, *b.comune, *b.frazione, *b.via,
+                                                                         *b.civico, *b.cap, *b.normalizzazione))
+            letture.push_back(std::move(l));
+    for (auto& l : commonControlloInput::LettureVerificaComune(statoDi(b), *provinciaDi(b), *b.comune)) letture.push_back(std::move(l));
+}
+
 bool FormModulo::controllaIndirizzi() {
-    // What the checks read of the places (reference tables, read once per
-    // run), together in one round trip on a server.
+    // Read once per run; the checks of every block together.
     std::vector<std::pair<QString, dao::Params>> letture;
-    for (const BloccoIndirizzo& b : indirizzi) {
-        if (!b.controlloAlSalvataggio || !b.comune || !provinciaDi(b)) continue;
-        if (normalizzatoAlSalvataggio(b, riquadriModulo()))
-            for (auto& l : commonNormalizzazione::LettureNormalizzazioneAuto(*b.stato, *b.provincia, *b.comune, *b.frazione, *b.via,
-                                                                             *b.civico, *b.cap, *b.normalizzazione))
-                letture.push_back(std::move(l));
-        for (auto& l : commonControlloInput::LettureVerificaComune(statoDi(b), *provinciaDi(b), *b.comune)) letture.push_back(std::move(l));
-    }
+    for (const BloccoIndirizzo& b : indirizzi)
+        if (b.controlloAlSalvataggio) lettureIndirizzo(b, letture);
     if (!letture.empty() && globali().dbZelvo) globali().dbZelvo->readTogether(letture);
     for (const BloccoIndirizzo& b : indirizzi)
         if (b.controlloAlSalvataggio && !controllaIndirizzo(b)) return false;
@@ -675,6 +679,10 @@ bool FormModulo::controllaIndirizzi() {
 
 bool FormModulo::controllaIndirizzo(const BloccoIndirizzo& b) {
     if (!b.comune || !provinciaDi(b)) return true;
+    // Nothing is sent again for what controllaIndirizzi has read already.
+    std::vector<std::pair<QString, dao::Params>> letture;
+    lettureIndirizzo(b, letture);
+    if (!letture.empty() && globali().dbZelvo) globali().dbZelvo->readTogether(letture);
     if (normalizzatoAlSalvataggio(b, riquadriModulo()))
         commonNormalizzazione::NormalizzaIndirizzoControlliAuto(*b.stato, *b.provincia, *b.comune, *b.frazione, *b.via,
                                                                 *b.civico, *b.cap, *b.normalizzazione);

@@ -147,8 +147,9 @@ private:
 
 }  // namespace
 
-QWidget* paginaScorrevole(ui::SSTab& schede, int scheda) {
-    QWidget* pagina = schede.page(scheda);
+QWidget* paginaScorrevole(ui::SSTab& schede, int scheda) { return paginaScorrevole(schede.page(scheda)); }
+
+QWidget* paginaScorrevole(QWidget* pagina) {
     auto* lay = new QVBoxLayout(pagina);
     lay->setContentsMargins(0, 0, 0, 0);
     auto* area = new AreaScorrevole(pagina);

@@ -22,6 +22,7 @@
 // one Pagina. Windows keep their contents growing with their frame: a
 // maximised child window stretches its pages.
 
+#include "desktop/framework/PaginaScorrevole.h"
 #include "platform/ui/Ui.h"
 
 #include <QGridLayout>

@@ -1,5 +1,6 @@
 #include "desktop/framework/ReteErrori.h"
 
+#include "core/common/Errori.h"
 #include "core/common/Globali.h"
 #include "platform/ui/EventBoundary.h"
 #include "platform/vb/Funzioni.h"
@@ -21,4 +22,6 @@ void installaReteErrori() {
         for (const QString& riga : righe) testo += vb::toWindows1252(riga) + "\r\n";
         f.write(testo);
     });
+    // What the database server or its link says is told in its own words.
+    ui::setErrorTeller([](const std::exception& e) { return segnalaAvviso(e); });
 }

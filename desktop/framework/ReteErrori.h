@@ -3,6 +3,8 @@
 // an error that leaves an event handler is added to the program's error log,
 // EsitiValidazione\Errori.log under the program folder (its earlier entries
 // kept), before the layer shows it in the error box. A log that cannot be
-// written leaves the report to the box. Called once at start-up.
+// written leaves the report to the box. An error of the database server or
+// of its link is shown in the program's words instead (segnalaAvviso).
+// Called once at start-up.
 
 void installaReteErrori();

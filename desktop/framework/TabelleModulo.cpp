@@ -35,6 +35,7 @@ CampoCodice campoCodice(const VoceCodice& v) {
     c.segnalaVuotoScelto = v.segnalaVuotoScelto;
     c.griglia = v.griglia;
     c.codiceInTesta = QString::fromLatin1(v.inTesta);
+    c.icona = v.icona;
     return c;
 }
 

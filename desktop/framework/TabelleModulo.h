@@ -10,7 +10,8 @@
 //   code table, empty first item, the lengths looked up quietly and with
 //   "VALORE NON CORRETTO!", the key filter (none: the skeleton's), the
 //   leaving check's message and title, which wrong codes it reports, the
-//   grid whose row the box edits, the code listed first).
+//   grid whose row the box edits, the code listed first, the leaving
+//   check's icon).
 // - cittadinanza: a citizenship's code field: TABELLA_STA with Italy ("I")
 //   first, one or two letters looked up quietly and a third refused at
 //   once, letters only, "Codice Stato inserito non Corretto!" titled titolo,
@@ -41,6 +42,7 @@ struct VoceCodice {
     bool segnalaCorto, segnalaVuotoScelto;
     int griglia;
     const char* inTesta = "";
+    int icona = ui::vbInformation;
 };
 CampoCodice campoCodice(const VoceCodice& v);
 

@@ -80,10 +80,12 @@ void ImpostaGrigliaRiquadro(int riquadro, ListaRiquadri& lista, ui::Form& form, 
 
 long AggiungiOccorrenza(ui::Form& form, ui::FlexGrid& griglia, const QList<commonFlexGrid::ColonnaGriglia>& colonne,
                         ui::Frame& dettaglio, const PulsantiGriglia& pulsanti, ui::CommandButton* extra,
-                        bool& caricamento, int massimo) {
-    if (massimo > 0 && commonFlexGrid::FG_ContaRigheAttive(griglia) >= massimo) {
+                        bool& caricamento, int massimo, int iconaLimite, bool contaEliminate) {
+    const int righe = contaEliminate ? griglia.rows() - 1 : commonFlexGrid::FG_ContaRigheAttive(griglia);
+    if (massimo > 0 && righe >= massimo) {
         ui::msgBox(QStringLiteral("Non è possibile aggiungere più di ") + QString::number(massimo) +
-                   QStringLiteral(" occorrenze!"));
+                       QStringLiteral(" occorrenze!"),
+                   iconaLimite);
         return 0;
     }
     {

@@ -49,11 +49,12 @@ void CaricaGrigliaOccorrenze(const QString& sql, ui::FlexGrid& griglia, long idP
 void ImpostaGrigliaRiquadro(int riquadro, ListaRiquadri& lista, ui::Form& form, ui::FlexGrid& griglia,
                             const PulsantiGriglia& pulsanti, ui::Frame& dettaglio, ui::FlexGrid* secondaGriglia);
 // Starts a new row: 1, or 0 (after "Non è possibile aggiungere più di N
-// occorrenze!") when massimo is above 0 and that many rows not marked deleted
-// are there.
+// occorrenze!", with the icon iconaLimite) when massimo is above 0 and that
+// many rows not marked deleted are there (with contaEliminate, that many
+// rows, marked deleted or not).
 long AggiungiOccorrenza(ui::Form& form, ui::FlexGrid& griglia, const QList<commonFlexGrid::ColonnaGriglia>& colonne,
                         ui::Frame& dettaglio, const PulsantiGriglia& pulsanti, ui::CommandButton* extra,
-                        bool& caricamento, int massimo);
+                        bool& caricamento, int massimo, int iconaLimite = 0, bool contaEliminate = false);
 // Stores the detail row: a new one (key 0) in row mode 1, otherwise the row
 // whose key stands in column colonnaChiave of the current row. Nothing, and
 // false, when no visible detail control holds a value.

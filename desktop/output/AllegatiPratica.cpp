@@ -1,5 +1,6 @@
 #include "desktop/output/AllegatiPratica.h"
 
+#include "core/common/DiscoPieno.h"
 #include "core/common/Globali.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Errore.h"
@@ -110,6 +111,8 @@ bool trasferisciAllegatiPratica(long IDPratica, const QString& cartella, bool pe
             if (e.number() == vb::err::FileNonTrovato)
                 ui::msgBox(QStringLiteral("Impossibile copiare il file: ") + win::userPath(nomeFile), ui::vbCritical,
                            QStringLiteral("trasferisci allegati Pratica"));
+            // No room for the copy: where, before the question about going on.
+            if (e.number() == vb::err::DiscoPieno) DiscoPieno::avvisa(destinazione);
             return false;
         }
         if (!copiati.contains(nome)) copiati << nome;

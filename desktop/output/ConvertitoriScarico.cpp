@@ -238,7 +238,7 @@ void RimuoviCaratteriFile(const QString& percorsoFile, const QString& caratteri)
     QString testo = vb::fromWindows1252(f.readAll());
     f.close();
     for (QChar c : caratteri) testo.remove(c);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(vb::toWindows1252(testo + QStringLiteral("\r\n"))) < 0)
+    if (!win::writeWholeFile(locale, vb::toWindows1252(testo + QStringLiteral("\r\n"))))
         ui::msgBox(QStringLiteral("Impossibile scrivere il file ") + win::userPath(percorsoFile));
 }
 

@@ -1,5 +1,6 @@
 #include "desktop/output/EsportazionePratica.h"
 
+#include "core/common/DiscoPieno.h"
 #include "core/common/Globali.h"
 #include "core/common/commonChiavi.h"
 #include "core/data/RiservaPratica.h"
@@ -151,6 +152,8 @@ bool EsportaPratica(const PraticaPtr& pratica, const QString& cartella, bool sov
         }
         if (!scritto) {
             messaggio = QStringLiteral("Impossibile creare correttamente il file pratica");
+            // A full disk: said with the folder, and the filing stays as it was.
+            if (DiscoPieno::pieno(base)) messaggio += QStringLiteral(". ") + DiscoPieno::testo(base);
             rimuoviCartellaEsportazioneVuota(destinazione);
             return false;
         }

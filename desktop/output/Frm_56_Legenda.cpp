@@ -157,7 +157,7 @@ QString Frm_56_Legenda::testoStato(int indice) {
         righe << QStringLiteral("Pratica scaricata: pronta per trasferita su floppy.")
               << QStringLiteral("Nel caso in cui essa superi 1,4 MB, sarà necessario utilizzare un altro supporto (es. CD, "
                                 "supporto di memoria USB).")
-              << QStringLiteral("In tal caso occorrerà creare manualmente su tale supporto la cartella WZELVO\\DATIRI ed in "
+              << QStringLiteral("In tal caso occorrerà creare manualmente su tale supporto la cartella WZELVO/DATIRI ed in "
                                 "essa trasportarvi tutti i files presenti nella cartella di scarico (SPEDIX/DATI/...U3A) "
                                 "tranne quelli con estensione:")
               << QStringLiteral("TXT") << QStringLiteral("CED") << QStringLiteral("LOG") << QStringLiteral("XML");

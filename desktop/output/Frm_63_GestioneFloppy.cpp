@@ -82,7 +82,7 @@ bool Frm_63_GestioneFilePratica::PreparaFloppy() {
     if (win::folderExists(kCartellaFloppy)) {
         const QStringList file = QDir(win::resolvePath(kCartellaFloppy)).entryList(QDir::Files | QDir::Hidden, QDir::Name);
         if (!file.isEmpty() &&
-            ui::msgBox(QStringLiteral("Attenzione esiste gia nel dischetto appena inserito la diretory WZELVO\\DATI, "
+            ui::msgBox(QStringLiteral("Attenzione esiste gia nel dischetto appena inserito la diretory WZELVO/DATI, "
                                       "ripulire il dischetto?"),
                        ui::vbYesNo | ui::vbQuestion) == ui::vbYes)
             for (const QString& f : file) QFile::remove(win::resolvePath(kCartellaFloppy + QLatin1Char('\\') + f));
@@ -133,7 +133,7 @@ void Frm_63_GestioneFilePratica::VaiAlFloppy() {
     verificaSupportoFloppy();
     dimensioneFloppy(QStringLiteral("A:\\"));
     if (!win::folderExists(kCartellaFloppy)) {
-        ui::msgBox(QStringLiteral("Attenzione nel dischetto non è presente la cartella WZELVO\\DATIRI. Contollare che sia "
+        ui::msgBox(QStringLiteral("Attenzione nel dischetto non è presente la cartella WZELVO/DATIRI. Contollare che sia "
                                   "il disco corretto! "),
                    ui::vbCritical, QStringLiteral("Errore"));
         return;
@@ -148,8 +148,8 @@ void Frm_63_GestioneFilePratica::VaiAlFloppy() {
 void Frm_63_GestioneFilePratica::mnuInfoScaricoFloppy_Click() {
     ui::msgBox(QStringLiteral("Nel caso in cui si debba effettuare uno scarico su floppy di una pratica che superi 1,4 MB, "
                               "sarà necessario utilizzare un altro supporto, (es. CD, supporto di memoria USB).\r"
-                              "In tal caso occorrerà creare manualmente su tale supporto la cartella WZELVO\\DATIRI ed in "
-                              "essa trasportarvi tutti i files presenti nella cartella di scarico (SPEDIX\\DATI\\...U3A) "
+                              "In tal caso occorrerà creare manualmente su tale supporto la cartella WZELVO/DATIRI ed in "
+                              "essa trasportarvi tutti i files presenti nella cartella di scarico (SPEDIX/DATI/...U3A) "
                               "tranne quelli con estensione:\rTXT\rCED\rLOG\rXML"),
                ui::vbInformation);
 }

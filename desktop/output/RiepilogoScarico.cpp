@@ -283,9 +283,7 @@ bool creaFileRiepilogo(const QString& percorso) {
     }
 
     auto scrivi = [](const QString& percorsoLocale, const QString& testo) {
-        QFile f(percorsoLocale);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw vb::Errore(vb::err::PercorsoNonTrovato);
-        if (f.write(vb::toWindows1252(testo)) < 0) throw vb::Errore(vb::err::AccessoPercorso);
+        win::writeWholeFileOrRaise(percorsoLocale, vb::toWindows1252(testo));
     };
     scrivi(listaLocale, elenco);
     scrivi(win::resolvePath(percorso), riepilogo);

@@ -301,9 +301,7 @@ void bloccoIntestazione(ScritturaDistinta& s, const DatiDistinta& d, const Conte
 }
 
 bool scriviFile(const QString& percorso, const QByteArray& testo) {
-    QFile f(win::resolvePath(percorso));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw vb::Errore(vb::err::AutorizzazioneNegata);
-    if (f.write(testo) != testo.size()) throw vb::Errore(vb::err::AutorizzazioneNegata);
+    win::writeWholeFileOrRaise(win::resolvePath(percorso), testo);
     return true;
 }
 

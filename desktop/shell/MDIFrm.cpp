@@ -34,7 +34,12 @@
 #include <cstdlib>
 
 #include <QDebug>
+#include <QEvent>
 #include <QIcon>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QPointer>
 
 namespace {
 
@@ -113,6 +118,8 @@ const VoceMenu kMenu[] = {
     {"mnuStrumenti", "mnuDIAP", "DIAP", {}, true, false},
     {"mnuDIAP", "mnuRipulisciDB", "Ripulisci db", {}, false, false},
     {"", "mnuTest", "&Test", {}, true, false},
+    // The windows open in the main window, to bring one of them in front.
+    {"", "mnuFinestre", "&Finestre", {}, false, false},
     {"", "mnuHelp", "&?", {}, false, false},
     {"mnuHelp", "mnuInfo", "Informazioni", {}, false, false},
     {"mnuHelp", "mnuNovita", "Novità", {}, false, false},
@@ -167,6 +174,7 @@ MDIFrm::MDIFrm() : ui::MdiForm(QStringLiteral("MDIFrm")) {
     };
     punti.terminaProgramma = [] { std::exit(0); };
     moveTwips(0, 0, 15300, 11000);
+    costruisciComeIniziare();
     onLoad = [this] { Form_Load(); };
     onActivate = [this] { abilitDisabilitaIndice(); };
     onUnload = [this](bool& cancel) { Form_Unload(cancel); };
@@ -174,6 +182,51 @@ MDIFrm::MDIFrm() : ui::MdiForm(QStringLiteral("MDIFrm")) {
 
 MDIFrm::~MDIFrm() {
     if (corrente == this) corrente = nullptr;
+}
+
+namespace {
+// Keeps a widget of the area's background centred in it.
+class CentraNelloSfondo : public QObject {
+public:
+    CentraNelloSfondo(QWidget* sfondo, QWidget* testo) : QObject(testo), sfondo_(sfondo), testo_(testo) {
+        sfondo->installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == sfondo_ && e->type() == QEvent::Resize) centra();
+        return false;
+    }
+    void centra() {
+        const QSize misura = testo_->sizeHint().boundedTo(sfondo_->size());
+        testo_->setGeometry(QRect(QPoint((sfondo_->width() - misura.width()) / 2, (sfondo_->height() - misura.height()) / 3), misura));
+    }
+
+private:
+    QWidget* sfondo_;
+    QWidget* testo_;
+};
+}  // namespace
+
+void MDIFrm::costruisciComeIniziare() {
+    QWidget* sfondo = area()->viewport();
+    lblComeIniziare = new QLabel(sfondo);
+    lblComeIniziare->setObjectName(QStringLiteral("lblComeIniziare"));
+    lblComeIniziare->setAlignment(Qt::AlignCenter);
+    lblComeIniziare->setTextFormat(Qt::PlainText);
+    lblComeIniziare->setText(
+        QStringLiteral("Nell'archivio non c'è ancora nessuna pratica.\n\n"
+                       "Per cominciare scegliere \u00abPratiche > Nuova...\u00bb (Ctrl+N) e seguire i passi della nuova pratica,\n"
+                       "oppure \u00abPratiche > Importa...\u00bb per una pratica già preparata.\n\n"
+                       "Con la prima pratica compare \u00abPratiche > Indice\u00bb (Ctrl+I), l'elenco delle pratiche."));
+    QFont carattere = lblComeIniziare->font();
+    carattere.setPointSizeF(carattere.pointSizeF() * 1.2);
+    lblComeIniziare->setFont(carattere);
+    QPalette colori = lblComeIniziare->palette();
+    colori.setColor(QPalette::WindowText, Qt::white);
+    lblComeIniziare->setPalette(colori);
+    lblComeIniziare->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lblComeIniziare->lower();
+    lblComeIniziare->setVisible(false);
+    (new CentraNelloSfondo(sfondo, lblComeIniziare))->centra();
 }
 
 void MDIFrm::costruisciMenu() {
@@ -187,6 +240,10 @@ void MDIFrm::costruisciMenu() {
     }
     mnuFunzioniRete.add(0, voci_.value(QStringLiteral("mnuRete"))->add(QStringLiteral("mnuFunzioniRete"), QStringLiteral("-")));
     mnuPlugin.add(0, voci_.value(QStringLiteral("mnuSmart"))->add(QStringLiteral("mnuPlugin"), QStringLiteral("-")));
+    ui::Menu* finestre = voci_.value(QStringLiteral("mnuFinestre"));
+    mnuElencoFinestre.add(0, finestre->add(QStringLiteral("mnuElencoFinestre"), QString()));
+    mnuElencoFinestre(0).onClick = [] {};
+    QObject::connect(finestre->submenu(), &QMenu::aboutToShow, this, [this] { ElencaFinestre(); });
 
     voce(QStringLiteral("mnuIndice")).onClick = [this] { mnuIndice_Click(); };
     ComandiFinestre::collega(*this);
@@ -251,6 +308,34 @@ void MDIFrm::abilitDisabilitaIndice() {
         righe = false;
     }
     voce(QStringLiteral("mnuIndice")).setVisible(righe);
+    // With no filing yet the empty window says how to begin.
+    lblComeIniziare->setVisible(!righe);
+}
+
+void MDIFrm::ElencaFinestre() {
+    for (int i : mnuElencoFinestre.indices())
+        if (i > 0) mnuElencoFinestre.unload(i);
+    QList<ui::Form*> aperte;
+    for (ui::Form* f : childForms())
+        if (f->isVisible()) aperte.append(f);
+    ui::Menu& prima = mnuElencoFinestre(0);
+    prima.setCaption(aperte.isEmpty() ? QStringLiteral("Nessuna finestra aperta") : QString());
+    prima.setEnabled(!aperte.isEmpty());
+    prima.setChecked(false);
+    prima.onClick = [] {};
+    for (int i = 0; i < aperte.size(); ++i) {
+        ui::Menu* voce = i == 0 ? &prima : mnuElencoFinestre.load(i);
+        QPointer<ui::Form> finestra(aperte[i]);
+        // "&1 ...": the number is the item's access key.
+        voce->setCaption(QStringLiteral("&%1 ").arg(i + 1) + QString(finestra->caption()).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        voce->setEnabled(true);
+        voce->setChecked(finestra == activeForm());
+        voce->onClick = [finestra] {
+            if (!finestra || !finestra->loaded()) return;
+            if (finestra->windowStateCode() == ui::vbMinimized) finestra->setWindowStateCode(ui::vbNormal);
+            finestra->show(ui::vbModeless);
+        };
+    }
 }
 
 void MDIFrm::Form_Load() {

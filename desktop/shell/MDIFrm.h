@@ -13,6 +13,7 @@
 
 #include <QHash>
 
+class QLabel;
 class frm_1_Indice;
 
 class MDIFrm : public ui::MdiForm {
@@ -25,7 +26,8 @@ public:
     ui::Menu& voce(const QString& nome, int indice = -1) const;
 
     // Shows "Indice" when PRATICHE holds at least one row, hides it otherwise
-    // (also when the table cannot be read).
+    // (also when the table cannot be read), and the note on how to begin
+    // (lblComeIniziare) the other way round.
     void abilitDisabilitaIndice();
 
     // The filing selected in the index grid (0 when the index is closed).
@@ -62,13 +64,22 @@ public:
     ui::ImageList* ImageList1;
     ui::MenuArray mnuFunzioniRete{QStringLiteral("mnuFunzioniRete")};
     ui::MenuArray mnuPlugin{QStringLiteral("mnuPlugin")};
+    // "&Finestre": one item per window open in the main window, the active
+    // one ticked; choosing one brings it in front (restored when minimised).
+    ui::MenuArray mnuElencoFinestre{QStringLiteral("mnuElencoFinestre")};
+    // On the empty area while the archive holds no filing: how to begin.
+    QLabel* lblComeIniziare = nullptr;
 
     // Window-level state.
     bool reteAttiva = false;
     com::ObjectPtr componenteRelazioniSemestrali;
 
+    // Fills "&Finestre" with the windows open now (done as it opens).
+    void ElencaFinestre();
+
 private:
     void costruisciMenu();
+    void costruisciComeIniziare();
     void Form_Load();
     void Form_Unload(bool& cancel);
     void mnuIndice_Click();

@@ -22,6 +22,8 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 
+#include <utility>
+
 Q_LOGGING_CATEGORY(lcSilenzioso, "zelvo.silenzioso")
 
 namespace ModalitaSilenziosa {
@@ -199,7 +201,19 @@ void EseguiRichiestaSilenziosa(const QStringList& args) {
             risposta.setAttribute(QStringLiteral("stato"), "0");
             risposta.setAttribute(QStringLiteral("errore"), conMessaggi(RichiestaSilenziosa::SuUnaRiga(messaggio)));
         } else {
-            RichiestaSilenziosa::EseguiRichiesta(radice, risposta, {EseguiImportazione, EseguiEsportazione}, servizio.get());
+            // Each action of the request is an action of the user's: what
+            // other workstations wrote before it began is read, as between
+            // two actions in the windows (the first follows the open, which
+            // looked already).
+            bool prima = true;
+            const auto comeAzione = [&prima](void (*esegui)(const xml::Node&, xml::Node&, QStringList&)) {
+                return [esegui, &prima](const xml::Node& azione, xml::Node& esito, QStringList& avvisi) {
+                    if (!std::exchange(prima, false)) dao::beginAction();
+                    esegui(azione, esito, avvisi);
+                };
+            };
+            RichiestaSilenziosa::EseguiRichiesta(radice, risposta, {comeAzione(EseguiImportazione), comeAzione(EseguiEsportazione)},
+                                                 servizio.get());
             ConnessioneBaseDati::ChiudiBaseDati(false);
         }
     }

@@ -1,8 +1,9 @@
 #include "desktop/shell/VoceDesktop.h"
 
+#include "platform/win/File.h"
+
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 
 namespace VoceDesktop {
@@ -27,10 +28,7 @@ bool Aggiorna(const QString& cartella) {
             r.replace(prima, qui);
         righe << r;
     }
-    QSaveFile out(nome);
-    if (!out.open(QIODevice::WriteOnly)) return false;
-    out.write(righe.join(QLatin1Char('\n')).toUtf8());
-    return out.commit();
+    return win::writeWholeFile(nome, righe.join(QLatin1Char('\n')).toUtf8());
 }
 
 }  // namespace VoceDesktop

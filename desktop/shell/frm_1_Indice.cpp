@@ -23,6 +23,8 @@
 #include "platform/win/Profili.h"
 
 #include <QCoreApplication>
+#include <QDebug>
+#include <QTimer>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -385,6 +387,8 @@ void frm_1_Indice::Form_Load() {
     ImpostaLarghezzeColonne(colonnaModello_);
     ImpostaMenuColonne();
     inCaricamento_ = false;
+    // Once the window stands in the main window's area.
+    QTimer::singleShot(0, this, [this] { allargaAlleColonne(); });
 }
 
 void frm_1_Indice::CaricaGriglia(const dao::RecordsetPtr& rsPratica) {
@@ -404,6 +408,7 @@ void frm_1_Indice::CaricaGriglia(const dao::RecordsetPtr& rsPratica) {
                 rs->moveFirst();
                 rs->requery();
                 RiempiGriglia(*Grid, *rs);
+                ultimoElenco_ = rs;
                 Salta_a_Riga(1);
             }
             nascondiComandi();
@@ -595,6 +600,8 @@ void frm_1_Indice::aggiornaComandiEliminazione() {
 }
 
 void frm_1_Indice::Form_Activate() {
+    // Other workstations may have written meanwhile: the list is the server's.
+    SeguiServer();
     if (Grid->row() >= 1 && Grid->rows() > 1) aggiornaComandiEliminazione();
     principale_->voce(QStringLiteral("mnuColonne")).setVisible(true);
     principale_->voce(QStringLiteral("mnuValidazionePratica")).setVisible(false);
@@ -699,6 +706,39 @@ void frm_1_Indice::Ricerca() {
                                        dao::dbOpenSnapshot);
     QCoreApplication::processEvents();
     RiempiGriglia(*Grid, *rs);
+    ultimoElenco_ = rs;
+}
+
+void frm_1_Indice::SeguiServer() {
+    const dao::DatabasePtr& db = globali().dbZelvo;
+    if (inCaricamento_ || !ultimoElenco_ || !db || !db->onServer()) return;
+    // The same list read again, the filing chosen until now still chosen.
+    const long scelta = Grid->row() >= 1 && Grid->rows() > 1 ? Grid->textMatrix(Grid->row(), 1).toLong() : 0;
+    try {
+        if (!ultimoElenco_->bof() || !ultimoElenco_->eof()) ultimoElenco_->moveFirst();
+        ultimoElenco_->requery();
+        RiempiGriglia(*Grid, *ultimoElenco_);
+    } catch (const vb::Errore& e) {
+        // A link that is down shows the list as it was; the program says so itself.
+        qWarning().noquote() << "Indice:" << vb::testoErrore(e);
+        return;
+    }
+    int riga = 1;
+    for (int r = 1; r < Grid->rows(); ++r)
+        if (scelta != 0 && Grid->textMatrix(r, 1).toLong() == scelta) riga = r;
+    Salta_a_Riga(riga);
+}
+
+void frm_1_Indice::allargaAlleColonne() {
+    // Every column whole where the main window's area has room; the grid
+    // follows the window's width (disponi).
+    QWidget* cornice = window() == this ? static_cast<QWidget*>(this) : parentWidget();
+    if (!cornice || windowStateCode() != ui::vbNormal) return;
+    const int manca = Grid->sizeHint().width() + 2 * ui::pixels(120) - body()->width();
+    if (manca <= 0) return;
+    int larghezza = cornice->width() + manca;
+    if (QWidget* area = cornice->parentWidget()) larghezza = qMin(larghezza, area->width() - cornice->x());
+    if (larghezza > cornice->width()) cornice->resize(larghezza, cornice->height());
 }
 
 void frm_1_Indice::svuotaRicerca() {

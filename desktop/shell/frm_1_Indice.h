@@ -32,6 +32,10 @@ public:
     QString FileHelp() const { return QStringLiteral("indice.htm"); }
     // "&Apri pratica": opens the selected filing in the workbench.
     void ApriPratica();
+    // On a server: the list shown read again (the full index or the last
+    // search), keeping the filing chosen; run whenever the window becomes
+    // the active one, so it shows what other workstations have saved.
+    void SeguiServer();
 
     // Ordinal positions, in the index query, of these fields (read at load).
     int colonnaFormaGiuridica = 3;
@@ -70,6 +74,8 @@ private:
     // search frame, the strip under it follows (a maximised index shows
     // names and paths whole).
     void disponi();
+    // The first size: as wide as the grid's columns, as far as the area goes.
+    void allargaAlleColonne();
     void Form_Load();
     void Form_Activate();
     void Form_Deactivate();
@@ -103,4 +109,6 @@ private:
     int colonnaProduttore_ = 11;
     int colonnaModello_ = 1;
     bool inCaricamento_ = false;
+    // The list the grid shows now, read again by SeguiServer.
+    dao::RecordsetPtr ultimoElenco_;
 };

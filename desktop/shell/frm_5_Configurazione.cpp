@@ -179,6 +179,7 @@ void frm_5_Configurazione::costruisci() {
     g1->addWidget(etichetta(fraUtente, QStringLiteral("Il sottoscritto...........")), 0, 0);
     g1->addWidget(CmbAnagrafica, 0, 1, 1, 4);
     g1->addWidget(Cmd, 0, 5);
+    ui::setTabAfterFields({Cmd});
     cmbqualita = combo(fraUtente, "cmbqualita", ui::vbComboDropDownList);
     txtQualitaAltro = testo(fraUtente, "txtQualitaAltro", 60);
     g1->addWidget(etichetta(fraUtente, QStringLiteral("In qualità di ............")), 1, 0);
@@ -480,15 +481,10 @@ void frm_5_Configurazione::txtComune_LostFocus() {
     if (comune.isEmpty()) return;
     // The municipality already looked up keeps the postcode the user typed.
     if (comune == comuneCercato_ && !txtCAP->text().isEmpty()) return;
-    const QString capDigitato = txtCAP->text();
+    // The search keeps a street postcode of the place it finds (50122 for
+    // the general 50100), as every address of the program does.
     commonCombo::RicercaComune(*txtComune, *TxtProvincia, txtCAP, false);
     comuneCercato_ = txtComune->text();
-    // A municipality with several postcodes has a general one ending in "00"
-    // (50100): a street postcode of the same municipality (50122) stays.
-    const QString generale = txtCAP->text();
-    if (capDigitato.size() == 5 && generale.size() == 5 && generale != capDigitato && generale.endsWith(QLatin1String("00")) &&
-        capDigitato.left(3) == generale.left(3))
-        txtCAP->setText(capDigitato);
 }
 
 namespace {

@@ -47,6 +47,8 @@
 
 #include <QHash>
 #include <QList>
+#include <QPointer>
+#include <QWidget>
 #include <QString>
 #include <QStringList>
 
@@ -84,6 +86,10 @@ struct StatoValidazione {
     QString percorsoRapporto;
     // The progress bar of the validation window while it runs a validation.
     BarraProgresso* barraFinestra = nullptr;
+    // A notice of the run that its caller shows ("Validazione della pratica
+    // in corso"): hidden, like the progress window, once the checks are over
+    // and before the outcome is offered.
+    QPointer<QWidget> avvisoInCorso;
 };
 StatoValidazione& stato();
 

@@ -538,6 +538,7 @@ bool PraticaValida(const PraticaPtr& pratica, bool interattivo, bool& procedi, b
         // The run is over: its progress window goes before the question and the report.
         if (BarraProgresso* barra = stato().barraFinestra; barra && barra->progressBar)
             if (ui::Form* finestra = barra->progressBar->form()) finestra->setVisible(false);
+        if (QWidget* avviso = stato().avvisoInCorso) avviso->setVisible(false);
 
         QString messaggio;
         int tipo = 2;

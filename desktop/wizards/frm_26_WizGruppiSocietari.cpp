@@ -196,7 +196,7 @@ void frm_26_WizGruppiSocietari::impostaColonne() {
     lsvPersone->addColumn(QStringLiteral("Denominazione"), 2800);
     lsvPersone->addColumn(QStringLiteral("Tipo Soggetto"), 0);
     lsvPersone->addColumn(QStringLiteral("Tipo dichiarazione"), 2000);
-    lsvPersone->addColumn(QStringLiteral("Data Controllo"), 1450);
+    lsvPersone->addColumn(QStringLiteral("Data Controllo"), 1300);
     lsvPersone->addColumn(QStringLiteral("Tipo Controllo"), 3300);
     lsvPersone->addColumn(QStringLiteral("Descrizione"), 3500);
 }

@@ -78,6 +78,56 @@ QString xmlPratica(const QList<Modello>& modelli, const Coda& coda) {
     return t;
 }
 
+std::vector<FileOstile> fileOstili() {
+    // Where the file takes a document type (after its declaration) and text
+    // or attributes (its first field).
+    struct Punti {
+        qsizetype dopoDichiarazione, valore;
+    };
+    auto punti = [](const QByteArray& sano) {
+        const qsizetype campo = sano.indexOf("<CODZ_CAMPO ");
+        return Punti{sano.indexOf("?>") + 2, sano.indexOf('>', campo) + 1};
+    };
+    auto conDichiarazioni = [punti](const QByteArray& dichiarazioni, const QByteArray& testo) {
+        return [=](const QByteArray& sano) {
+            const Punti p = punti(sano);
+            return QByteArray(sano).insert(p.valore, testo).insert(p.dopoDichiarazione, "<!DOCTYPE FILEZELVO_U3T [" + dichiarazioni + "]>");
+        };
+    };
+    auto nelCampo = [punti](std::function<QByteArray()> testo) {
+        return [=](const QByteArray& sano) { return QByteArray(sano).insert(punti(sano).valore, testo()); };
+    };
+    auto attributi = [punti](std::function<QByteArray()> a) {
+        return [=](const QByteArray& sano) { return QByteArray(sano).insert(punti(sano).valore - 1, a()); };
+    };
+    QByteArray annidate = "<!ENTITY e0 \"xxxxxxxxxxxxxxxx\">";
+    for (int i = 1; i < 12; ++i)
+        annidate += "<!ENTITY e" + QByteArray::number(i) + " \"" + ("&e" + QByteArray::number(i - 1) + ";").repeated(10) + "\">";
+    const QString espansioni = QStringLiteral("troppe espansioni di entità");
+    return {
+        // One internal entity of 50,000 characters used 50,000 times: 200 KB
+        // that stand for 2.5 GB of text.
+        {"EntitaRipetuta", conDichiarazioni("<!ENTITY e \"" + QByteArray(50000, 'A') + "\">", QByteArray("&e;").repeated(50000)),
+         espansioni, espansioni},
+        {"EntitaAnnidate", conDichiarazioni(annidate, "&e11;"), espansioni, espansioni},
+        {"ValoreDi50MB", nelCampo([] { return QByteArray(50 * 1000 * 1000, 'A'); }), QStringLiteral("valore troppo lungo"),
+         QStringLiteral("valore troppo lungo")},
+        {"AttributoLungo", attributi([] { return " x=\"" + QByteArray(11 * 1000 * 1000, 'v') + "\""; }),
+         QStringLiteral("troppo lungo"), QStringLiteral("troppo lungo")},
+        {"MoltiAttributi",
+         attributi([] {
+             QByteArray molti;
+             for (int i = 0; i < 100000; ++i) molti += " a" + QByteArray::number(i) + "=\"1\"";
+             return molti;
+         }),
+         QStringLiteral("troppi attributi"), QStringLiteral("troppi attributi")},
+        // The schema sees the first element where a value should be.
+        {"AnnidamentoProfondo", nelCampo([] { return QByteArray("<a>").repeated(100000) + QByteArray("</a>").repeated(100000); }),
+         QStringLiteral("non è conforme allo schema"), QStringLiteral("annidati troppo in profondità")},
+        {"Vuoto", [](const QByteArray&) { return QByteArray(); }, QStringLiteral("Il file è vuoto."), QStringLiteral("Il file è vuoto.")},
+    };
+}
+
 void ImportazioneTest::SetUp() {
     programma = std::make_unique<testsupport::ScratchProgramFolder>();
     programma->copyFromInstall(QStringLiteral("LIB/u3t.xsd"));

@@ -17,6 +17,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace provaimport {
 
@@ -56,6 +58,18 @@ Modello modelloS1(QList<Riquadro> riquadri = {});
 // The text of a data file, as the output writes it (no whitespace between
 // elements, ISO-8859-1 declared).
 QString xmlPratica(const QList<Modello>& modelli, const Coda& coda = Coda());
+
+// Hostile versions of a sound data file (its XML declaration first, a field
+// CODZ_CAMPO within), made to ask a reading for far more time or memory than
+// their size: the words their refusal holds when the import checks them
+// against its schema, and when no schema is set.
+struct FileOstile {
+    std::string nome;
+    std::function<QByteArray(const QByteArray& sano)> testo;
+    QString motivo;
+    QString motivoSenzaSchema;
+};
+std::vector<FileOstile> fileOstili();
 
 class ImportazioneTest : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 // the refusals, the codes, the legal form, the attachments and rollbacks.
 
 #include "import/tests/ImportazioneDiProva.h"
+#include "tests/support/Scadenza.h"
 
 #include "platform/com/Registro.h"
 #include "platform/win/File.h"
@@ -423,6 +424,38 @@ INSTANTIATE_TEST_SUITE_P(
         CasoSchema{"senza_moduli", [] { return xmlPratica({}); }, "RECORD_DATI"},
         CasoSchema{"radice_diversa", [] { return QStringLiteral("<?xml version=\"1.0\"?><ALTRO/>"); }, "ALTRO"}),
     [](const ::testing::TestParamInfo<CasoSchema>& i) { return std::string(i.param.nome); });
+
+// Hostile files, with the program's schema and without one: each refused at
+// once (a hang would stop the run) with its reason in Italian, and nothing
+// written.
+class FileOstili : public ImportazioneTest, public ::testing::WithParamInterface<FileOstile> {};
+
+TEST_P(FileOstili, RifiutatiSubitoConIlMotivo) {
+    const FileOstile& c = GetParam();
+    const QString file = cartellaDati() + QStringLiteral("/C17F2530.U3T.XML");
+    {
+        const QByteArray testo = c.testo(xmlPratica({modelloS1()}).toLatin1());
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(testo) == testo.size());
+    }
+    for (const bool conSchema : {true, false}) {
+        SCOPED_TRACE(conSchema ? "with the schema" : "without a schema");
+        {
+            testsupport::Scadenza guardia(std::chrono::seconds(120), "the import of " + c.nome);
+            EXPECT_EQ(importa(file, [&](Ventrapo3::Pratica& p) {
+                          if (!conSchema) p.setSchema(QString());
+                      }),
+                      0);
+        }
+        const QString motivo = conSchema ? c.motivo : c.motivoSenzaSchema;
+        EXPECT_TRUE(pratica->messaggioErrore().startsWith(kPrefisso + QStringLiteral(" | "))) << pratica->messaggioErrore().toStdString();
+        EXPECT_TRUE(pratica->messaggioErrore().contains(motivo)) << pratica->messaggioErrore().toStdString();
+        EXPECT_EQ(righeScritte(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, FileOstili, ::testing::ValuesIn(fileOstili()),
+                         [](const ::testing::TestParamInfo<FileOstile>& i) { return i.param.nome; });
 
 TEST_F(ImportazioneTest, DocumentoTroppoAnnidatoRifiutato) {
     QString profondo = QStringLiteral("<?xml version=\"1.0\"?><FILEZELVO_U3T>");

@@ -503,7 +503,8 @@ public:
     // statement that needs the session meanwhile first waits for its answer.
     // A session found lost is opened again without waiting (the connection
     // made step by step from the event loop), with what the open set up, and
-    // the query sent there; when that fails, the error is the answer (3151)
+    // the query sent there; when that fails, the error is the answer (3043,
+    // the link not back yet: linkLost)
     // and the next question tries again. Questions asked while one waits go
     // after it, in their order. Unanswered for about three seconds:
     // ServerWait::link(false). On a local database, answered at once
@@ -737,7 +738,16 @@ inline void compactInPlace(const QString& path, const QString& work, const QStri
 // be reached, or whose certificate is refused (not the authority's, made for
 // a client, for another name), are 3151, a sign-in refused 3031 (a wrong
 // password, no line of pg_hba.conf for the way it signs in), a database or
-// an archive missing 3024, each with a message of its own. The data layer behaves the same on both engines; what differs:
+// an archive missing 3024, each with a message of its own. A refusal is told
+// by the server's code: a server with no free connection, a role or a
+// database at its connection limit, a full lock table, a server starting or
+// stopping (3151 each), a wrong password, no line of pg_hba.conf (or no role
+// of that name), no right to connect to the database (3031 each); a name
+// this computer does not know and a server that does not answer within ten
+// seconds are 3151 too. Each message says what the user or the server's
+// administrator can do, in Italian; libpq's and the server's own words go
+// to the log (category zelvo.dao.server) and never into a message. A
+// statement that finds the server's lock table full raises 3035, saying so. The data layer behaves the same on both engines; what differs:
 // - no lock file: an exclusive open, and a compaction, see the other
 //   sessions on the same schema (3045, 3356) through the server's locks;
 // - a second workspace writing while another holds a transaction waits
@@ -777,6 +787,10 @@ bool isServerDescriptor(const QString& path);
 // not be in); file names come back absolute. Without Schema it reads
 // "public", which an open or a creation refuses (3343) before signing in.
 ServerDescriptor readServerDescriptor(const QString& path);
+// Why an archive may not be in a schema of that name, as the end of a
+// sentence ("lo schema «public» è quello comune a tutti i ruoli della base
+// dati"); "" when it may.
+QString archiveSchemaRefusal(const QString& schema);
 // Writes one (file names as given).
 void writeServerDescriptor(const QString& path, const ServerDescriptor& descriptor);
 
@@ -817,7 +831,9 @@ std::vector<CopiedTable> copyDatabase(const QString& source, const QString& sour
 // exclusive, read-only, the session's settings), and runs there when
 // nothing of it had been sent; a statement whose answer never came is not
 // sent again and fails with 3043 (whether a write took place is to be
-// checked). A session that cannot be opened again gives 3151 and is tried
+// checked). A session that cannot be opened again for want of the server
+// gives 3043, saying that the link is lost and why in the program's words
+// (linkLost; a sign-in refused then keeps its own number), and is tried
 // again at the next statement. Inside a transaction that had begun on the
 // server, every statement and commit fails with 3043 until the rollback of
 // the outermost level; the next statement then opens the session again.
@@ -907,6 +923,13 @@ public:
 };
 void setServerWait(std::shared_ptr<ServerWait> wait);
 
+// Whether an error says that the link with a server is lost, or not back
+// yet (3043: a session found gone, a statement or a commit whose answer
+// never came, a session that could not be opened again): its description
+// says so, and what became of the operation, in the program's words; it is
+// shown as it is, never as a fault.
+bool linkLost(const vb::Errore& e);
+
 // The commit that raised last with its outcome not known: its ticket (0 for
 // none).
 quint64 unsettledCommit();
@@ -955,6 +978,13 @@ long long serverStatements();
 // what every connection kept, and inside a transaction that wrote one none
 // is kept until it ends. Names without regard to case; none by default.
 void setReferenceTables(const QStringList& tables);
+
+// A new action of the user begins, for what the connections to servers keep:
+// the next statement looks at the log of changes, as the first of an
+// action between two waits of the event loop does. For callers whose
+// actions follow one another without such a wait (each request of a silent
+// run, each call of the automation library that starts an action).
+void beginAction();
 
 // The checksums of a database's tables as copyDatabase gives them.
 std::vector<CopiedTable> tableChecksums(const QString& path, const QString& connect);

@@ -31,8 +31,10 @@ constexpr qint64 kLargestDescriptor = 64 * 1024;
 // The keys of a descriptor's section "[Server]", which comes first; false
 // when the text is none. *secret tells whether any section (the others are
 // not the descriptor's, but travel with it) has a key that holds a secret;
-// *twice names a key of "[Server]" given more than once, as written.
-bool parseDescriptor(const QByteArray& bytes, QHash<QString, QString>* keys, bool* secret = nullptr, QString* twice = nullptr) {
+// *twice names a key of "[Server]" given more than once, as written, and
+// *again a later section "[Server]", as written.
+bool parseDescriptor(const QByteArray& bytes, QHash<QString, QString>* keys, bool* secret = nullptr, QString* twice = nullptr,
+                     QString* again = nullptr) {
     QString text = QString::fromUtf8(bytes);
     if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
     bool section = false, server = false;
@@ -40,7 +42,9 @@ bool parseDescriptor(const QByteArray& bytes, QHash<QString, QString>* keys, boo
         line = line.trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#'))) continue;
         if (line.startsWith(QLatin1Char('['))) {
-            if (!section && line.compare(QLatin1String("[Server]"), Qt::CaseInsensitive) != 0) return false;
+            const bool named = line.compare(QLatin1String("[Server]"), Qt::CaseInsensitive) == 0;
+            if (!section && !named) return false;
+            if (section && named && again && again->isEmpty()) *again = line;
             server = !section;
             section = true;
             continue;
@@ -92,14 +96,17 @@ ServerDescriptor readServerDescriptor(const QString& path) {
     if (!f.open(QIODevice::ReadOnly)) raise(jet::FileNonApribile, path);
     QHash<QString, QString> k;
     bool secret = false;
-    QString twice;
+    QString twice, again;
     const QByteArray bytes = f.read(kLargestDescriptor);
-    if (bytes.contains('\0') || !parseDescriptor(bytes, &k, &secret, &twice)) raise(jet::FormatoNonRiconosciuto, path);
+    if (bytes.contains('\0') || !parseDescriptor(bytes, &k, &secret, &twice, &again)) raise(jet::FormatoNonRiconosciuto, path);
     // A secret in the file is refused whatever else it says, in any section.
     if (secret) refuse(path, QStringLiteral("Il descrittore contiene una password: le password non si scrivono nei file."));
     // Which of two values was meant is not known.
     if (!twice.isEmpty())
         refuse(path, QStringLiteral("La chiave «%1» compare più volte nella sezione [Server]: va indicata una volta sola.").arg(twice));
+    if (!again.isEmpty())
+        refuse(path, QStringLiteral("La sezione %1 compare più volte nel descrittore: va scritta una volta sola, con tutte le sue chiavi.")
+                         .arg(again));
     ServerDescriptor d;
     const QDir folder = fi.absoluteDir();
     auto file = [&](const QString& key) {
@@ -141,6 +148,15 @@ ServerDescriptor readServerDescriptor(const QString& path) {
 namespace detail {
 
 void checkArchiveSchema(const QString& path, const QString& schema) {
+    const QString why = archiveSchemaRefusal(schema);
+    if (why.isEmpty()) return;
+    refuse(path, QStringLiteral("L'archivio non può stare nello schema indicato: ") + why +
+                     QStringLiteral(". Indicare lo schema dell'archivio dell'ufficio (per esempio Schema=zelvo)."));
+}
+
+}  // namespace detail
+
+QString archiveSchemaRefusal(const QString& schema) {
     const QString l = schema.toLower();
     QString why;
     if (l == QLatin1String("dao"))
@@ -149,12 +165,8 @@ void checkArchiveSchema(const QString& path, const QString& schema) {
         why = QStringLiteral("lo schema «%1» è quello comune a tutti i ruoli della base dati");
     else if (l.startsWith(QLatin1String("pg_")) || l == QLatin1String("information_schema"))
         why = QStringLiteral("lo schema «%1» è riservato al server");
-    if (why.isEmpty()) return;
-    refuse(path, QStringLiteral("L'archivio non può stare nello schema indicato: ") + why.arg(schema) +
-                     QStringLiteral(". Indicare lo schema dell'archivio dell'ufficio (per esempio Schema=zelvo)."));
+    return why.isEmpty() ? why : why.arg(schema);
 }
-
-}  // namespace detail
 
 void writeServerDescriptor(const QString& path, const ServerDescriptor& d) {
     QByteArray out = "[Server]\n";

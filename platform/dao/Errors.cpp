@@ -1,5 +1,7 @@
 #include "platform/dao/Errors.h"
 
+#include "platform/dao/Dao.h"
+
 #include "platform/dao/JetSql.h"
 #include "platform/dao/Sqlite.h"
 
@@ -38,6 +40,7 @@ const QHash<long, QString>& testi() {
          QStringLiteral("Si è tentato di eseguire il commit o il rollback di una transazione senza averla prima "
                         "iniziata.")},
         {jet::ErroreDisco, QStringLiteral("Errore del disco o della rete.")},
+        {jet::RisorseEsaurite, QStringLiteral("Risorse di sistema esaurite.")},
         {jet::Annullata, QStringLiteral("Operazione annullata dall'utente.")},
         {jet::PercorsoNonValido,
          QStringLiteral("'|1' non è un percorso valido. Verificare che il nome del percorso sia digitato "
@@ -238,3 +241,5 @@ void raiseSqlite(sqlite3* db, int rc, const ErrorContext& context) {
 }
 
 }  // namespace dao::detail
+
+bool dao::linkLost(const vb::Errore& e) { return e.source() == detail::linkLostSource(); }

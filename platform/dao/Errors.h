@@ -27,6 +27,7 @@ constexpr long SolaLettura = 3027;
 constexpr long PasswordNonValida = 3031;
 constexpr long Autorizzazioni = 3033;
 constexpr long TransazioneNonIniziata = 3034;
+constexpr long RisorseEsaurite = 3035;
 constexpr long ErroreDisco = 3043;
 constexpr long Annullata = 3059;
 constexpr long PercorsoNonValido = 3044;
@@ -97,6 +98,13 @@ struct ErrorContext {
 
 // Raises the engine error matching SQLite's last failure on db.
 [[noreturn]] void raiseSqlite(sqlite3* db, int rc, const ErrorContext& context = {});
+
+// The source of the errors that say that the link with a server is lost,
+// or not back yet (dao::linkLost tells them by it).
+inline const QString& linkLostSource() {
+    static const QString s = QStringLiteral("dao:collegamento");
+    return s;
+}
 
 // Prefix of the messages raised by the registered functions: "dao:<number>:".
 inline constexpr const char* kFunctionErrorPrefix = "dao:";

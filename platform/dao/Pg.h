@@ -33,6 +33,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QList>
+#include <QLoggingCategory>
 #include <QObject>
 #include <QSet>
 #include <QSocketNotifier>
@@ -46,6 +47,10 @@
 #include <optional>
 #include <utility>
 #include <vector>
+
+// What the server engine leaves for the log: the words of libpq and of the
+// server that the user is not shown.
+Q_DECLARE_LOGGING_CATEGORY(lcServer)
 
 namespace dao::detail {
 
@@ -106,9 +111,12 @@ private:
 // then libpq's steps, each once the socket is ready for it; given up after
 // kConnectMs. keys and values as PQconnectdbParams takes them; the values
 // are wiped once libpq has its copies.
-// How far a sign-in went before it stopped: the server not reached, its TLS
-// handshake (where its certificate and name are checked), its answer.
-enum class Reached { Nothing, Tls, Answer };
+// How far a sign-in went before it stopped: the server's name not known to
+// this computer, the server not reached (or not answering in time), its TLS
+// handshake (where its certificate and name are checked), a handshake done
+// with a certificate authority's certificate (refused as no server's), its
+// answer.
+enum class Reached { NoName, Nothing, Tls, Authority, Answer };
 
 class Connecting {
 public:
@@ -516,10 +524,18 @@ private:
 
     // ==== what the program is told (PgErrors.cpp)
     [[noreturn]] void fail(PGresult* r, const ErrorContext& ctx);
+    // The failure of a statement of the layer's own: the link lost, a lock
+    // waited for in vain and the server's lock table full as fail tells
+    // them, else 3000 with the server's message.
+    [[noreturn]] void failOwn(PGresult* r);
     // 3043 for the link lost (3059 when the user gave the statement up).
     [[noreturn]] void raiseLinkLost();
     [[noreturn]] void raiseTransactionLost();
     vb::Errore linkLostError() const;
+    // A session lost that could not be opened again for want of the server
+    // (3151): the link lost (3043), why in the program's words; any other
+    // error as it is.
+    static vb::Errore linkStillDown(const vb::Errore& e);
     // Raises 3033 for what the schemas of the search path hold of another
     // role (kind, schema, role and object, separated by tabs), naming what
     // the server's administrator must change.
@@ -894,6 +910,10 @@ struct Bound {
 };
 Bound boundOf(const vb::Variant& v, Kind kind);
 void trip(const QByteArray& what);
+
+// Whether the certificate the server presented on a link whose TLS
+// handshake is done is a certificate authority's (PgCertificate.cpp).
+bool serverCertificateIsAuthority(PGconn* conn);
 
 // What the program is told (PgErrors.cpp): a field of a result's error, ""
 // when it has none.

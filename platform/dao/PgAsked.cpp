@@ -222,7 +222,7 @@ void PgConnection::reconnected() {
             raiseSignInFailure(readServerDescriptor(path_), c->reached(), why);
         } catch (const vb::Errore& e) {
             if (e.number() == jet::ConnessioneNonRiuscita) tellLink(false);
-            failAsked(e);
+            failAsked(linkStillDown(e));
         }
         return;
     }

@@ -152,9 +152,10 @@ std::shared_ptr<TableInfo> PgConnection::linkTable(const Link&) { return nullptr
 QByteArray PgConnection::relationsSql(const QByteArray& schema, const QByteArray& others) {
     // A row per table: its oid, its name, and its columns as number and name
     // (separated by characters no name of ours holds).
-    return "SELECT c.oid, c.relname, string_agg(a.attnum::text || chr(1) || a.attname, chr(2) ORDER BY a.attnum) "
-           "FROM pg_class c LEFT JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped "
-           "WHERE c.relnamespace = to_regnamespace(quote_ident(" +
+    return "SELECT c.oid, c.relname, pg_catalog.string_agg(a.attnum::text OPERATOR(pg_catalog.||) pg_catalog.chr(1) "
+           "OPERATOR(pg_catalog.||) a.attname::text, pg_catalog.chr(2) ORDER BY a.attnum) "
+           "FROM pg_catalog.pg_class c LEFT JOIN pg_catalog.pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped "
+           "WHERE c.relnamespace = pg_catalog.to_regnamespace(pg_catalog.quote_ident(" +
            schema + ")) AND (c.relkind IN ('r', 'p', 'v')" + (others.isEmpty() ? QByteArray() : " OR c.oid = ANY(" + others + "::oid[])") +
            ") GROUP BY c.oid, c.relname";
 }
@@ -833,7 +834,8 @@ int PgConnection::claimFirst(const QString& kind, const QStringList& values, con
 }
 
 QByteArray PgConnection::keysPreparedSql(const QByteArray& schema) {
-    return "SELECT coalesce(obj_description(to_regclass(quote_ident(" + schema + ") || '.dao_codici'), 'pg_class'), '') = '" +
+    return "SELECT coalesce(pg_catalog.obj_description(pg_catalog.to_regclass(pg_catalog.quote_ident(" + schema +
+           ") OPERATOR(pg_catalog.||) '.dao_codici'), 'pg_class'), '') OPERATOR(pg_catalog.=) '" +
            QByteArray(kKeysMark) + "'";
 }
 

@@ -113,15 +113,23 @@ PgConnection::Call PgConnection::lookCall() const {
     const QByteArray& snapshot = versionsByPath()[path_].snapshot;
     const QByteArray s = quotedSchema_.toUtf8();
     // The tables written by the transactions that the last look's snapshot
-    // did not see and this one does, other processes' (by the log's index
-    // of ids); whether rows it did not see were dropped since.
+    // did not see and this one does, other processes': those that began
+    // after it and those it saw running, read through the log's index of
+    // ids at those ids alone, so that neither the rows seen before nor the
+    // dead ones that a long transaction anywhere on the server keeps are
+    // read; whether rows it did not see were dropped since. Every name of
+    // the server's own is named with its schema.
     Call c;
     c.read = true;
-    c.sql = "SELECT pg_current_snapshot()::text, coalesce(coalesce((SELECT max(p.fino) FROM " + s +
-            ".dao_potatura p), 0) >= pg_snapshot_xmin($1::text::pg_snapshot)::text::bigint, true), "
-            "(SELECT string_agg(DISTINCT m.tabella, chr(9)) FROM " + s +
-            ".dao_modifiche m WHERE m.xid >= pg_snapshot_xmin($1::text::pg_snapshot)::text::bigint "
-            "AND NOT pg_visible_in_snapshot(m.xid::text::xid8, $1::text::pg_snapshot) AND m.sessione IS DISTINCT FROM $2)";
+    c.sql = "SELECT pg_catalog.pg_current_snapshot()::pg_catalog.text, coalesce(coalesce((SELECT pg_catalog.max(p.fino) FROM " + s +
+            ".dao_potatura p), 0) OPERATOR(pg_catalog.>=) pg_catalog.pg_snapshot_xmin($1::pg_catalog.text::pg_catalog.pg_snapshot)"
+            "::pg_catalog.text::pg_catalog.int8, true), "
+            "(SELECT pg_catalog.string_agg(DISTINCT m.tabella, pg_catalog.chr(9)) FROM " + s +
+            ".dao_modifiche m WHERE (m.xid OPERATOR(pg_catalog.>=) pg_catalog.pg_snapshot_xmax($1::pg_catalog.text::pg_catalog.pg_snapshot)"
+            "::pg_catalog.text::pg_catalog.int8 OR m.xid OPERATOR(pg_catalog.=) ANY (ARRAY(SELECT x::pg_catalog.text::pg_catalog.int8 "
+            "FROM pg_catalog.pg_snapshot_xip($1::pg_catalog.text::pg_catalog.pg_snapshot) x))) "
+            "AND NOT pg_catalog.pg_visible_in_snapshot(m.xid::pg_catalog.text::pg_catalog.xid8, $1::pg_catalog.text::pg_catalog.pg_snapshot) "
+            "AND m.sessione IS DISTINCT FROM $2)";
     c.params = {snapshot.isEmpty() ? vb::Variant::null() : vb::Variant(QString::fromLatin1(snapshot)),
                 vb::Variant(QString::fromLatin1(processToken()))};
     return c;
@@ -196,3 +204,5 @@ void PgConnection::takeRegistry(const PgResult& r) {
 }
 
 }  // namespace dao::detail
+
+void dao::beginAction() { ++detail::actions; }

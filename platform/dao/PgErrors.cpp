@@ -9,6 +9,8 @@
 
 #include <QRegularExpression>
 
+Q_LOGGING_CATEGORY(lcServer, "zelvo.dao.server")
+
 namespace dao::detail {
 
 QString diag(PGresult* r, int field) {
@@ -32,42 +34,150 @@ QString sqlName(const QString& name) {
 
 }  // namespace
 
+namespace {
+
+// The server's code of a sign-in it refused, from libpq's words for it (their
+// verbose form, "SEVERITY:  CODE: message", in any language), else from the
+// server's fixed English texts of those codes; "" when neither says.
+QString refusalState(const QString& failure) {
+    static const QRegularExpression code(QStringLiteral(":  ([0-9A-Z]{5}): "));
+    if (auto m = code.match(failure); m.hasMatch()) return m.captured(1);
+    static const QRegularExpression database(QStringLiteral("database \"[^\"]*\" does not exist"));
+    if (database.match(failure).hasMatch()) return QStringLiteral("3D000");
+    static const std::pair<QLatin1String, QLatin1String> texts[] = {
+        {QLatin1String("too many clients already"), QLatin1String("53300")},
+        {QLatin1String("remaining connection slots are reserved"), QLatin1String("53300")},
+        {QLatin1String("too many connections for"), QLatin1String("53300")},
+        {QLatin1String("out of shared memory"), QLatin1String("53200")},
+        {QLatin1String("password authentication failed"), QLatin1String("28P01")},
+        {QLatin1String("no pg_hba.conf entry"), QLatin1String("28000")},
+        {QLatin1String("authentication failed"), QLatin1String("28000")},
+        {QLatin1String("permission denied for database"), QLatin1String("42501")},
+        {QLatin1String("the database system is starting up"), QLatin1String("57P03")},
+        {QLatin1String("the database system is shutting down"), QLatin1String("57P03")},
+    };
+    for (const auto& [text, state] : texts)
+        if (failure.contains(text, Qt::CaseInsensitive)) return state;
+    return QString();
+}
+
+[[noreturn]] void signInRefused(long number, const QString& text) { throw vb::Errore(number, text, QStringLiteral("dao")); }
+
+// What the administrator of a full lock table can do.
+QString lockTableFull(const QString& server) {
+    return QStringLiteral("Il server della base dati %1 ha esaurito lo spazio per i blocchi: la sua tabella dei blocchi è piena "
+                          "(anche le sessioni di altri programmi o ruoli la occupano). L'amministratore del server chiuda le "
+                          "sessioni che tengono molti blocchi, oppure aumenti max_locks_per_transaction in postgresql.conf e "
+                          "riavvii il server.")
+        .arg(server);
+}
+
+}  // namespace
+
 void PgConnection::raiseSignInFailure(const ServerDescriptor& d, Reached reached, const QString& failure) {
     const QString server = d.host + QLatin1Char(':') + QString::number(d.port);
     const bool password = d.authentication == QLatin1String("password");
-    // Told by how far it went, not by the words of its message (libpq's
-    // are in the desktop's language, the server's in its own).
-    const QString why = failure.simplified();
-    const QString detail = why.isEmpty() ? QString() : QStringLiteral(" (") + why + QLatin1Char(')');
+    // libpq's words and the server's stay in the log: the user reads what
+    // he, or the server's administrator, can do about it.
+    if (!failure.isEmpty()) qCInfo(lcServer).noquote() << "collegamento con" << server << "non riuscito:" << failure.simplified();
+    // Told by the server's code where it gave one, else by how far it went,
+    // never by the words of a message (libpq's are in the desktop's
+    // language, the server's in its own).
+    const QString state = reached == Reached::NoName ? QString() : refusalState(failure);
+    const QString user = sqlName(d.user), database = sqlName(d.database);
+    if (state == QLatin1String("53300")) {
+        // One code for the server full, the role's limit and the database's:
+        // the message of a limit names the role or the database, in quotes
+        // whatever its language (a role and a database of one name: the
+        // role's, unless it says otherwise in English).
+        const QString why = failure.simplified();
+        const bool namesRole = why.contains(QLatin1Char('"') + d.user + QLatin1Char('"'));
+        const bool namesDatabase = why.contains(QLatin1Char('"') + d.database + QLatin1Char('"'));
+        const bool forDatabase = namesDatabase && (!namesRole || why.contains(QLatin1String("for database"), Qt::CaseInsensitive));
+        const bool forRole = namesRole && !forDatabase;
+        if (forRole)
+            signInRefused(jet::ConnessioneNonRiuscita,
+                   QStringLiteral("Il server della base dati %1 non accetta altri collegamenti del ruolo «%2»: il ruolo ha già tutti i "
+                                  "collegamenti che gli sono consentiti (ogni postazione ne usa due o tre). L'amministratore del server "
+                                  "chiuda le sessioni del ruolo che non servono, oppure aumenti il suo limite: "
+                                  "ALTER ROLE %3 CONNECTION LIMIT n; (n: tre per ogni postazione).")
+                       .arg(server, d.user, user));
+        if (forDatabase)
+            signInRefused(jet::ConnessioneNonRiuscita,
+                   QStringLiteral("Il server della base dati %1 non accetta altri collegamenti alla base dati «%2»: ha già tutti i "
+                                  "collegamenti che le sono consentiti. L'amministratore del server chiuda le sessioni che non "
+                                  "servono, oppure aumenti il limite: ALTER DATABASE %3 CONNECTION LIMIT n;")
+                       .arg(server, d.database, database));
+        signInRefused(jet::ConnessioneNonRiuscita,
+               QStringLiteral("Il server della base dati %1 non accetta altri collegamenti: sono occupati tutti quelli che consente "
+                              "(max_connections), anche da sessioni di altri programmi o ruoli. L'amministratore del server chiuda le "
+                              "sessioni che non servono, oppure aumenti max_connections in postgresql.conf e riavvii il server.")
+                   .arg(server));
+    }
+    if (state == QLatin1String("53200")) {
+        if (failure.contains(QLatin1String("max_locks_per_transaction")) || failure.contains(QLatin1String("out of shared memory")))
+            signInRefused(jet::ConnessioneNonRiuscita, lockTableFull(server) + QStringLiteral(" Il collegamento non è stato accettato."));
+        signInRefused(jet::ConnessioneNonRiuscita,
+               QStringLiteral("Il server della base dati %1 ha esaurito la memoria e non ha accettato il collegamento: "
+                              "l'amministratore del server verifichi la memoria del computer e le impostazioni del server.")
+                   .arg(server));
+    }
+    if (state == QLatin1String("57P03"))
+        signInRefused(jet::ConnessioneNonRiuscita,
+               QStringLiteral("Il server della base dati %1 non accetta collegamenti in questo momento (si sta avviando o "
+                              "arrestando): riprovare fra qualche istante.")
+                   .arg(server));
+    if (state == QLatin1String("3D000"))
+        signInRefused(jet::FileNonTrovato, QStringLiteral("Sul server %1 non c'è la base dati «%2».").arg(server, d.database));
+    const QString refused = QStringLiteral("Il server %1 ha rifiutato l'accesso dell'utente «%2»: ").arg(server, d.user);
+    if (state == QLatin1String("28P01"))
+        signInRefused(jet::PasswordNonValida, refused + QStringLiteral("la password non è quella giusta."));
+    if (state == QLatin1String("42501"))
+        signInRefused(jet::PasswordNonValida,
+               refused + QStringLiteral("il ruolo non ha il permesso di collegarsi alla base dati «%1». L'amministratore del server "
+                                        "glielo dia: GRANT CONNECT ON DATABASE %2 TO %3;")
+                             .arg(d.database, database, user));
+    if (state == QLatin1String("28000"))
+        signInRefused(jet::PasswordNonValida,
+               refused + (password ? QStringLiteral("in pg_hba.conf non c'è una riga che lo lasci entrare con la password da questa "
+                                                    "postazione, oppure il ruolo non esiste sul server.")
+                                   : QStringLiteral("il certificato della postazione non è accettato per quell'utente (il suo nome "
+                                                    "comune deve essere il ruolo), oppure in pg_hba.conf non c'è una riga che lo lasci "
+                                                    "entrare con il certificato da questa postazione.")));
     if (reached == Reached::Answer) {
         static const QRegularExpression missing(QStringLiteral("database \"([^\"]*)\" (does not exist|non esiste)"));
-        if (auto m = missing.match(why); m.hasMatch() && m.captured(1) == d.database)
-            throw vb::Errore(jet::FileNonTrovato, QStringLiteral("Sul server %1 non c'è la base dati «%2».").arg(server, d.database),
-                             QStringLiteral("dao"));
-        throw vb::Errore(jet::PasswordNonValida,
-                         QStringLiteral("Il server %1 ha rifiutato l'accesso dell'utente «%2»: ").arg(server, d.user) +
-                             (password ? QStringLiteral("la password non è quella giusta, oppure in pg_hba.conf non c'è una riga che lo "
-                                                        "lasci entrare con la password da questa postazione.")
-                                       : QStringLiteral("il certificato della postazione non è accettato per quell'utente, oppure in "
-                                                        "pg_hba.conf non c'è una riga che lo lasci entrare con il certificato da questa "
-                                                        "postazione.")) +
-                             detail,
-                         QStringLiteral("dao"));
+        if (auto m = missing.match(failure.simplified()); m.hasMatch() && m.captured(1) == d.database)
+            signInRefused(jet::FileNonTrovato, QStringLiteral("Sul server %1 non c'è la base dati «%2».").arg(server, d.database));
+        signInRefused(jet::PasswordNonValida,
+               refused + (password ? QStringLiteral("la password non è quella giusta, oppure in pg_hba.conf non c'è una riga che lo "
+                                                    "lasci entrare con la password da questa postazione.")
+                                   : QStringLiteral("il certificato della postazione non è accettato per quell'utente, oppure in "
+                                                    "pg_hba.conf non c'è una riga che lo lasci entrare con il certificato da questa "
+                                                    "postazione.")));
     }
+    if (reached == Reached::Authority)
+        signInRefused(jet::ConnessioneNonRiuscita,
+               QStringLiteral("Il server %1 ha presentato il certificato di un'autorità di certificazione (CA:TRUE), non quello di "
+                              "un server, e il collegamento non è stato usato: il certificato del server deve essere fatto per un "
+                              "server, firmato dall'autorità indicata ('%2') e intestato al nome con cui il server è indicato (%3).")
+                   .arg(server, d.authority, d.host));
     if (reached == Reached::Tls)
-        throw vb::Errore(jet::ConnessioneNonRiuscita,
-                         QStringLiteral("Il server %1 non ha presentato un certificato valido dell'ufficio, e il collegamento "
-                                        "non è stato usato: il certificato del server deve essere firmato dall'autorità indicata "
-                                        "('%2'), fatto per un server e intestato al nome con cui il server è indicato (%3).")
-                                 .arg(server, d.authority, d.host) +
-                             detail,
-                         QStringLiteral("dao"));
-    throw vb::Errore(jet::ConnessioneNonRiuscita,
-                     QStringLiteral("Il server della base dati %1 non risponde: verificare l'indirizzo, la porta e la rete, e che "
-                                    "il server sia acceso e accetti collegamenti da questa postazione.")
-                             .arg(server) +
-                         detail,
-                     QStringLiteral("dao"));
+        signInRefused(jet::ConnessioneNonRiuscita,
+               QStringLiteral("Il server %1 non ha presentato un certificato valido dell'ufficio, e il collegamento "
+                              "non è stato usato: il certificato del server deve essere firmato dall'autorità indicata "
+                              "('%2'), fatto per un server e intestato al nome con cui il server è indicato (%3).")
+                   .arg(server, d.authority, d.host));
+    if (reached == Reached::NoName)
+        signInRefused(jet::ConnessioneNonRiuscita,
+               QStringLiteral("Il nome del server «%1» non è noto a questo computer: verificare di averlo scritto giusto. Il "
+                              "computer deve trovare il server con il nome con cui lo indica il suo certificato (nel servizio dei "
+                              "nomi della rete, o in /etc/hosts); altrimenti indicare l'indirizzo del server, se il certificato "
+                              "lo riporta.")
+                   .arg(d.host));
+    signInRefused(jet::ConnessioneNonRiuscita,
+           QStringLiteral("Il server della base dati %1 non risponde: verificare l'indirizzo, la porta e la rete, e che "
+                          "il server sia acceso e accetti collegamenti da questa postazione.")
+               .arg(server));
 }
 
 void PgConnection::refuseSchemas(const QString& found) {
@@ -162,19 +272,35 @@ void PgConnection::nameLockHolders() {
 
 void PgConnection::raiseLinkLost() {
     if (abandoned_) raise(jet::Annullata);
-    throw vb::Errore(jet::ErroreDisco, QStringLiteral("Il collegamento con il server della base dati si è interrotto."),
-                     QStringLiteral("dao"));
+    throw linkLostError();
 }
 
 void PgConnection::raiseTransactionLost() {
     throw vb::Errore(jet::ErroreDisco,
                      QStringLiteral("Il collegamento con il server della base dati si è interrotto: la transazione in corso "
                                     "è andata perduta e va annullata."),
-                     QStringLiteral("dao"));
+                     linkLostSource());
 }
 
 vb::Errore PgConnection::linkLostError() const {
-    return vb::Errore(jet::ErroreDisco, QStringLiteral("Il collegamento con il server della base dati si è interrotto."), QStringLiteral("dao"));
+    return vb::Errore(jet::ErroreDisco, QStringLiteral("Il collegamento con il server della base dati si è interrotto."), linkLostSource());
+}
+
+vb::Errore PgConnection::linkStillDown(const vb::Errore& e) {
+    if (e.number() != jet::ConnessioneNonRiuscita) return e;
+    return vb::Errore(jet::ErroreDisco,
+                      QStringLiteral("Il collegamento con il server della base dati si è interrotto e non è stato possibile "
+                                     "ristabilirlo. ") +
+                          e.description(),
+                      linkLostSource());
+}
+
+void PgConnection::failOwn(PGresult* r) {
+    if (PQstatus(pg_) != CONNECTION_OK) raiseLinkLost();
+    const QString state = diag(r, PG_DIAG_SQLSTATE);
+    // A lock waited for in vain, the server's lock table full: as any statement's.
+    if (state == QLatin1String("55P03") || state == QLatin1String("53200")) fail(r, {});
+    raise(jet::ErroreMotore, QString::fromUtf8(PQresultErrorMessage(r)).trimmed());
 }
 
 void PgConnection::fail(PGresult* r, const ErrorContext& ctx) {
@@ -263,6 +389,13 @@ void PgConnection::fail(PGresult* r, const ErrorContext& ctx) {
         state == QLatin1String("22008"))
         raise(jet::ConversioneTipo);
     if (state == QLatin1String("42804") || state == QLatin1String("42883")) raise(jet::TipoCriterio);
+    // The server's lock table full (by its sessions, another role's too).
+    if (state == QLatin1String("53200") && (diag(r, PG_DIAG_MESSAGE_HINT).contains(QLatin1String("max_locks_per_transaction")) ||
+                                            message == QLatin1String("out of shared memory")))
+        throw vb::Errore(jet::RisorseEsaurite,
+                         lockTableFull(QString::fromUtf8(PQhost(pg_)) + QLatin1Char(':') + QString::fromUtf8(PQport(pg_))) +
+                             QStringLiteral(" L'operazione non è stata eseguita."),
+                         QStringLiteral("dao"));
     if (atCommit)
         throw vb::Errore(jet::ErroreMotore,
                          QStringLiteral("Il server della base dati ha rifiutato di confermare le modifiche, che non sono state "

@@ -322,11 +322,7 @@ PgResult PgConnection::command(const QByteArray& sql, const QList<QByteArray>& p
         if (PQresultStatus(all.back().get()) == PGRES_FATAL_ERROR && PQresultStatus(r.get()) != PGRES_FATAL_ERROR) r = std::move(all.back());
     }
     const ExecStatusType s = PQresultStatus(r.get());
-    if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) {
-        if (PQstatus(pg_) != CONNECTION_OK) raiseLinkLost();
-        if (diag(r.get(), PG_DIAG_SQLSTATE) == QLatin1String("55P03")) fail(r.get(), {});
-        raise(jet::ErroreMotore, QString::fromUtf8(PQresultErrorMessage(r.get())).trimmed());
-    }
+    if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) failOwn(r.get());
     return r;
 }
 

@@ -73,7 +73,8 @@ bool PgConnection::keepable(const QString& source, const QByteArray& sql) {
 }
 
 bool PgConnection::variesBySelf(const QByteArray& sql) {
-    const QByteArray lower = sql.toLower();
+    // The server's functions named with their schema are judged by their names.
+    const QByteArray lower = sql.toLower().replace("pg_catalog.", "");
     for (const char* w : {"now", "random", "current_", "clock_", "timeofday", "nextval", "currval", "setval", "pg_", "txid"})
         if (lower.contains(w)) return true;
     return false;

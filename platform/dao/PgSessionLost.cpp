@@ -127,7 +127,9 @@ void PgConnection::reopen() {
             if (again) tellLink(false);
             if (!again || attempt >= tries) {
                 pending_ = waiting;
-                throw;
+                // The server not reached: the link is still down, and the
+                // operation says so.
+                throw linkStillDown(e);
             }
             WaitScope pause;
             if (pause.on(-1, 0, attempt * 500) == Waited::Abandoned) {
@@ -203,7 +205,7 @@ void PgConnection::settleCommit(const QByteArray& xid, int pid) {
                          QStringLiteral("Il collegamento con la base dati si è interrotto durante il salvataggio e non è ancora noto "
                                         "se sia stato eseguito: il programma lo chiederà al server appena il collegamento tornerà, "
                                         "e lo dirà."),
-                         QStringLiteral("dao"));
+                         linkLostSource());
     }
     if (*outcome) {
         // The commit returns: the user is told that it went through.
@@ -213,7 +215,7 @@ void PgConnection::settleCommit(const QByteArray& xid, int pid) {
     throw vb::Errore(jet::ErroreDisco,
                      QStringLiteral("Il collegamento con la base dati si è interrotto durante il salvataggio: salvataggio "
                                     "non eseguito. I dati sono come prima del salvataggio."),
-                     QStringLiteral("dao"));
+                     linkLostSource());
 }
 
 std::optional<bool> PgConnection::askOutcome(const QByteArray& xid, int pid, bool patient) {
@@ -243,7 +245,7 @@ std::optional<bool> PgConnection::askOutcome(const QByteArray& xid, int pid, boo
             if (pause.on(-1, 0, 100) == Waited::Abandoned) return std::nullopt;
         }
     } catch (const vb::Errore& e) {
-        qWarning("dao: the server could not be asked about a commit: %s", qPrintable(e.description()));
+        qCInfo(lcServer).noquote() << "esito di un commit non chiesto al server:" << e.description();
         return std::nullopt;
     }
 }

@@ -68,6 +68,17 @@ const QSet<QString>& pgFunctions() {
     return s;
 }
 
+// What the server's grammar writes as a call without being a function of a
+// schema: their names are not qualified.
+const QSet<QString>& pgGrammarCalls() {
+    static const QSet<QString> s = {QStringLiteral("coalesce"), QStringLiteral("nullif"),    QStringLiteral("greatest"),
+                                    QStringLiteral("least"),    QStringLiteral("trim"),      QStringLiteral("substring"),
+                                    QStringLiteral("position"), QStringLiteral("overlay"),   QStringLiteral("extract"),
+                                    QStringLiteral("row"),      QStringLiteral("array"),     QStringLiteral("normalize"),
+                                    QStringLiteral("treat"),    QStringLiteral("collation"), QStringLiteral("grouping")};
+    return s;
+}
+
 // The significant tokens of a statement, with what each becomes.
 struct Piece {
     Token t;
@@ -559,14 +570,14 @@ private:
             }
             if (pgKeywords().contains(u)) return t.text;
             if (l == QLatin1String("ifnull")) return QStringLiteral("coalesce");
-            if (l == QLatin1String("instr")) return QStringLiteral("strpos");
-            if (l == QLatin1String("unicode")) return QStringLiteral("ascii");
             if (l == QLatin1String("max") || l == QLatin1String("min")) {
                 const int close = ps_[static_cast<size_t>(i + 1)].match;
                 bool several = false;
                 for (int k = i + 2; k < close; ++k)
                     if (at_depth(k) == at_depth(i) + 1 && punct(k, ",")) several = true;
                 if (several) return l == QLatin1String("max") ? QStringLiteral("greatest") : QStringLiteral("least");
+                // The aggregates of schema "dao", for the text type's order and for the others'.
+                return QStringLiteral("dao.") + l;
             }
             // The functions of schema "dao" by their qualified names: a
             // function of the same name elsewhere is never the one called.
@@ -578,7 +589,16 @@ private:
                 {QStringLiteral("group_concat"), QStringLiteral("dao_group_concat")}};
             const QString name = renamed.value(l, l);
             if (pgFunctions().contains(name)) return QStringLiteral("dao.") + name;
-            return l;
+            // The server's own by their schema too: a function made after the
+            // session opened in a schema it searches, of a type that fits
+            // better, is never the one called. What the grammar spells as a
+            // call is not a function's name.
+            static const QHash<QString, QString> builtIn = {{QStringLiteral("instr"), QStringLiteral("strpos")},
+                                                            {QStringLiteral("unicode"), QStringLiteral("ascii")}};
+            // A name qualified already, a type's size in a CAST.
+            const bool typeInCast = !castDepth.empty() && castDepth.back() == at_depth(i) && word(i - 1, "AS");
+            if (pgGrammarCalls().contains(l) || punct(i - 1, ".") || typeInCast) return l;
+            return QStringLiteral("pg_catalog.") + builtIn.value(l, l);
         }
         if (!castDepth.empty() && castDepth.back() == at_depth(i) && word(i - 1, "AS")) {
             if (u == QLatin1String("INTEGER") || u == QLatin1String("INT") || u == QLatin1String("LONG")) return QStringLiteral("bigint");

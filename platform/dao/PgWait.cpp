@@ -13,6 +13,7 @@
 #include <netdb.h>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -217,7 +218,11 @@ void Connecting::start() {
     if (!conn_ || PQstatus(conn_) == CONNECTION_BAD) {
         failure_ = conn_ ? QString::fromUtf8(PQerrorMessage(conn_)) : QStringLiteral("out of memory");
         state_ = State::Failed;
+        return;
     }
+    // A refusal of the server's carries its code in the text (the only place
+    // libpq gives it before a session exists).
+    PQsetErrorVerbosity(conn_, PQERRORS_VERBOSE);
 }
 
 int Connecting::socket() const {
@@ -236,7 +241,9 @@ qint64 Connecting::remaining() const { return std::max<qint64>(0, kConnectMs - s
 void Connecting::step() {
     if (state_ != State::Looking && state_ != State::Polling) return;
     if (remaining() == 0) {
+        // Whatever it had begun, the server did not answer in time.
         failure_ = QStringLiteral("timeout expired");
+        reached_ = Reached::Nothing;
         state_ = State::Failed;
         return;
     }
@@ -250,6 +257,7 @@ void Connecting::step() {
         }
         lookup_.reset();
         if (address.isEmpty()) {
+            reached_ = Reached::NoName;
             state_ = State::Failed;
             return;
         }
@@ -259,13 +267,31 @@ void Connecting::step() {
         start();
         return;
     }
+    // The TLS request answered (libpq may read the answer and go through
+    // the whole handshake, where the certificate and the name are checked,
+    // in one step): the server said something. Sent and not answered, or
+    // the connection closed, it has said nothing.
+    if (PQstatus(conn_) == CONNECTION_SSL_STARTUP && reached_ == Reached::Nothing) {
+        char first;
+        if (::recv(PQsocket(conn_), &first, 1, MSG_PEEK | MSG_DONTWAIT) > 0) reached_ = Reached::Tls;
+    }
     status_ = PQconnectPoll(conn_);
     const ConnStatusType now = PQstatus(conn_);
-    if (now == CONNECTION_SSL_STARTUP && reached_ == Reached::Nothing) reached_ = Reached::Tls;
     // The handshake done, the sign-in is sent next: what fails from then on
     // is the server's answer.
-    if (PQsslInUse(conn_) && now != CONNECTION_SSL_STARTUP && now != CONNECTION_STARTED && now != CONNECTION_BAD)
+    if (PQsslInUse(conn_) && now != CONNECTION_SSL_STARTUP && now != CONNECTION_STARTED && now != CONNECTION_BAD) {
+        // An authority's certificate is no server's, whatever it names:
+        // refused before the sign-in goes.
+        if (reached_ == Reached::Tls && serverCertificateIsAuthority(conn_)) {
+            reached_ = Reached::Authority;
+            failure_ = QStringLiteral("the server's certificate is a certificate authority's (CA:TRUE)");
+            PQfinish(conn_);
+            conn_ = nullptr;
+            state_ = State::Failed;
+            return;
+        }
         reached_ = Reached::Answer;
+    }
     if (status_ == PGRES_POLLING_OK) {
         state_ = State::Connected;
     } else if (status_ == PGRES_POLLING_FAILED) {
@@ -277,6 +303,8 @@ void Connecting::step() {
 PGconn* Connecting::take() {
     PGconn* c = conn_;
     conn_ = nullptr;
+    // A session's own errors in libpq's usual words.
+    if (c && state_ == State::Connected) PQsetErrorVerbosity(c, PQERRORS_DEFAULT);
     return c;
 }
 

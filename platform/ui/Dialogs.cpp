@@ -92,11 +92,18 @@ QStringList qtFilters(const QString& filter) {
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         const QString desc = parts.at(i).trimmed();
         QString pattern = parts.at(i + 1).trimmed();
-        pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
-        if (desc.endsWith(QLatin1Char(')')) && desc.contains(QLatin1Char('(') + pattern + QLatin1Char(')')))
-            out.append(desc);
-        else
-            out.append(desc + QStringLiteral(" (") + pattern + QLatin1Char(')'));
+        pattern = pattern.replace(QLatin1Char(';'), QLatin1Char(' ')).simplified();
+        // A description that already ends with its patterns ("File PDF
+        // (*.pdf;*.tif)") shows them once, in the form Qt reads.
+        const qsizetype aperta = desc.lastIndexOf(QLatin1Char('('));
+        if (desc.endsWith(QLatin1Char(')')) && aperta >= 0) {
+            const QString elenco = desc.mid(aperta + 1, desc.size() - aperta - 2).replace(QLatin1Char(';'), QLatin1Char(' '));
+            if (elenco.simplified().compare(pattern, Qt::CaseInsensitive) == 0) {
+                out.append(desc.left(aperta).trimmed() + QStringLiteral(" (") + pattern + QLatin1Char(')'));
+                continue;
+            }
+        }
+        out.append(desc + QStringLiteral(" (") + pattern + QLatin1Char(')'));
     }
     return out;
 }

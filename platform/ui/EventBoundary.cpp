@@ -33,6 +33,11 @@ std::function<void(const QStringList&)>& logWriter() {
     return writer;
 }
 
+std::function<bool(const std::exception&)>& errorTeller() {
+    static std::function<bool(const std::exception&)> teller;
+    return teller;
+}
+
 struct Delivery {
     Delivery() { ++deliveryDepth(); }
     ~Delivery() { --deliveryDepth(); }
@@ -99,9 +104,12 @@ bool Application::notify(QObject* receiver, QEvent* event) {
 
 void setErrorLogWriter(std::function<void(const QStringList&)> writer) { logWriter() = std::move(writer); }
 
+void setErrorTeller(std::function<bool(const std::exception&)> teller) { errorTeller() = std::move(teller); }
+
 void reportEventError(const QString& procedure) {
     long number = 51;
     QString description;
+    const std::exception_ptr error = std::current_exception();
     try {
         throw;
     } catch (const vb::Errore& e) {
@@ -121,6 +129,14 @@ void reportEventError(const QString& procedure) {
         setScreenMousePointer(vbDefault);
         // The box waits in a loop of its own: what happens there has its own boundary.
         detail::ModalLoopScope loop;
+        if (errorTeller()) {
+            try {
+                std::rethrow_exception(error);
+            } catch (const std::exception& e) {
+                if (errorTeller()(e)) return;
+            } catch (...) {
+            }
+        }
         errorBox(text, vbCritical, procedure);
     } catch (...) {
         // The log holds the report.

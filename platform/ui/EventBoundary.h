@@ -62,6 +62,12 @@ public:
 // (nullptr) they are written to the standard error stream.
 void setErrorLogWriter(std::function<void(const QStringList& lines)> writer);
 
+// How the program tells an error that is no fault of its own (the database
+// server's link lost, ...): given the error, true when it told it in its own
+// words; the error box is then not shown, the log gets the report all the
+// same. None by default.
+void setErrorTeller(std::function<bool(const std::exception& e)> teller);
+
 // Reports the exception being handled as an error that left the procedure's
 // handler (call it inside a catch block). Never raises.
 void reportEventError(const QString& procedure);

@@ -858,7 +858,9 @@ bool FlexGrid::eventFilter(QObject* o, QEvent* e) {
         }
         return false;
     }
-    if (t == QEvent::Paint && o != viewport() && o != horizontalHeader() && o != verticalHeader()) {
+    // The corner button's paint only: the view also filters its scroll
+    // bars' events, which paint as themselves.
+    if (t == QEvent::Paint && qobject_cast<QAbstractButton*>(o)) {
         // The corner cell (row 0, column 0) of a grid with both fixed parts.
         auto* corner = static_cast<QWidget*>(o);
         QPainter p(corner);

@@ -20,6 +20,7 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QKeyEvent>
+#include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -166,6 +167,8 @@ namespace {
 // The height a layout's contents need at a width. A column of rows whose
 // rows wrap their text gives each such row its height for the width, and the
 // others their minimum, as it lays them out; any other layout its minimum.
+// A tab control counts with its minimum: what its page would take at that
+// width is what the page likes, not what it needs.
 int altezzaNecessaria(QLayout* l, int larghezza) {
     if (!l) return 0;
     auto* colonna = qobject_cast<QBoxLayout*>(l);
@@ -184,7 +187,7 @@ int altezzaNecessaria(QLayout* l, int larghezza) {
             continue;
         }
         ++mostrate;
-        h += r->hasHeightForWidth()
+        h += r->hasHeightForWidth() && !qobject_cast<QTabWidget*>(r->widget())
                  ? r->heightForWidth(qBound(r->minimumSize().width(), interna, r->maximumSize().width()))
                  : r->minimumSize().height();
     }

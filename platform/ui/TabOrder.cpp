@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QBoxLayout>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QGridLayout>
 #include <QLayout>
 #include <QScrollArea>
@@ -20,12 +21,28 @@ namespace ui {
 
 namespace {
 
+constexpr const char* kDopoICampi = "ui_tabDopoICampi";
+
+
 class Lettura {
 public:
     QList<QWidget*> ordine;
 
+    // The controls under w, with the pickers of the frame it is (or of the
+    // whole walk, for its root) after them.
+    void gruppo(QWidget* w) {
+        differiti_.append(QList<QWidget*>());
+        widget(w);
+        ordine << differiti_.takeLast();
+    }
+
     void widget(QWidget* w) {
         if (!w || visti_.contains(w) || w->isWindow()) return;
+        if (qobject_cast<QGroupBox*>(w) && !differiti_.isEmpty() && !dentroGruppo_.contains(w)) {
+            dentroGruppo_.insert(w);
+            gruppo(w);
+            return;
+        }
         visti_.insert(w);
         if (auto* schede = qobject_cast<QTabWidget*>(w)) {
             if (QTabBar* barra = schede->tabBar()) aggiungi(barra);
@@ -41,7 +58,10 @@ public:
             return;
         }
         if (prendeTab(w)) {
-            aggiungi(w);
+            if (tabAfterFields(w))
+                differiti_.last() << w;
+            else
+                aggiungi(w);
             return;
         }
         if (qobject_cast<QAbstractScrollArea*>(w)) return;
@@ -60,6 +80,9 @@ public:
 
 private:
     QSet<QWidget*> visti_;
+    QSet<QWidget*> dentroGruppo_;
+    // The pickers met in each frame being walked, innermost last.
+    QList<QList<QWidget*>> differiti_;
 
     // A control that Tab reaches: itself, or through the widget its focus
     // goes to (a text box's editor).
@@ -112,7 +135,7 @@ private:
 QList<QWidget*> readingOrder(QWidget* root) {
     if (!root) return {};
     Lettura l;
-    l.widget(root);
+    l.gruppo(root);
     l.ordine.removeAll(root);
     return l.ordine;
 }
@@ -120,6 +143,13 @@ QList<QWidget*> readingOrder(QWidget* root) {
 void setReadingTabOrder(QWidget* root) {
     const QList<QWidget*> ordine = readingOrder(root);
     for (int i = 1; i < ordine.size(); ++i) QWidget::setTabOrder(ordine[i - 1], ordine[i]);
+}
+
+bool tabAfterFields(const QWidget* w) { return w && w->property(kDopoICampi).toBool(); }
+
+void setTabAfterFields(std::initializer_list<QWidget*> pickers) {
+    for (QWidget* w : pickers)
+        if (w) w->setProperty(kDopoICampi, true);
 }
 
 }  // namespace ui

@@ -87,11 +87,10 @@ TreeView::TreeView(QWidget* parent) : QTreeWidget(parent), Control(this, vbWindo
     setUniformRowHeights(true);
     watch(viewport());
     QObject::connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* it) {
-        if (!quiet_ && onNodeClick) detail::raise(this, "NodeClick", [this, it] { onNodeClick(static_cast<Node*>(it)); });
+        if (!quiet_) raiseFor(it, "NodeClick", &TreeView::onNodeClick);
     });
     QObject::connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* now) {
-        if (keyboard_ && now && !quiet_ && onNodeClick)
-            detail::raise(this, "NodeClick", [this, now] { onNodeClick(static_cast<Node*>(now)); });
+        if (keyboard_ && now && !quiet_) raiseFor(now, "NodeClick", &TreeView::onNodeClick);
     });
     QObject::connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* it, int) {
         auto* n = static_cast<Node*>(it);
@@ -99,14 +98,12 @@ TreeView::TreeView(QWidget* parent) : QTreeWidget(parent), Control(this, vbWindo
         const bool on = it->checkState(0) == Qt::Checked;
         if (on == n->checked_) return;
         n->checked_ = on;
-        if (onNodeCheck) detail::raise(this, "NodeCheck", [this, n] { onNodeCheck(n); });
+        raiseFor(it, "NodeCheck", &TreeView::onNodeCheck);
     });
-    QObject::connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* it) {
-        if (onExpand) detail::raise(this, "Expand", [this, it] { onExpand(static_cast<Node*>(it)); });
-    });
-    QObject::connect(this, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* it) {
-        if (onCollapse) detail::raise(this, "Collapse", [this, it] { onCollapse(static_cast<Node*>(it)); });
-    });
+    QObject::connect(this, &QTreeWidget::itemExpanded, this,
+                     [this](QTreeWidgetItem* it) { raiseFor(it, "Expand", &TreeView::onExpand); });
+    QObject::connect(this, &QTreeWidget::itemCollapsed, this,
+                     [this](QTreeWidgetItem* it) { raiseFor(it, "Collapse", &TreeView::onCollapse); });
 }
 
 QIcon TreeView::iconOf(const vb::Variant& image) const {
@@ -229,6 +226,58 @@ void TreeView::setStyle(int style) {
     style_ = style;
     setRootIsDecorated(style & 2);
     setIconSize((style & 1) ? QSize(16, 16) : QSize(0, 0));
+}
+
+// An event of a node met while the view handles a key or a click. The item
+// view is still at work on the node then (a tick is being stored in it), so
+// the handler, which may delete it, waits until the view is done.
+struct TreeView::Pending {
+    const char* event;
+    Handler handler;
+    QPersistentModelIndex node;
+};
+
+void TreeView::raiseFor(QTreeWidgetItem* it, const char* event, Handler handler) {
+    if (!(this->*handler)) return;
+    if (pending_) {
+        pending_->push_back(Pending{event, handler, QPersistentModelIndex(indexFromItem(it))});
+        return;
+    }
+    auto* n = static_cast<Node*>(it);
+    detail::raise(this, event, [this, handler, n] { (this->*handler)(n); });
+}
+
+bool TreeView::handling(const std::function<bool()>& base) {
+    // An event the view gets while it handles another: its node events wait
+    // for the end of the first.
+    if (pending_) return base();
+    std::vector<Pending> pending;
+    pending_ = &pending;
+    bool handled = false;
+    try {
+        handled = base();
+    } catch (...) {
+        pending_ = nullptr;
+        throw;
+    }
+    pending_ = nullptr;
+    const QPointer<TreeView> self(this);
+    for (const Pending& p : pending) {
+        if (!self) break;
+        // A node an earlier handler removed has no event left.
+        if (!p.node.isValid() || !(this->*p.handler)) continue;
+        auto* n = static_cast<Node*>(itemFromIndex(p.node));
+        detail::raise(this, p.event, [this, h = p.handler, n] { (this->*h)(n); });
+    }
+    return handled;
+}
+
+bool TreeView::event(QEvent* e) {
+    return handling([this, e] { return QTreeWidget::event(e); });
+}
+
+bool TreeView::viewportEvent(QEvent* e) {
+    return handling([this, e] { return QTreeWidget::viewportEvent(e); });
 }
 
 void TreeView::keyPressEvent(QKeyEvent* e) {

@@ -15,6 +15,9 @@
 //   the keyboard; NodeCheck(node) when the user ticks or clears one; Expand
 //   and Collapse; DblClick. Setting selectedItem(), checked or expanded from
 //   code raises no NodeClick or NodeCheck.
+// - The events of a key or a click are raised once the view has handled it,
+//   in their order: a handler may remove, clear or rebuild the nodes (an
+//   event of a node removed so is not raised).
 // - The view asks to be as wide as its nodes' texts (sizeHint), so that a
 //   window with room shows them whole.
 
@@ -114,10 +117,18 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    bool event(QEvent* e) override;
+    bool viewportEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
     friend class Node;
+    using Handler = std::function<void(Node*)> TreeView::*;
+    struct Pending;
+    // Raises the handler's event for the node, or keeps it for the end of
+    // the key or click being handled.
+    void raiseFor(QTreeWidgetItem* it, const char* event, Handler handler);
+    bool handling(const std::function<bool()>& base);
     QIcon iconOf(const vb::Variant& image) const;
     void forget(Node* n);
     void applyCheckbox(Node* n);
@@ -129,6 +140,7 @@ private:
     bool checkboxes_ = false;
     bool quiet_ = false;
     bool keyboard_ = false;
+    std::vector<Pending>* pending_ = nullptr;
 };
 
 }  // namespace ui

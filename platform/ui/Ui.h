@@ -20,6 +20,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/NestedLoop.h"
 #include "platform/ui/Printer.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/TreeView.h"
 #include "platform/ui/ListView.h"

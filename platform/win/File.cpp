@@ -8,12 +8,17 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QStringDecoder>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace win {
 
@@ -68,7 +73,7 @@ bool sameFile(const QString& a, const QString& b) {
     return !ca.isEmpty() && ca == cb;
 }
 
-enum class CopyResult { ok, missingSource, exists, missingFolder, notWritable, failed };
+enum class CopyResult { ok, missingSource, exists, missingFolder, notWritable, noSpace, failed };
 
 CopyResult copyResolved(const QString& from, const QString& to, bool failIfExists) {
     QFileInfo src(from), dst(to);
@@ -80,15 +85,15 @@ CopyResult copyResolved(const QString& from, const QString& to, bool failIfExist
     }
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly)) return CopyResult::failed;
-    // The copy goes to a temporary file that replaces the target at the end,
-    // so a failed copy leaves an existing target as it was.
-    QSaveFile out(to);
-    if (!out.open(QIODevice::WriteOnly)) return CopyResult::notWritable;
+    // An existing target is replaced only by a whole copy.
+    WholeFile out(to);
+    if (!out.open()) return out.failure() == WholeFile::Failure::noSpace ? CopyResult::noSpace : CopyResult::notWritable;
     QByteArray chunk;
     while (!(chunk = in.read(1 << 20)).isEmpty()) {
-        if (out.write(chunk) != chunk.size()) return CopyResult::failed;
+        if (!out.write(chunk)) return out.failure() == WholeFile::Failure::noSpace ? CopyResult::noSpace : CopyResult::failed;
     }
-    if (in.error() != QFileDevice::NoError || !out.commit()) return CopyResult::failed;
+    if (in.error() != QFileDevice::NoError) return CopyResult::failed;
+    if (!out.commit()) return out.failure() == WholeFile::Failure::noSpace ? CopyResult::noSpace : CopyResult::failed;
     QFile::setPermissions(to, src.permissions());
     return CopyResult::ok;
 }
@@ -119,6 +124,8 @@ void fileCopy(const QString& from, const QString& to) {
         raise(vb::err::PercorsoNonTrovato, to);
     case CopyResult::notWritable:
         raise(vb::err::AutorizzazioneNegata, to);
+    case CopyResult::noSpace:
+        raise(vb::err::DiscoPieno, to);
     default:
         raise(vb::err::AccessoPercorso, to);
     }
@@ -222,6 +229,177 @@ bool fileInUse(const QString& path) {
         }
     }
     return false;
+}
+
+// ---- WholeFile -------------------------------------------------------------
+
+namespace {
+
+constexpr qint64 kWholeFileBuffer = 64 * 1024;
+
+// Writes all of it, through interrupted and partial writes.
+bool writeAll(int fd, const char* data, qint64 length, int& error) {
+    while (length > 0) {
+        const ssize_t n = ::write(fd, data, static_cast<size_t>(std::min<qint64>(length, 1 << 30)));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = errno;
+            return false;
+        }
+        if (n == 0) {
+            error = ENOSPC;
+            return false;
+        }
+        data += n;
+        length -= n;
+    }
+    return true;
+}
+
+}  // namespace
+
+WholeFile::WholeFile(const QString& path, Sync sync) : path_(path), sync_(sync) {
+    // A symbolic link keeps pointing where it did: the file it points to is replaced.
+    const QFileInfo info(path);
+    target_ = QFile::encodeName(info.isSymLink() ? info.symLinkTarget() : path);
+}
+
+WholeFile::~WholeFile() { discard(); }
+
+void WholeFile::discard() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (!temporary_.isEmpty()) ::unlink(temporary_.constData());
+    temporary_.clear();
+}
+
+bool WholeFile::fail(int error) {
+    error_ = error ? error : EIO;
+    discard();
+    return false;
+}
+
+bool WholeFile::open() {
+    discard();
+    error_ = 0;
+    written_ = used_ = 0;
+    if (target_.isEmpty()) return fail(ENOENT);
+    struct stat old {};
+    const bool replaces = ::stat(target_.constData(), &old) == 0;
+    if (replaces && S_ISDIR(old.st_mode)) return fail(EISDIR);
+    // A new name each try, created only if free.
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const QByteArray name =
+            target_ + ".~" + QByteArray::number(static_cast<qulonglong>(QRandomGenerator::global()->generate64()), 36);
+        fd_ = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd_ >= 0) {
+            temporary_ = name;
+            break;
+        }
+        if (errno != EEXIST) return fail(errno);
+    }
+    if (fd_ < 0) return fail(EEXIST);
+    if (replaces && ::fchmod(fd_, old.st_mode & 07777) != 0) return fail(errno);
+    buffer_ = std::make_unique<char[]>(kWholeFileBuffer);
+    return true;
+}
+
+bool WholeFile::flush() {
+    if (fd_ < 0) return false;
+    if (used_ > 0 && !writeAll(fd_, buffer_.get(), used_, error_)) return fail(error_);
+    used_ = 0;
+    return true;
+}
+
+bool WholeFile::write(const char* data, qint64 length) {
+    if (fd_ < 0) return false;
+    if (length <= 0) return true;
+    written_ += length;
+    if (used_ + length <= kWholeFileBuffer) {
+        std::memcpy(buffer_.get() + used_, data, static_cast<size_t>(length));
+        used_ += length;
+        return true;
+    }
+    if (!flush()) return false;
+    if (length >= kWholeFileBuffer) return writeAll(fd_, data, length, error_) || fail(error_);
+    std::memcpy(buffer_.get(), data, static_cast<size_t>(length));
+    used_ = length;
+    return true;
+}
+
+bool WholeFile::commit() {
+    if (!flush()) return false;
+    if (sync_ == Sync::disk && ::fdatasync(fd_) != 0) return fail(errno);
+    // Every byte written is in the file.
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) return fail(errno);
+    if (st.st_size != written_) return fail(ENOSPC);
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) return fail(errno);
+    if (::rename(temporary_.constData(), target_.constData()) != 0) return fail(errno);
+    temporary_.clear();
+    if (sync_ == Sync::disk) {
+        // The new name too reaches the disk.
+        const qsizetype slash = target_.lastIndexOf('/');
+        const QByteArray folder = slash > 0 ? target_.left(slash) : slash == 0 ? QByteArray("/") : QByteArray(".");
+        const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
+    }
+    return true;
+}
+
+WholeFile::Failure WholeFile::failure() const {
+    switch (error_) {
+    case 0: return Failure::none;
+    case ENOENT:
+    case ENOTDIR: return Failure::missingFolder;
+    case EACCES:
+    case EPERM:
+    case EROFS: return Failure::permission;
+    case ENOSPC:
+    case EDQUOT: return Failure::noSpace;
+    default: return Failure::other;
+    }
+}
+
+QString WholeFile::reason() const {
+    switch (error_) {
+    case 0: return QString();
+    case ENOENT:
+    case ENOTDIR: return QStringLiteral("la cartella non esiste");
+    case EACCES:
+    case EPERM: return QStringLiteral("permesso negato");
+    case EROFS: return QStringLiteral("il disco è di sola lettura");
+    case ENOSPC:
+    case EDQUOT: return QStringLiteral("spazio su disco insufficiente");
+    case EFBIG: return QStringLiteral("il file è troppo grande per il disco");
+    case EISDIR: return QStringLiteral("è una cartella");
+    case EIO: return QStringLiteral("errore del disco o della rete");
+    case ENAMETOOLONG: return QStringLiteral("il nome è troppo lungo");
+    default: return QStringLiteral("errore di scrittura (%1)").arg(QString::fromLocal8Bit(std::strerror(error_)));
+    }
+}
+
+QString WholeFile::folder() const { return userPath(QFileInfo(path_).absolutePath()); }
+
+bool writeWholeFile(const QString& path, QByteArrayView bytes, WholeFile::Sync sync) {
+    WholeFile file(path, sync);
+    return file.open() && file.write(bytes) && file.commit();
+}
+
+void writeWholeFileOrRaise(const QString& path, QByteArrayView bytes, WholeFile::Sync sync) {
+    WholeFile file(path, sync);
+    if (file.open() && file.write(bytes) && file.commit()) return;
+    switch (file.failure()) {
+    case WholeFile::Failure::missingFolder: raise(vb::err::PercorsoNonTrovato, path);
+    case WholeFile::Failure::permission: raise(vb::err::AutorizzazioneNegata, path);
+    case WholeFile::Failure::noSpace: raise(vb::err::DiscoPieno, path);
+    default: raise(vb::err::AccessoPercorso, path);
+    }
 }
 
 QString decodeText(const QByteArray& bytes) {

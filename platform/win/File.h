@@ -11,8 +11,11 @@
 //   76 path not found.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 namespace win {
 
@@ -61,6 +64,66 @@ QStringList dir(const QString& pattern, DirEntries entries = DirEntries::files);
 // readable, or open in a process of this machine (ours included), as an
 // exclusive open of the file would fail.
 bool fileInUse(const QString& path);
+
+// A file written whole or not at all: the one road of every file the program
+// writes (data files, reports, profiles, copies). The bytes go to a new file
+// beside the target (a name of its own in the same folder; the permissions of
+// the file it replaces, or those a new file gets); commit writes what is
+// still buffered, syncs the new file to the disk, checks that it holds every
+// byte written, closes it and only then renames it over the target (a
+// symbolic link keeps pointing where it did: the file it points to is
+// replaced), and syncs the folder. Until then the target stays as it was; a
+// step that fails, or the object's end without a commit, removes the new
+// file, so a full disk never leaves a file cut short or of 0 bytes.
+// system: the sync to the disk is left to the system (files every run writes
+// again, such as a validation report); every write is checked all the same.
+// Paths are of this machine (resolvePath done by the caller).
+class WholeFile {
+public:
+    enum class Sync { disk, system };
+    enum class Failure { none, missingFolder, permission, noSpace, other };
+
+    explicit WholeFile(const QString& path, Sync sync = Sync::disk);
+    ~WholeFile();
+    WholeFile(const WholeFile&) = delete;
+    WholeFile& operator=(const WholeFile&) = delete;
+
+    bool open();
+    bool write(const char* data, qint64 length);
+    bool write(QByteArrayView bytes) { return write(bytes.data(), bytes.size()); }
+    bool commit();
+
+    // Why the last step failed; none while nothing did.
+    Failure failure() const;
+    // The same in Italian, for a message ("spazio su disco insufficiente").
+    QString reason() const;
+    // The target, as given, and its folder as the user knows it (userPath).
+    const QString& path() const { return path_; }
+    QString folder() const;
+
+private:
+    bool fail(int error);
+    bool flush();
+    void discard();
+
+    QString path_;
+    QByteArray target_, temporary_;
+    Sync sync_;
+    int fd_ = -1;
+    int error_ = 0;
+    qint64 written_ = 0;
+    std::unique_ptr<char[]> buffer_;
+    qint64 used_ = 0;
+};
+
+// The bytes as the whole content of the file, through WholeFile; false when
+// they could not be written (the file then stays as it was).
+bool writeWholeFile(const QString& path, QByteArrayView bytes, WholeFile::Sync sync = WholeFile::Sync::disk);
+
+// The same as a statement of the language: raises 76 when the folder is
+// missing, 70 without permission, 61 on a disk with no room left, 75 for
+// other failures (the path as the error's source).
+void writeWholeFileOrRaise(const QString& path, QByteArrayView bytes, WholeFile::Sync sync = WholeFile::Sync::disk);
 
 // Text of a file's bytes: UTF-8 (with or without its byte-order mark) when the
 // bytes are valid UTF-8, else Windows-1252.

@@ -19,6 +19,7 @@ struct State {
     QString programFolder;
     bool drivesReady = false;
     QMap<QChar, QString> drives;
+    bool mediumSet = false;  // A mapped (or unmapped) by setDrive
     QString networkRoot = QStringLiteral("/mnt");
 };
 
@@ -71,6 +72,17 @@ void initDrives(State& s) {
         if (letter > 'Z') break;
         s.drives.insert(QLatin1Char(letter++), v);
     }
+}
+
+// A is the removable medium: the first volume the desktop has mounted under
+// /media or /run/media when it is asked for (a stick put in after the start
+// counts), "" with none.
+QString removableMedium() {
+    QStringList volumes;
+    for (const QString& p : mountPoints())
+        if (p.startsWith(QLatin1String("/media/")) || p.startsWith(QLatin1String("/run/media/"))) volumes << p;
+    std::sort(volumes.begin(), volumes.end());
+    return volumes.value(0);
 }
 
 bool isSep(QChar c) { return c == QLatin1Char('\\') || c == QLatin1Char('/'); }
@@ -139,6 +151,7 @@ void setDrive(QChar letter, const QString& root) {
     State& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
     initDrives(s);
+    if (letter.toUpper() == QLatin1Char('A')) s.mediumSet = true;
     if (root.isEmpty()) s.drives.remove(letter.toUpper());
     else s.drives.insert(letter.toUpper(), QDir::cleanPath(QDir(root).absolutePath()));
 }
@@ -147,6 +160,7 @@ QString driveRoot(QChar letter) {
     State& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
     initDrives(s);
+    if (letter.toUpper() == QLatin1Char('A') && !s.mediumSet) return removableMedium();
     return s.drives.value(letter.toUpper());
 }
 

@@ -18,8 +18,10 @@
 //
 // Drives: a drive letter stands for a folder. By default C is the user's home
 // folder and D, E, ... are the volumes mounted under /media, /run/media and
-// /mnt, in sorted order; setDrive changes the map (tests, or a folder the user
-// chose). A letter with no folder resolves to an empty path, which every file
+// /mnt, in sorted order; A is the removable medium, the first volume mounted
+// under /media or /run/media at the moment it is asked for (none when there is
+// none; drives() does not list it); setDrive changes the map (tests, or a
+// folder the user chose). A letter with no folder resolves to an empty path, which every file
 // function treats as a path that is not found.
 //
 // All functions are safe to call from several threads.

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <vector>
 
@@ -142,11 +141,7 @@ bool writePrivateProfileString(const QString& section, const QString& key, const
 
     QString text;
     for (const Line& l : p.lines) text += l.text + p.eol;
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = text.toUtf8();
-    if (out.write(bytes) != bytes.size()) return false;
-    return out.commit();
+    return writeWholeFile(path, text.toUtf8());
 }
 
 QStringList getPrivateProfileSectionNames(const QString& file) {

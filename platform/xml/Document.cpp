@@ -1,6 +1,7 @@
 #include "platform/xml/Internal.h"
 
 #include "platform/vb/Errore.h"
+#include "platform/win/File.h"
 
 #include <libxml/schemasInternals.h>
 #include <libxml/xmlreader.h>
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QRandomGenerator>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <climits>
@@ -109,9 +109,44 @@ xmlNodePtr declarationOf(xmlDocPtr doc) {
     return first && first->type == XML_PI_NODE && xmlStrEqual(first->name, xc("xml")) ? first : nullptr;
 }
 
+// The most pieces (text and CDATA nodes) the text of one element may come in
+// for the validation, which joins them one by one at a cost that grows with
+// the square of their number.
+constexpr int kMaxTextPieces = 10000;
+
+// The first element whose text comes in more than kMaxTextPieces pieces, or null.
+xmlNodePtr fragmented(xmlNodePtr root) {
+    for (xmlNodePtr n = root; n;) {
+        if (n->type == XML_ELEMENT_NODE) {
+            int pieces = 0;
+            for (xmlNodePtr c = n->children; c; c = c->next)
+                if ((c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) && ++pieces > kMaxTextPieces) return n;
+        }
+        // Depth first through the elements.
+        if (n->type == XML_ELEMENT_NODE && n->children) {
+            n = n->children;
+            continue;
+        }
+        while (n != root && !n->next) n = n->parent;
+        if (n == root) break;
+        n = n->next;
+    }
+    return nullptr;
+}
+
 // Validates doc against the collection; fills error and returns false when
 // it is not valid.
 bool validate(xmlDocPtr doc, const detail::SchemaData& schemas, ParseError& error) {
+    if (xmlNodePtr e = fragmented(xmlDocGetRootElement(doc))) {
+        const long line = static_cast<long>(xmlGetLineNo(e));
+        error = {err::DocumentoMalformato,
+                 QStringLiteral("Il testo dell'elemento «%1» è diviso in troppe parti: più di %2 (riga %3).")
+                     .arg(qs(e->name))
+                     .arg(kMaxTextPieces)
+                     .arg(line),
+                 line};
+        return false;
+    }
     xmlNodePtr root = xmlDocGetRootElement(doc);
     const QString ns = root && root->ns ? qs(root->ns->href) : QString();
     const detail::SchemaEntry* entry = nullptr;
@@ -154,31 +189,6 @@ void installTree(DocData& d, xmlDocPtr fresh, bool nodesHeld) {
         d.retired.push_back(std::move(old));
     else
         old.release();
-}
-
-// A file read for the parser, stopped once it passes the size limit (a file
-// that grows while it is read, or one whose size the system does not tell).
-struct FileReader {
-    QFile* file;
-    qint64 total = 0;
-    bool tooLarge = false;
-};
-
-int readFromFile(void* context, char* buffer, int len) {
-    auto* r = static_cast<FileReader*>(context);
-    const qint64 n = r->file->read(buffer, len);
-    if (n < 0) return -1;
-    r->total += n;
-    if (r->total > detail::kMaxDocumentBytes) {
-        r->tooLarge = true;
-        return -1;
-    }
-    return static_cast<int>(n);
-}
-
-ParseError tooLargeError() {
-    return {err::DocumentoMalformato,
-            QStringLiteral("Il documento è troppo grande: più di %1 MB.").arg(detail::kMaxDocumentBytes / (1024 * 1024)), 0};
 }
 
 // The text that the entity references of the tree stand for, in bytes, as
@@ -249,13 +259,6 @@ bool declaresEntities(xmlDocPtr doc) {
     return (doc->intSubset && doc->intSubset->entities) || (doc->extSubset && doc->extSubset->entities);
 }
 
-ParseError expansionError() {
-    return {err::DocumentoMalformato,
-            QStringLiteral("Le entità del documento si espandono oltre il limite di %1 MB.")
-                .arg(detail::kMaxEntityExpansionBytes / (1024 * 1024)),
-            0};
-}
-
 // Parses with read(), then adds the declaration node, drops blanks and
 // validates. Returns the tree or nullptr with error filled.
 template <class Read>
@@ -280,7 +283,7 @@ xmlDocPtr parse(Read read, const QString& textForEncoding, bool fromText, const 
     // bounded here, schema or not, before any text is read out of them.
     if (declaresEntities(doc) && !ExpansionCounter(detail::kMaxEntityExpansionBytes).withinLimit(reinterpret_cast<xmlNodePtr>(doc))) {
         xmlFreeDoc(doc);
-        error = expansionError();
+        error = detail::expansionError();
         return nullptr;
     }
     addDeclarationNode(doc, fromText ? encodingOfText(textForEncoding) : qs(doc->encoding));
@@ -597,7 +600,12 @@ bool detail::Access::loadBytes(Document& document, const QByteArray& bytes, cons
     const bool held = document.d_.use_count() > 1;
     if (bytes.size() > detail::kMaxDocumentBytes) {
         installTree(d, nullptr, held);
-        d.parseError = tooLargeError();
+        d.parseError = detail::tooLargeError();
+        return false;
+    }
+    if (detail::AttributeGuard guard; !guard.watch(bytes.constData(), bytes.size())) {
+        installTree(d, nullptr, held);
+        d.parseError = guard.error();
         return false;
     }
     const QByteArray u = url.toUtf8();
@@ -621,108 +629,26 @@ bool Document::load(const QString& path) {
     auto& d = *d_;
     const bool held = d_.use_count() > 1;
     QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+    if (auto e = detail::openForReading(path, file)) {
         installTree(d, nullptr, held);
-        d.parseError = {err::OggettoNonTrovato,
-                        QStringLiteral("Impossibile trovare o leggere il file \"%1\".").arg(path), 0};
-        return false;
-    }
-    if (file.size() > detail::kMaxDocumentBytes) {
-        installTree(d, nullptr, held);
-        d.parseError = tooLargeError();
+        d.parseError = *e;
         return false;
     }
     const QByteArray url = detail::fileUrl(path);
-    FileReader reader{&file};
+    detail::FileReader reader{&file};
     xmlDocPtr doc = parse(
         [&](xmlParserCtxtPtr ctxt) {
-            return xmlCtxtReadIO(ctxt, readFromFile, nullptr, &reader, url.constData(), nullptr, detail::kParseOptions);
+            return xmlCtxtReadIO(ctxt, &detail::FileReader::read, nullptr, &reader, url.constData(), nullptr,
+                                 detail::kParseOptions);
         },
         QString(), false, d.schemas.get(), d.parseError);
-    if (reader.tooLarge) {
+    if (const auto r = reader.refusal()) {
         if (doc) xmlFreeDoc(doc);
         doc = nullptr;
-        d.parseError = tooLargeError();
+        d.parseError = *r;
     }
     installTree(d, doc, held);
     return doc != nullptr;
-}
-
-bool Document::scan(const QString& path, int depth,
-                    const std::function<void(const QString& path, const QString& text)>& element) {
-    auto& d = *d_;
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        d.parseError = {err::OggettoNonTrovato, QStringLiteral("Impossibile trovare o leggere il file \"%1\".").arg(path), 0};
-        return false;
-    }
-    if (file.size() > detail::kMaxDocumentBytes) {
-        d.parseError = tooLargeError();
-        return false;
-    }
-    const QByteArray url = detail::fileUrl(path);
-    FileReader lettura{&file};
-    ErrorCapture capture;
-    xmlTextReaderPtr reader = xmlReaderForIO(readFromFile, nullptr, &lettura, url.constData(), nullptr, detail::kParseOptions);
-    if (!reader) {
-        d.parseError = {err::DocumentoMalformato, QStringLiteral("Il documento non può essere letto."), 0};
-        return false;
-    }
-    xmlTextReaderSetStructuredErrorHandler(reader, &ErrorCapture::structured, &capture);
-    const detail::SchemaEntry* schema = nullptr;
-    if (d.schemas)
-        for (const auto& e : d.schemas->entries)
-            if (!schema || e.namespaceUri.isEmpty()) schema = &e;
-    if (schema) xmlTextReaderSetSchema(reader, schema->schema);
-    // The open elements down to depth: their names and the text they hold.
-    QStringList nomi;
-    QList<QString> testi;
-    auto chiudi = [&] {
-        element(nomi.join(QLatin1Char('/')), testi.last());
-        nomi.removeLast();
-        testi.removeLast();
-    };
-    int r = 0;
-    bool elementi = false;
-    while ((r = xmlTextReaderRead(reader)) == 1) {
-        const int tipo = xmlTextReaderNodeType(reader);
-        const int livello = xmlTextReaderDepth(reader) + 1;
-        if (tipo == XML_READER_TYPE_ELEMENT) {
-            elementi = true;
-            if (livello > depth) continue;
-            nomi << qs(xmlTextReaderConstName(reader));
-            testi << QString();
-            if (xmlTextReaderIsEmptyElement(reader)) chiudi();
-        } else if (tipo == XML_READER_TYPE_END_ELEMENT) {
-            if (livello <= depth && !nomi.isEmpty()) chiudi();
-        } else if ((tipo == XML_READER_TYPE_TEXT || tipo == XML_READER_TYPE_CDATA ||
-                    tipo == XML_READER_TYPE_SIGNIFICANT_WHITESPACE || tipo == XML_READER_TYPE_WHITESPACE) &&
-                   livello - 1 <= depth && !testi.isEmpty() && nomi.size() == livello - 1) {
-            testi.last() += qs(xmlTextReaderConstValue(reader));
-        }
-    }
-    const bool valido = r == 0 && (!schema || xmlTextReaderIsValid(reader) == 1);
-    xmlFreeTextReader(reader);
-    if (lettura.tooLarge) {
-        d.parseError = tooLargeError();
-        return false;
-    }
-    if (r != 0 || !elementi) {
-        // No element at all: an empty text, or one that is no XML.
-        const bool vuoto = !elementi;
-        d.parseError = {vuoto ? err::NessunElementoRadice : err::DocumentoMalformato,
-                        capture.hasError() ? capture.italiano() : QStringLiteral("Il documento non ha un elemento radice."),
-                        capture.line()};
-        return false;
-    }
-    if (!valido) {
-        d.parseError = {err::DocumentoNonValido,
-                        capture.hasError() ? capture.italiano() : QStringLiteral("Il documento non è conforme allo schema."),
-                        capture.line()};
-        return false;
-    }
-    d.parseError = {};
-    return true;
 }
 
 bool Document::loadXML(const QString& text) { return Access::loadBytes(*this, text.toUtf8(), QString(), true); }
@@ -750,84 +676,23 @@ void Document::setSelectionNamespaces(const QString& declarations) {
     if (d_->xpath) d_->registerNamespaces(d_->xpath);
 }
 
-namespace {
-
-// Where a save writes: QSaveFile for a durable save (flushed to the disk
-// before it replaces the file); for a replacing one a file of its own name
-// beside the target, renamed over it once written whole. Either way the old
-// file stays as it was until the new one is complete.
-class FileNuovo {
-public:
-    FileNuovo(const QString& path, Document::SaveMode mode) : path_(path), durevole_(mode == Document::SaveMode::Durable) {
-        if (durevole_) sicuro_.emplace(path);
-    }
-    ~FileNuovo() {
-        if (!durevole_ && temporaneo_.isOpen()) {
-            temporaneo_.close();
-            temporaneo_.remove();
-        }
-    }
-    FileNuovo(const FileNuovo&) = delete;
-    FileNuovo& operator=(const FileNuovo&) = delete;
-
-    bool open() {
-        if (durevole_) return sicuro_->open(QIODevice::WriteOnly);
-        // A symbolic link keeps pointing where it did: the file it points to is replaced.
-        const QFileInfo info(path_);
-        destinazione_ = info.isSymLink() ? info.symLinkTarget() : path_;
-        // A new name each try; created only if free, with the permissions a new file gets.
-        for (int tentativo = 0; tentativo < 16; ++tentativo) {
-            temporaneo_.setFileName(destinazione_ + QStringLiteral(".~") +
-                                    QString::number(QRandomGenerator::global()->generate64(), 36));
-            if (temporaneo_.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-                if (QFileInfo::exists(destinazione_)) temporaneo_.setPermissions(QFileInfo(destinazione_).permissions());
-                return true;
-            }
-            if (temporaneo_.error() != QFileDevice::OpenError) break;
-            if (!QFileInfo::exists(temporaneo_.fileName())) break;
-        }
-        return false;
-    }
-    bool write(const char* data, int len) { return dispositivo().write(data, len) == len; }
-    bool commit() {
-        if (durevole_) return sicuro_->commit();
-        const bool scritto = temporaneo_.flush() && temporaneo_.error() == QFileDevice::NoError;
-        temporaneo_.close();
-        if (scritto && ::rename(QFile::encodeName(temporaneo_.fileName()).constData(),
-                                QFile::encodeName(destinazione_).constData()) == 0)
-            return true;
-        errore_ = scritto ? QString::fromLocal8Bit(std::strerror(errno)) : temporaneo_.errorString();
-        pieno_ = scritto ? errno == ENOSPC : temporaneo_.error() == QFileDevice::ResourceError;
-        temporaneo_.remove();
-        return false;
-    }
-    QFileDevice::FileError error() const { return durevole_ ? sicuro_->error() : temporaneo_.error(); }
-    // Whether the write failed for want of room on the disk.
-    bool pieno() const { return pieno_ || error() == QFileDevice::ResourceError; }
-    QString errorString() const {
-        if (!errore_.isEmpty()) return errore_;
-        return durevole_ ? sicuro_->errorString() : temporaneo_.errorString();
-    }
-
-private:
-    QFileDevice& dispositivo() { return durevole_ ? static_cast<QFileDevice&>(*sicuro_) : temporaneo_; }
-
-    QString path_, destinazione_, errore_;
-    bool durevole_;
-    bool pieno_ = false;
-    std::optional<QSaveFile> sicuro_;
-    QFile temporaneo_;
-};
-
-}  // namespace
-
 void Document::save(const QString& path, SaveMode mode) const {
     // The file is written as the tree is serialised, without a copy of the
     // whole text in memory; the checks of the path come once the encoding
     // is known to be writable, as a failed save leaves the file as it was.
-    FileNuovo file(path, mode);
+    win::WholeFile file(path, mode == SaveMode::Durable ? win::WholeFile::Sync::disk : win::WholeFile::Sync::system);
+    const QFileInfo info(path);
+    auto fallito = [&]() -> vb::Errore {
+        // A disk with no room: said so in the program's words, with its folder.
+        if (file.failure() == win::WholeFile::Failure::noSpace)
+            return vb::Errore(vb::err::DiscoPieno, QStringLiteral("Impossibile salvare il file \"%1\": spazio su disco insufficiente nella cartella %2.")
+                                                       .arg(info.fileName(), file.folder()));
+        const long numero = file.failure() == win::WholeFile::Failure::permission ? vb::err::AutorizzazioneNegata
+                            : file.failure() == win::WholeFile::Failure::missingFolder ? vb::err::PercorsoNonTrovato
+                                                                                        : vb::err::AccessoPercorso;
+        return vb::Errore(numero, QStringLiteral("Impossibile salvare \"%1\": %2.").arg(path, file.reason()));
+    };
     auto apri = [&] {
-        const QFileInfo info(path);
         if (!info.absoluteDir().exists())
             throw vb::Errore(vb::err::PercorsoNonTrovato,
                              QStringLiteral("Impossibile salvare \"%1\": la cartella non esiste.").arg(path));
@@ -836,21 +701,14 @@ void Document::save(const QString& path, SaveMode mode) const {
         if (info.exists() && !info.isWritable())
             throw vb::Errore(vb::err::AutorizzazioneNegata,
                              QStringLiteral("Impossibile salvare \"%1\": il file è di sola lettura.").arg(path));
-        if (!file.open())
-            throw vb::Errore(file.error() == QFileDevice::PermissionsError ? vb::err::AutorizzazioneNegata : vb::err::AccessoPercorso,
-                             QStringLiteral("Impossibile salvare \"%1\": %2").arg(path, file.errorString()));
+        if (!file.open()) throw fallito();
     };
     bool scritto = true;
     Access::serialise(*this, true, apri, [&](const char* buffer, int len) {
         scritto = file.write(buffer, len);
         return scritto;
     });
-    if (!scritto || !file.commit()) {
-        // A disk with no room: said so in the program's words.
-        if (file.pieno())
-            throw vb::Errore(vb::err::DiscoPieno, QStringLiteral("Impossibile salvare \"%1\": spazio su disco insufficiente.").arg(path));
-        throw vb::Errore(vb::err::AccessoPercorso, QStringLiteral("Impossibile salvare \"%1\": %2").arg(path, file.errorString()));
-    }
+    if (!scritto || !file.commit()) throw fallito();
 }
 
 Node Document::createElement(const QString& name) {

@@ -18,12 +18,17 @@
 // each with libxml2's reason text and the line of the error. Codes are the
 // signed 32-bit values callers compare with (0xC00CE558 is -1072896680).
 // Parsing is safe for outside input: no network access, no DTD loading, no
-// entity substitution (external entities are never read), and the parser's
-// limits stay on, so over-deep nesting, entity expansion loops and oversized
-// texts are refused with a parse error; so is a document whose entity
-// references stand for more than 4 MB of text in total (counted with or
-// without schemas, before any text is read), and a document of more than 128 MB
-// (`err::DocumentoMalformato`, line 0), whose tree could exhaust the memory.
+// entity substitution (external entities are never read), and the time and
+// memory of a reading grow at most with the file's size. What would ask for
+// more is refused at once with its reason (err::DocumentoMalformato): an
+// empty file ("Il file è vuoto.", err::NessunElementoRadice); a document of
+// more than 128 MB (line 0), whose tree could exhaust the memory; entity
+// references that stand for more than 4 MB of text in total (counted with or
+// without schemas, before any text is read) or expansion loops; more than 256
+// levels of elements; a text, a name or an attribute's value of more than
+// 10 MB; an element with more than 256 attributes (stopped before the parser
+// reads the tag); and, when schemas validate the load, an element whose text
+// comes in more than 10,000 pieces.
 // Text nodes made only of blanks (space, tab, line breaks) are dropped where
 // they sit between elements (the indentation of hand-written files), except
 // under xml:space="preserve"; an element whose only content is blanks keeps it.
@@ -239,9 +244,12 @@ public:
     // (parseError), but keeps no tree: its memory does not grow with the
     // file, and the document stays as it was. element is called for each
     // element down to depth (the root is 1) as it ends, with its path from
-    // the root ("A/B/C") and the text it holds directly. True when load
-    // would succeed, the bound on entity expansion (which needs the tree)
-    // excepted.
+    // the root ("A/B/C") and the text it holds directly. The first error
+    // ends the reading: a schema's refusal as soon as the schema sees it.
+    // True when load would succeed, but for two cases that cost this pass
+    // nothing: entity references in attribute values (not expanded here)
+    // and a text in many pieces; on the other hand an element that holds
+    // more than 10 MB of text in all is refused here.
     bool scan(const QString& path, int depth, const std::function<void(const QString& path, const QString& text)>& element);
 
     // Loads validate against these schemas from now on: the root element's
@@ -254,18 +262,21 @@ public:
     void setSelectionNamespaces(const QString& declarations);
 
     // How save puts the new file in place of the old one. Both write a new
-    // file beside it and rename it over the old one, so a save that fails
-    // leaves the old file as it was. Durable also flushes the new file to
-    // the disk first (files handed on: a filing's data, answers); Replace
-    // leaves the flush to the system (files every run writes again, such as
-    // a validation report), which saves a disk flush per save.
+    // file beside it (win::WholeFile), check that every byte was taken, and
+    // rename it over the old one only then, so a save that fails (a full
+    // disk among them) leaves the old file as it was, or no file, never one
+    // cut short. Durable also syncs the new file to the disk first (files
+    // handed on: a filing's data, answers); Replace leaves that to the system
+    // (files every run writes again, such as a validation report), which
+    // saves a disk flush per save.
     enum class SaveMode { Durable, Replace };
 
     // Writes the file, replacing it. A missing folder raises 76, no
-    // permission 70, a disk with no room left 61, other write failures 75;
-    // an encoding the platform
-    // cannot write raises err::OperazioneNonValida. The file keeps the
-    // permissions of the one it replaces.
+    // permission 70, a disk with no room left 61 ("Impossibile salvare il
+    // file "<name>": spazio su disco insufficiente nella cartella <folder>."),
+    // other write failures 75; an encoding the platform cannot write raises
+    // err::OperazioneNonValida. The file keeps the permissions of the one it
+    // replaces.
     void save(const QString& path, SaveMode mode = SaveMode::Durable) const;
 
     // New nodes, detached, belonging to this document. An element name that

@@ -10,6 +10,7 @@
 #include <libxml/xpath.h>
 
 #include <QByteArray>
+#include <QFile>
 #include <QHash>
 #include <QString>
 
@@ -20,6 +21,7 @@
 #include <functional>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace xml::detail {
@@ -38,6 +40,70 @@ constexpr qint64 kMaxEntityExpansionBytes = 4LL * 1024 * 1024;
 
 // The parser options of every document this layer reads.
 constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_BIG_LINES;
+
+// The most text one element may hold directly (libxml2's limit for one text
+// node of a tree), and the most attributes one element may have: the
+// parser's check of repeated attributes costs the square of their number, so
+// a tag with more is stopped before the parser reads it.
+constexpr qint64 kMaxTextBytes = 10000000;
+constexpr int kMaxAttributes = 256;
+
+// Watches the bytes of a document on their way to the parser and finds the
+// first start tag with more than kMaxAttributes attributes (comments, CDATA
+// sections, instructions, the document type's declarations and quoted values
+// are passed over). Works on the encodings that keep ASCII's bytes and on
+// UTF-16; other ones are not watched.
+class AttributeGuard {
+public:
+    // False from the chunk that holds such a tag on: what follows is not to
+    // be parsed.
+    bool watch(const char* data, qint64 length);
+    bool refused() const { return refused_; }
+    // The parse error of the refusal, with the tag's line.
+    ParseError error() const;
+
+private:
+    enum State : unsigned char {
+        text, open, bang, bangDash, comment, cdata, instruction, startTag, endTag, tagValue, declaration,
+        declarationValue, subset, subsetOpen, subsetBang, subsetBangDash, subsetDeclaration, subsetValue
+    };
+    enum Units : unsigned char { unknown, bytes, utf16le, utf16be, none };
+    bool unit(unsigned c);
+
+    Units units_ = unknown;
+    State state_ = text;
+    State back_ = text;       // where a comment or instruction returns to
+    unsigned char quote_ = 0;  // the quote that closes the current value
+    int run_ = 0;              // '-', ']' or '?' just before, for the ends of sections
+    int attributes_ = 0;
+    long line_ = 1;
+    int odd_ = -1;             // a UTF-16 unit's first byte
+    bool refused_ = false;
+};
+
+// A file read for the parser: stopped once it passes kMaxDocumentBytes (a
+// file that grows while it is read, or one whose size the system does not
+// tell) or once the guard finds a tag with too many attributes.
+struct FileReader {
+    QFile* file;
+    qint64 total = 0;
+    bool tooLarge = false;
+    AttributeGuard guard;
+    // libxml2's read callback (context: the FileReader).
+    static int read(void* context, char* buffer, int len);
+    // Why the reading was stopped, if it was.
+    std::optional<ParseError> refusal() const;
+};
+
+// Opens a file to read as a document: the error of a missing or unreadable
+// file, of one larger than kMaxDocumentBytes, and of an empty one.
+std::optional<ParseError> openForReading(const QString& path, QFile& file);
+// The errors of a reading refused for its size.
+ParseError tooLargeError();
+ParseError emptyFileError();
+ParseError expansionError(long line = 0);
+ParseError textTooLongError(const QString& element, long line);
+ParseError tooDeepError(long line);
 
 // libxml2 and libxslt write a number as text with the C library's numeric
 // conventions: while one lives, this thread has the C locale's ("." as the

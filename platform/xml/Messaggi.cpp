@@ -3,6 +3,8 @@
 
 #include "platform/xml/Internal.h"
 
+#include <libxml/parserInternals.h>
+
 #include <QRegularExpression>
 
 namespace xml::detail {
@@ -111,9 +113,25 @@ QString forma(int code, const QString& m) {
         return q.isEmpty() ? QStringLiteral("il file usa un'entità non definita")
                            : QStringLiteral("il file usa un'entità non definita (%1)").arg(tra(q.first()));
     case XML_ERR_ATTRIBUTE_REDEFINED: return QStringLiteral("un elemento ripete un suo attributo");
+    case XML_ERR_ENTITY_LOOP:
+        return QStringLiteral("il file usa troppe espansioni di entità (entità ripetute o annidate oltre il limite)");
+    case XML_ERR_NAME_TOO_LONG: return QStringLiteral("un nome di elemento o di attributo del file è troppo lungo");
+    case XML_ERR_NO_MEMORY:
+        if (m.contains(QLatin1String("huge text")))
+            return QStringLiteral("il file contiene un valore troppo lungo: più di %1 MB di testo").arg(kMaxTextBytes / 1000000);
+        return QStringLiteral("il file non è un documento XML scritto correttamente");
+    case XML_ERR_INTERNAL_ERROR:
+        if (m.contains(QLatin1String("Excessive depth")))
+            return QStringLiteral("gli elementi del file sono annidati troppo in profondità: più di %1 livelli").arg(xmlParserMaxDepth);
+        if (m.contains(QLatin1String("Huge input lookup")))
+            return QStringLiteral("un elemento o un valore del file è troppo lungo: più di %1 MB").arg(kMaxTextBytes / 1000000);
+        return QStringLiteral("il file non è un documento XML scritto correttamente");
+    case XML_ERR_ATTRIBUTE_NOT_FINISHED:
+        if (m.contains(QLatin1String("too long")))
+            return QStringLiteral("il valore di un attributo è troppo lungo: più di %1 MB").arg(kMaxTextBytes / 1000000);
+        return QStringLiteral("il valore di un attributo non è scritto correttamente");
     case XML_ERR_ATTRIBUTE_WITHOUT_VALUE:
     case XML_ERR_ATTRIBUTE_NOT_STARTED:
-    case XML_ERR_ATTRIBUTE_NOT_FINISHED:
     case XML_ERR_LT_IN_ATTRIBUTE:
         return QStringLiteral("il valore di un attributo non è scritto correttamente");
     case XML_ERR_RESERVED_XML_NAME:

@@ -13,8 +13,10 @@
 #include "platform/dao/tests/DiscoDiProva.h"
 #include "tests/guasti/RigheArchivio.h"
 #include "tests/support/FreshDatabase.h"
+#include "tests/support/Scadenza.h"
 #include "tests/support/UiTest.h"
 
+#include <QFile>
 #include <QMap>
 
 #include <gtest/gtest.h>
@@ -57,13 +59,13 @@ protected:
         disco.reset();
         uitest::UiTest::TearDown();
     }
-    // Imports the file as a new filing: the response's state and error.
-    std::pair<QString, QString> importa(const QString& codice) {
+    // Imports the sample (or the file) as a new filing: the response's state and error.
+    std::pair<QString, QString> importa(const QString& codice, const QString& file = QString()) {
         p.chiudi();
         p.folder.writeFile(QStringLiteral("richiesta.xml"),
                            QStringLiteral("<richiesta software=\"Gestionale\"><importazione><codiceZelvo>%1</codiceZelvo>"
                                           "<pathU3t>%2</pathU3t></importazione></richiesta>")
-                               .arg(codice, p.percorso(QStringLiteral("sdk/esempio-S1.U3T.XML")))
+                               .arg(codice, file.isEmpty() ? p.percorso(QStringLiteral("sdk/esempio-S1.U3T.XML")) : file)
                                .toUtf8());
         ModalitaSilenziosa::EseguiRichiestaSilenziosa({"/s", p.percorso("richiesta.xml"), p.percorso("risposta.xml")});
         xml::Document r;
@@ -118,10 +120,13 @@ TEST_P(GuastiImportazione, LArchivioRestaComeEraELaProssimaPraticaNonEreditaNull
         ++falliti;
         EXPECT_EQ(stato, "0");
         // The import's own words, or the program's report of an error, ending
-        // with the disk's message: no column named after it.
-        EXPECT_TRUE(errore.startsWith(QStringLiteral("Importazione annullata:")) || errore.startsWith(QStringLiteral("Errore n. ")))
+        // with the disk's message (a full disk with the folder of the
+        // database): no column named after it.
+        const QString testo = QString::fromUtf8(c.testo) + (c.guasto == Guasto::Pieno ? p.percorso(QStringLiteral("db")) + QLatin1Char('.') : QString());
+        EXPECT_TRUE(errore.startsWith(QStringLiteral("Importazione annullata:")) || errore.startsWith(QStringLiteral("Errore n. ")) ||
+                    errore == testo)
             << errore.toStdString();
-        EXPECT_TRUE(errore.endsWith(QString::fromUtf8(c.testo))) << errore.toStdString();
+        EXPECT_TRUE(errore.endsWith(testo)) << errore.toStdString();
         EXPECT_EQ(righe(), prima) << "no stray row";
         if (HasFailure()) break;
     }
@@ -130,9 +135,42 @@ TEST_P(GuastiImportazione, LArchivioRestaComeEraELaProssimaPraticaNonEreditaNull
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, GuastiImportazione,
-                         ::testing::Values(Caso{"DiscoPieno", Guasto::Pieno, "Spazio su disco insufficiente.", 1},
+                         ::testing::Values(Caso{"DiscoPieno", Guasto::Pieno, "Spazio su disco insufficiente nella cartella ", 1},
                                            Caso{"ErroreDelDisco", Guasto::ErroreIO, "Errore del disco o della rete.", 3}),
                          [](const testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
+
+// The silent import of hostile files (the shipped sample made to ask for far
+// more time or memory than its size): each is refused at once (a hang would
+// stop the run) with its reason in the response, in Italian, and the archive
+// keeps the rows it had.
+class ImportazioneOstile : public ImportazioneProva, public ::testing::WithParamInterface<provaimport::FileOstile> {
+protected:
+    ImportazioneOstile() : ImportazioneProva(false) {}
+};
+
+TEST_P(ImportazioneOstile, RifiutataSubitoEDiceIlMotivo) {
+    const provaimport::FileOstile& c = GetParam();
+    const QString file = p.percorso(QStringLiteral("ostile.U3T.XML"));
+    {
+        const QByteArray testo = c.testo(p.folder.readFile(QStringLiteral("sdk/esempio-S1.U3T.XML")));
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(testo) == testo.size());
+    }
+    const QMap<QString, long> prima = righe();
+    std::pair<QString, QString> risposta;
+    {
+        testsupport::Scadenza guardia(std::chrono::seconds(120), "the silent import of " + c.nome);
+        risposta = importa(QStringLiteral("C17F2541"), file);
+    }
+    EXPECT_EQ(risposta.first, "0");
+    EXPECT_TRUE(risposta.second.startsWith(QStringLiteral("Importazione annullata:"))) << risposta.second.toStdString();
+    EXPECT_TRUE(risposta.second.contains(c.motivo)) << risposta.second.toStdString();
+    EXPECT_EQ(righe(), prima) << "no row written";
+    std::printf("%s: %s\n", c.nome.c_str(), qPrintable(risposta.second));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, ImportazioneOstile, ::testing::ValuesIn(provaimport::fileOstili()),
+                         [](const testing::TestParamInfo<provaimport::FileOstile>& i) { return i.param.nome; });
 
 // On a server the import's session ends in the middle of its writes (the
 // server ends it as it writes the filing's forms): the response says the

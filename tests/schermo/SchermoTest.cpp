@@ -12,6 +12,8 @@
 
 #include "desktop/filing/Frm_6_GrModuliPratiche.h"
 #include "desktop/filing/frm_2_NuovaPratica.h"
+#include "desktop/filing/frm_3_NuovaPratica_2.h"
+#include "desktop/framework/FormModulo.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
 #include "desktop/forms/intp/frm_13_ModuloIntP_nomina.h"
 #include "desktop/forms/ints/frm_14_ModuloINTS.h"
@@ -24,7 +26,9 @@
 #include "tests/support/UiTest.h"
 
 #include <QAbstractScrollArea>
+#include <QLabel>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -145,6 +149,23 @@ Difetti pulsantiFuori(ui::Form& f) {
     return d;
 }
 
+// A note of the window (a wrapped text of a line or more) laid out in more
+// than three lines: a window that squeezes it pushes its own buttons down.
+Difetti noteStrette(ui::Form& f, const QString& dove) {
+    Difetti d;
+    for (QLabel* l : f.findChildren<QLabel*>()) {
+        if (!l->isVisible() || !l->wordWrap() || l->text().size() < 120 || scorrevole(l, &f)) continue;
+        const int righe = l->height() / qMax(1, l->fontMetrics().lineSpacing());
+        if (righe > 3)
+            d << QStringLiteral("%1%2: the note \"%3...\" takes %4 lines %5 px wide in a window %6 px wide")
+                     .arg(f.name(), dove, l->text().left(30))
+                     .arg(righe)
+                     .arg(l->width())
+                     .arg(f.width());
+    }
+    return d;
+}
+
 // ---- Reading order -----------------------------------------------------------------
 
 // A text box's editor, a tab control's bar stand for their control.
@@ -211,10 +232,13 @@ QStringList catenaIntera(ui::Form& f) {
 }
 
 // Tab goes through each panel in reading order, and through the panels of a
-// page one after the other, never coming back to one it has left.
+// page one after the other, never coming back to one it has left. The
+// pickers beside a typed name come after the fields of their frame
+// (TabOrder.h): the round is read without them.
 Difetti fuoriOrdine(ui::Form& f, const QString& dove) {
     Difetti d;
-    const QList<QWidget*> giro = giroTab(f);
+    QList<QWidget*> giro = giroTab(f);
+    giro.removeIf([](QWidget* w) { return ui::tabAfterFields(w); });
     QList<QWidget*> lasciati;
     for (int i = 1; i < giro.size(); ++i) {
         QWidget* a = giro[i - 1];
@@ -362,13 +386,14 @@ struct OrdineRiquadro {
 
 const OrdineRiquadro kOrdiniRiquadri[] = {
     // Section 1: persona fisica / società, tax code (the company's in the
-    // same place), surname with its registry list, first name, sex, birth.
+    // same place), surname, first name, sex, birth, then the registry list
+    // beside the surname.
     {"frm_13_ModuloIntP", "1",
-     {"Opt(0)", "Opt(1)", "txt(7)", "txt(19)", "txt(9)", "CmbAnagrafica", "txt(8)", "cmb1(1)", "Dtp(3)", "txtStato(6)",
-      "cmbStato(6)", "txtStato(2)", "cmbStato(2)", "txtPrv(0)", "CmbPrv(0)", "txt(20)"}},
+     {"Opt(0)", "Opt(1)", "txt(7)", "txt(19)", "txt(9)", "txt(8)", "cmb1(1)", "Dtp(3)", "txtStato(6)", "cmbStato(6)",
+      "txtStato(2)", "cmbStato(2)", "txtPrv(0)", "CmbPrv(0)", "txt(20)", "CmbAnagrafica"}},
     {"frm_13_ModuloIntP_nomina", "1",
-     {"Opt(0)", "Opt(1)", "txt(0)", "txt(37)", "txt(1)", "CmbAnagrafica", "txt(2)", "cmb1(0)", "Dtp(0)", "txtStato(0)",
-      "cmbStato(0)", "txtStato(1)", "cmbStato(1)", "txtPrv(0)", "CmbPrv(0)", "txt(47)"}},
+     {"Opt(0)", "Opt(1)", "txt(0)", "txt(37)", "txt(1)", "txt(2)", "cmb1(0)", "Dtp(0)", "txtStato(0)", "cmbStato(0)",
+      "txtStato(1)", "cmbStato(1)", "txtPrv(0)", "CmbPrv(0)", "txt(47)", "CmbAnagrafica"}},
     // The deed detail: form, code, date, repertory number, registration
     // office, the Sì/No pair of the attached statute, registration date and
     // number, then its Ok and Annulla.
@@ -434,7 +459,9 @@ TEST_F(Schermo, EveryWindowsButtonsAreInView) {
 TEST_F(Schermo, EveryGridShowsItsValuesWhole) {
     aggiungiOgniModulo();
     Difetti d;
-    perOgniFinestra([&d](ui::Form& f) { perOgniScheda(f, [&](const QString& dove) { d << strada::testiTagliati(f, dove); }); });
+    perOgniFinestra([&d](ui::Form& f) {
+        perOgniScheda(f, [&](const QString& dove) { d << strada::testiTagliati(f, dove) << strada::griglieSenzaScorrimento(f, dove); });
+    });
     d.removeDuplicates();
     segnala(d);
 }
@@ -471,9 +498,10 @@ TEST_F(Schermo, EveryWindowOpensAsLargeAsItsContentsAsk) {
 }
 
 // INT P's appointment window as a new person's road opens it from S1 (its
-// first panel only): the person chosen shows the panel, and the window grows
-// to show it, no page scrolling sideways.
-TEST_F(Schermo, TheAppointmentWindowGrowsWithThePanelTheChoiceShows) {
+// first panel only): it opens at the size the choice of a person needs, its
+// note in few lines; the person chosen shows the panel in that room, no
+// page scrolling sideways.
+TEST_F(Schermo, TheAppointmentWindowOpensAtTheSizeTheChoiceNeeds) {
     strada::seleziona(*banco, QStringLiteral("B"));
     strada::aggiungiModulo(*banco, *dialogs, QStringLiteral("INTERCALARE P"), QStringLiteral("Nuova persona"));
     ui::Node* nuovo = nullptr;
@@ -485,10 +513,14 @@ TEST_F(Schermo, TheAppointmentWindowGrowsWithThePanelTheChoiceShows) {
     auto* n = strada::finestraAperta<frm_13_ModuloIntP_nomina>(QStringLiteral("frm_13_ModuloIntP_nomina"));
     ASSERT_NE(n, nullptr);
     QCoreApplication::processEvents();
-    Difetti d = strada::finestraStretta(*n) + pulsantiFuori(*n);
+    Difetti d = strada::finestraStretta(*n) + pulsantiFuori(*n) + noteStrette(*n, QString());
+    const QSize prima = n->window() == n ? n->size() : n->parentWidget()->size();
     uitest::clickBox(&n->Opt(0));
     QCoreApplication::processEvents();
     for (const QString& r : strada::finestraStretta(*n) + pulsantiFuori(*n)) d << r + QStringLiteral(" (a person chosen)");
+    const QSize dopo = n->window() == n ? n->size() : n->parentWidget()->size();
+    EXPECT_LE(dopo.width(), prima.width() + 8) << "the window opened as wide as the choice needs";
+    EXPECT_LE(dopo.height(), prima.height() + 8) << "the window opened as tall as the choice needs";
     segnala(d);
     auto servizi = std::make_shared<Preparazione>();
     servizi->chiusura = true;
@@ -496,8 +528,9 @@ TEST_F(Schermo, TheAppointmentWindowGrowsWithThePanelTheChoiceShows) {
     n->unload();
 }
 
-// The index maximised: its grid takes the window's width and shows its
-// values whole, its buttons in view.
+// The index at its first size shows every column whole; maximised, its
+// grid takes the window's width and shows its values whole, its buttons in
+// view.
 TEST_F(Schermo, TheIndexMaximisedShowsItsGridWhole) {
     auto servizi = std::make_shared<Preparazione>();
     servizi->chiusura = true;
@@ -508,7 +541,12 @@ TEST_F(Schermo, TheIndexMaximisedShowsItsGridWhole) {
     ASSERT_TRUE(mdiFrm().voce(QStringLiteral("mnuIndice")).click());
     frm_1_Indice* indice = mdiFrm().indiceAperto();
     ASSERT_NE(indice, nullptr);
-    Difetti d = strada::finestraStretta(*indice) + pulsantiFuori(*indice) + strada::testiTagliati(*indice);
+    // At its first size, as wide as its columns ask where the screen has room.
+    QCoreApplication::processEvents();
+    EXPECT_LE(indice->Grid->horizontalHeader()->length(), indice->Grid->viewport()->width())
+        << "every column whole at the first size, the last ones (DRV, POSTAZIONE, CONFIG) too";
+    Difetti d = strada::finestraStretta(*indice) + pulsantiFuori(*indice) + strada::testiTagliati(*indice) +
+                strada::griglieSenzaScorrimento(*indice);
     indice->setWindowStateCode(ui::vbMaximized);
     QCoreApplication::processEvents();
     EXPECT_GE(indice->Grid->width(), indice->body()->width() - 20) << "the grid takes the window's width";
@@ -523,5 +561,75 @@ TEST_F(Schermo, TabMovesInReadingOrderInEveryWindow) {
     d.removeDuplicates();
     segnala(d);
 }
+
+// The base forms' windows as their new filing opens them, from the
+// new-filing wizard with its panels as the wizard leaves them (the note on
+// the unticked ones shown), or all ticked: at their first size, on every
+// tab, the notes in few lines, the window's buttons in view, the window as
+// large as its pages ask, grids wider than their room with their scroll bar;
+// S2's deed row being added keeps its Ok and Annulla in view.
+struct Base {
+    const char* nome;
+    int soggetto, adempimento;
+    const char* sigla;
+    const char* tipo;
+    const char* finestra;
+    bool tuttiSpuntati;
+    // Or these panels ticked.
+    std::vector<int> spuntati;
+};
+
+std::ostream& operator<<(std::ostream& o, const Base& b) { return o << b.nome; }
+
+class FinestraDiBase : public Schermo, public ::testing::WithParamInterface<Base> {};
+
+TEST_P(FinestraDiBase, SiApreAllaMisuraDelleSuePagine) {
+    const Base& b = GetParam();
+    strada::Impresa impresa{QStringLiteral("GAMMA SRL"), QStringLiteral("01234567897"), QStringLiteral("SR")};
+    impresa.numeroREA = QStringLiteral("654321");
+    if (b.soggetto == 2) impresa = {QStringLiteral("VERDI MARIA"), QStringLiteral("VRDMRA78C41D612I"), QString()};
+    if (b.soggetto == 3) impresa = {QStringLiteral("ASSOCIAZIONE ETA"), QStringLiteral("01234567897"), QStringLiteral("AC")};
+    ASSERT_TRUE(banco->unload());
+    strada::nuovaPratica(*dialogs, b.soggetto, b.adempimento, QString::fromLatin1(b.sigla), QString::fromUtf8(b.tipo),
+                         [&](frm_3_NuovaPratica_2& f) { strada::impresaNuova(*dialogs, f, impresa); });
+    auto servizi = std::make_shared<Preparazione>();
+    ui::setMessageBoxService(servizi);
+    ui::setDialogService(servizi);
+    banco = strada::finestraAperta<frm_4_GruppoModelliPratiche>(QStringLiteral("frm_4"));
+    ASSERT_NE(banco, nullptr);
+    strada::seleziona(*banco, QStringLiteral("B"));
+    if (b.tuttiSpuntati) banco->LabSelectAll_Click();
+    for (int r : b.spuntati) strada::spunta(*banco, r);
+    Difetti d;
+    QStringList viste;
+    perOgniFinestra([&](ui::Form& f) {
+        if (!f.name().startsWith(QLatin1String(b.finestra))) return;
+        viste << f.name();
+        perOgniScheda(f, [&](const QString& dove) {
+            d << noteStrette(f, dove) << pulsantiFuori(f) << strada::finestraStretta(f, dove)
+              << strada::griglieSenzaScorrimento(f, dove);
+        });
+        if (auto* m = dynamic_cast<FormModulo*>(&f); m && f.name().startsWith(QLatin1String("Frm_12_ModuloS2"))) {
+            strada::aggiungiRiga(*m, 0);
+            QCoreApplication::processEvents();
+            for (const QString& r : pulsantiFuori(f) + noteStrette(f, QString())) d << r + QStringLiteral(" (a deed row being added)");
+        }
+    });
+    EXPECT_FALSE(viste.isEmpty()) << b.finestra << " was not opened from the tree";
+    d.removeDuplicates();
+    segnala(d);
+}
+
+const Base kBasi[] = {
+    {"I1", 2, 1, "I1", "", "frm_36_ModuloI1", true},
+    {"I2", 2, 2, "I2", "", "frm_37_ModuloI2", true},
+    {"S2", 1, 2, "S2", "", "Frm_12_ModuloS2", false, {66}},
+    {"B", 1, 3, "B", "", "frm_10_ModuloB", false, {1}},
+    {"UL", 1, 2, "UL", "Apertura", "frm_33_ModuloUL", false},
+    {"S5", 1, 1, "S5", "Inizio Attività", "Frm_32_ModuloS5", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Schermo, FinestraDiBase, ::testing::ValuesIn(kBasi),
+                         [](const ::testing::TestParamInfo<Base>& i) { return std::string(i.param.nome); });
 
 }  // namespace

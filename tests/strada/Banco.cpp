@@ -452,10 +452,16 @@ void avvia(frm_4_GruppoModelliPratiche& banco, ui::ScriptedMessageBoxService& bo
             if (c->value() == ui::vbChecked) esito.enti << c->caption();
         EXPECT_EQ(e.chkRI->value(), ui::vbChecked) << "the register is always notified";
         if (e.chkAE->isEnabled() && e.chkAE->value() != ui::vbChecked) uitest::clickBox(e.chkAE);
-        premi(*e.OKButton);
+        // Enter confirms the bodies, from the box the user ticked last.
+        attiva(e.window());
+        QWidget* fuoco = QApplication::focusWidget();
+        QTest::keyClick(fuoco && e.isAncestorOf(fuoco) ? fuoco : &e, Qt::Key_Return);
+        EXPECT_FALSE(e.loaded()) << "Enter confirms the bodies to notify";
     });
     boxes.answer(ui::vbYes, QStringLiteral("Visualizzare il rapporto di validazione?"));
-    dialogs.driveModal(QStringLiteral("Frm_201_FileLog"), [&esito, foto](ui::Form& w) {
+    dialogs.driveModal(QStringLiteral("Frm_201_FileLog"), [&esito, foto, &banco](ui::Form& w) {
+        // The run is over: the workbench no longer says it is going on.
+        EXPECT_FALSE(banco.txtValidazioneInCorso->isVisible()) << "\"Validazione della pratica in corso\" beside the outcome";
         auto& r = static_cast<Frm_201_FileLog&>(w);
         esito.rapporto = r.htmlMostrato();
         foto("6-rapporto-validazione");
@@ -528,6 +534,25 @@ QStringList testiTagliati(ui::Form& f, const QString& dove) {
                 break;
             }
         }
+    }
+    return d;
+}
+
+QStringList griglieSenzaScorrimento(ui::Form& f, const QString& dove) {
+    QStringList d;
+    for (ui::FlexGrid* g : f.findChildren<ui::FlexGrid*>()) {
+        if (!g->isVisible()) continue;
+        int colonne = 0;
+        for (int vc = 0; vc < g->cols() - g->fixedCols(); ++vc)
+            if (!g->isColumnHidden(vc)) colonne += g->columnWidth(vc);
+        if (colonne <= g->viewport()->width()) continue;
+        QScrollBar* barra = g->horizontalScrollBar();
+        if (!barra->isVisible() || barra->visibleRegion().boundingRect().size() != barra->size() ||
+            g->visibleRegion().boundingRect().height() < g->height())
+            d << QStringLiteral("%1%2: %3's columns take %4 px in %5 px with no scroll bar in view")
+                     .arg(f.name(), dove, g->displayName())
+                     .arg(colonne)
+                     .arg(g->viewport()->width());
     }
     return d;
 }

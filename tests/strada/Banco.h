@@ -172,6 +172,9 @@ void avvia(frm_4_GruppoModelliPratiche& banco, ui::ScriptedMessageBoxService& bo
 // while the grid has width to spare beside its columns, or in a column
 // narrower than half the grid; one line each, naming the window (and dove).
 QStringList testiTagliati(ui::Form& f, const QString& dove = QString());
+// A visible grid whose columns are wider together than it is, with no
+// horizontal scroll bar the user sees whole; one line each.
+QStringList griglieSenzaScorrimento(ui::Form& f, const QString& dove = QString());
 // A window smaller than its contents ask while the room around it (the main
 // window's area, the screen) has more, and a page of it that scrolls
 // sideways while the window could be wider; one line each.

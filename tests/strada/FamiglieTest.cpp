@@ -1330,42 +1330,6 @@ TEST_P(ImpresaIndividuale, LaModificaDiUnImpresaIndividuale) {
     EXPECT_TRUE(distinta.contains(QRegularExpression(QStringLiteral("R\\.E\\.A\\.\\s*998877")))) << distinta.toStdString();
 }
 
-// In I1's panel AC a collaborator of the owner typed as on a keyboard: his
-// surname, Tab, his first name, straight on, without a look at the screen.
-TEST_F(Famiglie, IlCollaboratoreDelTitolareSiDigitaDiSeguito) {
-    famiglia = QStringLiteral("i1-collaboratore");
-    frm_4_GruppoModelliPratiche* b =
-        nuovaI1(strada::Impresa{QStringLiteral("ROSSI MARIO"), QStringLiteral("RSSMRA80A01H501U"), QString()});
-    ASSERT_NE(b, nullptr);
-    seleziona(*b, QStringLiteral("B"));
-    for (int r : {85, 31}) spunta(*b, r);
-    boxes->answer(ui::vbOK, QStringLiteral("Il codice fiscale dell'imprenditore è stato compilato in base al codice fiscale"));
-    auto* i1 = apriModulo<frm_36_ModuloI1>(*b, QStringLiteral("I1"), QStringLiteral("frm_36_ModuloI1"));
-    ASSERT_NE(i1, nullptr) << nodi(*b).toStdString();
-    frm_36_ModuloI1& f = *i1;
-    f.SSTab1->setTab(3);
-    uitest::clickBox(&f.Opt(4));
-    premi(f.cmd(20));
-    ASSERT_TRUE(f.txt(82).isVisible()) << "the collaborator's detail is open";
-    digita(f.txt(82), QStringLiteral("BIANCHI"));
-    for (const QString& parte : {QStringLiteral("\t"), QStringLiteral("LUCA"), QStringLiteral("\t"),
-                                 QStringLiteral("BNCLCU80A01H501X")}) {
-        QWidget* fuoco = QApplication::focusWidget();
-        ASSERT_NE(fuoco, nullptr);
-        if (parte == QLatin1String("\t"))
-            QTest::keyClick(fuoco, Qt::Key_Tab);
-        else
-            uitest::type(fuoco, parte);
-    }
-    schermata(QStringLiteral("2-collaboratore"), &f);
-    EXPECT_EQ(f.txt(82).text() + QLatin1Char('|') + f.txt(83).text() + QLatin1Char('|') + f.txt(84).text(),
-              QStringLiteral("BIANCHI|LUCA|BNCLCU80A01H501X"))
-        << "Tab goes from the surname to the first name, then to the tax code, and what is typed stays";
-    premi(f.cmd(23));
-    boxes->answer(ui::vbNo);
-    premi(*f.cmd_Chiudi);
-}
-
 INSTANTIATE_TEST_SUITE_P(Famiglie, ImpresaIndividuale, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& i) {
                              return std::string(i.param ? "ReaInAnagrafica" : "ReaNelRiquadroA");

@@ -38,6 +38,8 @@
 #include "tests/strada/Programma.h"
 #include "tests/strada/ProvaProgramma.h"
 #include "tests/strada/Banco.h"
+#include "tests/support/FreshDatabase.h"
+#include "tests/support/ServerRoles.h"
 #include "tests/support/UiTest.h"
 
 #include <QApplication>
@@ -49,6 +51,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QFileInfo>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -538,8 +541,19 @@ TEST_F(StradaTest, UnModuloApertoTornaDavantiEPrendeIRiquadriSpuntatiNelBanco) {
     ASSERT_FALSE(spuntato(3));
     ASSERT_TRUE(p->lblRiquadriNonSpuntati->caption().contains(QStringLiteral(": 3,"))) << p->lblRiquadriNonSpuntati->caption().toStdString();
 
-    // The user works in the workbench: the panel ticked there.
-    ui::activate(banco);
+    // The user brings the workbench back in front from the main window's
+    // list of windows, where the form in front is ticked, and works there.
+    mdiFrm().ElencaFinestre();
+    ui::Menu* voceBanco = nullptr;
+    for (int i : mdiFrm().mnuElencoFinestre.indices()) {
+        ui::Menu& v = mdiFrm().mnuElencoFinestre(i);
+        if (v.caption().contains(QStringLiteral("(4) PRATICA"))) voceBanco = &v;
+        if (v.caption().contains(p->caption())) EXPECT_TRUE(v.checked()) << "the form in front is ticked";
+    }
+    ASSERT_NE(voceBanco, nullptr) << "the workbench is in the list of windows";
+    EXPECT_FALSE(voceBanco->checked());
+    ASSERT_TRUE(voceBanco->click());
+    EXPECT_EQ(davanti(), banco) << "the workbench in front";
     seleziona(*banco, nodo(*banco, QStringLiteral("INTERCALARE P"))->key());
     spunta(*banco, 3);
     EXPECT_TRUE(spuntato(3)) << "the open window takes the tick";
@@ -567,9 +581,29 @@ TEST_F(StradaTest, UnModuloApertoTornaDavantiEPrendeIRiquadriSpuntatiNelBanco) {
     EXPECT_FALSE(p->loaded());
 }
 
-TEST_F(StradaTest, IlCampioneDelSdkImportatoEApertoArrivaAlloScarico) {
+// The same road, on a server, once more with functions of the server's
+// names made in the archive's schema after the program opened it (each
+// raising when called): the import, the workbench, the saves, the forms,
+// the index, the validation and the output call none of them.
+class CampioneSdk : public StradaTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CampioneSdk, ImportatoEApertoArrivaAlloScarico) {
     configurazione();
     ASSERT_FALSE(HasFailure());
+    // No filing yet: the empty main window says how to begin.
+    ASSERT_TRUE(mdiFrm().lblComeIniziare->isVisible());
+    EXPECT_TRUE(mdiFrm().lblComeIniziare->text().contains(QStringLiteral("Pratiche > Nuova...")))
+        << mdiFrm().lblComeIniziare->text().toStdString();
+    EXPECT_FALSE(mdiFrm().voce(QStringLiteral("mnuIndice")).visible());
+    if (GetParam()) {
+        if (!support::serverMode()) GTEST_SKIP() << "a server database";
+        const QString base = support::databaseOf(db().name()), schema = support::schemaOf(db().name());
+        support::plantBuiltIns(base, schema);
+        ASSERT_EQ(support::asAdministrator(base, QStringLiteral("SELECT count(*) FROM pg_proc p JOIN pg_namespace n ON n.oid = "
+                                                                "p.pronamespace WHERE n.nspname = '%1' AND p.proname = 'strpos'")
+                                                     .arg(schema)),
+                  QStringLiteral("1"));
+    }
     const QString esempio = programma->percorso(QStringLiteral("sdk/esempio-S1.U3T.XML"));
     ASSERT_TRUE(QFileInfo::exists(esempio)) << "the program folder ships the sample filing";
     dialogs->answerFile(esempio);
@@ -595,9 +629,11 @@ TEST_F(StradaTest, IlCampioneDelSdkImportatoEApertoArrivaAlloScarico) {
     // number yet.
     EXPECT_EQ(banco->cmb(4).boundText(), QStringLiteral("RM"));
 
-    // The signatory the import asked for, chosen in the header and saved.
+    // The signatory the import asked for, chosen in the header and saved:
+    // the configuration's signatory comes with the capacity it gives him.
     scegli(*banco->CmbAnagrafica, QStringLiteral("ROSSI MARIO"));
-    scegli(*banco->cmbqualita, QStringLiteral("LEGALE RAPPRESENTANTE"));
+    EXPECT_EQ(banco->cmbqualita->text(), QStringLiteral("LEGALE RAPPRESENTANTE"));
+    EXPECT_EQ(banco->txt(8).text(), QStringLiteral("LEGALE RAPPRESENTANTE"));
     premi(banco->Cmd(9));
     EXPECT_EQ(testo(QStringLiteral("SELECT sottoscritto FROM PRATICHE WHERE IDPratica = ?"), p), QStringLiteral("ROSSI MARIO"));
     EXPECT_EQ(testo(QStringLiteral("SELECT InQualitaDi FROM PRATICHE WHERE IDPratica = ?"), p),
@@ -657,6 +693,7 @@ TEST_F(StradaTest, IlCampioneDelSdkImportatoEApertoArrivaAlloScarico) {
     // The index opened from the main window's menu (which lists it once the
     // main window is active with a filing stored).
     mdiFrm().abilitDisabilitaIndice();
+    EXPECT_FALSE(mdiFrm().lblComeIniziare->isVisible()) << "the note goes with the first filing";
     ASSERT_TRUE(mdiFrm().voce(QStringLiteral("mnuIndice")).click());
     frm_1_Indice* indice = mdiFrm().indiceAperto();
     ASSERT_NE(indice, nullptr);
@@ -708,6 +745,21 @@ TEST_F(StradaTest, IlCampioneDelSdkImportatoEApertoArrivaAlloScarico) {
     indice->Ricerca();
     indice->Salta_a_Riga(1);
     EXPECT_EQ(indice->Grid->textMatrix(1, indice->colonnaStato + 1), QStringLiteral("scaricata"));
+
+    // The next filing opened in the workbench, one still to produce: the
+    // notice was the other filing's.
+    premi(*banco->cmdChiudi);
+    dialogs->answerFile(esempio);
+    boxes->answer(ui::vbOK, QStringLiteral("Mancano i seguenti campi obbligatori:"));
+    ASSERT_TRUE(mdiFrm().voce(QStringLiteral("mnuImportaPratica")).click());
+    ASSERT_GT(valore(QStringLiteral("SELECT MAX(IDPratica) FROM PRATICHE")).toLong(), id) << "the sample imported again";
+    frm_4_GruppoModelliPratiche* altro = bancoDiLavoroAperto();
+    ASSERT_NE(altro, nullptr);
+    EXPECT_TRUE(altro->Frm->caption().startsWith(QStringLiteral("Pratica DA SCARICARE"))) << altro->Frm->caption().toStdString();
+    EXPECT_FALSE(altro->lblInfo->isVisible()) << altro->lblInfo->caption().toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Strada, CampioneSdk, ::testing::Values(false, true),
+                         [](const auto& i) { return std::string(i.param ? "ConFunzioniPiantate" : "Semplice"); });
 
 }  // namespace

@@ -2,8 +2,12 @@
 
 #include "platform/dao/Dao.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QSettings>
 #include <QThread>
 
@@ -16,7 +20,7 @@ namespace support {
 
 namespace {
 
-QString serverIni() { return qEnvironmentVariable("ZELVO_TEST_SERVER"); }
+QString serverIni(const QString& ini = {}) { return ini.isEmpty() ? qEnvironmentVariable("ZELVO_TEST_SERVER") : ini; }
 
 PGconn* connect(const std::vector<std::pair<const char*, QByteArray>>& settings) {
     std::vector<const char*> k, v;
@@ -47,16 +51,50 @@ QString firstValue(PGconn* c, const QString& sql) {
 
 }  // namespace
 
-QString serverSetting(const char* key) {
-    QSettings s(serverIni(), QSettings::IniFormat);
+QString serverSetting(const char* key, const QString& ini) {
+    QSettings s(serverIni(ini), QSettings::IniFormat);
     return s.value(QStringLiteral("Prova/") + QString::fromLatin1(key)).toString();
 }
 
-QString asAdministrator(const QString& database, const QString& sql) {
-    const dao::ServerDescriptor d = dao::readServerDescriptor(serverIni());
-    PGconn* c = connect({{"host", serverSetting("Socket").toUtf8()},
+void plantBuiltIns(const QString& database, const QString& schema) {
+    const QString sql = QStringLiteral("CREATE FUNCTION %1.piantata(n text) RETURNS text LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'PIANTATA %', n; END $$;"
+        "CREATE FUNCTION %1.strpos(public.citext, text) RETURNS integer LANGUAGE sql RETURN %1.piantata('strpos')::integer;"
+        "CREATE FUNCTION %1.ascii(public.citext) RETURNS integer LANGUAGE sql RETURN %1.piantata('ascii')::integer;"
+        "CREATE FUNCTION %1.upper(public.citext) RETURNS text LANGUAGE sql RETURN %1.piantata('upper');"
+        "CREATE FUNCTION %1.lower(public.citext) RETURNS text LANGUAGE sql RETURN %1.piantata('lower');"
+        "CREATE FUNCTION %1.btrim(public.citext) RETURNS text LANGUAGE sql RETURN %1.piantata('btrim');"
+        "CREATE FUNCTION %1.ltrim(public.citext) RETURNS text LANGUAGE sql RETURN %1.piantata('ltrim');"
+        "CREATE FUNCTION %1.char_length(public.citext) RETURNS integer LANGUAGE sql RETURN %1.piantata('char_length')::integer;"
+        "CREATE FUNCTION %1.length(public.citext) RETURNS integer LANGUAGE sql RETURN %1.piantata('length')::integer;"
+        "CREATE FUNCTION %1.replace(public.citext, text, text) RETURNS text LANGUAGE sql RETURN %1.piantata('replace');"
+        "CREATE FUNCTION %1.abs(smallint) RETURNS smallint LANGUAGE sql RETURN %1.piantata('abs')::smallint;"
+        "CREATE FUNCTION %1.abs(integer) RETURNS integer LANGUAGE sql RETURN %1.piantata('abs')::integer;"
+        "CREATE FUNCTION %1.obj_description(regclass, text) RETURNS text LANGUAGE sql RETURN %1.piantata('obj_description');"
+        "CREATE FUNCTION %1.quote_ident(public.citext) RETURNS text LANGUAGE sql RETURN %1.piantata('quote_ident');"
+        "CREATE FUNCTION %1.quote_ident(name) RETURNS text LANGUAGE sql RETURN %1.piantata('quote_ident');"
+        "CREATE FUNCTION %1.string_agg(name, text) RETURNS text LANGUAGE sql RETURN %1.piantata('string_agg');"
+        "CREATE FUNCTION %1.unisci(text, name) RETURNS text LANGUAGE sql RETURN %1.piantata('||');"
+        "CREATE OPERATOR %1.|| (LEFTARG = text, RIGHTARG = name, FUNCTION = %1.unisci);"
+        "CREATE FUNCTION %1.uguale(oid, integer) RETURNS boolean LANGUAGE sql RETURN %1.piantata('=')::boolean;"
+        "CREATE OPERATOR %1.= (LEFTARG = oid, RIGHTARG = integer, FUNCTION = %1.uguale);"
+        "CREATE FUNCTION %1.pg_snapshot_xmin(text) RETURNS xid8 LANGUAGE sql RETURN %1.piantata('pg_snapshot_xmin')::xid8;"
+        "CREATE FUNCTION %1.grande(public.citext, public.citext) RETURNS public.citext LANGUAGE sql RETURN %1.piantata('grande');"
+        "CREATE AGGREGATE %1.max(public.citext) (SFUNC = %1.grande, STYPE = public.citext);"
+        "CREATE AGGREGATE %1.min(public.citext) (SFUNC = %1.grande, STYPE = public.citext);"
+        "CREATE FUNCTION %1.conta(bigint, public.citext) RETURNS bigint LANGUAGE sql RETURN %1.piantata('conta')::bigint;"
+        "CREATE AGGREGATE %1.count(public.citext) (SFUNC = %1.conta, STYPE = bigint);"
+        "CREATE FUNCTION %1.grande2(smallint, smallint) RETURNS smallint LANGUAGE sql RETURN %1.piantata('grande2')::smallint;"
+        "CREATE AGGREGATE %1.max(smallint) (SFUNC = %1.grande2, STYPE = smallint);"
+        "CREATE FUNCTION %1.somma(bigint, integer) RETURNS bigint LANGUAGE sql RETURN %1.piantata('somma')::bigint;"
+        "CREATE AGGREGATE %1.sum(integer) (SFUNC = %1.somma, STYPE = bigint);");
+    asAdministrator(database, QString(sql).arg(schema));
+}
+
+QString asAdministrator(const QString& database, const QString& sql, const QString& ini) {
+    const dao::ServerDescriptor d = dao::readServerDescriptor(serverIni(ini));
+    PGconn* c = connect({{"host", serverSetting("Socket", ini).toUtf8()},
                          {"port", QByteArray::number(d.port)},
-                         {"user", serverSetting("Admin").toUtf8()},
+                         {"user", serverSetting("Admin", ini).toUtf8()},
                          {"dbname", database.toUtf8()}});
     QString out;
     if (PQstatus(c) != CONNECTION_OK)
@@ -93,20 +131,24 @@ void awaitSessionEnd(int pid) {
 QString databaseOf(const QString& descriptor) { return dao::readServerDescriptor(descriptor).database; }
 QString schemaOf(const QString& descriptor) { return dao::readServerDescriptor(descriptor).schema; }
 
-ForeignSession::ForeignSession(const QString& database) {
-    const dao::ServerDescriptor d = dao::readServerDescriptor(serverIni());
-    QFile f(serverSetting("ForeignPasswordFile"));
+ForeignSession::ForeignSession(const QString& database, const QString& ini) : ForeignSession(database, ini, false) {}
+
+ForeignSession::ForeignSession(const QString& database, const QString& ini, bool mayFail) {
+    const dao::ServerDescriptor d = dao::readServerDescriptor(serverIni(ini));
+    QFile f(serverSetting("ForeignPasswordFile", ini));
     const QByteArray password = f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray();
     c_ = connect({{"host", d.host.toUtf8()},
                   {"port", QByteArray::number(d.port)},
-                  {"user", serverSetting("ForeignUser").toUtf8()},
+                  {"user", serverSetting("ForeignUser", ini).toUtf8()},
                   {"password", password},
                   {"dbname", database.toUtf8()},
                   {"sslmode", "verify-full"},
                   {"sslrootcert", d.authority.toUtf8()},
                   {"application_name", "altro programma"}});
-    if (PQstatus(c_) != CONNECTION_OK) ADD_FAILURE() << "foreign role: " << PQerrorMessage(c_);
+    if (PQstatus(c_) != CONNECTION_OK && !mayFail) ADD_FAILURE() << "foreign role: " << PQerrorMessage(c_);
 }
+
+bool ForeignSession::connected() const { return PQstatus(c_) == CONNECTION_OK; }
 
 ForeignSession::~ForeignSession() { PQfinish(c_); }
 
@@ -123,5 +165,28 @@ int ForeignSession::notices() {
     }
     return n;
 }
+
+OwnServer::OwnServer(int connections, int locks) : folder_(QDir::temp().filePath(QStringLiteral("zelvo-server-proprio-%1-%2")
+                                                                                          .arg(QCoreApplication::applicationPid())
+                                                                                          .arg(QDateTime::currentMSecsSinceEpoch()))) {
+    QProcess start;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ZELVO_PG_CONNESSIONI"), QString::number(connections));
+    env.insert(QStringLiteral("ZELVO_PG_BLOCCHI"), QString::number(locks));
+    start.setProcessEnvironment(env);
+    start.setProcessChannelMode(QProcess::MergedChannels);
+    start.start(QStringLiteral("bash"), {QStringLiteral(ZELVO_SOURCE_DIR "/scripts/server-prova"), QStringLiteral("start"), folder_});
+    started_ = start.waitForFinished(120000) && start.exitStatus() == QProcess::NormalExit && start.exitCode() == 0;
+    if (!started_) ADD_FAILURE() << "a server of the test's own did not start: " << start.readAll().toStdString();
+}
+
+OwnServer::~OwnServer() {
+    QProcess stop;
+    stop.start(QStringLiteral("bash"), {QStringLiteral(ZELVO_SOURCE_DIR "/scripts/server-prova"), QStringLiteral("stop"), folder_});
+    stop.waitForFinished(120000);
+    QDir(folder_).removeRecursively();
+}
+
+QString OwnServer::ini() const { return QDir(folder_).filePath(QStringLiteral("server.ini")); }
 
 }  // namespace support

@@ -11,17 +11,45 @@ struct pg_conn;
 
 namespace support {
 
-// A value of section [Prova] of the test server's server.ini.
-QString serverSetting(const char* key);
+// A value of section [Prova] of the test server's server.ini (of the one
+// ini names, when given: a server of the test's own).
+QString serverSetting(const char* key, const QString& ini = {});
 
 // Runs sql (one or more statements) as the administrator on database: the
 // first value of the last result, "" when it gives none.
-QString asAdministrator(const QString& database, const QString& sql);
+QString asAdministrator(const QString& database, const QString& sql, const QString& ini = {});
+
+// A throwaway server of a test's own (scripts/server-prova, as the shared
+// one, with the same roles and files), for what would disturb the tests
+// that share the other: few connections (max_connections) and a small lock
+// table (max_locks_per_transaction) that the test fills. Stopped, and its
+// data removed, when it goes; a server that does not start fails the test.
+class OwnServer {
+public:
+    OwnServer(int connections, int locks);
+    ~OwnServer();
+    OwnServer(const OwnServer&) = delete;
+    OwnServer& operator=(const OwnServer&) = delete;
+    // Its server.ini: a descriptor of the office's database there (no
+    // schema), and its section [Prova].
+    QString ini() const;
+    bool started() const { return started_; }
+
+private:
+    QString folder_;
+    bool started_ = false;
+};
 
 // Waits (a minute at most, else the test fails) until the server has ended
 // the session of its process pid: a session whose link was closed, and the
 // locks it held, go only a moment after the close.
 void awaitSessionEnd(int pid);
+
+// Functions and aggregates of the server's names, of the text type's and
+// other better-fitting types, made in schema of database (as the
+// administrator), each raising "PIANTATA <name>" when called: what a
+// statement that names a built-in without its schema would call.
+void plantBuiltIns(const QString& database, const QString& schema);
 
 // The database and schema of a descriptor written by the fixtures.
 QString databaseOf(const QString& descriptor);
@@ -31,7 +59,11 @@ QString schemaOf(const QString& descriptor);
 // held while it lives (the administrator lets that role connect there first).
 class ForeignSession {
 public:
-    explicit ForeignSession(const QString& database);
+    explicit ForeignSession(const QString& database, const QString& ini = {});
+    // Whether it signed in (a failure of the constructor fails the test
+    // unless mayFail).
+    ForeignSession(const QString& database, const QString& ini, bool mayFail);
+    bool connected() const;
     ~ForeignSession();
     ForeignSession(const ForeignSession&) = delete;
     ForeignSession& operator=(const ForeignSession&) = delete;

@@ -98,6 +98,27 @@ void type(QWidget* w, const QString& text) {
     }
 }
 
+bool typeWithTabs(QWidget* first, const QStringList& values) {
+    QWidget* bersaglio = first->focusProxy() ? first->focusProxy() : first;
+    // The click activates the window it lands in, as a window manager does.
+    if (QApplication::activeWindow() != first->window()) QApplication::setActiveWindow(first->window());
+    QTest::mouseClick(bersaglio, Qt::LeftButton, Qt::NoModifier, bersaglio->rect().center());
+    QCoreApplication::processEvents();
+    for (int i = 0; i < values.size(); ++i) {
+        if (i > 0) {
+            QWidget* fuoco = QApplication::focusWidget();
+            if (!fuoco) return false;
+            QTest::keyClick(fuoco, Qt::Key_Tab);
+        }
+        QWidget* fuoco = QApplication::focusWidget();
+        if (!fuoco) return false;
+        // What the clicked box held is typed over, as Tab has the next ones' selected.
+        if (i == 0) QTest::keyClick(fuoco, Qt::Key_A, Qt::ControlModifier);
+        type(fuoco, values[i]);
+    }
+    return true;
+}
+
 void clickBox(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(6, w->height() / 2)); }
 
 void pressSpace(QWidget* w) {

@@ -39,6 +39,13 @@ void focus(QWidget* w);
 // Types text into w key by key (characters beyond ASCII as their text).
 void type(QWidget* w, const QString& text);
 
+// A row typed as a person types it, without a look at the screen: a click
+// into first and Ctrl+A over what it holds, then each value typed into
+// whatever control has the focus,
+// with the Tab key pressed on that control between two values. Returns
+// false when no control had the focus at a step.
+bool typeWithTabs(QWidget* first, const QStringList& values);
+
 // Pastes text into w as the user does: w gets the focus as Tab gives it, the
 // clipboard holds the text, Ctrl+V.
 void paste(QWidget* w, const QString& text);

@@ -213,7 +213,18 @@ TEST_F(ConfigurazioneReteTest, TheShippedDatabaseGoesToTheServerThenToALocalCopy
     EXPECT_EQ(boxes->pending(), 0);
     ASSERT_TRUE(globali().dbZelvo && globali().dbZelvo->onServer()) << "the program works on the server now";
     const QString percorso = win::getPrivateProfileString(QStringLiteral("Percorsi"), QStringLiteral("PATH_DB_ZELVO"), QString(), profilo);
-    EXPECT_TRUE(percorso.startsWith(QStringLiteral("db\\server-"))) << percorso.toStdString();
+    EXPECT_TRUE(percorso.startsWith(QStringLiteral("db/server-"))) << percorso.toStdString();
+    {
+        // Spelled as an older profile did, it names the same database.
+        QString vecchio = percorso;
+        vecchio.replace(QLatin1Char('/'), QLatin1Char('\\'));
+        const QString altroProfilo = programma.percorso(QStringLiteral("LIB/vecchio.ini"));
+        win::writePrivateProfileString(QStringLiteral("Percorsi"), QStringLiteral("PATH_DB_ZELVO"), vecchio, altroProfilo);
+        rete::Sessione vecchia(dao::dbEngine().createWorkspace(QStringLiteral("vecchio")));
+        vecchia.imposta(programma.cartella(), altroProfilo);
+        EXPECT_TRUE(vecchia.suServer());
+        EXPECT_EQ(vecchia.percorsoBaseDati(), win::resolvePath(percorso));
+    }
     EXPECT_EQ(globali().idPostazione, QStringLiteral("SEGRETERIA"));
     EXPECT_EQ(strada::leggiFile(locale), originale) << "the local file is left as it was";
     const dao::ServerDescriptor scritto = dao::readServerDescriptor(win::resolvePath(percorso));
@@ -336,6 +347,29 @@ TEST_F(ConfigurazioneReteTest, TheServerIsReachedByNameWithItsCertificateAndName
     w.show();
     ASSERT_EQ(w.cmbVerificaServer->listCount(), 1);
     EXPECT_EQ(w.cmbVerificaServer->list(0), QStringLiteral("Certificato e nome del server"));
+    // The schema proposed is the office's: the role's name as it is typed,
+    // until the schema is typed otherwise.
+    EXPECT_EQ(w.txtSchema->text(), QString());
+    strada::digita(*w.txtUtente, QStringLiteral("zelvo"));
+    EXPECT_EQ(w.txtSchema->text(), QStringLiteral("zelvo"));
+    w.txtSchema->setText(QStringLiteral("archivio"));
+    strada::digita(*w.txtUtente, QStringLiteral("_ufficio"));
+    EXPECT_EQ(w.txtSchema->text(), QStringLiteral("archivio"));
+
+    // A schema where no archive may be is refused in the window's words,
+    // naming no file.
+    compila(w, server, QStringLiteral("public"), server.utenteParola, server.parola());
+    boxes->answer(ui::vbOK, QStringLiteral("L'archivio non può stare nello schema indicato: lo schema «public» è quello comune a tutti i "
+                                           "ruoli della base dati. Indicare lo schema dell'archivio dell'ufficio"));
+    strada::premi(*w.cmdVerifica);
+    // A name this computer does not know, said as such.
+    compila(w, server, schema, server.utenteParola, server.parola());
+    w.txtServer->setText(QStringLiteral("server-ufficio.invalid"));
+    boxes->answer(ui::vbOK, QStringLiteral("Il nome del server «server-ufficio.invalid» non è noto a questo computer"));
+    strada::premi(*w.cmdVerifica);
+    for (const auto& b : boxes->shown())
+        for (const char* altro : {"Formato di database", "prova.zdb", "/tmp", "could not"})
+            EXPECT_FALSE(b.request.prompt.contains(QLatin1String(altro))) << b.request.prompt.toStdString();
 
     compila(w, server, schema, server.utenteParola, server.parola());
     w.txtServer->setText(win::getPrivateProfileString(QStringLiteral("Prova"), QStringLiteral("Socket"), QString(),

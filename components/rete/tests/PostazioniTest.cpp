@@ -11,6 +11,7 @@
 #include "desktop/filing/frm_3_NuovaPratica_2.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
 #include "desktop/forms/intp/frm_13_ModuloIntP.h"
+#include "desktop/forms/ints/frm_14_ModuloINTS.h"
 #include "desktop/forms/s1/frm_11_ModuloS1.h"
 #include "desktop/framework/FormModulo.h"
 #include "desktop/output/frm_8_Distinta.h"
@@ -182,6 +183,20 @@ protected:
                                         "WHERE x.idpratica = ?::integer AND x.modulobase = -1"),
                          {vb::Variant(id)})
             .toText();
+    }
+
+    // Workstation A takes the filing from this process's workstation
+    // POSTAZIONE-B, whose session ends (its network went) while A waits.
+    void presaDaA(long id) {
+        Postazione& a = avvia(QStringLiteral("A"), QStringLiteral("apri"), {QStringLiteral("ZELVO_POSTAZIONE_PRATICA=") + QString::number(id)});
+        ASSERT_FALSE(a.attendi(QStringLiteral("AVVIATA"), 120000).isEmpty()) << a.uscita.toStdString();
+        sulServer(QStringLiteral("SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity WHERE application_name = "
+                                 "'newZelvo POSTAZIONE-B' AND pid <> pg_backend_pid()"));
+        ASSERT_FALSE(a.attendi(QStringLiteral("APERTA "), 60000).isEmpty()) << a.uscita.toStdString();
+    }
+    static QString rifiutoDaA(long id) {
+        return QStringLiteral("Pratica non più riservata: la pratica ") + QString::number(id) +
+               QStringLiteral(" è stata aperta nel frattempo dalla postazione POSTAZIONE-A.");
     }
 
     // A silent run (newZelvo /s) of a request with one import, on a
@@ -406,11 +421,16 @@ TEST_F(PostazioniTest, ASecondWorkstationSeesTheFilingAndItsHolderAndOpensItWhen
     EXPECT_EQ(operazione(rete::kChiHaLaPratica),
               QStringLiteral("La pratica ") + QString::number(id) + QStringLiteral(" è aperta sulla postazione POSTAZIONE-A."));
 
+    // One box says who holds the filing and that it does not open.
     boxes->answer(ui::vbOK, QStringLiteral("La pratica ") + QString::number(id) + QStringLiteral(" è in uso sulla postazione POSTAZIONE-A."));
-    boxes->answer(ui::vbOK, QStringLiteral("Non è possibile aprire la pratica ") + QString::number(id) + QStringLiteral(" in rete."));
+    const qsizetype mostrati = boxes->shown().size();
     strada::premi(indice->Cmd(1));
     EXPECT_EQ(bancoDiLavoroAperto(), nullptr);
     EXPECT_EQ(boxes->pending(), 0);
+    ASSERT_EQ(boxes->shown().size(), mostrati + 1) << "one box";
+    EXPECT_TRUE(boxes->shown().last().request.prompt.endsWith(QStringLiteral("Non è possibile aprire la pratica ") +
+                                                              QString::number(id) + QStringLiteral(" in rete.")))
+        << boxes->shown().last().request.prompt.toStdString();
 
     ::kill(static_cast<pid_t>(a.processo.processId()), SIGKILL);
     ASSERT_TRUE(a.processo.waitForFinished(10000));
@@ -427,6 +447,44 @@ TEST_F(PostazioniTest, ASecondWorkstationSeesTheFilingAndItsHolderAndOpensItWhen
     if (frm_4_GruppoModelliPratiche* b = bancoDiLavoroAperto()) b->cmdChiudi->setValue(true);
     EXPECT_EQ(operazione(rete::kChiHaLaPratica),
               QStringLiteral("La pratica ") + QString::number(id) + QStringLiteral(" non è aperta su nessuna postazione."));
+}
+
+// The index of a workstation shown again (brought in front from the main
+// window's list of windows) lists what another workstation saved meanwhile,
+// the filing chosen still chosen.
+TEST_F(PostazioniTest, TheIndexShownAgainListsTheFilingsAnotherWorkstationSavedMeanwhile) {
+    Postazione& a = avvia(QStringLiteral("A"), QStringLiteral("crea"));
+    const long prima = a.attendi(QStringLiteral("CREATA "), 120000).mid(7).toLong();
+    ASSERT_GT(prima, 0) << a.uscita.toStdString();
+    win::writePrivateProfileString(QStringLiteral("Percorsi"), QStringLiteral("ID_POSTAZIONE"), QStringLiteral("POSTAZIONE-B"),
+                                   programma->percorso(QStringLiteral("LIB/zelvonew.ini")));
+    ASSERT_TRUE(programma->avviaInProcesso());
+    frm_1_Indice* indice = selezionaNellIndice(prima);
+    ASSERT_NE(indice, nullptr);
+    auto elencata = [indice](long id) {
+        for (int r = 1; r < indice->Grid->rows(); ++r)
+            if (indice->Grid->textMatrix(r, 1) == QString::number(id)) return true;
+        return false;
+    };
+    // Another window in front of the index while another workstation makes a filing.
+    ASSERT_TRUE(mdiFrm().voce(QStringLiteral("mnuConfigurazione")).click());
+    frm_5_Configurazione* configurazione = frm_5_Configurazione::aperta();
+    ASSERT_NE(configurazione, nullptr);
+    Postazione& c = avvia(QStringLiteral("C"), QStringLiteral("crea"));
+    const long dopo = c.attendi(QStringLiteral("CREATA "), 120000).mid(7).toLong();
+    ASSERT_GT(dopo, prima) << c.uscita.toStdString();
+    EXPECT_FALSE(elencata(dopo)) << "the list is the one read when the index was last shown";
+
+    mdiFrm().ElencaFinestre();
+    ui::Menu* voce = nullptr;
+    for (int i : mdiFrm().mnuElencoFinestre.indices())
+        if (mdiFrm().mnuElencoFinestre(i).caption().contains(QStringLiteral("(1) Indice"))) voce = &mdiFrm().mnuElencoFinestre(i);
+    ASSERT_NE(voce, nullptr) << "the index is in the list of windows";
+    ASSERT_TRUE(voce->click());
+    EXPECT_EQ(ui::activeForm(), indice);
+    EXPECT_TRUE(elencata(dopo)) << "the filing saved on the other workstation";
+    EXPECT_EQ(indice->Grid->textMatrix(indice->Grid->row(), 1), QString::number(prima)) << "the filing chosen stays chosen";
+    strada::premi(*configurazione->cmdChiudi);
 }
 
 // Ten workstations at once, each making new filings and saving their base
@@ -531,9 +589,14 @@ TEST_F(PostazioniTest, TheConnectionCutDuringASaveLeavesTheFilingAsItWas) {
 
     s1->txt(8).setText(QStringLiteral("VIA TAGLIO"));
     s1->txt(9).setText(QStringLiteral("99"));
-    // The user is told the network's error (not the text about typed characters).
+    // The user is told the network's error (not the text about typed
+    // characters), and that the save was not made.
     boxes->answer(ui::vbOK, QStringLiteral("Il collegamento con il server della base dati si è interrotto."));
     s1->cmd_Salva->setValue(true);
+    ASSERT_FALSE(boxes->shown().isEmpty());
+    EXPECT_TRUE(boxes->shown().last().request.prompt.contains(
+        QStringLiteral("Salvataggio non eseguito: quello che è scritto nella finestra è rimasto, e «Applica» lo salverà")))
+        << boxes->shown().last().request.prompt.toStdString();
     EXPECT_TRUE(s1->datiModificati) << "the save did not go through";
     EXPECT_EQ(boxes->pending(), 0);
 
@@ -741,11 +804,7 @@ TEST_F(PostazioniTest, AFilingLostToAnotherWorkstationIsNotSavedOver) {
     const long id = globali().idPraticaCorrente;
 
     // Workstation A waits for the filing; B's session ends (its network went).
-    Postazione& a = avvia(QStringLiteral("A"), QStringLiteral("apri"), {QStringLiteral("ZELVO_POSTAZIONE_PRATICA=") + QString::number(id)});
-    ASSERT_FALSE(a.attendi(QStringLiteral("AVVIATA"), 120000).isEmpty()) << a.uscita.toStdString();
-    sulServer(QStringLiteral("SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity WHERE application_name = 'newZelvo POSTAZIONE-B' "
-                             "AND pid <> pg_backend_pid()"));
-    ASSERT_FALSE(a.attendi(QStringLiteral("APERTA "), 60000).isEmpty()) << a.uscita.toStdString();
+    ASSERT_NO_FATAL_FAILURE(presaDaA(id));
     const std::vector<dao::CopiedTable> prima = somme();
 
     s1->txt(8).setText(QStringLiteral("VIA DOPO"));
@@ -757,15 +816,86 @@ TEST_F(PostazioniTest, AFilingLostToAnotherWorkstationIsNotSavedOver) {
     s1->cmd_Salva->setValue(true);
     QCoreApplication::processEvents();
     ui::setMessageBoxService(boxes);
-    const QString rifiuto = QStringLiteral("Pratica non più riservata: la pratica ") + QString::number(id) +
-                            QStringLiteral(" è stata aperta nel frattempo dalla postazione POSTAZIONE-A.");
-    EXPECT_EQ(visti.filter(rifiuto).size(), 1) << visti.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(visti.filter(rifiutoDaA(id)).size(), 1) << visti.join(QLatin1Char('\n')).toStdString();
     EXPECT_LE(visti.size(), 2) << visti.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(visti.filter(QStringLiteral("è stata aperta nel frattempo dalla postazione POSTAZIONE-A")).size(), visti.size());
     EXPECT_TRUE(s1->datiModificati) << "what was typed stays";
     EXPECT_EQ(s1->txt(8).text(), QStringLiteral("VIA DOPO"));
     confronta(prima);
     EXPECT_EQ(viaSalvata(id), QStringLiteral("VIA PRIMA"));
+}
+
+// A form window closed after another workstation took its filing: what
+// the workbench writes on the filing after a form (the stamp of the
+// program's version) is refused, nothing is written, and the user reads why.
+TEST_F(PostazioniTest, ClosingAFormOfAFilingTakenMeanwhileWritesNothing) {
+    nomina(QStringLiteral("POSTAZIONE-B"));
+    ASSERT_TRUE(programma->avviaInProcesso());
+    rete::Sessione::corrente().impostaIntervalloVerifica(600000);
+    frm_11_ModuloS1* s1 = sedeSalvata(QStringLiteral("IMPRESA USCITA"), 11);
+    ASSERT_NE(s1, nullptr);
+    const long id = globali().idPraticaCorrente;
+    const QString log = sulServer(QStringLiteral("SELECT log FROM pratiche WHERE idpratica = ?::integer"), {vb::Variant(id)}).toText();
+    ASSERT_NO_FATAL_FAILURE(presaDaA(id));
+    const std::vector<dao::CopiedTable> prima = somme();
+
+    QStringList visti;
+    ui::setMessageBoxService(std::make_shared<ui::SilentMessageBoxService>([&visti](const QString& l) { visti << l; }));
+    strada::premi(*s1->cmd_Chiudi);
+    QCoreApplication::processEvents();
+    ui::setMessageBoxService(boxes);
+    EXPECT_EQ(strada::finestraAperta<frm_11_ModuloS1>(QStringLiteral("frm_11_ModuloS1")), nullptr) << "the window closed";
+    EXPECT_EQ(visti.filter(rifiutoDaA(id)).size(), 1) << visti.join(QLatin1Char('\n')).toStdString();
+    confronta(prima);
+    EXPECT_EQ(sulServer(QStringLiteral("SELECT log FROM pratiche WHERE idpratica = ?::integer"), {vb::Variant(id)}).toText(), log);
+}
+
+// INT S opened after another workstation took its filing: the count, the
+// holder's seat mark and fraction its loading would bring up to date are
+// left as they are, and the user reads why, once.
+TEST_F(PostazioniTest, INTSOpenedAfterItsFilingWasTakenWritesNothing) {
+    nomina(QStringLiteral("POSTAZIONE-B"));
+    ASSERT_TRUE(programma->avviaInProcesso());
+    rete::Sessione::corrente().impostaIntervalloVerifica(600000);
+    strada::Impresa impresa{QStringLiteral("IMPRESA SOCI"), postazioni::partitaIva(41, 12), QStringLiteral("SR"), QStringLiteral("RM"),
+                            QString()};
+    strada::nuovaPratica(*dialogs, 1, 2, QStringLiteral("S2"), QString(),
+                         [&](frm_3_NuovaPratica_2& f) { strada::impresaNuova(*dialogs, f, impresa); });
+    frm_4_GruppoModelliPratiche* b = bancoDiLavoroAperto();
+    ASSERT_NE(b, nullptr);
+    const long id = globali().idPraticaCorrente;
+    strada::seleziona(*b, QStringLiteral("B"));
+    strada::aggiungiModulo(*b, *dialogs, QStringLiteral("INTERCALARE S - "));
+    ui::Node* n = strada::nodo(*b, QStringLiteral("INTERCALARE S"));
+    ASSERT_NE(n, nullptr) << strada::nodi(*b).toStdString();
+    strada::seleziona(*b, n->key());
+    strada::spunta(*b, 3);
+    auto* s = strada::apriModulo<frm_14_ModuloINTS>(*b, QStringLiteral("INTERCALARE S"), QStringLiteral("frm_14_ModuloINTS"));
+    ASSERT_NE(s, nullptr) << strada::nodi(*b).toStdString();
+    const long idINTS = s->idINTS;
+    strada::premi(*s->cmd_Chiudi);
+    ASSERT_EQ(strada::finestraAperta<frm_14_ModuloINTS>(QStringLiteral("frm_14_ModuloINTS")), nullptr);
+
+    // A package with a holder domiciled at the company's seat, written on
+    // the server behind the window's back: its count and its mark are due.
+    sulServer(QStringLiteral("INSERT INTO modulo_ints_azioniquote (idpacchetto, idmodulo_ints) VALUES (9001, ?::integer)"),
+              {vb::Variant(idINTS)});
+    sulServer(QStringLiteral("INSERT INTO modulo_ints_soci (idsocio, idpacchetto, presso_altre_indic) VALUES (9001, 9001, "
+                             "'SEDE DELLA SOCIETA''')"));
+    ASSERT_NO_FATAL_FAILURE(presaDaA(id));
+    const std::vector<dao::CopiedTable> prima = somme();
+
+    QStringList visti;
+    ui::setMessageBoxService(std::make_shared<ui::SilentMessageBoxService>([&visti](const QString& l) { visti << l; }));
+    s = strada::apriModulo<frm_14_ModuloINTS>(*b, QStringLiteral("INTERCALARE S"), QStringLiteral("frm_14_ModuloINTS"));
+    QCoreApplication::processEvents();
+    ui::setMessageBoxService(boxes);
+    ASSERT_NE(s, nullptr) << visti.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(visti.filter(rifiutoDaA(id)).size(), 1) << "told once: " << visti.join(QLatin1Char('\n')).toStdString();
+    confronta(prima);
+    EXPECT_TRUE(sulServer(QStringLiteral("SELECT numerooccorrenzesoci FROM modulo_ints WHERE idints = ?::integer"), {vb::Variant(idINTS)})
+                    .isNull());
+    EXPECT_TRUE(sulServer(QStringLiteral("SELECT pressosede FROM modulo_ints_soci WHERE idsocio = 9001")).isNull());
 }
 
 // Six workstations saving forms and silent importers at once, for a bounded
@@ -869,7 +999,8 @@ TEST_F(PostazioniTest, ALinkCutDuringASaveShowsTheWaitWindowAndKeepsEveryTable) 
         rele->uccidi();  // the link is gone for good
         return true;
     });
-    boxes->answer(ui::vbOK, QStringLiteral("Il collegamento con il server della base dati si è interrotto."));
+    // Cut before the COMMIT left: not made, and "Applica" makes it.
+    boxes->answer(ui::vbOK, QStringLiteral("Salvataggio non eseguito: quello che è scritto nella finestra è rimasto, e «Applica» lo salverà"));
     t.start();
     s1->cmd_Salva->setValue(true);
     EXPECT_EQ(boxes->pending(), 0);
@@ -888,6 +1019,45 @@ TEST_F(PostazioniTest, ALinkCutDuringASaveShowsTheWaitWindowAndKeepsEveryTable) 
     s1->cmd_Salva->setValue(true);
     EXPECT_FALSE(s1->datiModificati);
     EXPECT_EQ(viaSalvata(id), QStringLiteral("VIA TAGLIATA"));
+}
+
+// With the server out of reach, the window's operations say so in the
+// program's words, never in an error box or in libpq's: "Applica" that the
+// save was not made and "Applica" will make it, "Annulla" that the link is
+// down; once the server is back, the same "Applica" saves.
+TEST_F(PostazioniTest, WithTheLinkCutTheWindowsOperationsSaySoInTheProgramsWords) {
+    attraversoIlRele();
+    nomina(QStringLiteral("POSTAZIONE-F"));
+    ASSERT_TRUE(programma->avviaInProcesso());
+    frm_11_ModuloS1* s1 = sedeSalvata(QStringLiteral("IMPRESA FUORI PORTATA"), 12);
+    ASSERT_NE(s1, nullptr);
+    const long id = globali().idPraticaCorrente;
+    rele->rifiuta(true);
+    rele->uccidi();
+    QStringList visti;
+    ui::setMessageBoxService(std::make_shared<ui::SilentMessageBoxService>([&visti](const QString& l) { visti << l; }));
+    s1->txt(8).setText(QStringLiteral("VIA FUORI PORTATA"));
+    s1->cmd_Salva->setValue(true);
+    ASSERT_EQ(visti.size(), 1);
+    EXPECT_TRUE(visti.first().contains(QStringLiteral("Il collegamento con il server della base dati si è interrotto")) &&
+                visti.first().contains(QStringLiteral("non risponde")) &&
+                visti.first().contains(QStringLiteral("Salvataggio non eseguito: quello che è scritto nella finestra è rimasto, e «Applica» "
+                                                      "lo salverà appena il collegamento sarà tornato.")))
+        << visti.first().toStdString();
+    EXPECT_TRUE(s1->datiModificati);
+    s1->cmd_Annulla->setValue(true);
+    ASSERT_EQ(visti.size(), 2);
+    EXPECT_TRUE(visti.last().contains(QStringLiteral("[Base dati in rete] Il collegamento con il server della base dati si è interrotto")))
+        << visti.last().toStdString();
+    for (const QString& v : visti)
+        for (const char* altro : {"Errore n.", "connection", "failed", "server closed", "certificato"})
+            EXPECT_FALSE(v.contains(QLatin1String(altro))) << v.toStdString();
+    ui::setMessageBoxService(boxes);
+    rele->rifiuta(false);
+    s1->txt(8).setText(QStringLiteral("VIA FUORI PORTATA"));
+    s1->cmd_Salva->setValue(true);
+    EXPECT_FALSE(s1->datiModificati);
+    EXPECT_EQ(viaSalvata(id), QStringLiteral("VIA FUORI PORTATA"));
 }
 
 // The link of a workstation goes silent while the server still keeps its
@@ -1175,6 +1345,57 @@ TEST_P(CommitPersoATempoLungo, IsSettledOnceTheServerCanBeAskedAndTheWindowShows
 
 INSTANTIATE_TEST_SUITE_P(Conferma, CommitPersoATempoLungo, ::testing::Values(true, false),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Eseguito" : "NonEseguito"; });
+
+// A save whose COMMIT's answer is lost, then "Applica" pressed again while
+// the server is out of reach: refusing connections, then silent while the
+// program is connecting again by itself. Each press says in the program's
+// words that the outcome is not known yet (no error box), and once the
+// server is back the pending save is settled and told by itself.
+TEST_F(PostazioniTest, PressingApplicaAgainWhileTheLinkIsCutDoesNotStopTheRecovery) {
+    attraversoIlRele();
+    nomina(QStringLiteral("POSTAZIONE-E"));
+    ASSERT_TRUE(programma->avviaInProcesso());
+    frm_11_ModuloS1* s1 = sedeSalvata(QStringLiteral("IMPRESA INSISTENTE"), 11);
+    ASSERT_NE(s1, nullptr);
+    const long id = globali().idPraticaCorrente;
+    sulServer(QStringLiteral("CREATE SEQUENCE rilascio_insistente"));
+    commitTrattenuto(QStringLiteral("commit_insistente"), QStringLiteral("VIA INSISTENTE"),
+                     QStringLiteral("(SELECT is_called FROM rilascio_insistente)"), true);
+
+    s1->txt(8).setText(QStringLiteral("VIA INSISTENTE"));
+    mentre([&] {
+        if (!finestraAttesa()) return false;
+        rele->rifiuta(true);
+        rele->uccidi();
+        return true;
+    });
+    QStringList visti;
+    ui::setMessageBoxService(std::make_shared<ui::SilentMessageBoxService>([&visti](const QString& l) { visti << l; }));
+    s1->cmd_Salva->setValue(true);
+    sulServer(QStringLiteral("SELECT nextval('rilascio_insistente')"));
+    s1->cmd_Salva->setValue(true);
+    // Silent now: the lock check's question starts a connection that hangs,
+    // and the next press waits for it.
+    rele->silenzia(true);
+    rele->rifiuta(false);
+    const int collegamenti = rele->collegamenti();
+    EXPECT_TRUE(finche([&] { return rele->collegamenti() > collegamenti; }, 10000)) << "the program connects again by itself";
+    s1->cmd_Salva->setValue(true);
+    EXPECT_TRUE(s1->datiModificati);
+    const QString primaDelRitorno = visti.join(QLatin1Char('\n'));
+    EXPECT_EQ(visti.filter(QStringLiteral("Errore n.")), QStringList()) << primaDelRitorno.toStdString();
+    EXPECT_EQ(visti.filter(QStringLiteral("non è ancora noto"), Qt::CaseInsensitive).size(), 3) << primaDelRitorno.toStdString();
+
+    // Back: told by itself, within seconds, and the window shows what was stored.
+    rele->silenzia(false);
+    EXPECT_TRUE(finche([&] { return !visti.filter(QStringLiteral("salvataggio eseguito")).isEmpty(); }, 20000))
+        << visti.join(QLatin1Char('\n')).toStdString();
+    ui::setMessageBoxService(boxes);
+    sulServer(QStringLiteral("DROP TRIGGER commit_insistente ON modulo_s1"));
+    EXPECT_EQ(viaSalvata(id), QStringLiteral("VIA INSISTENTE"));
+    EXPECT_TRUE(finche([&] { return !s1->datiModificati; }, 5000)) << "the window shows what was stored";
+    EXPECT_EQ(visti.filter(QStringLiteral("Errore n.")), QStringList()) << visti.join(QLatin1Char('\n')).toStdString();
+}
 
 // A registry import whose merge window stays open while another workstation
 // adds a company: the import's new companies take keys of their own when

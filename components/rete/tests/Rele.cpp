@@ -104,7 +104,7 @@ void Rele::gira() {
             const int server = ::socket(AF_INET, SOCK_STREAM, 0);
             sockaddr_in a = indirizzo(server_);
             if (cliente >= 0 && ::connect(server, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) {
-                coppie.push_back({cliente, server, false});
+                coppie.push_back({cliente, server, silenzia_.load()});
                 ++collegamenti_;
             } else {
                 if (cliente >= 0) ::close(cliente);

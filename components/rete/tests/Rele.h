@@ -4,8 +4,8 @@
 // back, until the test cuts the link (nothing goes through any more, as on
 // a network that loses its packets) or kills it (its connections close, as
 // when the relay's process dies). New connections go through, unless the
-// test refuses them for a while: the workstation can connect again after a
-// link was killed.
+// test refuses or silences them for a while: the workstation can connect
+// again after a link was killed.
 
 #include <QString>
 
@@ -30,6 +30,10 @@ public:
     // While on, a new connection is closed as soon as it comes (the server
     // cannot be reached); off, they go through again.
     void rifiuta(bool on) { rifiuta_ = on; }
+    // While on, a new connection is taken and then carries nothing (the
+    // server is out of reach on a network that loses its packets: it never
+    // answers); off, they go through again.
+    void silenzia(bool on) { silenzia_ = on; }
     // Connections relayed so far.
     int collegamenti() const { return collegamenti_; }
 
@@ -38,7 +42,7 @@ private:
     int ascolto_ = -1;
     int mia_ = 0;
     int server_ = 0;
-    std::atomic<bool> fine_{false}, taglia_{false}, uccidi_{false}, rifiuta_{false};
+    std::atomic<bool> fine_{false}, taglia_{false}, uccidi_{false}, rifiuta_{false}, silenzia_{false};
     std::atomic<int> collegamenti_{0};
     std::thread filo_;
 };

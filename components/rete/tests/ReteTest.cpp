@@ -99,6 +99,11 @@ TEST_F(ReteTest, APraticaHeldElsewhereIsRefusedNamingItsHolderUntilItIsLetGo) {
     boxes->answer(ui::vbOK, QStringLiteral("La pratica 7 è in uso sulla postazione UFFICIO2."));
     EXPECT_FALSE(apri(7));
     EXPECT_EQ(boxes->pending(), 0);
+    // Asked for the reason, the component hands it back and shows nothing.
+    com::Args motivo{vb::Variant(7), vb::Variant(QStringLiteral("UFFICIO1")), vb::Variant(QString())};
+    EXPECT_FALSE(rete.call(QStringLiteral("NotificaAperturaPratica"), motivo).toBool());
+    EXPECT_TRUE(motivo[2].toText().startsWith(QStringLiteral("La pratica 7 è in uso sulla postazione UFFICIO2."))) << motivo[2].toText().toStdString();
+    EXPECT_EQ(boxes->shown().size(), 1);
 
     altra->sblocca(7);
     EXPECT_TRUE(apri(7));
@@ -436,7 +441,8 @@ TEST_F(ReteTest, TheOfficeIsToldWhenOtherRolesMayConnect) {
     const QString verifica = esegui(rete::kVerificaCollegamento, 0);
     EXPECT_TRUE(verifica.contains(QStringLiteral("tutti i ruoli del server (PUBLIC)")) &&
                 verifica.contains(QStringLiteral("REVOKE CONNECT ON DATABASE ") + base + QStringLiteral(" FROM PUBLIC; GRANT CONNECT ON DATABASE ") +
-                                  base + QStringLiteral(" TO zelvo_prova;")))
+                                  base + QStringLiteral(" TO zelvo_prova;")) &&
+                verifica.contains(QStringLiteral("l'intera base dati. L'amministratore del server lasci collegare")))
         << verifica.toStdString();
     // The main window's menu: as the program's session, begun after Init
     // (as the program opens its database), answered when it began.
@@ -454,6 +460,71 @@ TEST_F(ReteTest, TheOfficeIsToldWhenOtherRolesMayConnect) {
 
     support::asAdministrator(base, QStringLiteral("REVOKE CONNECT ON DATABASE \"%1\" FROM PUBLIC; GRANT CONNECT ON DATABASE \"%1\" TO zelvo_estraneo").arg(base));
     EXPECT_TRUE(esegui(rete::kVerificaCollegamento, 0).contains(QStringLiteral("anche i ruoli zelvo_estraneo")));
+}
+
+// A transaction that another program's role leaves open, in another
+// database of the server, keeps the archive's change log from being
+// pruned: the connection check names its role, database, program, process
+// and age, until it ends; the prune then goes, whatever key another role
+// holds.
+TEST_F(ReteTest, TheCheckNamesATransactionLeftOpenThatKeepsTheChangeLog) {
+    dao::Database& d = db->db();
+    const QString base = support::databaseOf(db->path()), schema = support::schemaOf(db->path());
+    auto righe = [&] { return support::asAdministrator(base, QStringLiteral("SELECT count(*) FROM \"%1\".dao_modifiche").arg(schema)).toInt(); };
+    auto estranea = std::make_unique<support::ForeignSession>(QStringLiteral("postgres"));
+    ASSERT_FALSE(estranea->run(QStringLiteral("BEGIN; SELECT pg_current_xact_id()::text")).isEmpty());
+    for (int i = 1; i <= 5; ++i) d.execute(QStringLiteral("INSERT INTO PRATICHE VALUES (%1)").arg(i), dao::dbFailOnError);
+    // The log's rows as they are two hours later.
+    support::asAdministrator(base, QStringLiteral("UPDATE \"%1\".dao_modifiche SET momento = momento - interval '2 hours'").arg(schema));
+    const QString processo = QString::number(estranea->pid());
+    QString verifica;
+    // The oldest transaction of the server is named: one of another test
+    // that began before it is waited out.
+    for (int volte = 0; volte < 30; ++volte) {
+        verifica = esegui(rete::kVerificaCollegamento, 0);
+        if (verifica.contains(QStringLiteral("processo ") + processo)) break;
+        QThread::msleep(100);
+    }
+    EXPECT_TRUE(verifica.contains(QStringLiteral("Attenzione: Il registro delle modifiche dell'archivio non può essere ripulito: 5 righe più "
+                                                 "vecchie di un'ora restano perché una transazione del ruolo «zelvo_estraneo» (base dati "
+                                                 "«postgres», programma «altro programma», processo ") +
+                                  processo + QStringLiteral(") è aperta da almeno 2 ore.")) &&
+                verifica.contains(QStringLiteral("(per esempio con SELECT pg_terminate_backend(") + processo + QStringLiteral(")).")))
+        << verifica.toStdString();
+    estranea->run(QStringLiteral("COMMIT"));
+    EXPECT_FALSE(esegui(rete::kVerificaCollegamento, 0).contains(QStringLiteral("registro delle modifiche")));
+    // The prune, by the next workstation that opens the archive, while
+    // another role holds the key the prunes once took.
+    support::asAdministrator(base, QStringLiteral("GRANT CONNECT ON DATABASE \"%1\" TO zelvo_estraneo").arg(base));
+    estranea = std::make_unique<support::ForeignSession>(base);
+    estranea->run(QStringLiteral("SELECT pg_advisory_lock(2053474427, n.oid::integer) FROM pg_namespace n WHERE n.nspname = '%1'").arg(schema));
+    EXPECT_EQ(righe(), 5);
+    dao::WorkspacePtr spazio = dao::dbEngine().createWorkspace(QStringLiteral("potatura"));
+    spazio->openDatabase(db->path(), db->connect())->close();
+    spazio->close();
+    EXPECT_EQ(righe(), 0);
+}
+
+// Functions and operators of the server's names made in the archive's
+// schema after the program opened it: a session opened again (with the
+// question of who else may connect), the connection check, a filing's lock
+// taken, its holder named, its write checked and the lock let go call none.
+TEST_F(ReteTest, NothingPlantedInTheArchivesSchemaRunsInTheOfficesStatements) {
+    support::plantBuiltIns(support::databaseOf(db->path()), support::schemaOf(db->path()));
+    dao::dbEngine().workspace(0)->close();
+    db->db();
+    EXPECT_TRUE(esegui(rete::kVerificaCollegamento, 0).startsWith(QStringLiteral("Collegamento con il server riuscito.")));
+    EXPECT_TRUE(apri(7));
+    rete::Titolare chi;
+    EXPECT_EQ(altra->blocca(7, &chi, nullptr), Sessione::Esito::occupata);
+    EXPECT_EQ(chi.postazione, QStringLiteral("UFFICIO1"));
+    int esito = -1;
+    EXPECT_EQ(rete.RiservaPerScrittura(7, QStringLiteral("UFFICIO1"), &esito), QString());
+    EXPECT_EQ(esito, 0);
+    const QString collegate = esegui(rete::kPostazioniCollegate, 0);
+    EXPECT_TRUE(collegate.contains(QStringLiteral("- UFFICIO1 (questa postazione): pratica aperta 7"))) << collegate.toStdString();
+    EXPECT_TRUE(rete.NotificaChiusuraPratica(7));
+    EXPECT_EQ(altra->blocca(7, nullptr, nullptr), Sessione::Esito::concessa);
 }
 
 // From the moment the program holds a password it writes no core dump.
@@ -588,6 +659,55 @@ TEST_F(CodiciPraticheTest, ARunOfTakenCodesIsPassedInOneClaimAndAnotherRolesLock
     EXPECT_EQ(commonChiavi::nuovoCodicePratica(a, QStringLiteral("305J2030")), libero)
         << "an imported filing's code taken: the clock's first free one";
     EXPECT_EQ(commonChiavi::nuovoCodicePratica(a, QStringLiteral("305J9999")), QStringLiteral("305J9999")) << "a free code asked for";
+}
+
+// Another role that may connect holds every key a claim of the next codes
+// could be locked by (the advisory locks of the schema's oid and of each
+// code's hash): the claims are rows only the office writes, and the next
+// free code is the clock's, at once.
+TEST_F(CodiciPraticheTest, AnotherRoleHoldingTheNextCodesKeysStopsNoClaim) {
+    if (!support::serverMode()) GTEST_SKIP() << "a server database";
+    dao::Database& a = db->db();
+    const QDateTime adesso(QDate(2024, 3, 5), QTime(10, 20, 30));
+    QStringList codici;
+    for (int s = 0; s < 2000; ++s) codici << QLatin1Char('\'') + commonCodiceFiscale::CreaCodice(adesso.addSecs(s)) + QLatin1Char('\'');
+    const QString base = support::databaseOf(db->path());
+    support::asAdministrator(base, QStringLiteral("GRANT CONNECT ON DATABASE \"%1\" TO zelvo_estraneo").arg(base));
+    support::ForeignSession estranea(base);
+    EXPECT_EQ(estranea.run(QStringLiteral("SELECT count(pg_advisory_lock(n.oid::integer, hashtext(k || '|' || upper(c)))) "
+                                          "FROM pg_namespace n, unnest(ARRAY[%1]) c, unnest(ARRAY['CodiceZelvo', 'codicezelvo']) k "
+                                          "WHERE n.nspname = '%2'")
+                              .arg(codici.join(QLatin1Char(',')), support::schemaOf(db->path()))),
+              QStringLiteral("4000"));
+    QElapsedTimer t;
+    t.start();
+    EXPECT_EQ(commonChiavi::nuovoCodicePratica(a), QStringLiteral("305J2031"));
+    EXPECT_EQ(commonChiavi::nuovoCodicePratica(a, QStringLiteral("305J2040")), QStringLiteral("305J2040")) << "an imported filing's code";
+    EXPECT_TRUE(commonChiavi::riservaCodicePratica(a, QStringLiteral("305J2041")));
+    EXPECT_LT(t.elapsed(), 5000) << "waited on the other role's locks";
+}
+
+// What can still hold a claim back is a lock on the archive's tables, which
+// only a role the administrator let change them can take: the claim then
+// says whose it is.
+TEST_F(CodiciPraticheTest, AClaimHeldBackByAnotherRolesTableLockNamesIt) {
+    if (!support::serverMode()) GTEST_SKIP() << "a server database";
+    dao::Database& a = db->db();
+    const QString base = support::databaseOf(db->path()), schema = support::schemaOf(db->path());
+    support::asAdministrator(base, QStringLiteral("GRANT CONNECT ON DATABASE \"%1\" TO zelvo_estraneo; GRANT USAGE ON SCHEMA \"%2\" TO "
+                                                  "zelvo_estraneo; GRANT UPDATE ON \"%2\".pratiche TO zelvo_estraneo")
+                                       .arg(base, schema));
+    support::ForeignSession estranea(base);
+    estranea.run(QStringLiteral("BEGIN; LOCK TABLE \"%1\".pratiche IN ACCESS EXCLUSIVE MODE").arg(schema));
+    QString perche;
+    try {
+        commonChiavi::nuovoCodicePratica(a);
+    } catch (const vb::Errore& e) {
+        perche = e.description();
+    }
+    EXPECT_TRUE(perche.contains(QStringLiteral("zelvo_estraneo"))) << perche.toStdString();
+    estranea.run(QStringLiteral("ROLLBACK"));
+    EXPECT_EQ(commonChiavi::nuovoCodicePratica(a), QStringLiteral("305J2031"));
 }
 
 // ---- a local database ----------------------------------------------------------

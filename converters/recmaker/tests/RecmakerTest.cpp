@@ -2,10 +2,12 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "converters/recmaker/Recmaker.h"
 #include "converters/tests/SupportoTest.h"
+#include "tests/support/Scadenza.h"
 
 namespace {
 
@@ -103,6 +105,49 @@ TEST(Recmaker, OverLongLineIsReadInPartAndItsRestDropped) {
     EXPECT_EQ(coda(file).substr(46, 84), std::string(84, ' '));
     EXPECT_EQ(coda(file).substr(130, 1), "R");
 }
+
+// Hostile tagged texts: the time and the memory of the conversion grow at
+// most with the text, and the file it writes stays within the format's bounds
+// (too many records are refused); a step that hung would stop the run.
+struct Ostile {
+    const char* nome;
+    std::function<std::string()> testo;
+    recmaker::Esito esito;
+};
+
+class RecmakerOstile : public testing::TestWithParam<Ostile> {};
+
+TEST_P(RecmakerOstile, ConvertitoInTempoEFinoAlLimite) {
+    const std::string testo = GetParam().testo();
+    std::FILE* in = fmemopen(const_cast<char*>(testo.data()), testo.size(), "rb");
+    std::FILE* out = std::tmpfile();
+    {
+        testsupport::Scadenza guardia(std::chrono::seconds(60), std::string("recmaker on ") + GetParam().nome);
+        EXPECT_EQ(recmaker::converti(in, out), GetParam().esito);
+    }
+    std::fclose(in);
+    std::fseek(out, 0, SEEK_END);
+    EXPECT_LE(std::ftell(out), long(recmaker::maxNumRec + 1) * recmaker::lgtRecord);
+    std::fclose(out);
+}
+
+std::string ripetuta(const std::string& riga, std::size_t volte) {
+    std::string t;
+    t.reserve(riga.size() * volte);
+    for (std::size_t i = 0; i < volte; ++i) t += riga;
+    return t;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, RecmakerOstile,
+    testing::Values(
+        Ostile{"RigaSenzaFine", [] { return "4 001 0010 " + std::string(50000000, 'A'); }, recmaker::Esito::Ok},
+        Ostile{"TroppiRecord", [] { return ripetuta("4 001 0010 " + std::string(80, 'A') + "\n", 950000); },
+               recmaker::Esito::TroppiRecord},
+        Ostile{"CodaRipetuta", [] { return "4 001 0010 A\n" + ripetuta("<DP  > " + std::string(1000, 'X') + "\n", 50000); },
+               recmaker::Esito::Ok},
+        Ostile{"RigheVuote", [] { return "4 001 0010 A\n" + std::string(20000000, '\n'); }, recmaker::Esito::Ok}),
+    [](const testing::TestParamInfo<Ostile>& i) { return std::string(i.param.nome); });
 
 TEST(Recmaker, SequenceTakesTheFirstSixtyFormOpeningRecords) {
     std::string testo;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "converters/tagflat/Tagflat.h"
 #include "converters/tests/SupportoTest.h"
+#include "tests/support/Scadenza.h"
 
 namespace {
 
@@ -147,6 +149,77 @@ TEST(Tagflat, FailedWriteIsReported) {
     scritto = std::fclose(f) == 0 && scritto;
     EXPECT_FALSE(scritto);
 }
+
+// Hostile files: the parser's time and the text written grow at most in
+// proportion to the file (expat's bound on what entities may amplify refuses
+// the expansions at once); a step that hung would stop the run.
+struct Ostile {
+    const char* nome;
+    std::function<std::string()> xml;
+    bool rifiutato;
+};
+
+class TagflatOstile : public testing::TestWithParam<Ostile> {};
+
+TEST_P(TagflatOstile, LettoInTempoEFinoAlLimite) {
+    const std::string xml = GetParam().xml();
+    ASSERT_LE(xml.size(), tagflat::dimensioneBuff);
+    tagflat::Uscita uscita;
+    tagflat::EsitoParse esito;
+    {
+        testsupport::Scadenza guardia(std::chrono::seconds(60), std::string("tagflat on ") + GetParam().nome);
+        esito = tagflat::converti(xml.data(), xml.size(), uscita);
+    }
+    EXPECT_EQ(esito.ok, !GetParam().rifiutato) << esito.errore;
+    if (GetParam().rifiutato) EXPECT_NE(esito.errore.find("amplification"), std::string::npos) << esito.errore;
+    EXPECT_LE(uscita.testo().size(), 100 * xml.size() + (16u << 20));
+}
+
+std::string conEntita(const std::string& dichiarazioni, const std::string& testo) {
+    return dichiarazione + "<!DOCTYPE FILEZELVO_U3T [" + dichiarazioni + "]>" +
+           documento(campo("4", "1", "10", testo), "").substr(dichiarazione.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, TagflatOstile,
+    testing::Values(
+        Ostile{"EntitaRipetuta",
+               [] {
+                   std::string usi;
+                   for (int i = 0; i < 50000; ++i) usi += "&e;";
+                   return conEntita("<!ENTITY e \"" + std::string(50000, 'A') + "\">", usi);
+               },
+               true},
+        Ostile{"EntitaAnnidate",
+               [] {
+                   std::string d = "<!ENTITY e0 \"xxxxxxxxxxxxxxxx\">";
+                   for (int i = 1; i < 12; ++i) {
+                       d += "<!ENTITY e" + std::to_string(i) + " \"";
+                       for (int k = 0; k < 10; ++k) d += "&e" + std::to_string(i - 1) + ";";
+                       d += "\">";
+                   }
+                   return conEntita(d, "&e11;");
+               },
+               true},
+        Ostile{"AnnidamentoProfondo",
+               [] {
+                   std::string a;
+                   for (int i = 0; i < 200000; ++i) a += "<a>";
+                   for (int i = 0; i < 200000; ++i) a += "</a>";
+                   return documento(campo("4", "1", "10", a), "");
+               },
+               false},
+        Ostile{"MoltiAttributi",
+               [] {
+                   std::string a = "<MODELLO codx=\"4\"";
+                   for (int i = 0; i < 500000; ++i) a += " a" + std::to_string(i) + "=\"1\"";
+                   return documento(a + "/>", "");
+               },
+               false},
+        Ostile{"AttributoLungo",
+               [] { return documento("<MODELLO codx=\"" + std::string(9000000, '4') + "\"/>", ""); }, false},
+        Ostile{"ValoreLungo", [] { return documento(campo("4", "1", "10", std::string(9000000, 'A')), ""); }, false}),
+    [](const testing::TestParamInfo<Ostile>& i) { return std::string(i.param.nome); });
 
 // ---- The program ------------------------------------------------------------
 

@@ -54,6 +54,7 @@ void Frm_35_ModuloR_CessAtt::costruisciSchede() {
     txt(0).setMaxLength(65);
     txt(1).setMaxLength(16);
     txt(1).setMinimumWidth(180);
+    ui::setTabAfterFields({cmbImprese, CmdaggDitta});
     v->addWidget(r36);
     cmbInfo = impaginazione::nominato(new ui::CommandButton(p, QStringLiteral("N&ota informativa")),
                                       QStringLiteral("cmbInfo"));

@@ -255,6 +255,8 @@ void Frm_38_ModuloTA::costruisciTabelle() {
     atti.dettaglio = &Fra(1);
     atti.pulsanti = {cmd_0_Aggiungi, cmd_0_Cancella, cmd_0_Salva, cmd_0_Annulla};
     atti.dopoOk = [this] { scritto_ = true; };
+    // A deed's codes open the row for editing with the grid still enabled.
+    atti.grigliaAttiva = {txtFormaAtto, txtCodAtto, txtCodUffReg};
     griglie.push_back(atti);
 
     // Grid 1: the transferors and transferees.

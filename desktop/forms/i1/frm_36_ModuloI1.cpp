@@ -5,11 +5,11 @@
 #include "desktop/forms/i1/frm_36_ModuloI1.h"
 
 #include "desktop/forms/i1/ImpaginazioneI1.h"
+#include "desktop/framework/PaginaScorrevole.h"
 #include "desktop/framework/GestoriEventi.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace impaginazione;
@@ -35,18 +35,9 @@ ui::Frame* pannello(QWidget* genitore, const char* nome, const QString& titolo) 
     return f;
 }
 
-// A page whose content scrolls when the window is smaller than it.
-QVBoxLayout* paginaScorrevole(QWidget* pagina) {
-    auto* esterno = new QVBoxLayout(pagina);
-    esterno->setContentsMargins(0, 0, 0, 0);
-    auto* area = new QScrollArea(pagina);
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    auto* contenuto = new QWidget(area);
-    area->setWidget(contenuto);
-    esterno->addWidget(area);
-    return new QVBoxLayout(contenuto);
-}
+// The column of a page whose content scrolls when the window is smaller
+// than it.
+QVBoxLayout* colonnaScorrevole(QWidget* pagina) { return new QVBoxLayout(impaginazione::paginaScorrevole(pagina)); }
 
 QWidget* contenutoDi(QVBoxLayout* v) { return v->parentWidget(); }
 
@@ -220,6 +211,7 @@ void frm_36_ModuloI1::schedaDatiGenerali() {
             .riga(QStringLiteral("Comune"), {testo(50, r), &cmdCerca(0)})
             .riga(QString(), {pulsanteSvuota(1, r)});
         txt.add(56, nascosta(r));
+        ui::setTabAfterFields({cmdAggPersona, CmbCognome});
         txt(6).setMaximumWidth(220);
         txt(0).setMaximumWidth(160);
         txt(1).setMinimumWidth(260);
@@ -288,6 +280,7 @@ void frm_36_ModuloI1::schedaDatiGenerali() {
             .riga(QStringLiteral("Sigla Denominazione"), {testo(62, r)})
             .riga(QString(), {CmdaggDitta, pulsanteSvuota(3, r)});
         txt(9).setMinimumWidth(420);
+        ui::setTabAfterFields({CmbImprese});
         vp->addWidget(r);
         vp->addStretch(1);
     }
@@ -309,7 +302,7 @@ void frm_36_ModuloI1::schedaDatiGenerali() {
 // ---- Tab 2: panel 5, the seat -------------------------------------------------------
 
 void frm_36_ModuloI1::schedaSede() {
-    QVBoxLayout* v = paginaScorrevole(SSTab1->page(2));
+    QVBoxLayout* v = colonnaScorrevole(SSTab1->page(2));
     QWidget* pagina = contenutoDi(v);
     auto* r = pannello(pagina, "Frame7", QStringLiteral("5 / SEDE DELL' IMPRESA"));
     stato(6, r);
@@ -359,7 +352,7 @@ void frm_36_ModuloI1::schedaSede() {
 // ---- Tab 3: panel AC, the trade social-security declaration and the collaborators ----
 
 void frm_36_ModuloI1::schedaAC() {
-    QVBoxLayout* v = paginaScorrevole(SSTab1->page(3));
+    QVBoxLayout* v = colonnaScorrevole(SSTab1->page(3));
     QWidget* pagina = contenutoDi(v);
     auto* r = pannello(pagina, "FraAC", QStringLiteral("AC / INPS-ASSICURAZIONE PREVIDENZIALE COMMERCIO"));
     auto* g = new QGridLayout(r);
@@ -485,6 +478,7 @@ ui::Frame* frm_36_ModuloI1::dettaglioCollaboratore(QWidget* genitore) {
         .riga(QStringLiteral("Provincia"), {&TxtPrv(3), &CmbPrv(3)})
         .riga(QStringLiteral("Comune"), {&txtComune(4), &cmdCerca(4)});
     txt(82).setMinimumWidth(200);
+    ui::setTabAfterFields({CmbAnagraficaAC, &CmdAnagrafica(1)});
 
     auto* residenza = new QWidget(d);
     auto* titoloResidenza = new ui::Label(residenza, QStringLiteral("Dati di residenza"));
@@ -579,7 +573,7 @@ void frm_36_ModuloI1::schedaAttivita() {
     }
     {
         QWidget* pagina = SSTab3->page(2);
-        QVBoxLayout* vp = paginaScorrevole(pagina);
+        QVBoxLayout* vp = colonnaScorrevole(pagina);
         QWidget* c = contenutoDi(vp);
         auto* r10 = pannello(c, "Frame11", QStringLiteral("10 / ATTIVITÀ  PREVALENTE DELL' IMPRESA "));
         auto* g10 = new QVBoxLayout(r10);
@@ -662,7 +656,7 @@ void frm_36_ModuloI1::schedaTitoli() {
 
     // Panel 15: registers and rolls (grid 4), the classification bands.
     {
-        QVBoxLayout* vp = paginaScorrevole(SSTab4->page(0));
+        QVBoxLayout* vp = colonnaScorrevole(SSTab4->page(0));
         QWidget* c = contenutoDi(vp);
         auto* r = pannello(c, "Frame41", QStringLiteral("15 / ISCRIZIONI IN ALBI, RUOLI, ..."));
         auto* g = new QVBoxLayout(r);
@@ -773,7 +767,7 @@ void frm_36_ModuloI1::schedaTitoli() {
 // ---- Tab 8: panel 20 (number 4), the work of third parties and relatives (grid 2) ----
 
 void frm_36_ModuloI1::schedaLavoro() {
-    QVBoxLayout* v = paginaScorrevole(SSTab1->page(8));
+    QVBoxLayout* v = colonnaScorrevole(SSTab1->page(8));
     QWidget* pagina = contenutoDi(v);
     auto* r = pannello(pagina, "Frame20",
                        QStringLiteral("20 / LAVORO PRESTATO DA TERZI E FAMILIARI PARTECIPI ALL' ATTIVITÀ  DELL' IMPRESA"));
@@ -803,6 +797,7 @@ void frm_36_ModuloI1::schedaLavoro() {
         .riga(QStringLiteral("Coltivatore diretto"), {cmbColDiretto})
         .riga(QString(), {fila(d, {pulsante(4, d, QStringLiteral("Ok")), pulsante(5, d, QStringLiteral("Annulla"))})});
     txt(39).setMinimumWidth(240);
+    ui::setTabAfterFields({CmbAnagrafica20, &CmdAnagrafica(2)});
     g->addWidget(d);
     v->addWidget(r, 1);
 }
@@ -810,7 +805,7 @@ void frm_36_ModuloI1::schedaLavoro() {
 // ---- Tab 9: panel AA (number 6), the artisan's family collaborators (grid 3) ----------
 
 void frm_36_ModuloI1::schedaArtigiani() {
-    QVBoxLayout* v = paginaScorrevole(SSTab1->page(9));
+    QVBoxLayout* v = colonnaScorrevole(SSTab1->page(9));
     QWidget* pagina = contenutoDi(v);
     auto* r = pannello(pagina, "Frame6AA", QStringLiteral("AA / DATI ARTIGIANI"));
     auto* g = new QVBoxLayout(r);
@@ -838,6 +833,7 @@ void frm_36_ModuloI1::schedaArtigiani() {
         .riga(QStringLiteral("Data nascita"), {data(6, sinistra)})
         .riga(QStringLiteral("Sesso"), {&Com(0)});
     txt(43).setMinimumWidth(200);
+    ui::setTabAfterFields({CmbAnagraficaAB, &CmdAnagrafica(0)});
     auto* destra = new QWidget(d);
     stato(3, destra);
     provincia(6, destra);

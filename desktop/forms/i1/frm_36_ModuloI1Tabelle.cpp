@@ -256,7 +256,6 @@ void frm_36_ModuloI1::costruisciGriglie() {
     ac.apri = cmdDettagli;
     ac.statoResidenza = &TxtStato(9);
     ac.persone = CmbAnagraficaAC;
-    ac.anagrafica = &CmdAnagrafica(1);
     ac.cerca = {&cmdCerca(5)};
     ac.schede = SSTab1;
     ac.controllo = [this] { return controllaCollaboratore(); };

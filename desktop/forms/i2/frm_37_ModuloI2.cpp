@@ -236,6 +236,7 @@ void frm_37_ModuloI2::schedaDatiGenerali() {
             .riga(QStringLiteral("Comune di nascita"), {&txtComune(0), &cmdCerca(0)})
             .intera(fila({}, {pulsanteSvuota(1, r)}));
         txt(7).setFixedWidth(180);
+        ui::setTabAfterFields({CmbAnagrafica, CmdaggAnagrafica});
         colonna(p)->addWidget(r);
         colonna(p)->addStretch(1);
     }
@@ -272,15 +273,26 @@ void frm_37_ModuloI2::schedaDatiGenerali() {
     {
         QWidget* p = paginaScorrevole(*s1, 2);
         auto* r = riquadro(p, 28, QString::fromUtf8("3 / LIMITAZIONE ALLA CAPACITÀ DI AGIRE"));
-        TxtLimitazioni = casellaCodice(r, 2, QStringLiteral("TxtLimitazioni"));
-        CmbLimitazioni = comboCodice(r, QStringLiteral("CmbLimitazioni"));
-        auto* scelta = rigaOpzioni(r, {opzione(24, r, QString::fromUtf8("è stato attribuito ")),
-                                       opzione(23, r, QString::fromUtf8("è cessato"))},
-                                   QStringLiteral("picLimitazione"), true);
+        // The two wordings one above the other, the code's row on the line of
+        // the one chosen (statoDiAccanto).
+        auto* scelta = nominato(new ui::PictureBox(r), QStringLiteral("picLimitazione"));
+        auto* righe = new QGridLayout(scelta);
+        righe->setContentsMargins(0, 0, 0, 0);
+        righe->addWidget(opzione(24, scelta, QString::fromUtf8("è stato attribuito ")), 0, 0);
+        righe->addWidget(opzione(23, scelta, QString::fromUtf8("è cessato")), 1, 0);
+        statoDi_ = new QWidget(scelta);
+        TxtLimitazioni = casellaCodice(statoDi_, 2, QStringLiteral("TxtLimitazioni"));
+        CmbLimitazioni = comboCodice(statoDi_, QStringLiteral("CmbLimitazioni"));
+        auto* codice = new QHBoxLayout(statoDi_);
+        codice->setContentsMargins(0, 0, 0, 0);
+        codice->addWidget(lbl.add(132, new ui::Label(statoDi_, QStringLiteral("lo stato di :"))));
+        codice->addWidget(TxtLimitazioni);
+        codice->addWidget(CmbLimitazioni);
+        righe->addWidget(statoDi_, 0, 1);
+        righe->setColumnStretch(2, 1);
         Pagina(r)
             .riga(QStringLiteral("Dal"), {data(32, r)}, Allarga::nessuno)
             .intera(scelta)
-            .riga(lbl.add(132, new ui::Label(r, QStringLiteral("lo stato di :"))), {TxtLimitazioni, CmbLimitazioni})
             .intera(fila({}, {pulsanteSvuota(28, r)}));
         colonna(p)->addWidget(r);
         colonna(p)->addStretch(1);
@@ -660,6 +672,7 @@ void frm_37_ModuloI2::schedaCancellazione() {
         .riga(QStringLiteral("Titolo del subentro"), {TxtTitoloSub, CmbTitoloSub})
         .intera(fila({}, {pulsanteSvuota(36, r17)}));
     txt(35).setFixedWidth(180);
+    ui::setTabAfterFields({&cmbImprese(0), &cmdImprese(0)});
     colonna(p)->addWidget(r);
     colonna(p)->addWidget(r17);
     colonna(p)->addStretch(1);
@@ -685,6 +698,7 @@ void frm_37_ModuloI2::schedaLavoro() {
         .riga(QStringLiteral("Coltivatore diretto"), {&cmbCol(0)}, Allarga::nessuno)
         .intera(fila({}, {pulsante(13, d, QStringLiteral("Ok")), pulsante(11, d, QStringLiteral("Annulla"))}));
     txt(41).setFixedWidth(180);
+    ui::setTabAfterFields({CmbAnagrafica20, &CmdAnagrafica(2)});
     Pagina(r)
         .riga(QStringLiteral("Variazione lavoratori dal"), {data(25, r)}, Allarga::nessuno)
         .riga(QStringLiteral("Lavoratori a tempo determinato"), {testo(37, r)}, Allarga::nessuno)
@@ -736,6 +750,7 @@ void frm_37_ModuloI2::schedaArtigiani() {
         .riga(QStringLiteral("Tipo evento"), {&TxtTipoEvento(0), &CmbTipoEvento(0)})
         .intera(fila({}, {pulsante(15, d, QStringLiteral("Ok")), pulsante(14, d, QStringLiteral("Annulla"))}));
     txt(45).setFixedWidth(180);
+    ui::setTabAfterFields({CmbAnagraficaAB, &CmdAnagrafica(0)});
     Pagina(r)
         .riga(QStringLiteral("Dal"), {data(28, r)}, Allarga::nessuno)
         .riga(QStringLiteral("Informazioni supplementari"), {testo(42, r, true), collegamentoNote(12, r, &txt(42))})
@@ -996,6 +1011,7 @@ ui::Frame* frm_37_ModuloI2::dettaglioCollaboratore(QWidget* genitore) {
         .riga(QStringLiteral("Comune di nascita"), {&txtComune(5), &cmdCerca(5)})
         .riga(QStringLiteral("Grado di parentela"), {&TxtGradoPar(0), &CmbGradoPar(0), &txtDescGradoPar(0)});
     txt(84).setFixedWidth(180);
+    ui::setTabAfterFields({CmbAnagraficaAC, &CmdAnagrafica(1)});
 
     auto* residenza = new QWidget(d);
     stato(9, residenza);

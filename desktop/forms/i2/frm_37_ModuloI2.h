@@ -272,6 +272,10 @@ private:
     ui::TextBox* data(int i, QWidget* genitore);
     ui::CommandButton* pulsante(int i, QWidget* genitore, const QString& didascalia);
     ui::OptionButton* opzione(int i, QWidget* genitore, const QString& didascalia);
+    // The row of the limitation's code ("lo stato di :"), on the line of the
+    // wording chosen, "è cessato" (Opt(23)) or "è stato attribuito " (Opt(24)).
+    QWidget* statoDi_ = nullptr;
+    void statoDiAccanto();
     void stato(int i, QWidget* genitore);
     void provincia(int i, QWidget* genitore);
     ui::TextBox* comune(int i, QWidget* genitore);

@@ -150,6 +150,7 @@ void frm_37_ModuloI2::collegaEventiAnagrafica() {
     dichiarazione.filtro = [](int& k) { commonControlloInput::FiltroPassaNumeri(k); };
     dichiarazione.messaggio = QStringLiteral("Codice Selezionato non Corretto!");
     dichiarazione.titolo = kTitoloINPS;
+    dichiarazione.icona = ui::vbExclamation;
     campiCodice.push_back(dichiarazione);
     txtCodSelezionato->onChange = [this] { txtCodSelezionato_Change(); };
     txtCodSelezionato->onLostFocus = [this] { txtCodSelezionato_LostFocus(); };

@@ -100,10 +100,17 @@ void frm_37_ModuloI2::dipendenzeOpzioni() {
     lblNote(5).setVisible(parte);
     const bool limitazione = Opt(23).value() || Opt(24).value();
     for (QWidget* w : std::initializer_list<QWidget*>{&lbl(132), TxtLimitazioni, CmbLimitazioni}) w->setVisible(limitazione);
+    if (limitazione) statoDiAccanto();
     funzioniGUI::AbilitaDisabilitaControlloGUI(txt(6), Opt(3).value());
     const bool trasferimento = Opt(16).value();
     Opt(17).setEnabled(trasferimento);
     if (!trasferimento && Opt(17).value()) Opt(17).setValue(false);
+}
+
+void frm_37_ModuloI2::statoDiAccanto() {
+    auto* righe = static_cast<QGridLayout*>(statoDi_->parentWidget()->layout());
+    righe->removeWidget(statoDi_);
+    righe->addWidget(statoDi_, Opt(23).value() ? 1 : 0, 1);
 }
 
 void frm_37_ModuloI2::Opt_Click(int Index) {
@@ -113,8 +120,10 @@ void frm_37_ModuloI2::Opt_Click(int Index) {
         lblNote(5).setVisible(Index == 13);
     }
     txt(7).setEnabled(Opt(4).value() || Opt(5).value());
-    if (Index == 23 || Index == 24)
+    if (Index == 23 || Index == 24) {
+        statoDiAccanto();
         for (QWidget* w : std::initializer_list<QWidget*>{&lbl(132), TxtLimitazioni, CmbLimitazioni}) w->setVisible(true);
+    }
     funzioniGUI::AbilitaDisabilitaControlloGUI(txt(6), Opt(3).value());
     const bool trasferimento = Opt(16).value();
     Opt(17).setEnabled(trasferimento);

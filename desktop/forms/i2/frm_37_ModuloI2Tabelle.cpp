@@ -428,7 +428,6 @@ void frm_37_ModuloI2::costruisciGriglie() {
     ac.apri = cmdDettagli;
     ac.statoResidenza = &txtStato(9);
     ac.persone = CmbAnagraficaAC;
-    ac.anagrafica = &CmdAnagrafica(1);
     ac.cerca = {&cmdCerca(5), &cmdCerca(6)};
     ac.schede = &SSTab(0);
     ac.controllo = [this] { return controllaCollaboratore(); };

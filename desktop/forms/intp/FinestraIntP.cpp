@@ -149,6 +149,7 @@ impaginazione::Pagina FinestraIntP::datiAnagrafici1(QWidget* p, int fra, const Q
               {impaginazione::rigaOpzioni(f, {opzione(i.si, f, QStringLiteral("Sì")), opzione(i.no, f, QStringLiteral("No"))},
                                           QString(), true),
                &txt(i.rappresentante)});
+    ui::setTabAfterFields({CmbAnagrafica});
     return pagina;
 }
 
@@ -228,6 +229,7 @@ ui::Frame* FinestraIntP::dettaglioFamiliare(QWidget* r, int cittadinanza, ui::Co
         .intera(pulsantiDettaglio(d, sezione, salva, annulla, QStringLiteral("Salva"),
                                   QStringLiteral("Annulla")));
     txt(25).setFixedWidth(180);
+    ui::setTabAfterFields({CmbAnagraficaAB, &CmdAnagrafica(0)});
     return d;
 }
 
@@ -297,6 +299,7 @@ ui::Frame* FinestraIntP::dettaglioCollaboratore(QWidget* p, const IndiciCollabor
     txt(84).setFixedWidth(180);
     txt(77).setFixedWidth(70);
     txt(68).setFixedWidth(80);
+    ui::setTabAfterFields({CmbAnagraficaAC, &CmdAnagrafica(1)});
     return d;
 }
 
@@ -336,6 +339,7 @@ ui::Frame* FinestraIntP::dettaglioTitolare(QWidget* r, int fra, int cittadinanza
     txt(15).setFixedWidth(150);
     txt(16).setFixedWidth(150);
     txt(17).setFixedWidth(180);
+    ui::setTabAfterFields({&CmdAnagrafica(2), CmbAnagrafica6});
     return d;
 }
 
@@ -684,7 +688,7 @@ void FinestraIntP::aggiungiCampiCodice(std::initializer_list<VoceCodice> voci) {
         campiCodice.push_back(tabelleModulo::campoCodice(
             {v.codice, v.combo, v.tabella, v.rigaVuota, v.quietoDa, v.quietoA, v.strettoDa, 0, v.filtro, v.messaggio,
              QString::fromUtf8(v.titolo), true, v.segnalaVuotoScelto, -1,
-             QLatin1String(v.tabella) == QLatin1String("TABELLA_STA") ? "I" : ""}));
+             QLatin1String(v.tabella) == QLatin1String("TABELLA_STA") ? "I" : "", v.icona}));
 }
 
 BloccoIndirizzo& FinestraIntP::aggiungiIndirizzo(int riquadro, int scheda, const char* titolo, int stato,
@@ -1151,7 +1155,7 @@ void FinestraIntP::campiCodiceSezioni(const char* titoloArtigiani, const char* m
         {TxtPoteriAss, CmbPoteriAss, "TABELLA_ORG", false, 2, 2, 3, FiltroPassaCaratteri,
          "Codice Poteri inserito non Corretto!", "Riq. 5 / POTERI DI RAPPRESENTANZA", false},
         {TxtTipoDir, CmbTipoDir, "TABELLA_TQP", false, 0, 0, 2, FiltroPassaNumeri, "Codice Tipo Diritto non Corretto!",
-         "Riq. 6 / CONFERIMENTI, QUOTE DI PARTECIPAZIONE, PRESTAZIONI", false},
+         "Riq. 6 / CONFERIMENTI, QUOTE DI PARTECIPAZIONE, PRESTAZIONI", false, ui::vbExclamation},
         {TxtInfoPersona, CmbInfoPersona, "TABELLA_INP", false, 2, 2, 3, FiltroPassaLettere,
          "Codice Informazione inserito non Corretto!", "Riq. 6 / CONFERIMENTI, PRESTAZIONI, QUOTE", false},
         {TxtAltreCariche, CmbAltreCariche, "TABELLA_CAT", false, 2, 2, 3, FiltroPassaCaratteri,
@@ -1159,7 +1163,7 @@ void FinestraIntP::campiCodiceSezioni(const char* titoloArtigiani, const char* m
         {&TxtDurata(1), &CmbDurata(1), "TABELLA_DUR", true, 0, 0, 2, FiltroPassaLettere,
          "Codice Durata inserito non Corretto!", "Riq. 7 / ALTRE CARICHE O QUALIFICHE (REA)", true},
         {TxtStatoDi, CmbStatoDi, "TABELLA_CAG", false, 0, 0, 2, FiltroPassaLettere, messaggioLimitazione,
-         "Riq. 8 / LIMITAZIONE ALLA CAPACITÀ DI AGIRE", false},
+         "Riq. 8 / LIMITAZIONE ALLA CAPACITÀ DI AGIRE", false, ui::vbExclamation},
         {TxtEnteAutorita, CmbEnteAutorita, "TABELLA_ALB", false, 0, 0, 2, FiltroPassaCaratteriSenzaSpazi,
          "Codice Ente Autorita' inserito non Corretto!", riq9, false},
         {TxtDenAlbo, cmbDenAlbo, "TABELLA_RAL", false, 0, 0, 2, FiltroPassaLettere,
@@ -1450,7 +1454,22 @@ void FinestraIntP::CmdAnagrafica_Click(int Index) {
 
 // ---- Panel 1: person or company, registry selection or manual entry -------------------------
 
+void FinestraIntP::postoDelSoggetto(bool tenuto) {
+    // What the choice of a person shows: the person's frame, panel 2, the
+    // registry switch and the panel's "Svuota il riquadro".
+    QList<QWidget*> posti{ruoli.framePersona, ruoli.frameDomicilio, chkTipoSelezione, lblCondizione};
+    if (cmdCancellaRiquadro.exists(ruoli.riquadro1)) posti << &cmdCancellaRiquadro(ruoli.riquadro1);
+    // The switch's caption, which it will show, takes its place.
+    if (tenuto) didascaliaTipoSelezione();
+    for (QWidget* w : posti) {
+        QSizePolicy p = w->sizePolicy();
+        p.setRetainSizeWhenHidden(tenuto);
+        w->setSizePolicy(p);
+    }
+}
+
 void FinestraIntP::sceltaSoggetto(bool persona) {
+    postoDelSoggetto(false);
     ruoli.framePersona->setVisible(persona);
     ruoli.frameImpresa->setVisible(!persona);
     {

@@ -307,6 +307,10 @@ protected:
     // Panel 1 shows a person or a company: its frame, the pick list, its tax
     // code box, the caption of panel 2; outside loading panel 2 is emptied.
     void sceltaSoggetto(bool persona);
+    // With no subject chosen (tenuto) what the choice of a person shows is
+    // hidden and keeps its place, so that the window opens at the size the
+    // choice needs; sceltaSoggetto gives the place back.
+    void postoDelSoggetto(bool tenuto = true);
     // The boxes of panel 2 emptied before a registry company is copied in.
     virtual void svuotaDomicilio();
     // The person or company of panel 1 goes to the registry window: with a
@@ -616,6 +620,7 @@ protected:
         const char* messaggio;
         const char* titolo;
         bool segnalaVuotoScelto;
+        int icona = ui::vbInformation;  // of the leaving check's message
     };
     void aggiungiCampiCodice(std::initializer_list<VoceCodice> voci);
     // An address block of the window's tab control: the panel, its tab, the

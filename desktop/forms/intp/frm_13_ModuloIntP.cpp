@@ -131,6 +131,7 @@ void frm_13_ModuloIntP::costruisciSchede() {
             .riga(QString(), {testo(6, f1)})
             .riga(QStringLiteral("Stato costituzione"), {stato(4, f1)})
             .riga(QStringLiteral("Data modifica"), {data(2, f1)}, Allarga::nessuno);
+        ui::setTabAfterFields({cmbImprese});
         v->addWidget(f1);
 
         // Panel 2: the domicile of the person, or the seat of the company.
@@ -253,6 +254,7 @@ void frm_13_ModuloIntP::costruisciSchede() {
             .intera(pulsantiDettaglio(d, "AB", cmd_AB_Salva, cmd_AB_Annulla, QStringLiteral("Salva"),
                                       QStringLiteral("Annulla")));
         txt(16).setFixedWidth(180);
+        ui::setTabAfterFields({CmbAnagraficaAB, &CmdAnagrafica(0)});
         rr.intera(d);
         v->addWidget(r);
     }

@@ -108,6 +108,7 @@ void frm_13_ModuloIntP::senzaSoggetto(bool conDomicilio) {
         txt(t).setVisible(false);
     }
     if (conDomicilio) Fra(0).setVisible(false);
+    postoDelSoggetto();
 }
 
 void frm_13_ModuloIntP::chkTipoSelezione_Click() { cambiaTipoSelezione(*CmdaggAnagrafica, *CmdaggDitta); }

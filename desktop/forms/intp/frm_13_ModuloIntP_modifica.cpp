@@ -143,6 +143,7 @@ void frm_13_ModuloIntP_modifica::costruisciSchede() {
                              etichetta(107, f3,
                                        QStringLiteral("(Obbligatoria per denunciare qualsiasi variazione di dati del "
                                                       "riquadro)"))}, Allarga::nessuno);
+        ui::setTabAfterFields({cmbImprese});
         v->addWidget(f3);
 
         // Panel 2: the domicile of the person, or the seat of the company.

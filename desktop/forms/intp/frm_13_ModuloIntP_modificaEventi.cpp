@@ -165,6 +165,7 @@ void frm_13_ModuloIntP_modifica::Opt_KeyDown(int Index, int& KeyCode, int) {
     if (!Opt(0).value() && !Opt(1).value()) {
         cmdCancellaRiquadro(21).setVisible(false);
         for (int f : {1, 3, 4}) Fra(f).setVisible(false);
+        postoDelSoggetto();
         lbl(0).setVisible(false);
         for (int t : {46, 0}) {
             txt(t).setText(QString());

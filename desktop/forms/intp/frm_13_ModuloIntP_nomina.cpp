@@ -134,6 +134,7 @@ void frm_13_ModuloIntP_nomina::costruisciSchede() {
             .riga(QStringLiteral("Denominazione"), {testo(3, f3), cmbImprese})
             .riga(QString(), {testo(4, f3)})
             .riga(QStringLiteral("Stato costituzione"), {stato(8, f3), formaGiuridica});
+        ui::setTabAfterFields({cmbImprese});
         v->addWidget(f3);
 
         // Panel 2: the domicile of the person, or the seat of the company.
@@ -408,6 +409,7 @@ void frm_13_ModuloIntP_nomina::costruisciSchede() {
         txt(77).setFixedWidth(70);
         txt(68).setFixedWidth(80);
         txt(84).setFixedWidth(180);
+        ui::setTabAfterFields({CmbAnagraficaAC, &CmdAnagrafica(1)});
         pila->addWidget(base);
         pila->addWidget(d);
     }

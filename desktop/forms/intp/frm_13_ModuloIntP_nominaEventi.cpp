@@ -77,6 +77,7 @@ void frm_13_ModuloIntP_nomina::Opt_Click(int Index) {
 void frm_13_ModuloIntP_nomina::senzaSoggetto() {
     cmdCancellaRiquadro(1).setVisible(false);
     for (int f : {1, 3, 4}) Fra(f).setVisible(false);
+    postoDelSoggetto();
     txt(37).setText(QString());
     txt(0).setText(QString());
     chkTipoSelezione->setVisible(false);

@@ -6,10 +6,12 @@
 #include "core/common/Globali.h"
 #include "core/common/commonCombo.h"
 #include "core/data/DatiAnagraficiPratica.h"
+#include "core/data/RiservaPratica.h"
 #include "desktop/framework/GestoriEventi.h"
 #include "desktop/framework/Impaginazione.h"
 #include "desktop/framework/ListaRiquadri.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"
+#include "desktop/framework/ScritturaUnica.h"
 #include "desktop/framework/funzioniGUIEsiti.h"
 #include "desktop/validation/Quadrature.h"
 #include "desktop/validation/StatoPratica.h"
@@ -331,7 +333,7 @@ void frm_14_ModuloINTS::costruisciTabelle() {
     atti->campiCodice(campiCodice, 0);
     societari::aggiungiCampiCodice(campiCodice, {{txtValuta, CmbValuta, "TABELLA_VAL", true, 1, 2, 3, FiltroTasti::lettere,
                                              "Codice Valuta inserito non Corretto!",
-                                             QString::fromUtf8("Riq. Generalità"), false, false, -1}});
+                                             QString::fromUtf8("Riq. Generalità"), false, true, -1}});
     // A currency is a change once it is chosen (also by the look-up of what is
     // typed); letters that choose none only enable "&Applica" and "A&nnulla".
     campiCodice.back().modifica = CampoCodice::Modifica::soloScelta;
@@ -644,19 +646,62 @@ void frm_14_ModuloINTS::evidenziaEsito() {
     SSTab1->setVisible(true);
 }
 
+void frm_14_ModuloINTS::correggiRighe(const QString& procedura, const std::vector<Correzione>& correzioni, const dao::Params& p) {
+    dao::Database& db = *globali().dbZelvo;
+    std::vector<Correzione> daFare;
+    for (const Correzione& c : correzioni) {
+        auto rs = db.openRecordset(QStringLiteral("SELECT Count(*) FROM ") + c.tabella + QStringLiteral(" WHERE ") + c.dove, p,
+                                   dao::dbOpenSnapshot);
+        if (!rs->eof() && rs->fields(0).value().toLong() > 0) daFare.push_back(c);
+    }
+    if (daFare.empty()) return;
+    scriviAggiornamento(procedura, [&](ScritturaUnica::Scrittura& s) {
+        for (const Correzione& c : daFare)
+            s.db().execute(QStringLiteral("UPDATE ") + c.tabella + QStringLiteral(" SET ") + c.imposta + QStringLiteral(" WHERE ") + c.dove,
+                           p);
+    });
+}
+
+bool frm_14_ModuloINTS::scriviAggiornamento(const QString& procedura, const std::function<void(ScritturaUnica::Scrittura&)>& scrivi) {
+    if (aggiornamentiNegati) return false;
+    if (ScritturaUnica::esegui(procedura, scrivi)) return true;
+    aggiornamentiNegati = dati::statoRiserva(globali().idPraticaCorrente) == dati::Riserva::altrove;
+    return false;
+}
+
 // Holders and transfer persons whose other indication is the company seat
 // are marked as domiciled there.
 void frm_14_ModuloINTS::correggiPressoSede() {
-    dao::Database& db = *globali().dbZelvo;
-    const dao::Params p{vb::Variant(QStringLiteral("SEDE DELLA SOCIETA'")), vb::Variant(idINTS)};
-    db.execute(QStringLiteral("UPDATE MODULO_INTS_SOCI SET pressoSede = 'X' WHERE pressoSede IS NULL AND "
-                              "presso_altre_indic = ? AND Idpacchetto IN (SELECT idPacchetto FROM "
-                              "MODULO_INTS_AZIONIQUOTE WHERE IDMODULO_INTS = ?)"),
-               p);
-    db.execute(QStringLiteral("UPDATE G_PERSONExTRASFERIMENTO SET pressoSede = 'X' WHERE pressoSede IS NULL AND "
-                              "presso_altre_indic = ? AND IDTrasferimento IN (SELECT IDTrasferimento FROM "
-                              "G_TRASFERIMENTI WHERE IDMODULO_INTS = ?)"),
-               p);
+    const QString presso = QStringLiteral("pressoSede IS NULL AND presso_altre_indic = ? AND ");
+    correggiRighe(QStringLiteral("correggiPressoSede"),
+                  {{QStringLiteral("MODULO_INTS_SOCI"), QStringLiteral("pressoSede = 'X'"),
+                    presso + QStringLiteral("Idpacchetto IN (SELECT idPacchetto FROM MODULO_INTS_AZIONIQUOTE WHERE IDMODULO_INTS = ?)")},
+                   {QStringLiteral("G_PERSONExTRASFERIMENTO"), QStringLiteral("pressoSede = 'X'"),
+                    presso + QStringLiteral("IDTrasferimento IN (SELECT IDTrasferimento FROM G_TRASFERIMENTI WHERE IDMODULO_INTS = ?)")}},
+                  dao::Params{vb::Variant(QStringLiteral("SEDE DELLA SOCIETA'")), vb::Variant(idINTS)});
+}
+
+namespace {
+
+const QString kFrazioneAssente = QStringLiteral("frazioneNumeratore IS NULL AND frazioneDenominatore IS NULL AND ");
+const QString kFrazioneIntera = QStringLiteral("frazioneNumeratore = 1, frazioneDenominatore = 1");
+
+}  // namespace
+
+void frm_14_ModuloINTS::correggiFrazioniSoci() {
+    correggiRighe(QStringLiteral("CaricaElencoSoci"),
+                  {{QStringLiteral("MODULO_INTS_SOCI"), kFrazioneIntera,
+                    kFrazioneAssente +
+                        QStringLiteral("Idpacchetto IN (SELECT idPacchetto FROM MODULO_INTS_AZIONIQUOTE WHERE IDMODULO_INTS = ?)")}},
+                  dao::Params{vb::Variant(idINTS)});
+}
+
+void frm_14_ModuloINTS::correggiFrazioniTrasferimenti() {
+    correggiRighe(QStringLiteral("CaricaTrasferimenti"),
+                  {{QStringLiteral("G_PERSONExTRASFERIMENTO"), kFrazioneIntera,
+                    kFrazioneAssente + QStringLiteral("IDTrasferimento IN (SELECT IDTrasferimento FROM G_TRASFERIMENTI WHERE "
+                                                      "IDMODULO_INTS = ? AND codiceTipoTrasferimento <> '08')")}},
+                  dao::Params{vb::Variant(idINTS)});
 }
 
 // ---- Counters -------------------------------------------------------------------------------------
@@ -675,18 +720,30 @@ void frm_14_ModuloINTS::aggiornaOccorrenze(const QString& tipoOccorrenza) {
         return;
     }
     dao::Database& db = *globali().dbZelvo;
-    auto rs = db.openRecordset(QStringLiteral("SELECT Count(*) FROM ") + tabella + QStringLiteral(" WHERE IDMODULO_INTS = ?"),
-                               dao::Params{vb::Variant(idINTS)}, dao::dbOpenSnapshot);
+    const dao::Params chiave{vb::Variant(idINTS)};
+    auto rs = db.openRecordset(QStringLiteral("SELECT Count(*) FROM ") + tabella + QStringLiteral(" WHERE IDMODULO_INTS = ?"), chiave,
+                               dao::dbOpenSnapshot);
     const long n = rs->eof() ? 0 : rs->fields(0).value().toLong();
     rs->close();
-    db.execute(QStringLiteral("UPDATE MODULO_INTS SET ") + campo + QStringLiteral(" = ? WHERE idINTS = ?"),
-               dao::Params{n < 1 ? vb::Variant::null() : vb::Variant(n), vb::Variant(idINTS)});
+    // The row is written when its count changed, under the filing's lock: a
+    // filing another workstation took meanwhile keeps the count it had.
+    const vb::Variant conto = n < 1 ? vb::Variant::null() : vb::Variant(n);
+    auto riga = db.openRecordset(QStringLiteral("SELECT ") + campo + QStringLiteral(" FROM MODULO_INTS WHERE idINTS = ?"), chiave,
+                                 dao::dbOpenSnapshot);
+    vb::Variant scritto = riga->eof() ? conto : riga->fields(0).value();
+    riga->close();
+    const bool cambiato = scritto.isNull() != conto.isNull() || (!conto.isNull() && scritto.toLong() != n);
+    if (cambiato && scriviAggiornamento(QStringLiteral("aggiornaOccorrenze"), [&](ScritturaUnica::Scrittura& s) {
+            s.db().execute(QStringLiteral("UPDATE MODULO_INTS SET ") + campo + QStringLiteral(" = ? WHERE idINTS = ?"),
+                           dao::Params{conto, vb::Variant(idINTS)});
+        }))
+        scritto = conto;
     // The box bound to the counter shows it (a later "&Applica" writes the
     // box back): a count the trees' commands changed is no edit of the user.
     ui::TextBox& casella = txt(tipoOccorrenza == QLatin1String("SOCI") ? 3 : 4);
     const bool caricando = caricamentoInCorso;
     caricamentoInCorso = true;
-    casella.setText(n < 1 ? QString() : QString::number(n));
+    casella.setText(scritto.isNull() || scritto.toLong() < 1 ? QString() : QString::number(scritto.toLong()));
     caricamentoInCorso = caricando;
 }
 

@@ -38,7 +38,13 @@
 #include "desktop/framework/PannelloAlbero.h"
 #include "platform/ui/Ui.h"
 
+#include <functional>
 #include <memory>
+#include <vector>
+
+namespace ScritturaUnica {
+class Scrittura;
+}
 
 class frm_14_ModuloINTS : public FormModulo {
 public:
@@ -107,6 +113,24 @@ public:
     long contaOccorrenzeRiquadro(int riquadro);
     QString messaggioRiquadriEsclusi(const QList<int>& esclusi);
     void correggiPressoSede();
+    // Rows of the form that its loading brings up to date: in tabella, SET
+    // imposta WHERE dove (with the parameters given). Written under the
+    // filing's lock and only when a row is to change: a filing another
+    // workstation took meanwhile keeps them as they are, with the box that
+    // says so.
+    struct Correzione {
+        QString tabella, imposta, dove;
+    };
+    void correggiRighe(const QString& procedura, const std::vector<Correzione>& correzioni, const dao::Params& p);
+    // Such a write (ScritturaUnica): true when done. Once one is refused as
+    // the filing is held elsewhere, the window writes no more of them, and
+    // the user has read why once.
+    bool scriviAggiornamento(const QString& procedura, const std::function<void(ScritturaUnica::Scrittura&)>& scrivi);
+    bool aggiornamentiNegati = false;
+    // Holders, and persons of the transfers shown, with neither part of
+    // their fraction get 1/1.
+    void correggiFrazioniSoci();
+    void correggiFrazioniTrasferimenti();
 
     // Handlers with the names the window's design gives them.
     void Opt_Click(int Index);

@@ -7,7 +7,6 @@
 
 #include "core/common/Globali.h"
 #include "core/data/DatiAnagraficiPratica.h"
-#include "core/data/Tesko.h"
 #include "core/data/commonDB.h"
 #include "desktop/framework/ListaRiquadri.h"
 #include "desktop/framework/PuntiDiIngressoSoci.h"
@@ -112,6 +111,7 @@ void frm_14_ModuloINTS::riquadroSenzaDati(int numero) {
 void frm_14_ModuloINTS::CaricaElencoSoci() {
     InfoRiquadro* r3 = riquadro(3);
     if (nomeModuloBase != QLatin1String("S1")) aggiornaOccorrenze(QStringLiteral("SOCI"));
+    correggiFrazioniSoci();
     const bool caricato = soci->ricostruisci(QStringLiteral("CaricaElencoSoci"), [this, r3] {
         dao::Database& db = *globali().dbZelvo;
         const dao::Params chiave{vb::Variant(idINTS)};
@@ -185,7 +185,7 @@ void frm_14_ModuloINTS::CaricaElencoSoci() {
 
             auto titolari = db.openRecordset(QStringLiteral("SELECT * FROM MODULO_INTS_SOCI WHERE Idpacchetto = ? ORDER BY "
                                                             "IDSocio"),
-                                             dao::Params{vb::Variant(id)}, dao::dbOpenDynaset);
+                                             dao::Params{vb::Variant(id)}, dao::dbOpenSnapshot);
             int m = 0;
             for (; !titolari->eof(); titolari->moveNext()) {
                 ++m;
@@ -203,7 +203,6 @@ void frm_14_ModuloINTS::CaricaElencoSoci() {
                                           : d + QStringLiteral(" (") + codice + QLatin1Char(')');
                 }
                 const QString immagine = immaginePersona(t);
-                Tesko::aggiustaNumeratoreDenominatoreFrazioni(t);
                 const QString riga = QStringLiteral("Socio - ") + QString::number(m) + QStringLiteral(": ") +
                                      testoCampo(t, "cognomeDenominazione") + QLatin1Char(' ') + testoCampo(t, "Nome") +
                                      QStringLiteral(" in ") + diritto + QStringLiteral(" per ") +
@@ -363,6 +362,7 @@ void frm_14_ModuloINTS::CaricaTrasferimenti() {
     InfoRiquadro* r4 = riquadro(4);
     numeroTrasferimenti = 0;
     if (nomeModuloBase != QLatin1String("S1")) aggiornaOccorrenze(QStringLiteral("TRASFERIMENTI"));
+    correggiFrazioniTrasferimenti();
     const bool caricato = trasferimenti->ricostruisci(QStringLiteral("CaricaTrasferimenti"), [this] {
         dao::Database& db = *globali().dbZelvo;
         const QString unita = quote ? QStringLiteral("quote") : QStringLiteral("azioni");
@@ -405,12 +405,11 @@ void frm_14_ModuloINTS::CaricaTrasferimenti() {
 
                 auto persone = db.openRecordset(QStringLiteral("SELECT * FROM G_PERSONExTRASFERIMENTO WHERE IDTrasferimento = ? "
                                                                "ORDER BY IDTrasferimentoPersona"),
-                                                dao::Params{vb::Variant(id)}, dao::dbOpenDynaset);
+                                                dao::Params{vb::Variant(id)}, dao::dbOpenSnapshot);
                 int i = 0;
                 for (; !persone->eof(); persone->moveNext()) {
                     ++i;
                     dao::Recordset& p = *persone;
-                    Tesko::aggiustaNumeratoreDenominatoreFrazioni(p);
                     const QString codiceRuolo = testoCampo(p, "codiceTipoRuolo");
                     if (codiceRuolo == QLatin1String("DA"))
                         ruolo = QStringLiteral("DA - dante causa");

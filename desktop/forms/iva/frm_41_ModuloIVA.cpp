@@ -496,6 +496,8 @@ void frm_41_ModuloIVA::costruisciGriglie() {
              {"casella_R", "Rappresentante", TxtCasellaR}});
     griglia(39, 2, 3, Cmd_EH, "MODULO_AE_EH", "IDSoggetto", "ID Soggetto", 20,
             {{"CodFiscale", "Codice Fiscale", &txt(34)}});
+    // EH's "Annulla" stays enabled for the row chosen.
+    griglie.back().annullaAllaScelta = true;
 }
 
 void frm_41_ModuloIVA::CostruisciInfoControl() {
@@ -624,6 +626,8 @@ void frm_41_ModuloIVA::costruisciComportamenti() {
         if (c.query == kAttivita) {
             c.quietoDa = 6;
             c.quietoA = 7;
+            for (int i : TxtAttivitaAE.indices())
+                if (c.codice == &TxtAttivitaAE(i)) c.cerca = &cmdCercaAtt(i);
         }
     // The foreign state of an EF row: looked up quietly while short, no
     // check on leaving; its description is what the row stores.

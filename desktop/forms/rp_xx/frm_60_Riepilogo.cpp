@@ -153,6 +153,7 @@ frm_60_Riepilogo::frm_60_Riepilogo() : FormModulo(QStringLiteral("frm_60_Riepilo
     Cmd.handle(&ui::CommandButton::onClick, [this](int i) { Cmd_Click(i); });
     txt.handle(&ui::TextBox::onChange, [this](int i) { txt_Change(i); });
     txt.handle(&ui::TextBox::onLostFocus, [this](int i) { txt_LostFocus(i); });
+    txt.handle(&ui::TextBox::onGotFocus, [this](int i) { txt_GotFocus(i); });
     Dtp.handle(&ui::TextBox::onChange, [this](int i) { Dtp_Change(i); });
     Dtp.handle(&ui::TextBox::onLostFocus, [this](int i) { Dtp_LostFocus(i); });
     chk->onClick = [this] { chk_Click(); };

@@ -98,6 +98,9 @@ public:
     void LeggiDatiBilancioBase();
     void txt_Change(int Index);
     void txt_LostFocus(int Index);
+    // Entering a free description that still holds the one the code's list
+    // proposed ("ALTRO DOCUMENTO", "ALTRI ATTI") selects it: typing replaces it.
+    void txt_GotFocus(int Index);
 
     // Attaching and removing documents.
     void Cmd_Click(int Index);

@@ -14,6 +14,8 @@
 #include "desktop/forms/rp_xx/frm_60_Riepilogo.h"
 #include "platform/vb/Funzioni.h"
 
+#include <QTimer>
+
 namespace {
 
 const QString kAttoLibero = QStringLiteral("A99");
@@ -254,6 +256,22 @@ void frm_60_Riepilogo::txt_Change(int Index) {
         }
         Grd(0).setEnabled(false);
         ImpostaModificato();
+    });
+}
+
+void frm_60_Riepilogo::txt_GotFocus(int Index) {
+    QString proposta;
+    if (Index == 2 && descrizioneLiberaRP(txtCodDocumento->text()))
+        proposta = descrizioneSceltaRP(*CmbCodDocumento);
+    else if (Index == 4 && txtCodAtto->text() == kAttoLibero)
+        proposta = descrizioneSceltaRP(*CmbCodAtto);
+    ui::TextBox* casella = &txt(Index);
+    if (proposta.isEmpty() || casella->text() != proposta) return;
+    // Once the event that brought the focus here is over (a click places the cursor).
+    QTimer::singleShot(0, casella, [casella] {
+        if (!casella->hasFocus()) return;
+        casella->setSelStart(0);
+        casella->setSelLength(static_cast<int>(casella->text().size()));
     });
 }
 

@@ -444,6 +444,7 @@ void frm_11_ModuloS1::costruisciGriglie() {
             .riga(QStringLiteral("Denominazione"), {testo(45, d)})
             .riga(QString(), {&cmbImprese(0), &cmdImprese(0)})
             .riga(QStringLiteral("Titolo subentro"), {TxtTitoloSub, CmbTitoloSub});
+        ui::setTabAfterFields({&cmbImprese(0), &cmdImprese(0)});
         conferma(p, 6, 3, ok, annulla);
     }
 

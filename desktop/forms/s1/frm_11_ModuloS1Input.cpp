@@ -101,6 +101,8 @@ void frm_11_ModuloS1::costruisciComportamenti() {
     sede.normalizzazione = &txt(35);
     sede.cerca = &cmdCerca(2);
     sede.normalizza = &cmdNormalizza(0);
+    // Checked by the save after the tax code (ControlliSalvataggio).
+    sede.controlloAlSalvataggio = false;
     indirizzi.push_back(sede);
     sedeINPS = {TxtSedeINPS, CmbSedeINPS, QStringLiteral("MODULO_S1"), QStringLiteral("codiceProvincia")};
 }

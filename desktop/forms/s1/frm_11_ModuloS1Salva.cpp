@@ -90,15 +90,18 @@ void frm_11_ModuloS1::confermaGriglia(int griglia) {
     if (p.pulsanti.Salva && p.pulsanti.Salva->enabled()) SalvaRiga(griglia);
 }
 
-// The checks before anything of the row is written, in order; the grid rows
-// still open are confirmed on the way (B, then 16 after its tax code, then
-// the others). Each refusal brings its tab to the front.
+// The checks before anything of the row is written, in order: the tax code,
+// the seat's municipality, the grid rows still open confirmed on the way (B,
+// then 16 after its tax code, then the others), the VAT number. Each refusal
+// brings its tab to the front.
 bool frm_11_ModuloS1::ControlliSalvataggio() {
     if (!txt(0).text().isEmpty() && !commonCodiceFiscale::verificaCodiceFiscale(txt(0).text())) {
         funzioniGUI::avvisoControllo(QStringLiteral("Codice fiscale errato."), QStringLiteral("Riq. 1 / CODICE FISCALE"));
         funzioniGUI::mostraScheda(*SSTab1, 1);
         return false;
     }
+    for (const BloccoIndirizzo& b : indirizzi)
+        if (!controllaIndirizzo(b)) return false;
     confermaGriglia(0);
     if (Cmd(6).enabled()) {
         if (!txt(44).text().isEmpty() && !commonCodiceFiscale::verificaCodiceFiscale(txt(44).text())) {

@@ -190,6 +190,8 @@ void frm_11_ModuloS1::tabelleGriglie() {
                      {}),
             39, 38, 36, 37, 10);
     Grid(7).setColAlignment(2, ui::flexAlignLeftTop);
+    // The limits of the clauses, start-up and other deeds warn.
+    for (int g : {4, 8, 9}) griglie.at(static_cast<size_t>(g)).iconaLimite = ui::vbExclamation;
 }
 
 // The code fields: code box, combo, table, the lengths looked up quietly and

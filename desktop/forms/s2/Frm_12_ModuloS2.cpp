@@ -24,6 +24,7 @@ FormModulo::Identita identitaS2() {
     i.origineNote = QStringLiteral("S2");
     // The rows still open go with the save, in its transaction.
     i.righeNellaTransazione = true;
+    i.avvisoSolaLetturaPrima = true;
     return i;
 }
 
@@ -541,6 +542,7 @@ void Frm_12_ModuloS2::costruisciGriglie() {
                                                             &cmdCercaAttEUID(1)})
             .riga(QStringLiteral("EUID - N. Registrazione"), {testo(74, d)});
         txt(75).setMaximumWidth(160);
+        ui::setTabAfterFields({&cmbImprese(0), &cmdImprese(0)});
         conferma(p, 2, 1);
         l->addLayout(impaginazione::fila({}, {pulsanteSvuota(11, r)}));
     }
@@ -558,6 +560,7 @@ void Frm_12_ModuloS2::costruisciGriglie() {
             .riga(QString(), {&cmbImprese(1), &cmdImprese(1)})
             .riga(QStringLiteral("Sede"), {testo(90, d)});
         txt(89).setMaximumWidth(160);
+        ui::setTabAfterFields({&cmbImprese(1), &cmdImprese(1)});
         conferma(p, 3, 6);
         l->addLayout(impaginazione::fila({}, {pulsanteSvuota(12, r)}));
     }

@@ -98,7 +98,6 @@ void Frm_12_ModuloS2::costruisciComportamenti() {
     BloccoIndirizzo sede;
     sede.riquadro = 25;
     sede.titoloCodici = QStringLiteral("Riq. 5 / NUOVO INDIRIZZO DELLA SEDE LEGALE");
-    sede.titoloComune = QStringLiteral("Riq. 5 / INDIRIZZO DELLA SEDE LEGALE");
     sede.schede = &SSTab1(0);
     sede.scheda = 2;
     sede.stato = &txtStato(0);
@@ -114,6 +113,9 @@ void Frm_12_ModuloS2::costruisciComportamenti() {
     sede.cerca = cmdCerca;
     sede.normalizza = &cmdNormalizza(0);
     sede.provinciaColoreStato = true;
+    // Checked by the save after the registry questions (ControlliSalvataggio),
+    // with the check's own box alone.
+    sede.controlloAlSalvataggio = false;
     indirizzi.push_back(sede);
     sedeINPS = {TxtSedeINPS, CmbSedeINPS, QStringLiteral("MODULO_S2"), QStringLiteral("CCIAAdi")};
 }

@@ -216,7 +216,10 @@ bool Frm_12_ModuloS2::ControlliSalvataggio() {
         funzioniGUI::mostraScheda(schede, 1);
         return false;
     }
-    return domandeAnagrafica();
+    if (!domandeAnagrafica()) return false;
+    for (const BloccoIndirizzo& b : indirizzi)
+        if (!controllaIndirizzo(b)) return false;
+    return true;
 }
 
 // In the save's transaction, after the form row: the registry's parts

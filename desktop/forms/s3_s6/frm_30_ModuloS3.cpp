@@ -318,6 +318,7 @@ void frm_30_ModuloS3::costruisciSchede() {
             .riga(QStringLiteral("Imprese in anagrafica"), {&cmbImprese(1), &cmdImprese(1)})
             .riga(QStringLiteral("Denominazione"), {testo(2, f)})
             .riga(QStringLiteral("Titolo subentro"), {TxtTitoloSub, CmbTitoloSub});
+        ui::setTabAfterFields({&cmbImprese(1), &cmdImprese(1)});
         v->addWidget(f);
     }
 

@@ -130,6 +130,7 @@ public:
             .riga(QStringLiteral("Coltivatore diretto"), {coltivatore})
             .intera(conferma(ok, annulla, dettaglio));
         cognomeBox->setMinimumWidth(300);
+        ui::setTabAfterFields({w_.CmbCognome, w_.cmdAggPersona});
     }
 
     // The rolls' grid and its detail.

@@ -22,6 +22,7 @@ FormModulo::Identita identita(int tipo) {
     i.paginaAiuto = QStringLiteral("MODULO-S5.htm");
     i.origineNote = QStringLiteral("S5");
     i.domandaChiusura = QStringLiteral("Modifiche in corso!\rSalvarle?");
+    i.svuotaAzzeraSempre = tipo == 3;
     if (tipo == 1 || tipo == 2) {
         i.ricaricaAzzeraCancellazioni = tipo == 1;
         i.cancellazioni = tipo == 1 ? FormModulo::OrdineCancellazioni::dopoLaRiga

@@ -20,6 +20,8 @@ namespace pagineS5 {
 // MODULO_S5 row of form "C", its caption, help page, notes and closing
 // question; the start and change windows run the queued grid deletions with
 // the row (after it, before it), the start window drops them at a reload.
+// The cessation window's clearing forgets a panel's field data also when
+// the panel is not to be filled.
 FormModulo::Identita identita(int tipo);
 
 // The column of panels of a tab; the panels are created in its widget

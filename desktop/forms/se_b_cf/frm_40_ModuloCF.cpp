@@ -178,6 +178,7 @@ void frm_40_ModuloCF::costruisciSchede() {
             .riga(QStringLiteral("nr.  procedimento dell'anno"), {casella(14, f, 15, 140)}, Allarga::nessuno)
             .riga(QStringLiteral("Giudice delegato"), {giudice})
             .intera(impaginazione::fila({}, {pulsanteSvuota(65, f)}));
+        ui::setTabAfterFields({&CmdaggDitta(0)});
         col->addWidget(f);
         col->addStretch(1);
     }

@@ -733,6 +733,7 @@ void frm_33_ModuloUL::paginaCessazione(QWidget* p) {
         .riga(QStringLiteral("Denominazione del soggetto subentrante:"), {cmbImprese, &txt(8), CmdaggDitta})
         .riga(QStringLiteral("Codice Fiscale"), {&txt(9)})
         .riga(QStringLiteral("Titolo del subentro"), {TxtTitoloSub, CmbTitoloSub, pulsanteSvuota(36, s)});
+    ui::setTabAfterFields({CmdaggDitta});
     colonna(p)->addWidget(s);
     colonna(p)->addStretch(1);
     lega(&txt(8), 36, "cessazioneDenominazione1");

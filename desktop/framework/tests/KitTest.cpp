@@ -641,6 +641,43 @@ TEST_F(Kit, AnAddressOfDataBoundListsFollowsItsStateAndSearchesByTheBoundValue) 
     EXPECT_EQ(provincia->boundText().toStdString(), "RM") << "the province's bound value";
 }
 
+// A street postcode typed over the general one that the municipality gave
+// (50123 for 50100) stays, passing through the municipality again or
+// searching it with "Cerca"; another town's postcode gives way to the new
+// town's.
+TEST_F(Kit, APostcodeTypedOverTheOneTheMunicipalityGaveStays) {
+    w = std::make_unique<FinestraKit>();
+    FinestraKit& f = *w;
+    QWidget* p1 = f.SSTab1->page(1);
+    auto* cap = f.txt.add(10, new ui::TextBox(p1));
+    p1->layout()->addWidget(cap);
+    f.indirizzi[0].cap = cap;
+    f.OpenForm();
+    uitest::showActive(&f);
+    f.SSTab1->setTab(1);
+    f.txtStato(0).setText(QStringLiteral("I"));
+    f.txtPrv(0).setText(QString());
+    f.txt(3).setText(QString());
+
+    digita(f.txt(3), QStringLiteral("firenze"));
+    ASSERT_EQ(cap->text().toStdString(), "50100") << "the municipality's postcode";
+    digita(*cap, QStringLiteral("50123"));
+    ASSERT_EQ(cap->text().toStdString(), "50123");
+    digita(f.txt(3), QString());
+    EXPECT_EQ(cap->text().toStdString(), "50123") << "passing through the municipality";
+    QTest::mouseClick(f.cerca, Qt::LeftButton);
+    EXPECT_EQ(f.txt(3).text().toStdString(), "FIRENZE");
+    EXPECT_EQ(cap->text().toStdString(), "50123") << "searching it again with Cerca";
+
+    f.txtPrv(0).setText(QString());
+    uitest::focus(f.txt(3).editor());
+    QTest::keyClick(f.txt(3).editor(), Qt::Key_A, Qt::ControlModifier);
+    uitest::type(f.txt(3).editor(), QStringLiteral("fiumicino"));
+    lascia();
+    EXPECT_EQ(f.txt(3).text().toStdString(), "FIUMICINO");
+    EXPECT_EQ(cap->text().toStdString(), "00054") << "another town's postcode";
+}
+
 TEST_F(Kit, AWrongPlaceOfABlockWithoutAWarningShowsTheChecksBoxAlone) {
     w = std::make_unique<FinestraKit>();
     w->indirizzi[0].titoloComune.clear();

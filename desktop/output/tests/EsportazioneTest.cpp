@@ -7,8 +7,10 @@
 
 #include "platform/win/File.h"
 #include "platform/win/Percorsi.h"
+#include "tests/support/DiscoPiccolo.h"
 
 #include <QDir>
+#include <QTest>
 
 namespace {
 
@@ -175,6 +177,47 @@ TEST_F(Esportazione, FinestraDigitazioneEdEsportazione) {
     finestra.OpenForm(7);
     frm_81_Esportazione::componenteRetePresente() = nullptr;
     EXPECT_EQ(contenuto(), (QStringList{"ATTO.PDF", "PROVAXML.U3T.XML"}));
+}
+
+// The window on a disk that is really full, driven by clicks: the user reads,
+// in the data file's box and in the window, that the chosen folder's disk is
+// full and where; the filing stays as it was, no data file is left, and the
+// window stays in its first phase; once there is room, it exports.
+TEST_F(Esportazione, FinestraSuDiscoPieno) {
+    testsupport::DiscoPiccolo disco(1024);
+    if (!disco.montato()) GTEST_SKIP() << "no small file system: " << disco.motivo().toStdString();
+    const long stato = valore(QStringLiteral("SELECT Stato FROM PRATICHE WHERE IDPratica = 7")).toLong();
+    const QString esportata = disco.path(QStringLiteral("PROVAXML"));
+    frm_81_Esportazione finestra;
+    frm_81_Esportazione::componenteRetePresente() = [] { return true; };
+    dialogs->driveModal(QStringLiteral("frm_81_Esportazione"), [&](ui::Form&) {
+        finestra.txtPercorsoRete->setText(QString());
+        uitest::type(finestra.txtPercorsoRete->editor(), disco.path());
+        ASSERT_TRUE(finestra.cmdEsporta->isEnabled());
+        // Room for the attachment, none for the data file.
+        ASSERT_TRUE(disco.riempi(4096));
+        boxes->answer(ui::vbOK, QStringLiteral("Si è verificato il seguente errore:\rImpossibile salvare il file "
+                                               "\"PROVAXML.U3T.XML\": spazio su disco insufficiente nella cartella ") +
+                                    esportata + QLatin1Char('.'));
+        QTest::mouseClick(finestra.cmdEsporta, Qt::LeftButton);
+        EXPECT_EQ(boxes->pending(), 0);
+        EXPECT_EQ(finestra.lblAvviso->caption(),
+                  QStringLiteral("Impossibile creare correttamente il file pratica. Spazio su disco insufficiente nella cartella ") +
+                      disco.path() + QLatin1Char('.'));
+        EXPECT_EQ(finestra.cmdEsporta->caption(), QStringLiteral("&Esporta"));
+        EXPECT_EQ(QDir(esportata).entryList(QDir::Files | QDir::Hidden), QStringList{"ATTO.PDF"});
+        // The copied attachment stays: the folder is reused by overwriting it.
+        QFile::remove(disco.path(QStringLiteral("zavorra")));
+        uitest::clickBox(finestra.chkSovrascrittura);
+        QTest::mouseClick(finestra.cmdEsporta, Qt::LeftButton);
+        EXPECT_EQ(finestra.cmdEsporta->caption(), QStringLiteral("&Verifica"));
+        QTest::mouseClick(finestra.cmdAnnulla, Qt::LeftButton);
+    });
+    (*g)->fileINI = programma->path(QStringLiteral("LIB/zelvonew.ini"));
+    finestra.OpenForm(7);
+    frm_81_Esportazione::componenteRetePresente() = nullptr;
+    EXPECT_EQ(valore(QStringLiteral("SELECT Stato FROM PRATICHE WHERE IDPratica = 7")).toLong(), stato);
+    EXPECT_EQ(QDir(esportata).entryList(QDir::Files | QDir::Hidden), (QStringList{"ATTO.PDF", "PROVAXML.U3T.XML"}));
 }
 
 TEST_F(Esportazione, FinestraSenzaPratica) {

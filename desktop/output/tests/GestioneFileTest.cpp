@@ -233,6 +233,17 @@ TEST_F(GestioneFile, ScaricoSuFloppy) {
     EXPECT_EQ(stato(), 120);
 }
 
+// "Info scarico su floppy" tells the copy by hand with the folders as this
+// system writes them.
+TEST_F(GestioneFile, InfoScaricoSuFloppyConLeCartelleDiQuestoSistema) {
+    apri([&](F63& w) {
+        boxes->answer(ui::vbOK, QStringLiteral("la cartella WZELVO/DATIRI ed in essa trasportarvi tutti i files presenti nella "
+                                               "cartella di scarico (SPEDIX/DATI/...U3A)"));
+        ASSERT_TRUE(w.mnuInfoScaricoFloppy->click());
+        EXPECT_FALSE(boxes->shown().last().request.prompt.contains(QLatin1Char('\\')));
+    });
+}
+
 TEST_F(GestioneFile, FloppySenzaSpazioONonInserito) {
     esegui(QStringLiteral("UPDATE PRATICHE SET firmaDigitaleSI = False WHERE IDPratica = 7"));
     apri([&](F63& w) {

@@ -134,6 +134,27 @@ TEST_F(Imprese, AnIndividualFirmIsStoredWithoutALegalFormAndNeedsASixteenCharact
     EXPECT_FALSE(w->selezioneConfermata);
 }
 
+// An Italian individual firm needs its tax code like any Italian company;
+// a foreign company's postcode of "0" or blanks is stored as Null.
+TEST_F(Imprese, AnItalianFirmWithoutTaxCodeIsRefusedAndAZeroPostcodeIsNull) {
+    w->load();
+    nuova(QStringLiteral("ROSSI MARIO"), QString());
+    w->chkDI->setValue(ui::vbChecked);
+    boxes->answer(ui::vbOK, QStringLiteral("Manca codice fiscale"));
+    EXPECT_FALSE(w->SalvaImpresa());
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(boxes->shown().back().request.title.toStdString(), "Verifica campi");
+    EXPECT_EQ(conta(QStringLiteral("SELECT * FROM ANAGRAFICA_IMPRESE")), 0);
+
+    for (const QString& cap : {QStringLiteral("0"), QStringLiteral("   ")}) {
+        nuova(QStringLiteral("GAMMA GMBH ") + QString::number(cap.size()), QString());
+        w->txtStato->setText(QStringLiteral("D"));
+        w->txtCAPResidenza->setText(cap);
+        EXPECT_TRUE(w->SalvaImpresa()) << "'" << cap.toStdString() << "'";
+    }
+    EXPECT_EQ(conta(QStringLiteral("SELECT * FROM ANAGRAFICA_IMPRESE WHERE Cap IS NULL")), 2);
+}
+
 // The list shows a sole trader's sixteen-character code whole; a list of
 // companies' codes keeps the column's own width.
 TEST_F(Imprese, TheListShowsASoleTradersTaxCodeWhole) {

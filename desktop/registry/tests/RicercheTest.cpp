@@ -5,6 +5,7 @@
 #include "core/common/commonCombo.h"
 #include "desktop/framework/RicercheCodici.h"
 #include "tests/support/FreshDatabase.h"
+#include "tests/support/ProgramDatabaseCopy.h"
 #include "tests/support/UiTest.h"
 
 #include "core/common/Globali.h"
@@ -65,6 +66,28 @@ protected:
     std::unique_ptr<GlobaliDiProva> g;
 };
 support::FreshDatabase* Ricerche::base = nullptr;
+
+// The activity codes shipped with the program: a code of the retail trade
+// typed in the search, as the user types it, is listed.
+TEST_F(Ricerche, TheShippedListHoldsTheRetailTradesCodes) {
+    support::ProgramDatabaseCopy programma;
+    (*g)->dbZelvo = programma.handle();
+    QStringList elenco;
+    dialogs->driveModal(QStringLiteral("frm_410_Ricerca"), [&](ui::Form& f) {
+        auto& r = static_cast<frm_410_Ricerca&>(f);
+        uitest::showActive(&r);
+        uitest::focus(r.txtCodAttivita->editor());
+        QTest::keyClick(r.txtCodAttivita->editor(), Qt::Key_A, Qt::ControlModifier);
+        uitest::type(r.txtCodAttivita->editor(), QStringLiteral("47.61"));
+        elenco = voci(*r.lstSelezione);
+        f.unload();
+    });
+    frm_410_Ricerca w;
+    w.Ricerca(QString());
+    ASSERT_EQ(elenco.size(), 1) << elenco.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(elenco.first().startsWith(QStringLiteral("47.61.00 | G | COMMERCIO AL DETTAGLIO DI LIBRI NUOVI")))
+        << elenco.first().toStdString();
+}
 
 // One search: the dialog, the texts it opens with (or, for the filter of the
 // activity search, the group the user types), the entries listed, and the

@@ -1,9 +1,11 @@
 #include "desktop/shell/richiesta/RichiestaSilenziosa.h"
 
+#include "core/common/DiscoPieno.h"
 #include "core/data/Tesko.h"
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"
 
+#include <QFileInfo>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcSilenzioso, "zelvo.silenzioso")
@@ -141,9 +143,12 @@ void EseguiRichiesta(xml::Node& radice, xml::Node& risposta, const Azioni& azion
             else
                 esito.setAttribute(QStringLiteral("errore"), kNonSupportata);
         } catch (const vb::Errore& e) {
-            // An unexpected failure of one action is its answer; the next action runs.
+            // An unexpected failure of one action is its answer; the next action
+            // runs. The database's disk full: where, as the windows tell it.
             esito.setAttribute(QStringLiteral("stato"), "0");
-            esito.setAttribute(QStringLiteral("errore"), vb::testoErrore(e));
+            esito.setAttribute(QStringLiteral("errore"), DiscoPieno::erroreBaseDati(e)
+                                                             ? DiscoPieno::testo(QFileInfo(DiscoPieno::percorsoBaseDati()).absolutePath())
+                                                             : vb::testoErrore(e));
         } catch (const Tesko::FineProgramma&) {
             // A fatal-error box ends the action, not the run: its text is the answer.
             esito.setAttribute(QStringLiteral("stato"), "0");

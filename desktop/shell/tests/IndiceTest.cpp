@@ -407,9 +407,8 @@ TEST_F(Indice, OpeningHandsTheSelectedFilingToTheWorkbench) {
     EXPECT_EQ(globali().codicePraticaCorrente, "COD00042");
 }
 
-// At the size it opens with, the grid lies inside the window and its last
-// column can be scrolled into view: the columns together are wider than the
-// grid, so it scrolls sideways.
+// At the size it opens with, where the main window has room, the grid lies
+// inside the window and shows every column whole, the last one included.
 TEST_F(Indice, AtItsOpeningSizeEveryColumnCanBeReached) {
     p.aggiungiPratica(900, "2", {{"Stato", vb::Variant(70)}, {"drive", vb::Variant(QStringLiteral("F"))}});
     apri();
@@ -418,16 +417,11 @@ TEST_F(Indice, AtItsOpeningSizeEveryColumnCanBeReached) {
     while (finestra->parentWidget() && !qobject_cast<QMdiSubWindow*>(finestra)) finestra = finestra->parentWidget();
     const QRect dove(g.mapTo(finestra, QPoint(0, 0)), g.size());
     EXPECT_LE(dove.right(), finestra->contentsRect().right()) << "the grid is not cut by its window";
-    int colonne = 0, ultima = -1;
+    int ultima = -1;
     for (int c = 0; c < g.model()->columnCount(); ++c)
-        if (!g.isColumnHidden(c)) {
-            colonne += g.columnWidth(c);
-            ultima = c;
-        }
-    ASSERT_GT(colonne, g.viewport()->width()) << "the case wants more columns than room";
-    EXPECT_TRUE(g.horizontalScrollBar()->isVisible());
-    g.horizontalScrollBar()->setValue(g.horizontalScrollBar()->maximum());
-    EXPECT_LE(g.columnViewportPosition(ultima) + g.columnWidth(ultima), g.viewport()->width()) << "the last column is reached";
+        if (!g.isColumnHidden(c) && g.columnWidth(c) > 0) ultima = c;
+    ASSERT_GE(ultima, 0);
+    EXPECT_LE(g.columnViewportPosition(ultima) + g.columnWidth(ultima), g.viewport()->width()) << "the last column is whole";
 }
 
 TEST_F(Indice, TheHeaderRowIsNoChoice) {

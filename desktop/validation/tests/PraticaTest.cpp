@@ -4,6 +4,8 @@
 
 #include "desktop/validation/tests/Prove.h"
 
+#include "core/common/Globali.h"
+
 #include "desktop/validation/Frm_201_FileLog.h"
 #include "desktop/validation/StatoPratica.h"
 #include "platform/ui/Buttons.h"
@@ -160,6 +162,20 @@ TEST_F(Pratica, FailedRunKeepsTheEarlierReportAndSnapshot) {
     EXPECT_EQ(esito->Esito(), newZelvoDll3::ERRORI);
     EXPECT_EQ(programma->readFile(QStringLiteral("EsitiValidazione/PRATICA2.xml")), prima);
     EXPECT_EQ(valore(QStringLiteral("SELECT Count(*) FROM RIQUADRI_X_XML WHERE IDPratica = 2")).toLong(), 2);
+}
+
+// A filing with no forms is told by its own number, whatever filing the
+// workbench has open.
+TEST_F(Pratica, AFilingWithoutFormsIsToldByItsOwnNumber) {
+    pratica(3, QStringLiteral("PRATICA3"));
+    globali().idPraticaCorrente = 1;
+    boxes->answer(ui::vbOK, QStringLiteral("Pratica non memorizzata nel DataBase Zelvo"));
+    const auto esito =
+        Validazione::ValidazionePratica(handle(), filing(3), programma->path(QStringLiteral("EsitiValidazione")), true, nullptr);
+    EXPECT_EQ(esito->Esito(), newZelvoDll3::OK);
+    ASSERT_EQ(boxes->shown().size(), 1);
+    EXPECT_EQ(boxes->shown().back().request.title, QStringLiteral("Validazione pratica 3 "));
+    EXPECT_FALSE(QFile::exists(programma->path(QStringLiteral("EsitiValidazione/PRATICA3.xml")))) << "no report";
 }
 
 TEST_F(Pratica, StateAfterAValidAndAnInvalidSilentRun) {

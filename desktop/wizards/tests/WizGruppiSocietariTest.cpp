@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 
 namespace {
 
@@ -336,6 +337,31 @@ TEST_F(GruppoSoc, TheSubjectListShowsAllItsColumnsOnTheScreenWithoutScrollingSid
         EXPECT_LE(w.lsvPersone->header()->length(), w.lsvPersone->viewport()->width());
         EXPECT_FALSE(w.lsvPersone->horizontalScrollBar()->isVisible());
         EXPECT_LE(w.frameGeometry().width(), QGuiApplication::primaryScreen()->availableGeometry().width());
+        boxes->answer(ui::vbYes);
+        clic(w.cmdAnnulla);
+    });
+}
+
+// The subject list's columns have the widths of its design, in twips, and
+// every one shows its title whole in the desktop's font.
+TEST_F(GruppoSoc, TheSubjectListsColumnsHaveTheirWidthsAndShowTheirTitlesWhole) {
+    dichiarazione();
+    guida(1, true, [this](G26& w) {
+        QCoreApplication::processEvents();
+        const long larghezze[] = {2800, 0, 2000, 1300, 3300, 3500};
+        ASSERT_EQ(w.lsvPersone->columnCount(), 6);
+        for (int c = 0; c < 6; ++c) {
+            const ui::ColumnHeader* colonna = w.lsvPersone->column(vb::Variant(c + 1));
+            EXPECT_EQ(colonna->width(), larghezze[c]) << colonna->text().toStdString();
+        }
+        QHeaderView* h = w.lsvPersone->header();
+        const QFontMetrics fm(h->font());
+        const int margine = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+        for (int c = 0; c < w.lsvPersone->columnCount(); ++c) {
+            if (w.lsvPersone->isColumnHidden(c) || w.lsvPersone->columnWidth(c) == 0) continue;
+            const QString titolo = w.lsvPersone->headerItem()->text(c);
+            EXPECT_LE(fm.horizontalAdvance(titolo) + margine, w.lsvPersone->columnWidth(c)) << titolo.toStdString();
+        }
         boxes->answer(ui::vbYes);
         clic(w.cmdAnnulla);
     });

@@ -171,6 +171,40 @@ INSTANTIATE_TEST_SUITE_P(
                       AperturaT{"Variazione", true, "SR", 3, true, true, false, "Nuova Variazione", "07"}),
     [](const ::testing::TestParamInfo<AperturaT>& i) { return std::string(i.param.nome); });
 
+// The constraints box follows its rule cell for the legal form: closed only
+// where the cell forbids it ("V"); a cell that asks for it ("O") leaves it
+// open, or the field could never be filled.
+struct CellaVincoli {
+    const char* cella;  // nullptr: no rule
+    bool aperto;
+};
+
+class VincoliTrasferimento : public Trasferimento, public ::testing::WithParamInterface<CellaVincoli> {};
+
+TEST_P(VincoliTrasferimento, TheConstraintsBoxIsClosedOnlyWhereTheRuleForbidsIt) {
+    const CellaVincoli& c = GetParam();
+    esegui(QStringLiteral("DELETE FROM Ctr_Forma_Giuridica_Registro_Imprese WHERE Coord_X = 'S' AND Coord_Y = 4 AND "
+                          "Coord_Z = 95"));
+    esegui(QStringLiteral("INSERT INTO Ctr_Forma_Giuridica_Registro_Imprese (Coord_X, Coord_Y, Coord_Z, [SR]) VALUES "
+                          "('S', 4, 95, ?)"),
+           {c.cella ? vb::Variant(QString::fromLatin1(c.cella)) : vb::Variant::null()});
+    Apertura22 p;
+    p.forma = QStringLiteral("SR");
+    p.codice = QStringLiteral("02");
+    guida(p, [&](T& w) {
+        EXPECT_EQ(w.TxtVincoli->isEnabled(), c.aperto);
+        EXPECT_EQ(w.lblVincoli->isEnabled(), c.aperto);
+        clic(w.cmdAnnulla);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Celle, VincoliTrasferimento,
+                         ::testing::Values(CellaVincoli{nullptr, true}, CellaVincoli{"O", true},
+                                           CellaVincoli{"V", false}),
+                         [](const ::testing::TestParamInfo<CellaVincoli>& i) {
+                             return std::string(i.param.cella ? i.param.cella : "Null");
+                         });
+
 // ---- step checks --------------------------------------------------------------------------------------------
 
 struct Passo0 {

@@ -278,3 +278,17 @@ CREATE OR REPLACE AGGREGATE dao.min(public.citext) (SFUNC = public.citext_smalle
   COMBINEFUNC = public.citext_smaller, SORTOP = OPERATOR(public.<), PARALLEL = SAFE);
 CREATE OR REPLACE AGGREGATE dao.max(public.citext) (SFUNC = public.citext_larger, STYPE = public.citext,
   COMBINEFUNC = public.citext_larger, SORTOP = OPERATOR(public.>), PARALLEL = SAFE);
+-- The same for the other types the statements compare, on the server's own
+-- functions: an aggregate called by its schema's name is never another's.
+DO $$
+DECLARE t record;
+BEGIN
+  FOR t IN SELECT * FROM (VALUES ('smallint', 'int2'), ('integer', 'int4'), ('bigint', 'int8'), ('real', 'float4'),
+                                 ('double precision', 'float8'), ('numeric', 'numeric_'), ('text', 'text_'),
+                                 ('date', 'date_'), ('timestamp', 'timestamp_'), ('timestamptz', 'timestamptz_')) AS v(ty, f) LOOP
+    EXECUTE pg_catalog.format('CREATE OR REPLACE AGGREGATE dao.min(%1$s) (SFUNC = pg_catalog.%2$ssmaller, STYPE = %1$s, '
+                              'COMBINEFUNC = pg_catalog.%2$ssmaller, SORTOP = OPERATOR(pg_catalog.<), PARALLEL = SAFE)', t.ty, t.f);
+    EXECUTE pg_catalog.format('CREATE OR REPLACE AGGREGATE dao.max(%1$s) (SFUNC = pg_catalog.%2$slarger, STYPE = %1$s, '
+                              'COMBINEFUNC = pg_catalog.%2$slarger, SORTOP = OPERATOR(pg_catalog.>), PARALLEL = SAFE)', t.ty, t.f);
+  END LOOP;
+END $$;

@@ -67,39 +67,46 @@ BEGIN
 END $$;
 -- Claims for this session the first of the values v of kind k that no row
 -- of table t has in column c and no other live session claims (a claim of
--- a gone session, or older than ten minutes without its row, is free);
--- another transaction claiming the same value now is never waited for (its
--- lock, keyed by the schema's oid, is only tried). The values free are
--- found in one look (the indexes of the table and of the claims), so that
--- the time does not grow with the values already used; the claims whose
--- row is written go (a few each time, none another transaction holds).
--- Gives its position, 0 for none.
+-- a gone session, or older than ten minutes without its row, is free). A
+-- claim is a row of the schema's dao_codici, whose unique index only the
+-- office's sessions can write: nothing another role holds (its advisory
+-- locks included) stands in the way. Another transaction claiming the same
+-- value now is waited for a moment only (its row not yet committed): the
+-- value is then passed over. The values free are found in one look (the
+-- indexes of the table and of the claims), so that the time does not grow
+-- with the values already used; the claims whose row is written go (a few
+-- each time, none another transaction holds). Gives its position, 0 for none.
 CREATE OR REPLACE FUNCTION dao.dao_riserva(n text, k text, v text[], t text, c text) RETURNS integer LANGUAGE plpgsql
 SET search_path = pg_catalog, pg_temp AS $$
-DECLARE s text; o integer; i integer; got integer;
+DECLARE s text; i integer; got integer; w text := pg_catalog.current_setting('lock_timeout');
 BEGIN
-  SELECT a.pid::text || '@' || a.backend_start::text INTO s FROM pg_stat_activity a WHERE a.pid = pg_backend_pid();
-  SELECT x.oid::integer INTO o FROM pg_namespace x WHERE x.nspname = n;
-  EXECUTE format('DELETE FROM %1$I.dao_codici d WHERE d.ctid = ANY (ARRAY(SELECT x.ctid FROM %1$I.dao_codici x WHERE x.tipo = $1 '
+  SELECT a.pid::text || '@' || a.backend_start::text INTO s FROM pg_catalog.pg_stat_activity a WHERE a.pid = pg_catalog.pg_backend_pid();
+  -- The tables' locks are taken here, waited for as any statement's.
+  EXECUTE pg_catalog.format('DELETE FROM %1$I.dao_codici d WHERE d.ctid = ANY (ARRAY(SELECT x.ctid FROM %1$I.dao_codici x WHERE x.tipo = $1 '
     || 'AND EXISTS (SELECT 1 FROM %1$I.%2$I WHERE %3$I OPERATOR(public.=) x.valore) LIMIT 64 FOR UPDATE SKIP LOCKED))', n, t, c)
     USING k;
-  FOR i IN EXECUTE format('SELECT u.i FROM unnest($1) WITH ORDINALITY AS u(x, i) '
+  FOR i IN EXECUTE pg_catalog.format('SELECT u.i FROM pg_catalog.unnest($1) WITH ORDINALITY AS u(x, i) '
     || 'WHERE NOT EXISTS (SELECT 1 FROM %1$I.%2$I WHERE %3$I OPERATOR(public.=) u.x::public.citext) '
     || 'AND NOT EXISTS (SELECT 1 FROM %1$I.dao_codici d WHERE d.tipo = $2 AND d.valore OPERATOR(public.=) u.x::public.citext '
-    || 'AND d.sessione <> $3 AND d.momento >= now() - interval ''10 minutes'' '
-    || 'AND EXISTS (SELECT 1 FROM pg_stat_activity a WHERE a.pid::text || ''@'' || a.backend_start::text = d.sessione)) '
+    || 'AND d.sessione <> $3 AND d.momento >= pg_catalog.now() - interval ''10 minutes'' '
+    || 'AND EXISTS (SELECT 1 FROM pg_catalog.pg_stat_activity a WHERE a.pid::text || ''@'' || a.backend_start::text = d.sessione)) '
     || 'ORDER BY u.i', n, t, c) USING v, k, s LOOP
-    IF pg_try_advisory_xact_lock(o, hashtext(k || '|' || upper(v[i]))) THEN
-      got := NULL;
-      EXECUTE format('INSERT INTO %1$I.dao_codici AS d (tipo, valore, sessione) SELECT $1, $2::public.citext, $3 '
+    got := NULL;
+    BEGIN
+      PERFORM pg_catalog.set_config('lock_timeout', '20ms', true);
+      EXECUTE pg_catalog.format('INSERT INTO %1$I.dao_codici AS d (tipo, valore, sessione) SELECT $1, $2::public.citext, $3 '
         || 'WHERE NOT EXISTS (SELECT 1 FROM %1$I.%2$I WHERE %3$I OPERATOR(public.=) $2::public.citext) '
-        || 'ON CONFLICT (tipo, valore) DO UPDATE SET sessione = excluded.sessione, momento = now() '
-        || 'WHERE (d.sessione = excluded.sessione OR d.momento < now() - interval ''10 minutes'' '
-        || 'OR NOT EXISTS (SELECT 1 FROM pg_stat_activity a WHERE a.pid::text || ''@'' || a.backend_start::text = d.sessione)) '
+        || 'ON CONFLICT (tipo, valore) DO UPDATE SET sessione = excluded.sessione, momento = pg_catalog.now() '
+        || 'WHERE (d.sessione = excluded.sessione OR d.momento < pg_catalog.now() - interval ''10 minutes'' '
+        || 'OR NOT EXISTS (SELECT 1 FROM pg_catalog.pg_stat_activity a WHERE a.pid::text || ''@'' || a.backend_start::text = d.sessione)) '
         || 'AND NOT EXISTS (SELECT 1 FROM %1$I.%2$I WHERE %3$I OPERATOR(public.=) $2::public.citext) RETURNING 1', n, t, c)
         INTO got USING k, v[i], s;
-      IF got IS NOT NULL THEN RETURN i; END IF;
-    END IF;
+      PERFORM pg_catalog.set_config('lock_timeout', w, true);
+    EXCEPTION WHEN lock_not_available THEN
+      -- Undone with the block: the setting too.
+      got := NULL;
+    END;
+    IF got IS NOT NULL THEN RETURN i; END IF;
   END LOOP;
   RETURN 0;
 END $$;

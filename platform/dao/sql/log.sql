@@ -20,12 +20,14 @@ SET search_path = pg_catalog, pg_temp AS $$ BEGIN RETURN NULL; END $$;
 -- the office made to log its changes (with scrive; a table that another
 -- session keeps locked for over a second stays as it is); then, with
 -- scrive, the rows no session needs any more dropped (over an hour old, of
--- transactions all ended), the largest id dropped kept in dao_potatura. No
+-- transactions all ended), the largest id dropped kept in dao_potatura
+-- (a transaction left open anywhere on the server keeps the rows after it:
+-- the network window's check tells who holds it). No
 -- row without a log; else the server's snapshot now, then the tables that
 -- do not log.
 CREATE OR REPLACE FUNCTION dao.dao_registro(n text, scrive boolean) RETURNS SETOF text LANGUAGE plpgsql
 SET search_path = pg_catalog, pg_temp AS $$
-DECLARE t record; s oid := to_regnamespace(quote_ident(n));
+DECLARE t record; s oid := to_regnamespace(quote_ident(n)); pruner boolean;
         own text[] := ARRAY['dao_schema', 'dao_tabelle', 'dao_codici', 'dao_modifiche', 'dao_potatura'];
 BEGIN
   IF s IS NULL THEN RETURN; END IF;
@@ -49,10 +51,15 @@ BEGIN
       END LOOP;
     EXCEPTION WHEN lock_not_available THEN NULL;
     END;
-    IF to_regclass(format('%I.dao_potatura', n)) IS NOT NULL AND pg_try_advisory_xact_lock(2053474427, s::integer) THEN
-      EXECUTE format('WITH d AS (DELETE FROM %1$I.dao_modifiche WHERE xid < pg_snapshot_xmin(pg_current_snapshot())::text::bigint '
-                     'AND momento < now() - interval ''1 hour'' RETURNING xid) '
-                     'UPDATE %1$I.dao_potatura SET fino = greatest(fino, (SELECT max(xid) FROM d)) WHERE EXISTS (SELECT 1 FROM d)', n);
+    -- One pruner at a time: the one that holds the row of dao_potatura,
+    -- which only the office's sessions can lock; the others pass.
+    IF to_regclass(format('%I.dao_potatura', n)) IS NOT NULL THEN
+      EXECUTE format('SELECT true FROM %I.dao_potatura FOR UPDATE SKIP LOCKED LIMIT 1', n) INTO pruner;
+      IF pruner THEN
+        EXECUTE format('WITH d AS (DELETE FROM %1$I.dao_modifiche WHERE xid < pg_snapshot_xmin(pg_current_snapshot())::text::bigint '
+                       'AND momento < now() - interval ''1 hour'' RETURNING xid) '
+                       'UPDATE %1$I.dao_potatura SET fino = greatest(fino, (SELECT max(xid) FROM d)) WHERE EXISTS (SELECT 1 FROM d)', n);
+      END IF;
     END IF;
   END IF;
   IF to_regclass(format('%I.dao_modifiche', n)) IS NULL THEN RETURN; END IF;

@@ -129,6 +129,49 @@ TEST_F(OtherRoles, WhatAnotherRoleCreatesInPublicAfterTheOpenIsNeverChosen) {
     asAdministrator(database, "REVOKE CREATE ON SCHEMA public FROM zelvo_estraneo");
 }
 
+// Functions of the server's names, made in the archive's own schema after
+// the office opened it (as the administrator, whom the layer trusts, or
+// another role let create there for a moment), with the text type's and
+// other better-fitting types, each raising when called: no statement of an
+// open, of reads, writes, claims, keys, a look at the change log or a new
+// index calls any of them.
+TEST_F(OtherRoles, NothingPlantedInTheArchivesSchemaAfterTheOpenIsCalled) {
+    dao::Database& db = f->db();
+    support::plantBuiltIns(database, schema);
+    // An open, on a session of its own.
+    EXPECT_EQ(openAgain().second.toStdString(), "");
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT InStr(Nome, 'n') * 100 + Unicode(Nome) FROM T WHERE ID = 1")).toLong(), 2 * 100 + 'u');
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT UCase(Nome) || LCase(Nome) || Trim(Nome) || LTrim(Nome) FROM T WHERE ID = 2")),
+              Variant("DUEdueduedue"));
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT Len(Nome) + Length(Nome) FROM T WHERE ID = 2")).toLong(), 6);
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT Replace(Nome, 'u', 'o') FROM T WHERE ID = 2")), Variant("doe"));
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT Abs(ID - 5) FROM T WHERE ID = 2")).toLong(), 3);
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT MAX(Nome) || MIN(Nome) FROM T")), Variant("unodue"));
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(Nome) + SUM(ID) + MAX(ID) FROM T")).toLong(), 2 + 3 + 2);
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM T WHERE Nome LIKE 'U*' AND Nz(Nome, '') <> ''")).toLong(), 1);
+    // Writes, in a transaction and outside, by statement and by recordset.
+    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
+    ws->beginTrans();
+    db.execute(QStringLiteral("INSERT INTO T VALUES (3, 'tre')"), dao::dbFailOnError);
+    auto rs = db.openRecordset(QStringLiteral("SELECT * FROM T WHERE ID = 3"), dao::dbOpenDynaset);
+    rs->edit();
+    rs->fields(QStringLiteral("Nome")).setValue(Variant("TRE"));
+    rs->update();
+    rs->close();
+    ws->commitTrans();
+    db.execute(QStringLiteral("DELETE FROM T WHERE ID = 3"), dao::dbFailOnError);
+    // A claim, a key, a look at the change log, a new index.
+    EXPECT_EQ(db.claimFirstValue(QStringLiteral("Nome"), {QStringLiteral("uno"), QStringLiteral("cinque")}, QStringLiteral("T"),
+                                 QStringLiteral("Nome")),
+              1);
+    EXPECT_GT(db.newKey(QStringLiteral("T"), QStringLiteral("ID")), 2);
+    asAdministrator(database, QStringLiteral("UPDATE %1.t SET nome = 'Uno' WHERE id = 1").arg(schema));
+    dao::beginAction();
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT Nome FROM T WHERE ID = 1")), Variant("Uno"));
+    db.execute(QStringLiteral("CREATE INDEX PerNome ON T (Nome)"), dao::dbFailOnError);
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM T WHERE Nome = 'UNO'")).toLong(), 1);
+}
+
 struct Stranger {
     const char* label;
     const char* setUp;   // as the administrator ("%1" the office's schema, "%2" its database); "SET ROLE" makes the other role's objects

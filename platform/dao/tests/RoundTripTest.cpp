@@ -193,6 +193,52 @@ TEST_F(RoundTrips, AReadKeptIsReadAgainOnceAnotherSessionCommitsToItsTable) {
     EXPECT_EQ(giri([&] { EXPECT_EQ(codice(), QStringLiteral("S")); }), 0);
 }
 
+// A caller whose actions follow one another without a wait of the event
+// loop (a silent run, another program's script) marks each one: every read
+// then sees what another process committed before the action began, read
+// after read, while a transaction left open elsewhere on the server keeps
+// every row of the log alive; a commit of a transaction that was running at
+// the last look is seen too.
+TEST_F(RoundTrips, EachActionBegunWithoutAWaitReadsWhatAnotherProcessCommittedBefore) {
+    if (!support::serverMode()) GTEST_SKIP() << "a local file has no other sessions";
+    const QString schema = QLatin1Char('"') + dao::readServerDescriptor(f.path()).schema + QLatin1Char('"');
+    support::ForeignSession lunga(QStringLiteral("postgres"));
+    ASSERT_FALSE(lunga.run(QStringLiteral("BEGIN; SELECT pg_current_xact_id()::text")).isEmpty());
+    auto codice = [&] { return scalar(db(), QStringLiteral("SELECT Codice FROM Pratiche WHERE ID = 1")).toText(); };
+    EXPECT_EQ(codice(), QStringLiteral("A"));
+    for (int i = 0; i < 12; ++i) {
+        const QString atteso = QStringLiteral("V%1").arg(i);
+        comeAltraSessione(f.path(), QStringLiteral("UPDATE %1.pratiche SET codice = '%2' WHERE id = 1").arg(schema, atteso));
+        dao::beginAction();
+        EXPECT_EQ(codice(), atteso) << "read " << i;
+        EXPECT_EQ(giri([&] { EXPECT_EQ(codice(), atteso); }), 0) << "kept for the rest of the action";
+    }
+    // Another process's transaction, open across a look, committed after it.
+    QProcess psql;
+    const dao::ServerDescriptor d = dao::readServerDescriptor(f.path());
+    QSettings prova(qEnvironmentVariable("ZELVO_TEST_SERVER"), QSettings::IniFormat);
+    psql.start(qEnvironmentVariable("ZELVO_PG_BIN", QStringLiteral("/usr/lib/postgresql/15/bin")) + QStringLiteral("/psql"),
+               {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-h"), prova.value(QStringLiteral("Prova/Socket")).toString(),
+                QStringLiteral("-p"), QString::number(d.port), QStringLiteral("-U"), prova.value(QStringLiteral("Prova/Admin")).toString(),
+                QStringLiteral("-d"), d.database});
+    ASSERT_TRUE(psql.waitForStarted(30000));
+    auto manda = [&](const QString& sql) {
+        psql.write((sql + QStringLiteral("\n\\echo fatto\n")).toUtf8());
+        QByteArray letto;
+        while (!letto.contains("fatto") && psql.waitForReadyRead(30000)) letto += psql.readAllStandardOutput();
+        ASSERT_TRUE(letto.contains("fatto")) << psql.readAllStandardError().toStdString();
+    };
+    manda(QStringLiteral("BEGIN; UPDATE %1.pratiche SET codice = 'T' WHERE id = 1;").arg(schema));
+    dao::beginAction();
+    EXPECT_EQ(codice(), QStringLiteral("V11"));
+    manda(QStringLiteral("COMMIT;"));
+    dao::beginAction();
+    EXPECT_EQ(codice(), QStringLiteral("T"));
+    psql.closeWriteChannel();
+    psql.waitForFinished(30000);
+    lunga.run(QStringLiteral("COMMIT"));
+}
+
 // The office's writes send no notification and its sessions listen to none:
 // another role listening on the channel an older layer used, or on any,
 // learns nothing of them, and its notifications reach nothing of the office.

@@ -107,6 +107,7 @@ TEST_F(Server, ADescriptorNamesTheServerAndNeverHoldsASecret) {
         {"a schema the server would cut", "[Server]\nHost=h\nSchema=" + QByteArray(64, 's') + "\n" + rest, "63 byte"},
         {"a schema of 32 letters in 64 bytes", "[Server]\nHost=h\nSchema=" + QString(32, QChar(0xE0)).toUtf8() + "\n" + rest, "63 byte"},
         {"a key given twice", "[Server]\nHost=h\nPort=56231\nport=1\n" + rest, "«port» compare più volte"},
+        {"a second section [Server]", "[Server]\nHost=h\n" + rest + "[Altro]\nx=1\n[server]\nHost=altro\n", "sezione [server] compare più volte"},
         {"the layer's own schema", "[Server]\nHost=h\nSchema=dao\n" + rest, "«dao» è quello delle funzioni"},
         {"the layer's own schema in capitals", "[Server]\nHost=h\nSchema=DAO\n" + rest, "«DAO» è quello delle funzioni"},
         {"the schema every role shares", "[Server]\nHost=h\nSchema=Public\n" + rest, "«Public» è quello comune"},
@@ -382,6 +383,18 @@ TEST_F(Server, ASignInIsToldAsItIs) {
         told << why.left(why.indexOf(QLatin1Char(','))).remove(QRegularExpression(QStringLiteral("[0-9.:]")));
     }
     {
+        // An authority's certificate (CA:TRUE, no purpose stated) for the host typed.
+        Impostor impostor(prova("AuthorityPurposeCertificate"), prova("AuthorityPurposeKey"));
+        dao::ServerDescriptor d = office;
+        d.port = impostor.port();
+        const auto [n, why] = attempt(d, "autorita-server.zdb");
+        EXPECT_EQ(n, 3151);
+        EXPECT_TRUE(why.contains(QStringLiteral("ha presentato il certificato di un'autorità di certificazione (CA:TRUE), non quello di "
+                                                "un server, e il collegamento non è stato usato")))
+            << why.toStdString();
+        EXPECT_EQ(impostor.startups, 0) << "the impostor was told the role";
+    }
+    {
         dao::ServerDescriptor d = office;
         d.authority = d.certificate;
         const auto [n, why] = attempt(d, "autorita.zdb");
@@ -440,8 +453,173 @@ TEST_F(Server, ASignInIsToldAsItIs) {
         EXPECT_EQ(n, 3024);
         EXPECT_TRUE(why.contains(QStringLiteral("non c'è la base dati «mancante»"))) << why.toStdString();
     }
+    {
+        // A name this computer does not know is no server that does not answer.
+        dao::ServerDescriptor d = office;
+        d.host = QStringLiteral("server-ufficio.invalid");
+        const auto [n, why] = attempt(d, "sconosciuto.zdb");
+        EXPECT_EQ(n, 3151);
+        EXPECT_TRUE(why.contains(QStringLiteral("Il nome del server «server-ufficio.invalid» non è noto a questo computer")) &&
+                    !why.contains(QStringLiteral("non risponde")))
+            << why.toStdString();
+        told << why.left(why.indexOf(QLatin1Char(':')));
+    }
+    // Each in the program's words alone: libpq's and the server's go to the log.
+    for (const QString& t : told)
+        for (const char* english : {"connection", "failed", "FATAL", "translate", "server at"})
+            EXPECT_FALSE(t.contains(QLatin1String(english))) << t.toStdString();
     told.removeDuplicates();
-    EXPECT_EQ(told.size(), 3) << told.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(told.size(), 4) << told.join(QStringLiteral(" | ")).toStdString();
+}
+
+// A server that takes the connection and then says nothing is a server that
+// does not answer (after the ten seconds a connection may take), never one
+// whose certificate was refused: it was sent the TLS request and never
+// answered it.
+TEST_F(Server, AServerThatTakesTheConnectionAndSaysNothingDoesNotAnswer) {
+    const int hole = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(hole, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    ASSERT_EQ(::listen(hole, 4), 0);
+    socklen_t n = sizeof a;
+    ::getsockname(hole, reinterpret_cast<sockaddr*>(&a), &n);
+    dao::ServerDescriptor d = dao::readServerDescriptor(serverIni());
+    d.port = ntohs(a.sin_port);
+    d.schema = QStringLiteral("nessuno");
+    dao::writeServerDescriptor(file("muto.zdb"), d);
+    QElapsedTimer t;
+    t.start();
+    QString why;
+    EXPECT_EQ(errorNumber([&] { dao::openDatabase(file("muto.zdb")); }, &why), 3151);
+    EXPECT_GE(t.elapsed(), 9000);
+    EXPECT_TRUE(why.startsWith(QStringLiteral("Il server della base dati 127.0.0.1:%1 non risponde").arg(d.port))) << why.toStdString();
+    ::close(hole);
+}
+
+// A server of the test's own with ten connections (seven for the roles that
+// are not superusers) and a lock table of about a hundred locks (ten a
+// session): filled by another role's sessions, by the office's role at its
+// connection limit, by another role's locks. Each is told as what it is,
+// with what the server's administrator can do, to a workstation that signs
+// in and to one that is working.
+class FullServer : public Server {
+protected:
+    static void SetUpTestSuite() {
+        if (support::serverMode()) own = new support::OwnServer(10, 10);
+    }
+    static void TearDownTestSuite() {
+        delete own;
+        own = nullptr;
+    }
+    void SetUp() override {
+        Server::SetUp();
+        if (IsSkipped()) return;
+        ASSERT_TRUE(own && own->started());
+    }
+    // A descriptor of the office's database there, signing in with the
+    // workstation's certificate, or with the password role's password (the
+    // right one, given by the program's source, which counts the asks).
+    QString office(const char* name, bool password = false) {
+        dao::ServerDescriptor d = dao::readServerDescriptor(own->ini());
+        d.schema = support::uniqueServerName("pieno_");
+        if (password) {
+            d.authentication = QStringLiteral("password");
+            d.user = support::serverSetting("PasswordUser", own->ini());
+            d.database = support::serverSetting("PasswordDatabase", own->ini());
+            QFile f(support::serverSetting("PasswordFile", own->ini()));
+            f.open(QIODevice::ReadOnly);
+            const QString right = QString::fromUtf8(f.readAll()).trimmed();
+            dao::setPasswordSource([this, right](const dao::ServerDescriptor&, bool) {
+                ++asked;
+                return right;
+            });
+        }
+        dao::writeServerDescriptor(file(name), d);
+        return file(name);
+    }
+    // Why opening fails: its number, and its description in description.
+    static long refusal(const QString& descriptor, QString* description) {
+        dao::WorkspacePtr ws = dao::dbEngine().createWorkspace(QStringLiteral("nuova"));
+        const long n = errorNumber([&] { ws->openDatabase(descriptor, QString()); }, description);
+        ws->close();
+        return n;
+    }
+    static void inItalianAlone(const QString& why) {
+        for (const char* english : {"connection to", "failed", "FATAL", "sorry", "remaining", "too many", "shared memory", "HINT",
+                                    "certificato", "password"})
+            EXPECT_FALSE(why.contains(QLatin1String(english))) << why.toStdString();
+    }
+    int asked = 0;
+    static support::OwnServer* own;
+};
+
+support::OwnServer* FullServer::own = nullptr;
+
+TEST_F(FullServer, AServerFilledByAnotherRoleIsFullNotARefusedSignIn) {
+    const QString certificato = office("certificato.zdb"), parola = office("parola.zdb", true);
+    std::vector<std::unique_ptr<support::ForeignSession>> held;
+    for (int i = 0; i < 10; ++i) {
+        auto other = std::make_unique<support::ForeignSession>(QStringLiteral("postgres"), own->ini(), true);
+        if (!other->connected()) break;
+        held.push_back(std::move(other));
+    }
+    ASSERT_GE(held.size(), 5u) << "another role took the connections";
+    for (const QString& descriptor : {certificato, parola}) {
+        QString why;
+        EXPECT_EQ(refusal(descriptor, &why), 3151);
+        EXPECT_TRUE(why.contains(QStringLiteral("non accetta altri collegamenti: sono occupati tutti quelli che consente")) &&
+                    why.contains(QStringLiteral("aumenti max_connections")))
+            << why.toStdString();
+        inItalianAlone(why);
+    }
+    EXPECT_EQ(asked, 1) << "the right password is not asked again";
+}
+
+TEST_F(FullServer, TheRolesConnectionLimitIsToldWithTheChangeToMake) {
+    const QString d = office("limite.zdb");
+    const QString role = dao::readServerDescriptor(d).user;
+    dao::DatabasePtr db = dao::createDatabase(d, QString());
+    support::asAdministrator(QStringLiteral("postgres"), QStringLiteral("ALTER ROLE %1 CONNECTION LIMIT 1").arg(role), own->ini());
+    QString why;
+    const long n = refusal(d, &why);
+    support::asAdministrator(QStringLiteral("postgres"), QStringLiteral("ALTER ROLE %1 CONNECTION LIMIT -1").arg(role), own->ini());
+    EXPECT_EQ(n, 3151);
+    EXPECT_TRUE(why.contains(QStringLiteral("non accetta altri collegamenti del ruolo «%1»").arg(role)) &&
+                why.contains(QStringLiteral("ALTER ROLE %1 CONNECTION LIMIT").arg(role)))
+        << why.toStdString();
+    inItalianAlone(why);
+    db->execute(QStringLiteral("CREATE TABLE T (ID LONG)"));
+    db->close();
+}
+
+TEST_F(FullServer, AFullLockTableIsToldToTheSessionsOpenAndToTheNewOnes) {
+    const QString d = office("blocchi.zdb");
+    dao::DatabasePtr db = dao::createDatabase(d, QString());
+    db->execute(QStringLiteral("CREATE TABLE T (ID LONG)"));
+    {
+        // Another role's session takes locks until the server has no room for more.
+        support::ForeignSession other(QStringLiteral("postgres"), own->ini());
+        other.run(QStringLiteral("DO $$ BEGIN FOR i IN 1..100000 LOOP PERFORM pg_advisory_lock(i); END LOOP; "
+                                 "EXCEPTION WHEN out_of_memory THEN NULL; END $$"));
+        QString why;
+        EXPECT_EQ(errorNumber([&] { db->execute(QStringLiteral("INSERT INTO T (ID) VALUES (1)")); }, &why), 3035);
+        EXPECT_TRUE(why.contains(QStringLiteral("la sua tabella dei blocchi è piena")) &&
+                    why.contains(QStringLiteral("aumenti max_locks_per_transaction")))
+            << why.toStdString();
+        inItalianAlone(why);
+        EXPECT_EQ(refusal(d, &why), 3151);
+        EXPECT_TRUE(why.contains(QStringLiteral("la sua tabella dei blocchi è piena")) &&
+                    why.contains(QStringLiteral("aumenti max_locks_per_transaction")))
+            << why.toStdString();
+        inItalianAlone(why);
+        other.run(QStringLiteral("SELECT pg_advisory_unlock_all()"));
+    }
+    // The locks let go: the write goes through.
+    db->execute(QStringLiteral("INSERT INTO T (ID) VALUES (2)"));
+    EXPECT_EQ(scalar(*db, QStringLiteral("SELECT COUNT(*) FROM T")).toLong(), 1);
+    db->close();
 }
 
 TEST_F(Server, APasswordComesFromTheProgramsSourceAndIsAskedAgainWhenRefused) {
@@ -745,8 +923,18 @@ TEST_F(Server, ASessionThatCannotBeOpenedAgainIsSaidSoAndTriedAgainAtTheNextStat
     away.port = 1;
     dao::writeServerDescriptor(f.path(), away);
     endSession(*by, sessionPid(*db));
-    EXPECT_EQ(errorOf([&] { scalar(*db, QStringLiteral("SELECT COUNT(*) FROM T")); }), 3151);
-    EXPECT_EQ(errorOf([&] { scalar(*db, QStringLiteral("SELECT COUNT(*) FROM T")); }), 3151) << "tried again";
+    // The link lost, and why, in the program's words.
+    QString why;
+    EXPECT_EQ(errorNumber([&] { scalar(*db, QStringLiteral("SELECT COUNT(*) FROM T")); }, &why), 3043);
+    EXPECT_TRUE(why.startsWith(QStringLiteral("Il collegamento con il server della base dati si è interrotto")) &&
+                why.contains(QStringLiteral("non risponde")) && !why.contains(QStringLiteral("connection")))
+        << why.toStdString();
+    try {
+        scalar(*db, QStringLiteral("SELECT COUNT(*) FROM T"));
+        ADD_FAILURE() << "tried again";
+    } catch (const vb::Errore& e) {
+        EXPECT_TRUE(dao::linkLost(e)) << e.number() << " " << e.description().toStdString();
+    }
     write(text);
     EXPECT_EQ(scalar(*db, QStringLiteral("SELECT COUNT(*) FROM T")).toLong(), 0) << "reached again";
     others->close();
@@ -933,7 +1121,7 @@ TEST_F(Waits, AQuestionAskedLaterIsAnsweredWithoutWaitingAlsoWhenTheSessionMustB
     endSession(*by, sessionPid(*db));
     EXPECT_LT(ask(QStringLiteral("SELECT 'via'")), 50);
     ASSERT_TRUE(until([&] { return answers.size() == 3; }));
-    EXPECT_EQ(answers.last(), QStringLiteral("errore 3151"));
+    EXPECT_EQ(answers.last(), QStringLiteral("errore 3043"));
     ASSERT_TRUE(until([&] { return !wait->links.empty(); }));
     EXPECT_EQ(wait->links, std::vector<bool>{false});
     dao::writeServerDescriptor(f.path(), d);

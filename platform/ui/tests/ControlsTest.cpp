@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -369,6 +371,51 @@ TEST_F(Views, NodeClickAndNodeCheckComeFromTheUserOnly) {
     EXPECT_EQ(events.join(QLatin1Char(',')).toStdString(), "NodeClick E1,NodeCheck E1-");
     tv.setCheckboxes(false);
     EXPECT_FALSE(b->data(0, Qt::CheckStateRole).isValid());
+}
+
+// A handler that refuses a tick rebuilds the tree, as the workbench's panel
+// list does: the nodes go while the view is still storing the tick. Both
+// ways of ticking, the space bar and a click on the box, several times over.
+TEST_F(Views, ANodeCheckHandlerMayRebuildTheTree) {
+    TreeView tv;
+    tv.setCheckboxes(true);
+    const QStringList chiavi = {QStringLiteral("B1"), QStringLiteral("B2"), QStringLiteral("B3")};
+    auto costruisci = [&] {
+        tv.clearNodes();
+        for (const QString& k : chiavi) tv.addNode(k, QStringLiteral("Riquadro ") + k)->setChecked(true);
+    };
+    costruisci();
+    QStringList events;
+    tv.onNodeClick = [&](Node* n) { events << QStringLiteral("NodeClick ") + n->key(); };
+    tv.onNodeCheck = [&](Node* n) {
+        const QString chiave = n->key();
+        events << QStringLiteral("NodeCheck ") + chiave + (n->checked() ? "+" : "-");
+        costruisci();
+        tv.setSelectedItem(tv.node(vb::Variant(chiave)));
+    };
+    tv.resize(300, 200);
+    uitest::showActive(&tv);
+    QStringList attesi;
+    for (int volta = 0; volta < 10; ++volta) {
+        const QString chiave = chiavi.at(volta % chiavi.size());
+        if (volta % 2 == 0) {
+            tv.setSelectedItem(tv.node(vb::Variant(chiave)));
+            QTest::keyClick(&tv, Qt::Key_Space);
+        } else {
+            QStyleOptionViewItem opt;
+            opt.initFrom(&tv);
+            opt.rect = tv.visualItemRect(tv.node(vb::Variant(chiave)));
+            opt.features |= QStyleOptionViewItem::HasCheckIndicator;
+            const QPoint casella = tv.QWidget::style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, &tv).center();
+            QTest::mouseClick(tv.viewport(), Qt::LeftButton, Qt::NoModifier, casella);
+        }
+        // The click on the box of a node the handler removed raises nothing more.
+        attesi << QStringLiteral("NodeCheck ") + chiave + QStringLiteral("-");
+        ASSERT_EQ(tv.nodeCount(), 3);
+        EXPECT_EQ(tv.selectedItem(), tv.node(vb::Variant(chiave)));
+        for (const QString& k : chiavi) EXPECT_TRUE(tv.node(vb::Variant(k))->checked()) << k.toStdString();
+    }
+    EXPECT_EQ(events.join(QLatin1Char(',')).toStdString(), attesi.join(QLatin1Char(',')).toStdString());
 }
 
 TEST_F(Views, ListColumnsItemsAndSorting) {

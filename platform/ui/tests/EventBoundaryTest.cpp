@@ -119,6 +119,29 @@ const Evento kEventi[] = {
 INSTANTIATE_TEST_SUITE_P(Confine, ConfineEventi, ::testing::ValuesIn(kEventi),
                          [](const ::testing::TestParamInfo<Evento>& i) { return std::string(i.param.nome); });
 
+// An error the program tells in its own words (its teller says so) shows no
+// error box, and is logged all the same; any other still gets the box.
+TEST_F(Confine, AnErrorTheProgramTellsItselfIsLoggedWithoutTheErrorBox) {
+    QStringList detti;
+    setErrorTeller([&detti](const std::exception& e) {
+        const auto* v = dynamic_cast<const vb::Errore*>(&e);
+        if (!v || v->number() != 3420) return false;
+        detti << v->description();
+        return true;
+    });
+    click(w.cmdRompe);
+    EXPECT_EQ(detti, QStringList{QString::fromUtf8(kGuasto)});
+    EXPECT_TRUE(boxes->shown().isEmpty());
+    ASSERT_EQ(log.size(), 2);
+    EXPECT_TRUE(log[0].endsWith(QStringLiteral("] - cmdRompe_Click"))) << log[0].toStdString();
+    boxes->answer(vbOK, QStringLiteral("Errore n. 13"));
+    w.txtNota->setText(QString());
+    QTest::keyClick(w.txtNota->editor(), 'X');
+    setErrorTeller(nullptr);
+    EXPECT_EQ(boxes->shown().size(), 1);
+    vivo();
+}
+
 TEST_F(Confine, AnErrorOfAHandlerRaisedByCodeReachesTheCodeThatRaisedIt) {
     // Outside the event loop: the caller gets it.
     EXPECT_EQ(testsupport::errorOf([this] { w.txtNota->setText(QStringLiteral("X")); }), 13);

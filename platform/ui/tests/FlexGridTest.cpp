@@ -14,6 +14,8 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
+
+#include <cstdlib>
 #include <QVBoxLayout>
 
 using namespace ui;
@@ -413,3 +415,35 @@ TEST_F(FlexGrids, RowSelectionAndRedrawOffForBulkLoads) {
 }
 
 }  // namespace
+
+// Columns wider together than the grid: the grid scrolls sideways, and its
+// scroll bar shows as a scroll bar (the corner cell's painting is the corner
+// button's alone).
+TEST_F(FlexGrids, ColumnsWiderThanTheGridShowItsScrollBar) {
+    Form w(QStringLiteral("frmGriglia"));
+    w.resize(400, 200);
+    auto* g = new FlexGrid(w.body(), 3, 10);
+    g->setGeometry(10, 10, 380, 150);
+    for (int c = 0; c < 10; ++c) {
+        g->setColWidth(c, 1500);
+        g->setTextMatrix(0, c, QStringLiteral("COLONNA %1").arg(c));
+    }
+    uitest::showActive(&w);
+    QScrollBar* barra = g->horizontalScrollBar();
+    ASSERT_TRUE(barra->isVisible());
+    EXPECT_GT(barra->maximum(), barra->minimum());
+    // Drawn as a bar of the same range, colours and size is.
+    QScrollBar uguale(Qt::Horizontal);
+    uguale.setPalette(barra->palette());
+    uguale.setRange(barra->minimum(), barra->maximum());
+    uguale.setPageStep(barra->pageStep());
+    uguale.setValue(barra->value());
+    uguale.resize(barra->size());
+    const QImage a = barra->grab().toImage(), b = uguale.grab().toImage();
+    ASSERT_EQ(a.size(), b.size());
+    int diversi = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 24) ++diversi;
+    EXPECT_LT(diversi, a.width() * a.height() / 50) << "the bar paints as a scroll bar";
+}

@@ -556,3 +556,34 @@ TEST(TabOrder, AWindowsOwnStepsWinOverTheReadingOrder) {
     f.show();
     EXPECT_EQ(catena(f.cognome, 3), (QList<QWidget*>{f.cognome, f.codice, f.nome})) << "again at the next show";
 }
+
+// A person's row in a frame: the surname with the registry's list and button
+// beside it, the first name and the tax code below; then a box outside the
+// frame. Tab goes through the typed fields, then to the pickers, then on.
+TEST(TabOrder, PickersBesideANameComeAfterTheFieldsOfTheirFrame) {
+    Form f(QStringLiteral("frmPersona"));
+    auto* v = new QVBoxLayout(f.body());
+    auto* riquadro = new Frame(f.body(), QStringLiteral("Persona"));
+    auto* g = new QGridLayout(riquadro);
+    auto* cognome = new TextBox(riquadro);
+    auto* lista = new ComboBox(riquadro, vbComboDropDownList);
+    auto* anagrafica = new CommandButton(riquadro, QStringLiteral("Anagrafica Persone"));
+    auto* nome = new TextBox(riquadro);
+    auto* codice = new TextBox(riquadro);
+    g->addWidget(cognome, 0, 0);
+    g->addWidget(lista, 0, 1);
+    g->addWidget(anagrafica, 0, 2);
+    g->addWidget(nome, 1, 0);
+    g->addWidget(codice, 2, 0);
+    v->addWidget(riquadro);
+    auto* dopo = new TextBox(f.body());
+    v->addWidget(dopo);
+    setTabAfterFields({lista, anagrafica});
+    f.show();
+    EXPECT_EQ(catena(cognome, 6), (QList<QWidget*>{cognome, nome, codice, lista, anagrafica, dopo}));
+    // Typed as a person types a row: what follows each Tab lands in the next field.
+    uitest::showActive(&f);
+    ASSERT_TRUE(uitest::typeWithTabs(cognome, {QStringLiteral("VERDI"), QStringLiteral("MARIA"), QStringLiteral("VRDMRA78C41D612I")}));
+    EXPECT_EQ(cognome->text() + QLatin1Char('|') + nome->text() + QLatin1Char('|') + codice->text(),
+              QStringLiteral("VERDI|MARIA|VRDMRA78C41D612I"));
+}

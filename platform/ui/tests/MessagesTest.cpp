@@ -190,6 +190,9 @@ const FilterCase kFilterCases[] = {
     {"file dati | *.xml", {QStringLiteral("file dati (*.xml)")}},
     {"File di configurazione (*.ini)|*.ini", {QStringLiteral("File di configurazione (*.ini)")}},
     {"Immagini|*.gif;*.ico|Tutti|*.*", {QStringLiteral("Immagini (*.gif *.ico)"), QStringLiteral("Tutti (*.*)")}},
+    {"File PDF, TIF (*.pdf;*.tif)|*.pdf;*.tif|Firmati (*.P7M;*.TSD)|*.P7M;*.TSD",
+     {QStringLiteral("File PDF, TIF (*.pdf *.tif)"), QStringLiteral("Firmati (*.P7M *.TSD)")}},
+    {"Testi (vecchi)|*.txt", {QStringLiteral("Testi (vecchi) (*.txt)")}},
     {"", {}},
 };
 

@@ -3,6 +3,8 @@
 #include "platform/win/File.h"
 #include "platform/win/Percorsi.h"
 
+#include "platform/win/Profili.h"
+#include "tests/support/DiscoPiccolo.h"
 #include "tests/support/ScratchProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -143,6 +145,108 @@ TEST_F(Files, InUseWhileAnyoneHoldsTheFileOpen) {
     EXPECT_FALSE(win::fileInUse("out\\pageOUT.pdf"));
     EXPECT_TRUE(win::fileInUse("out\\manca.pdf"));
 }
+
+// A file written whole replaces the old one only at its commit, keeps its
+// permissions, and leaves nothing beside it; one given up leaves no trace.
+TEST_F(Files, WholeFileReplacesOnlyAtItsCommit) {
+    folder.writeFile("out/dati.xml", "vecchio");
+    const QString file = folder.path("out/dati.xml");
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    {
+        win::WholeFile nuovo(file);
+        ASSERT_TRUE(nuovo.open());
+        ASSERT_TRUE(nuovo.write(QByteArray(200000, 'n')));
+        EXPECT_EQ(folder.readFile("out/dati.xml"), "vecchio");
+    }
+    EXPECT_EQ(folder.readFile("out/dati.xml"), "vecchio");
+    EXPECT_EQ(QDir(folder.path("out")).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    win::WholeFile nuovo(file);
+    ASSERT_TRUE(nuovo.open());
+    ASSERT_TRUE(nuovo.write("nuovo") && nuovo.write(QByteArray(100000, 'x')) && nuovo.write("fine"));
+    ASSERT_TRUE(nuovo.commit());
+    EXPECT_EQ(folder.readFile("out/dati.xml"), "nuovo" + QByteArray(100000, 'x') + "fine");
+    EXPECT_EQ(QFileInfo(file).permissions() & 0x7077, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(QDir(folder.path("out")).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    win::WholeFile senzaCartella(folder.path("manca/dati.xml"));
+    EXPECT_FALSE(senzaCartella.open());
+    EXPECT_EQ(senzaCartella.failure(), win::WholeFile::Failure::missingFolder);
+    EXPECT_EQ(senzaCartella.reason(), "la cartella non esiste");
+}
+
+// Every writer of files on a disk that is really full: the file stays as it
+// was and nothing is left beside it, however much of the new one fitted;
+// once there is room again, the file is written whole.
+struct Scrittore {
+    const char* nome;
+    std::function<bool(const QString& file, const QByteArray& testo)> scrivi;
+};
+
+class DiscoPieno : public ::testing::TestWithParam<Scrittore> {};
+
+TEST_P(DiscoPieno, IlFileRestaComeEra) {
+    testsupport::DiscoPiccolo disco(256);
+    if (!disco.montato()) GTEST_SKIP() << "no small file system: " << disco.motivo().toStdString();
+    const QString file = disco.path("dati.ini");
+    const QByteArray vecchio = "[A]\r\nvecchio=1\r\n";
+    // A small file (it would sit in a write buffer whole) and a large one.
+    for (const qsizetype dimensione : {qsizetype(40), qsizetype(180 * 1024)}) {
+        const QByteArray nuovo = "[A]\r\n" + QByteArray(dimensione, 'n') + "=1\r\n";
+        for (qint64 liberi : {0, 4096, 64 * 1024}) {
+            SCOPED_TRACE(testing::Message() << dimensione << " bytes, " << liberi << " free");
+            {
+                QFile f(file);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(vecchio) == vecchio.size());
+            }
+            ASSERT_TRUE(disco.riempi(liberi));
+            const bool scritto = GetParam().scrivi(file, nuovo);
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            const QByteArray dopo = f.readAll();
+            // Whole, or as it was.
+            if (scritto) EXPECT_TRUE(dopo.contains(QByteArray(dimensione, 'n') + "=1\r\n")) << dopo.size();
+            else EXPECT_EQ(dopo, vecchio);
+            if (liberi == 0) EXPECT_FALSE(scritto);
+            if (dimensione > liberi + 4096) EXPECT_FALSE(scritto);
+            EXPECT_EQ(QDir(disco.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"dati.ini", "zavorra"}));
+            QFile::remove(disco.path("zavorra"));
+        }
+        EXPECT_TRUE(GetParam().scrivi(file, nuovo));
+        EXPECT_GE(QFileInfo(file).size(), nuovo.size());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scrittori, DiscoPieno,
+    ::testing::Values(Scrittore{"WriteWholeFile", [](const QString& f, const QByteArray& t) { return win::writeWholeFile(f, t); }},
+                      Scrittore{"WholeFileAPezzi",
+                                [](const QString& f, const QByteArray& t) {
+                                    win::WholeFile w(f);
+                                    if (!w.open()) return false;
+                                    for (qsizetype i = 0; i < t.size(); i += 1000)
+                                        if (!w.write(t.mid(i, 1000))) return false;
+                                    const bool fatto = w.commit();
+                                    EXPECT_TRUE(fatto || w.failure() == win::WholeFile::Failure::noSpace) << w.reason().toStdString();
+                                    return fatto;
+                                }},
+                      Scrittore{"CopyFile",
+                                [](const QString& f, const QByteArray& t) {
+                                    testsupport::ScratchProgramFolder altra;
+                                    altra.writeFile("copia.ini", t);
+                                    return win::copyFile(altra.path("copia.ini"), f, false);
+                                }},
+                      Scrittore{"FileCopy",
+                                [](const QString& f, const QByteArray& t) {
+                                    testsupport::ScratchProgramFolder altra;
+                                    altra.writeFile("copia.ini", t);
+                                    const long numero = errorOf([&] { win::fileCopy(altra.path("copia.ini"), f); });
+                                    EXPECT_TRUE(numero == 0 || numero == vb::err::DiscoPieno) << numero;
+                                    return numero == 0;
+                                }},
+                      Scrittore{"WritePrivateProfileString",
+                                [](const QString& f, const QByteArray& t) {
+                                    return win::writePrivateProfileString("A", QString::fromLatin1(t.mid(5, t.size() - 9)), "1", f);
+                                }}),
+    [](const testing::TestParamInfo<Scrittore>& i) { return std::string(i.param.nome); });
 
 TEST(DecodeText, Utf8AndWindows1252) {
     EXPECT_EQ(win::decodeText("citt\xC3\xA0 \xE2\x82\xAC"), QString::fromUtf8("città €"));

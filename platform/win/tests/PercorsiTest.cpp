@@ -1,5 +1,6 @@
 #include "platform/win/Percorsi.h"
 
+#include "tests/support/DiscoPiccolo.h"
 #include "tests/support/ScratchProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 #include <QTemporaryDir>
 
 #include <ostream>
+
+#include <sys/mount.h>
 
 namespace {
 
@@ -148,3 +151,23 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"/a", "a", "a", "", "/", ""}, NameCase{"", "", "", "", "", ""}));
 
 }  // namespace
+
+// A is the medium the desktop mounted under /media, looked for when asked:
+// a stick put in after the start is found, and none is "" (the program then
+// says that no medium is in).
+TEST(Drives, DriveAIsTheMediumMountedUnderMedia) {
+    testsupport::DiscoPiccolo spazio(64);  // a mount namespace of the test's own
+    if (!spazio.montato()) GTEST_SKIP() << spazio.motivo().toStdString();
+    ASSERT_TRUE(testsupport::montaTmpfs(QStringLiteral("/media"), 64)) << "a /media of the test's own";
+    struct Smonta {
+        ~Smonta() { ::umount2("/media", MNT_DETACH); }
+    } smonta;
+    EXPECT_EQ(win::driveRoot('A').toStdString(), "") << "no medium in";
+    EXPECT_FALSE(win::driveReady('A'));
+    ASSERT_TRUE(testsupport::montaTmpfs(QStringLiteral("/media/utente/CHIAVETTA"), 64));
+    EXPECT_EQ(win::driveRoot('a').toStdString(), "/media/utente/CHIAVETTA");
+    EXPECT_TRUE(win::driveReady('A'));
+    win::setDrive('A', QString());
+    EXPECT_EQ(win::driveRoot('A').toStdString(), "") << "a map of its own wins";
+    for (const win::Drive& d : win::drives()) EXPECT_NE(d.letter, QLatin1Char('A'));
+}

@@ -1,6 +1,7 @@
 #include "TestFiles.h"
 
 #include "platform/xml/Document.h"
+#include "tests/support/DiscoPiccolo.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -759,6 +760,43 @@ TEST_P(SaveModes, ReplacesTheFileWhole) {
     d.save(s.path("nuovo.xml"), GetParam());
     EXPECT_EQ(s.read("nuovo.xml"), s.read("out.xml"));
     EXPECT_EQ(QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files | QDir::System | QDir::Hidden).size(), 3);
+}
+
+// On a disk that is really full the old file stays as it was, nothing is left
+// beside it, and the error says so naming the folder; a small document (one
+// write buffer) and a large one alike.
+TEST_P(SaveModes, OnAFullDiskTheFileStaysAsItWas) {
+    testsupport::DiscoPiccolo disco(512);
+    if (!disco.montato()) GTEST_SKIP() << "no small file system: " << disco.motivo().toStdString();
+    const QString file = disco.path("C17F2541.U3T.XML");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("<vecchio/>") == 10);
+    }
+    Document piccolo = parsed(QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>nuovo</a>"));
+    Document grande = parsed(QStringLiteral("<a>") + QString(300000, QLatin1Char('x')) + QStringLiteral("</a>"));
+    for (const Document* d : {&piccolo, &grande}) {
+        for (qint64 liberi : {0, 8192}) {
+            SCOPED_TRACE(testing::Message() << (d == &piccolo ? "small" : "large") << ", " << liberi << " free");
+            ASSERT_TRUE(disco.riempi(liberi));
+            if (d == &piccolo && liberi > 0) {
+                d->save(file, GetParam());
+                EXPECT_EQ(QFileInfo(file).size(), 55);
+            } else {
+                EXPECT_EQ(errorOf([&] { d->save(file, GetParam()); }), vb::err::DiscoPieno);
+                EXPECT_EQ(xmltest::descriptionOf([&] { d->save(file, GetParam()); }),
+                          QStringLiteral("Impossibile salvare il file \"C17F2541.U3T.XML\": spazio su disco insufficiente nella cartella ") +
+                              disco.path() + QStringLiteral("."));
+                QFile f(file);
+                ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+                EXPECT_EQ(f.readAll(), "<vecchio/>");
+            }
+            EXPECT_EQ(QDir(disco.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"C17F2541.U3T.XML", "zavorra"}));
+            QFile::remove(disco.path("zavorra"));
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("<vecchio/>") == 10);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Document, SaveModes, testing::Values(Document::SaveMode::Durable, Document::SaveMode::Replace),

@@ -3,6 +3,7 @@
 
 #include "platform/xml/Document.h"
 #include "platform/xml/Transform.h"
+#include "tests/support/Scadenza.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,19 +18,50 @@ namespace {
 
 // ---- Parser --------------------------------------------------------------------
 
+// Hostile files: each is refused at once, whatever its size asks for, with
+// its reason in Italian, by the tree's reading and by the first pass alike
+// (with and without a schema). A step that hung would stop the run (the
+// guard), so each case is bounded in time.
 struct Hostile {
     const char* label;
     QByteArray text;
+    const char* reason;      // in the reason of load
+    const char* scanReason;  // in the reason of scan; null: scan reads it (nothing is expanded)
 };
 
 class HostileInput : public testing::TestWithParam<Hostile> {};
 
-// Entity bombs, over-deep nesting and oversized texts are refused.
-TEST_P(HostileInput, IsRefusedWithAParseError) {
+const char* kAnySchema =
+    "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"><xs:element name=\"a\" type=\"xs:anyType\"/></xs:schema>";
+
+TEST_P(HostileInput, IsRefusedAtOnceWithItsReason) {
+    const Hostile& h = GetParam();
     Scratch s;
-    Document d;
-    EXPECT_FALSE(d.load(s.write("h.xml", GetParam().text)));
-    EXPECT_EQ(d.parseError().errorCode, xml::err::DocumentoMalformato);
+    const QString file = s.write("h.xml", h.text);
+    xml::SchemaCollection schemas;
+    schemas.add(QString(), s.write("a.xsd", kAnySchema));
+    for (const bool withSchema : {false, true}) {
+        SCOPED_TRACE(withSchema ? "with a schema" : "without a schema");
+        Document d;
+        if (withSchema) d.setSchemas(schemas);
+        {
+            testsupport::Scadenza guard(std::chrono::seconds(60), std::string("load of ") + h.label);
+            EXPECT_FALSE(d.load(file));
+        }
+        EXPECT_NE(d.parseError().errorCode, 0);
+        EXPECT_TRUE(d.parseError().reason.contains(QString::fromUtf8(h.reason))) << d.parseError().reason.toStdString();
+        bool read = false;
+        {
+            testsupport::Scadenza guard(std::chrono::seconds(60), std::string("scan of ") + h.label);
+            read = d.scan(file, 3, [](const QString&, const QString&) {});
+        }
+        if (!h.scanReason) {
+            EXPECT_TRUE(read) << d.parseError().reason.toStdString();
+            continue;
+        }
+        EXPECT_FALSE(read);
+        EXPECT_TRUE(d.parseError().reason.contains(QString::fromUtf8(h.scanReason))) << d.parseError().reason.toStdString();
+    }
 }
 
 QByteArray entityBomb() {
@@ -44,20 +76,84 @@ QByteArray entityBomb() {
 
 // One large entity used many times: no nesting for the parser's own guard
 // to notice, but reading the text would expand it in full.
-QByteArray wideEntity(const char* use) {
-    QByteArray t = "<!DOCTYPE a [<!ENTITY e \"" + QByteArray(100 * 1024, 'x') + "\">]><a>";
-    for (int i = 0; i < 5000; ++i) t += use;
+QByteArray wideEntity(const char* use, int size = 100 * 1024, int uses = 5000) {
+    QByteArray t = "<!DOCTYPE a [<!ENTITY e \"" + QByteArray(size, 'x') + "\">]><a>";
+    for (int i = 0; i < uses; ++i) t += use;
     return t + "</a>";
 }
 
+QByteArray manyAttributes(int n) {
+    QByteArray t = "<a><b";
+    for (int i = 0; i < n; ++i) t += " a" + QByteArray::number(i) + "=\"1\"";
+    return t + "/></a>";
+}
+
+QByteArray utf16(const QByteArray& latin1) {
+    const QString text = QString::fromLatin1(latin1);
+    return QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+}
+
+const char* kEspansioni = "troppe espansioni di entità";
+
 INSTANTIATE_TEST_SUITE_P(
     Document, HostileInput,
-    testing::Values(Hostile{"entityBomb", entityBomb()}, Hostile{"wideEntity", wideEntity("<b>&e;</b>")},
-                    Hostile{"wideEntityInAttributes", wideEntity("<b v=\"&e;\"/>")},
-                    Hostile{"deepNesting", QByteArray("<a>").repeated(100000) + QByteArray("</a>").repeated(100000)},
-                    Hostile{"hugeText", "<a>" + QByteArray(11 * 1024 * 1024, 'x') + "</a>"},
-                    Hostile{"hugeName", "<" + QByteArray(11 * 1024 * 1024, 'a') + "/>"}),
+    testing::Values(Hostile{"entityBomb", entityBomb(), kEspansioni, kEspansioni},
+                    Hostile{"wideEntity", wideEntity("<b>&e;</b>"), kEspansioni, kEspansioni},
+                    Hostile{"wideEntityInOneText", wideEntity("&e;", 50000, 50000), kEspansioni, kEspansioni},
+                    Hostile{"wideEntityInAttributes", wideEntity("<b v=\"&e;\"/>"), kEspansioni, nullptr},
+                    Hostile{"deepNesting", QByteArray("<a>").repeated(100000) + QByteArray("</a>").repeated(100000),
+                            "annidati troppo in profondità", "annidati troppo in profondità"},
+                    Hostile{"hugeText", "<a>" + QByteArray(11 * 1024 * 1024, 'x') + "</a>", "valore troppo lungo", "valore troppo lungo"},
+                    Hostile{"hugeName", "<" + QByteArray(11 * 1024 * 1024, 'a') + "/>", "troppo lungo", "troppo lungo"},
+                    Hostile{"longAttributeValue", "<a><b v=\"" + QByteArray(11 * 1024 * 1024, 'v') + "\"/></a>",
+                            "valore di un attributo è troppo lungo", "troppo lungo"},
+                    Hostile{"manyAttributes", manyAttributes(100000), "troppi attributi", "troppi attributi"},
+                    Hostile{"manyAttributesInUtf16", utf16(manyAttributes(100000)), "troppi attributi", "troppi attributi"},
+                    Hostile{"empty", QByteArray(), "Il file è vuoto.", "Il file è vuoto."}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// As many attributes as a tag may have, and comments, CDATA sections,
+// instructions and declarations full of "=", are read as they are.
+TEST(Document, TheGuardOnAttributesCountsOnlyAttributes) {
+    Scratch s;
+    QByteArray text = "<!DOCTYPE a [<!-- " + QByteArray(1000, '=') + " --><!ENTITY e \"" + QByteArray(1000, '=') +
+                      "\"><?p " + QByteArray(1000, '=') + "?>]><a>" + QByteArray(1000, '=') + "<!--" +
+                      QByteArray(1000, '=') + "--><![CDATA[" + QByteArray(1000, '=') + "]]><?p " + QByteArray(1000, '=') + "?>";
+    text += "<b";
+    for (int i = 0; i < 256; ++i) text += " a" + QByteArray::number(i) + "='1'";
+    text += "/>";
+    text += "<c v=\"" + QByteArray(1000, '=') + "\" w='" + QByteArray(1000, '=') + "'>&e;</c></a>";
+    Document d;
+    EXPECT_TRUE(d.load(s.write("ok.xml", text))) << d.parseError().reason.toStdString();
+    EXPECT_TRUE(d.scan(s.path("ok.xml"), 1, [](const QString&, const QString&) {})) << d.parseError().reason.toStdString();
+    EXPECT_TRUE(d.loadXML(QString::fromLatin1(text))) << d.parseError().reason.toStdString();
+    EXPECT_FALSE(d.loadXML(QString::fromLatin1(manyAttributes(257))));
+    EXPECT_EQ(d.parseError().reason, "Un elemento del file ha troppi attributi: più di 256 (riga 1).");
+}
+
+// Text in a great many pieces (split by comments) costs its size once: the
+// first pass gives the schema each element's text whole, and a validated
+// tree whose element holds its text in too many pieces is refused.
+TEST(Document, TextInManyPiecesIsCheckedOnce) {
+    Scratch s;
+    xml::SchemaCollection schemas;
+    schemas.add(QString(), s.write("a.xsd",
+                                   "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"><xs:element name=\"a\">"
+                                   "<xs:simpleType><xs:restriction base=\"xs:string\"><xs:maxLength value=\"80\"/>"
+                                   "</xs:restriction></xs:simpleType></xs:element></xs:schema>"));
+    const QString file = s.write("pezzi.xml", "<a>" + QByteArray("x<!---->").repeated(1000000) + "</a>");
+    testsupport::Scadenza guard(std::chrono::seconds(60), "text in many pieces");
+    Document d;
+    d.setSchemas(schemas);
+    EXPECT_FALSE(d.scan(file, 1, [](const QString&, const QString&) {}));
+    EXPECT_EQ(d.parseError().errorCode, xml::err::DocumentoNonValido);
+    EXPECT_TRUE(d.parseError().reason.contains("1000000 caratteri")) << d.parseError().reason.toStdString();
+    EXPECT_FALSE(d.load(file));
+    EXPECT_TRUE(d.parseError().reason.contains("diviso in troppe parti")) << d.parseError().reason.toStdString();
+    Document senza;
+    EXPECT_TRUE(senza.load(file));
+    EXPECT_EQ(senza.documentElement().text().size(), 1000000);
+}
 
 // The expansion guard holds when the document is validated too, and a modest
 // internal entity still reads as its text.

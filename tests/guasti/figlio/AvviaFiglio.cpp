@@ -24,6 +24,7 @@
 #include "platform/win/Profili.h"
 #include "tests/guasti/StatoArchivio.h"
 #include "tests/guasti/figlio/DiscoTmpfs.h"
+#include "tests/support/DiscoPiccolo.h"
 #include "tests/strada/Banco.h"
 #include "tests/strada/ProvaProgramma.h"
 
@@ -58,7 +59,7 @@ protected:
     void primaDellAvvio() override {
         tmpfsOFine();
         if (guasti::tmpfsChiesto()) {
-            ASSERT_TRUE(guasti::montaTmpfs(programma->discoC(), 16));
+            ASSERT_TRUE(testsupport::montaTmpfs(programma->discoC(), 16 * 1024));
         }
         QByteArray richiesta = strada::leggiFile(programma->percorso(QStringLiteral("sdk/richiesta-esempio.xml")));
         ASSERT_FALSE(richiesta.isEmpty());
@@ -138,10 +139,10 @@ TEST_F(Avvia, FinoAllaPraticaProdotta) {
     const QString al = qEnvironmentVariable("GUASTI_PIENO_AL");
     auto riempi = [this] {
         if (const char* liberi = std::getenv("GUASTI_PIENO_DB")) {
-            EXPECT_TRUE(guasti::riempi(programma->percorso(QStringLiteral("db")), std::atoll(liberi)));
+            EXPECT_TRUE(testsupport::riempi(programma->percorso(QStringLiteral("db")), std::atoll(liberi)));
         }
         if (const char* liberi = std::getenv("GUASTI_PIENO_USCITA")) {
-            EXPECT_TRUE(guasti::riempi(programma->discoC(), std::atoll(liberi)));
+            EXPECT_TRUE(testsupport::riempi(programma->discoC(), std::atoll(liberi)));
         }
     };
     if (al.isEmpty()) riempi();
@@ -203,7 +204,7 @@ protected:
     QString archivio() const { return programma->percorso(QStringLiteral("db/zelvo.mdb")); }
     void riempi() {
         const char* liberi = std::getenv("GUASTI_PIENO_DB");
-        ASSERT_TRUE(guasti::riempi(programma->percorso(QStringLiteral("db")), liberi ? std::atoll(liberi) : 0));
+        ASSERT_TRUE(testsupport::riempi(programma->percorso(QStringLiteral("db")), liberi ? std::atoll(liberi) : 0));
     }
     QString chiave_, prima_;
 };

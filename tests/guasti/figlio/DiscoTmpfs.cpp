@@ -1,5 +1,7 @@
 #include "tests/guasti/figlio/DiscoTmpfs.h"
 
+#include "tests/support/DiscoPiccolo.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -7,7 +9,6 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -38,7 +39,7 @@ bool avvia() {
         return false;
     if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
     const char* mb = std::getenv("GUASTI_TMPFS_MB");
-    if (!montaTmpfs(QString::fromLocal8Bit(cartella), mb ? std::atoi(mb) : 64)) return false;
+    if (!testsupport::montaTmpfs(QString::fromLocal8Bit(cartella), (mb ? std::atoi(mb) : 64) * 1024)) return false;
     ::setenv("TMPDIR", cartella, 1);
     return true;
 }
@@ -57,25 +58,5 @@ bool tmpfsAvviato() {
 
 // Before main, while the process has one thread.
 [[maybe_unused]] static const bool kAvviato = tmpfsAvviato();
-
-bool montaTmpfs(const QString& cartella, int mb) {
-    if (!QDir().mkpath(cartella)) return false;
-    const QByteArray opzioni = "size=" + QByteArray::number(mb) + "m";
-    return ::mount("tmpfs", QFile::encodeName(cartella).constData(), "tmpfs", MS_NOSUID | MS_NODEV, opzioni.constData()) == 0;
-}
-
-bool riempi(const QString& cartella, qint64 liberi) {
-    struct statvfs s {};
-    const QByteArray c = QFile::encodeName(cartella);
-    if (::statvfs(c.constData(), &s) != 0) return false;
-    const qint64 disponibili = static_cast<qint64>(s.f_bavail) * static_cast<qint64>(s.f_frsize);
-    const qint64 zavorra = disponibili - liberi;
-    if (zavorra <= 0) return true;
-    const int fd = ::open((c + "/zavorra").constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (fd < 0) return false;
-    const bool fatto = ::posix_fallocate(fd, 0, zavorra) == 0;
-    ::close(fd);
-    return fatto;
-}
 
 }  // namespace guasti

@@ -17,10 +17,7 @@ namespace guasti {
 bool tmpfsAvviato();
 // Whether GUASTI_TMPFS asked for it.
 bool tmpfsChiesto();
-// Mounts a further tmpfs of mb megabytes on the folder (made if missing).
-bool montaTmpfs(const QString& cartella, int mb);
-// Fills the file system that holds the folder so that only liberi bytes stay
-// free, with a file "zavorra" in the folder.
-bool riempi(const QString& cartella, qint64 liberi);
+// Further tmpfs and filling them: testsupport::montaTmpfs and riempi
+// (tests/support/DiscoPiccolo.h).
 
 }  // namespace guasti

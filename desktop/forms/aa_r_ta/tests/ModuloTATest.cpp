@@ -355,6 +355,30 @@ TEST_F(ModuloTA, AHyphenatedSurnameFromTheRegistryIsFoundWhole) {
     EXPECT_EQ(f.Dtp(2).text(), QStringLiteral("01/08/1985"));
 }
 
+// A deed's code changed opens the row for editing and leaves the deeds'
+// grid enabled; its other fields disable the grid.
+TEST_F(ModuloTA, ADeedsCodeOpensTheRowWithTheGridStillEnabled) {
+    esegui(QStringLiteral("INSERT INTO G_ATTI (IDAtto, IDMODULO_TA, codiceFormaAtto, codiceAtto) VALUES (1, 3, 'A', 'A01')"));
+    auto& f = apri();
+    f.SSTab->setTab(1);
+    for (auto [codice, valore] : {std::pair{f.txtCodAtto, "A02"}, {f.txtFormaAtto, "B"}, {f.txtCodUffReg, "RM1"}}) {
+        f.Grid(0).setRow(1);
+        f.Grid(0).onSelChange();
+        ASSERT_FALSE(f.cmd_0_Salva->enabled());
+        codice->setText(QString::fromLatin1(valore));
+        EXPECT_TRUE(f.cmd_0_Salva->enabled()) << codice->name().toStdString();
+        EXPECT_TRUE(f.cmd_0_Annulla->enabled());
+        EXPECT_FALSE(f.cmd_0_Aggiungi->enabled());
+        EXPECT_FALSE(f.cmd_0_Cancella->enabled());
+        EXPECT_TRUE(f.Grid(0).enabled()) << codice->name().toStdString();
+        QTest::mouseClick(f.cmd_0_Annulla, Qt::LeftButton);
+    }
+    f.Grid(0).setRow(1);
+    f.Grid(0).onSelChange();
+    f.txt(76).setText(QStringLiteral("99"));
+    EXPECT_FALSE(f.Grid(0).enabled()) << "the repertory number";
+}
+
 // Changing the sex of a shown row opens the row for editing like any other
 // of its fields.
 TEST_F(ModuloTA, ChangingTheSexOfAShownRowOpensItForEditing) {

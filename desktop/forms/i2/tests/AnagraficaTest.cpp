@@ -344,6 +344,22 @@ TEST_F(AnagraficaI2, ADeclarationCodeOtherThanFourRefusesAnINPSCodeTypedBefore) 
     EXPECT_EQ(f.txtCodINPS->text().toStdString(), "1234567");
 }
 
+// A declaration code the list no longer shows is refused on leaving with a
+// warning.
+TEST_F(AnagraficaI2, ADeclarationCodeWithNoItemChosenIsRefusedWithAWarning) {
+    frm_37_ModuloI2& f = apri();
+    digita(*f.txtCodSelezionato, QStringLiteral("1"));
+    ASSERT_GE(f.CmbCodSelezionato->listIndex(), 0);
+    uitest::focus(f.txtCodSelezionato->editor());
+    f.CmbCodSelezionato->clear();
+    boxes->answer(ui::vbOK, QStringLiteral("Codice Selezionato non Corretto!"));
+    lascia();
+    ASSERT_EQ(boxes->shown().size(), 1);
+    EXPECT_EQ(boxes->shown().back().request.buttons, ui::vbExclamation);
+    EXPECT_EQ(boxes->shown().back().request.title.toStdString(), "Riq. AC / INPS-ASSICURAZIONE PREVIDENZIALE COMMERCIO");
+    EXPECT_TRUE(f.txtCodSelezionato->text().isEmpty());
+}
+
 // ---- Notes, places, typology -----------------------------------------------------------------
 
 TEST_F(AnagraficaI2, ANoteOfTheArchiveIsAppendedToTheDeclarationAfterABlank) {

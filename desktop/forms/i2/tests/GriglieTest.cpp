@@ -233,6 +233,23 @@ TEST_F(GriglieI2, ACollaboratorIsStoredFromItsOwnDetailOverTheINPSPanel) {
     EXPECT_FALSE(f.erroreControlli) << "with nothing else changed the whole window is saved";
 }
 
+// A collaborator's detail edited marks the window changed, besides its own
+// flag: closing then asks, and Yes stores the collaborator, who would be
+// lost by a closing that asked nothing.
+TEST_F(GriglieI2, AnEditedCollaboratorIsAskedAboutWhenTheWindowCloses) {
+    frm_37_ModuloI2& f = apri();
+    f.SSTab(0).setTab(15);
+    PannelloGriglia& p = *f.gruppo(frm_37_ModuloI2::kCollaboratori);
+    provai2::clic(*p.pulsanti.Aggiungi);
+    f.txt(82).setText(QStringLiteral("VERDI"));
+    EXPECT_TRUE(f.collaboratori.modificato);
+    EXPECT_TRUE(f.datiModificati);
+    EXPECT_TRUE(f.cmd_Salva->isEnabled());
+    boxes->answer(ui::vbYes, QStringLiteral("Vuoi salvare i dati modificati?"));
+    EXPECT_TRUE(f.unload());
+    EXPECT_EQ(righe("G_COLLAB_TITOLARE_SOCIO", QStringLiteral("IDMODULO_I2 = 1 AND cognome = 'VERDI'")), 1);
+}
+
 // A double click opens the collaborator chosen over the panel, and touches
 // no other grid panel; a row marked deleted does not open.
 TEST_F(GriglieI2, ADoubleClickOpensTheCollaboratorChosen) {

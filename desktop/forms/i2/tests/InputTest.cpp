@@ -5,6 +5,10 @@
 
 #include "desktop/forms/i2/tests/BaseI2.h"
 
+#include "desktop/framework/PuntiDiIngressoModuli.h"
+
+#include <QApplication>
+
 #include <functional>
 
 namespace {
@@ -136,6 +140,55 @@ TEST_F(InputI2, TheOptionsOpenAndCloseTheBoxesThatDependOnThem) {
     EXPECT_TRUE(f.txt(25).isHidden());
     EXPECT_TRUE(f.txt(25).text().isEmpty());
     EXPECT_TRUE(f.datiModificati);
+}
+
+// The limitation's code stands on the line of the wording chosen, so the
+// line reads "è cessato lo stato di : ...".
+TEST_F(InputI2, TheLimitationsCodeStandsBesideTheWordingChosen) {
+    frm_37_ModuloI2& f = apri();
+    f.SSTab(0).setTab(2);
+    EXPECT_TRUE(f.TxtLimitazioni->isHidden()) << "no wording chosen";
+    auto centro = [&f](QWidget* w) { return w->mapTo(&f, w->rect().center()).y(); };
+    auto accanto = [&](ui::OptionButton& o) {
+        QApplication::processEvents();
+        const int y = centro(f.TxtLimitazioni);
+        const int alto = o.mapTo(&f, QPoint(0, 0)).y();
+        return y >= alto && y < alto + o.height();
+    };
+    for (int i : {23, 24, 23}) {
+        provai2::clic(f.Opt(i));
+        EXPECT_FALSE(f.TxtLimitazioni->isHidden());
+        EXPECT_TRUE(accanto(f.Opt(i))) << i;
+        EXPECT_EQ(centro(&f.lbl(132)), centro(f.TxtLimitazioni)) << "the caption with the code";
+    }
+}
+
+// Each "Importa Note" link appends the note chosen, after a blank, to its
+// own box (a second note after the first), and marks the window changed.
+TEST_F(InputI2, EachNotesLinkAppendsTheNoteToItsOwnBox) {
+    esegui(QStringLiteral("INSERT INTO ARCHIVIO_NOTE (ID, DescNota, descrizione) VALUES (5, 'FIORI', 'FIORI')"));
+    puntiDiIngressoModuli().apriArchivioNote = [](long& id, const QString& origine) {
+        EXPECT_EQ(origine.toStdString(), "I2");
+        id = 5;
+    };
+    frm_37_ModuloI2& f = apri();
+    const std::pair<int, int> collegamenti[] = {{1, 57},  {2, 22},  {3, 23},  {4, 24},  {5, 25},  {6, 59},  {7, 26},
+                                                {8, 33},  {9, 27},  {10, 100}, {11, 47}, {12, 42}, {13, 88}, {14, 89},
+                                                {15, 90}, {16, 91}, {17, 92}, {18, 87}, {20, 71}};
+    // Each link fills its own box and no other.
+    for (const auto& [link, casella] : collegamenti) {
+        QStringList prima;
+        for (const auto& c : collegamenti) prima << f.txt(c.second).text();
+        f.lblNote_Click(link);
+        f.lblNote_Click(link);
+        for (int k = 0; k < static_cast<int>(std::size(collegamenti)); ++k) {
+            const int c = collegamenti[k].second;
+            EXPECT_EQ(f.txt(c).text(), c == casella ? prima[k] + QStringLiteral(" FIORI FIORI") : prima[k])
+                << "lblNote(" << link << "), txt(" << c << ")";
+        }
+    }
+    EXPECT_TRUE(f.cmd_Salva->isEnabled());
+    puntiDiIngressoModuli().apriArchivioNote = nullptr;
 }
 
 struct CasoData {

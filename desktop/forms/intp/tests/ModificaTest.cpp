@@ -5,6 +5,7 @@
 #include "desktop/forms/intp/tests/BaseIntP.h"
 #include "tests/support/AccordoCampi.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -217,5 +218,134 @@ TEST_P(CampiModifica, TypedSavedAndReadBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Riga, CampiModifica, ::testing::ValuesIn(kCampi));
+
+}  // namespace
+
+namespace {
+
+// ---- Panel AC: the declaration of the operation chosen -------------------------------------
+
+struct Dichiarazione {
+    const char* operazione;
+    const char* testo;
+    const char* data;  // the date's caption, nullptr: no date
+    bool motivo;       // the reasons of a NON ISCRIZIONE
+    bool prosecuzione; // the continuation of a CANCELLAZIONE
+    bool codiceINPS;
+    const char* riquadro;  // the declaration frame's caption
+};
+
+void PrintTo(const Dichiarazione& d, std::ostream* os) { *os << d.operazione; }
+
+class DichiarazioneAC : public ModificaIntP, public ::testing::WithParamInterface<Dichiarazione> {};
+
+// Each operation shows its declaration text and the fields it asks for; a
+// change of operation empties what the former one held.
+TEST_P(DichiarazioneAC, TheOperationShowsItsTextAndFields) {
+    const Dichiarazione& d = GetParam();
+    frm_13_ModuloIntP_modifica& f = apri(2);
+    f.SSTab->setTab(9);
+    scegli(*f.CmbOperazione, QStringLiteral("NON ISCRIZIONE"));
+    f.txt(58).setText(QStringLiteral("ALTRO"));
+    scegli(*f.CmbOperazione, QString::fromLatin1(d.operazione));
+    EXPECT_EQ(f.LblIntestazione->caption(), QString::fromUtf8(d.testo));
+    EXPECT_EQ(f.Frm(3).caption(), QString::fromLatin1(d.riquadro));
+    EXPECT_EQ(!f.Dtp(43).isHidden(), d.data != nullptr);
+    if (d.data) EXPECT_EQ(f.lbl(79).caption(), QString::fromUtf8(d.data));
+    EXPECT_EQ(!f.Frm(1).isHidden(), d.motivo);
+    EXPECT_EQ(!f.Frm(0).isHidden(), d.prosecuzione);
+    EXPECT_EQ(!f.txtCodINPS->isHidden(), d.codiceINPS);
+    if (!d.motivo) EXPECT_TRUE(f.txt(58).text().isEmpty()) << "the former operation's information";
+    EXPECT_TRUE(f.datiModificati);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operazioni, DichiarazioneAC,
+    ::testing::Values(
+        Dichiarazione{"ISCRIZIONE",
+                      "di essere tenuto all'iscrizione alla Gestione speciale INPS degli esercenti attività commerciali "
+                      "in quanto partecipa direttamente al lavoro aziendale con carattere di abitualità e prevalenza con "
+                      "Data Inizio Attività ",
+                      "Data Inizio attività", false, false, false, "ISCRIZIONE"},
+        Dichiarazione{"NON ISCRIZIONE",
+                      "di non essere tenuto all'iscrizione alla Gestione speciale INPS degli esercenti attività "
+                      "commerciali per il seguente motivo:",
+                      nullptr, true, false, true, "NON ISCRIZIONE"},
+        Dichiarazione{"CANCELLAZIONE",
+                      "di non essere più tenuto all'iscrizione alla Gestione speciale degli esercenti attività "
+                      "commerciali in quanto, a seguito della cancellazione dal Registro Imprese e della variazione "
+                      "della attività, non svolge più alcuna attività in qualità di titolare, o di socio di imprese "
+                      "esercenti attività del settore terziario, commercio e turismo",
+                      "Data Fine attività", false, true, true, "Cancellazione Titolare/Socio"}),
+    [](const ::testing::TestParamInfo<Dichiarazione>& i) {
+        std::string n = i.param.operazione;
+        n.erase(std::remove(n.begin(), n.end(), ' '), n.end());
+        return n;
+    });
+
+}  // namespace
+
+namespace {
+
+// ---- Sections 3, 5, 6b and 7: their grids and the detail they fill ------------------------
+
+struct SezioneGriglia {
+    const char* sezione;
+    std::vector<const char*> titoli;  // the visible columns, in order
+    const char* riga;                 // the stored row (INSERT ... VALUES)
+    std::vector<std::pair<const char*, const char*>> mostrati;  // detail control, text shown
+};
+
+void PrintTo(const SezioneGriglia& s, std::ostream* os) { *os << s.sezione; }
+
+class GriglieModifica : public ModificaIntP, public ::testing::WithParamInterface<SezioneGriglia> {};
+
+// The grid of a section heads its columns with their titles, the key hidden,
+// and a row chosen shows its columns in the detail's controls.
+TEST_P(GriglieModifica, TheGridsTitlesAndTheDetailOfARowChosen) {
+    const SezioneGriglia& s = GetParam();
+    esegui(QString::fromUtf8(s.riga));
+    frm_13_ModuloIntP_modifica& f = apri(2);
+    PannelloGriglia& p = *f.pannello(QString::fromLatin1(s.sezione));
+    ui::FlexGrid& g = *p.griglia;
+    ASSERT_EQ(g.cols(), static_cast<int>(s.titoli.size()) + 2) << "the marker and the key first";
+    EXPECT_EQ(g.colWidth(1), 0) << "the key";
+    for (int c = 0; c < static_cast<int>(s.titoli.size()); ++c)
+        EXPECT_EQ(g.textMatrix(0, c + 2), QString::fromUtf8(s.titoli[static_cast<size_t>(c)]));
+    ASSERT_EQ(g.rows(), 2);
+    g.setRow(1);
+    g.onSelChange();
+    for (const auto& [nome, testo] : s.mostrati)
+        EXPECT_EQ(mostrato(controllo(QString::fromLatin1(nome))), QString::fromUtf8(testo)) << nome;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sezioni, GriglieModifica,
+    ::testing::Values(
+        SezioneGriglia{"3",
+                       {"E' stata nominata", "E' stata confermata", "E' cessata dalla", "Cod. Carica",
+                        "Descrizione Carica", "Data notifica", "Data Termine", "Durata (Cod.)", "Durata",
+                        "durata (n° anni / esercizi)", "durata (data del bilancio)", "potere di agire da sola",
+                        "potere di agire congiuntamente"},
+                       "INSERT INTO MODULO_INTP_3_7_CARICHE (IDCarica, IDModulo_INTP, altraCarica, codiceCarica, "
+                       "descrizioneCarica, dataTermine) VALUES (1, 10, False, 'AMU', 'AMMINISTRATORE UNICO', "
+                       "'2025-12-31')",
+                       {{"TxtCarica", "AMU"}, {"txt(39)", "AMMINISTRATORE UNICO"}, {"Dtp(4)", "31/12/2025"}}},
+        SezioneGriglia{"5",
+                       {"Poteri", "Descrizione potere", "Carica"},
+                       "INSERT INTO MODULO_INTP_5_POTERI (IDPotere, IDModulo_INTP, descrizione, codicePotere) VALUES "
+                       "(1, 10, 'FIRMA SOCIALE', 'CDA')",
+                       {{"txt(12)", "FIRMA SOCIALE"}, {"TxtPoteriAss", "CDA"}}},
+        SezioneGriglia{"6b",
+                       {"Codice", "Descrizione"},
+                       "INSERT INTO MODULO_INTP_INFO_PERSONA (idpersona, IDModulo_INTP, codice, descrizione) VALUES "
+                       "(1, 10, 'SUN', 'NOTA')",
+                       {{"TxtInfoPersona", "SUN"}, {"txt(43)", "NOTA"}}},
+        SezioneGriglia{"7",
+                       {"Nomina", "Conferma", "Cessazione", "Carica", "Data termine", "Durata", "Anni/Esercizi"},
+                       "INSERT INTO MODULO_INTP_3_7_CARICHE (IDCarica, IDModulo_INTP, altraCarica, codiceCarica, "
+                       "dataTermine, durataAnniEsercizi) VALUES (2, 10, True, 'PRE', '2026-06-30', '3')",
+                       {{"TxtAltreCariche", "PRE"}, {"Dtp(6)", "30/06/2026"}, {"txt(33)", "3"}}}),
+    [](const ::testing::TestParamInfo<SezioneGriglia>& i) { return std::string("Sezione") + i.param.sezione; });
 
 }  // namespace

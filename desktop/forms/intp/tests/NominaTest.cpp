@@ -9,6 +9,7 @@
 
 #include <QTest>
 
+#include <cctype>
 #include <functional>
 
 namespace provanomina {
@@ -244,6 +245,78 @@ INSTANTIATE_TEST_SUITE_P(Sezioni, SezioniNomina, ::testing::ValuesIn(kSezioni),
                          [](const ::testing::TestParamInfo<SezioneProva>& i) {
                              return std::string("Sezione") + i.param.sezione;
                          });
+
+// ---- The code fields ---------------------------------------------------------------------
+
+// A code field left with a code of the wrong length: its message, title and
+// icon, the box emptied. The rows' fields are typed in a row just added.
+struct CodiceNomina {
+    const char* casella;
+    const char* sezione;  // nullptr: a field of the form row
+    int scheda;
+    const char* digitato;
+    const char* messaggio;
+    const char* titolo;
+    int icona;
+};
+
+void PrintTo(const CodiceNomina& c, std::ostream* os) { *os << c.casella; }
+
+class CodiciNomina : public NominaIntP, public ::testing::WithParamInterface<CodiceNomina> {};
+
+TEST_P(CodiciNomina, AWrongCodeIsToldAndEmptied) {
+    const CodiceNomina& c = GetParam();
+    apri();
+    f->SSTab->setTab(c.scheda);
+    if (c.sezione) premi(p(c.sezione).pulsanti.Aggiungi);
+    auto& casella = dynamic_cast<ui::TextBox&>(controllo(QString::fromLatin1(c.casella)));
+    ASSERT_TRUE(casella.enabled());
+    boxes->answer(ui::vbOK, QString::fromUtf8(c.messaggio));
+    digita(casella, QString::fromLatin1(c.digitato));
+    ASSERT_EQ(boxes->shown().size(), 1);
+    EXPECT_EQ(boxes->shown().back().request.title.toStdString(), c.titolo);
+    EXPECT_EQ(boxes->shown().back().request.buttons, c.icona);
+    EXPECT_TRUE(casella.text().isEmpty());
+    EXPECT_EQ(boxes->pending(), 0);
+}
+
+constexpr int kInfo = ui::vbInformation;
+constexpr int kAvviso = ui::vbExclamation;
+const char* const kRiq9 = "Riq. 9 / ISCRIZIONI IN ALBI, RUOLI, ecc. DELLA PERSONA";
+
+INSTANTIATE_TEST_SUITE_P(
+    Campi, CodiciNomina,
+    ::testing::Values(
+        CodiceNomina{"TxtCarica", "3", 1, "Z", "Codice Carica inserito non Corretto!", "Riq. 3 / CARICHE O QUALIFICHE",
+                     kInfo},
+        CodiceNomina{"TxtDurata(0)", "3", 1, "Z", "Codice Durata inserito non Corretto!", "Riq. 3 / CARICA o QUALIFICA",
+                     kInfo},
+        CodiceNomina{"TxtPoteriAss", "5", 2, "Z", "Codice Poteri inserito non Corretto!",
+                     "Riq. 5 / POTERI DI RAPPRESENTANZA", kInfo},
+        CodiceNomina{"TxtTipoDir", "6", 3, "9", "Codice Tipo Diritto non Corretto!",
+                     "Riq. 6 / CONFERIMENTI, QUOTE DI PARTECIPAZIONE, PRESTAZIONI", kAvviso},
+        CodiceNomina{"TxtInfoPersona", "6b", 3, "Z", "Codice Informazione inserito non Corretto!",
+                     "Riq. 6 / CONFERIMENTI, PRESTAZIONI, QUOTE", kInfo},
+        CodiceNomina{"TxtAltreCariche", "7", 4, "Z", "Codice Altra Carica inserito non Corretto!",
+                     "Riq. 7 / ALTRE CARICHE O QUALIFICHE (REA)", kInfo},
+        CodiceNomina{"TxtDurata(1)", "7", 4, "Z", "Codice Durata inserito non Corretto!",
+                     "Riq. 7 / ALTRE CARICHE O QUALIFICHE (REA)", kInfo},
+        CodiceNomina{"TxtStatoDi", nullptr, 6, "Z", "Codice Limitazione non Corretto!",
+                     "Riq. 8 / LIMITAZIONE ALLA CAPACITÀ DI AGIRE", kAvviso},
+        CodiceNomina{"TxtEnteAutorita", "9", 6, "Z", "Codice Ente Autorita' inserito non Corretto!", kRiq9, kInfo},
+        CodiceNomina{"TxtDenAlbo", "9", 6, "Z", "Codice Denominazione Albo Ruolo inserito non Corretto!", kRiq9, kInfo},
+        CodiceNomina{"TxtLettera", "9", 6, "ZZ", "Codice Lettera inserito non Corretto!",
+                     "Riq. 9 / ISCRIZIONE IN ALBI, RUOLI, ...", kInfo},
+        CodiceNomina{"TxtGradoPar(0)", nullptr, 8, "Z", "Codice Grado Parentela inserito non Corretto!",
+                     "Riq. AA / DATI ARTIGIANI", kInfo},
+        CodiceNomina{"TxtGradoPar(1)", "AA", 8, "Z", "Codice Grado Parentela inserito non Corretto!",
+                     "Riq. AA / DATI ARTIGIANI", kInfo}),
+    [](const ::testing::TestParamInfo<CodiceNomina>& i) {
+        std::string n;
+        for (const char* k = i.param.casella; *k; ++k)
+            if (std::isalnum(static_cast<unsigned char>(*k))) n += *k;
+        return n;
+    });
 
 // ---- The save's order and the collaborator's detail -------------------------------------
 

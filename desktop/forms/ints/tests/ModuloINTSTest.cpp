@@ -225,6 +225,22 @@ TEST_F(ModuloINTS, ACurrencyMarksTheWindowOnceChosen) {
     EXPECT_TRUE(w->datiModificati);
 }
 
+// The blank row of the currencies chosen for an empty code is a code that
+// does not match: refused on leaving, as any other.
+TEST_F(ModuloINTS, AnEmptyCurrencyWithTheBlankRowChosenIsRefused) {
+    apri();
+    w->Opt(2).setValue(true);
+    ASSERT_TRUE(w->txtValuta->enabled());
+    uitest::focus(w->txtValuta->editor());
+    w->CmbValuta->setListIndex(0);
+    ASSERT_TRUE(w->CmbValuta->text().isEmpty()) << "the blank row";
+    boxes->answer(ui::vbOK, QStringLiteral("Codice Valuta inserito non Corretto!"));
+    uitest::focus(w->cmd_Chiudi);
+    ASSERT_EQ(boxes->shown().size(), 1);
+    EXPECT_EQ(boxes->shown().back().request.title, QString::fromUtf8("Riq. Generalità"));
+    EXPECT_EQ(boxes->shown().back().request.buttons, ui::vbInformation);
+}
+
 TEST_F(ModuloINTS, AnnullaDropsTheQueuedDeletions) {
     esegui(QStringLiteral("INSERT INTO G_ATTI (IDAtto, IDMODULO_INTS, codiceAtto) VALUES (1, 5, '508')"));
     apri();

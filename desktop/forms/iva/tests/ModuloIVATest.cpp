@@ -5,6 +5,7 @@
 // agreement with its field table.
 
 #include "desktop/forms/iva/tests/BaseIVA.h"
+#include "tests/support/UiTest.h"
 
 #include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "tests/support/AccordoCampi.h"
@@ -191,6 +192,28 @@ INSTANTIATE_TEST_SUITE_P(
                       Rifiuto{"txt(30)", "01234567897", "Il codice fiscale dev'essere quello di una persona fisica."},
                       Rifiuto{"txt(30)", "RSSMRA80A01H501X", "Codice fiscale errato."}));
 
+// Part of an activity code typed, then the field's "Cerca" clicked: the
+// search gets what was typed, with no refusal, and its choice fills the box.
+TEST_F(BaseIVA, PartOfAnActivityCodeGoesToItsSearch) {
+    frm_41_ModuloIVA& f = apri();
+    uitest::showActive(&f);
+    QStringList cercati;
+    f.ricercaAttivita = [&](const QString& testo) {
+        cercati << testo;
+        return QStringLiteral("47.61.00");
+    };
+    ui::TextBox& box = f.TxtAttivitaAE(1);
+    for (int s = 0; s < f.SSTab1->tabs() && !box.isVisibleTo(&f); ++s) f.SSTab1->setTab(s);
+    box.setText(QString());
+    uitest::focus(box.editor());
+    uitest::type(box.editor(), QStringLiteral("47.61"));
+    QTest::mouseClick(&f.cmdCercaAtt(1), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cercati, QStringList{QStringLiteral("47.61")});
+    EXPECT_EQ(box.text().toStdString(), "47.61.00");
+    EXPECT_TRUE(boxes->shown().isEmpty()) << boxes->shown().first().request.prompt.toStdString();
+}
+
 TEST_F(BaseIVA, TheCheckOfATaxCodeShowsItsTabAndNumbersAreAcceptedWhereAllowed) {
     frm_41_ModuloIVA& f = apri();
     boxes->answer(ui::vbOK, QStringLiteral("Il codice fiscale dev'essere quello di una persona fisica."));
@@ -255,6 +278,36 @@ TEST_F(BaseIVA, EditingARowsDetailLocksItsGrid) {
     clic(f.Cmd_EH.salva);
     EXPECT_EQ(testo(QStringLiteral("SELECT CodFiscale FROM MODULO_AE_EH WHERE IDSoggetto = 1")), QStringLiteral("01234567897"));
     EXPECT_EQ(conta(QStringLiteral("MODULO_AE_EH")), 1) << "the row was changed, not added";
+}
+
+// A row chosen in EH keeps its "Annulla", which locks the detail again; in
+// the other panels it waits for an edit. A row stored by Ok shows in its
+// grid at once (the grid is read again), so it counts toward the cap.
+TEST_F(BaseIVA, ChoosingAnEHRowKeepsItsAnnullaAndOkShowsTheNewRowAtOnce) {
+    esegui(QStringLiteral("INSERT INTO MODULO_AE_EH (IDSoggetto, IDMODULO_AE, CodFiscale) VALUES (1, 1, 'RSSMRA80A01H501U')"));
+    esegui(QStringLiteral("INSERT INTO MODULO_AE_EE (IDSoggetto, IDMODULO_AE, CodFiscale) VALUES (1, 1, '01234567897')"));
+    frm_41_ModuloIVA& f = apri();
+    f.SSTab1->setTab(2);
+    f.Grid(7).setRow(1);
+    f.SelezionaRiga(0);
+    EXPECT_FALSE(f.Cmd_EE.annulla->enabled()) << "EE";
+
+    f.SSTab1->setTab(7);
+    f.Grid(2).setRow(1);
+    f.SelezionaRiga(4);
+    EXPECT_FALSE(f.Cmd_EH.salva->enabled());
+    ASSERT_TRUE(f.Cmd_EH.annulla->enabled());
+    EXPECT_EQ(f.txt(34).text(), QStringLiteral("RSSMRA80A01H501U"));
+    clic(f.Cmd_EH.annulla);
+    EXPECT_FALSE(f.txt(34).enabled()) << "the detail locked again";
+    EXPECT_FALSE(f.Cmd_EH.annulla->enabled());
+    EXPECT_TRUE(f.Cmd_EH.aggiungi->enabled());
+
+    clic(f.Cmd_EH.aggiungi);
+    scrivi("txt(34)", QStringLiteral("01234567897"));
+    clic(f.Cmd_EH.salva);
+    EXPECT_EQ(f.Grid(2).rows(), 3) << "the stored row shows at once";
+    EXPECT_EQ(f.Grid(2).textMatrix(2, 2), QStringLiteral("01234567897"));
 }
 
 TEST_F(BaseIVA, AmountsAreGroupedByThousands) {
@@ -336,7 +389,7 @@ TEST_F(BaseIVA, ARowsOkValidatesItsPanelOnlyWithImmediateValidation) {
     puntiDiIngressoModuli().validazioneImmediataModulo = nullptr;
 }
 
-TEST_F(BaseIVA, EEAcceptsSevenRowsNotMarkedDeleted) {
+TEST_F(BaseIVA, EEAcceptsSevenStoredRows) {
     for (int i = 1; i <= 7; ++i)
         esegui(QStringLiteral("INSERT INTO MODULO_AE_EE (IDSoggetto, IDMODULO_AE, CodFiscale) VALUES (?, 1, '01234567897')"),
                {vb::Variant(i)});
@@ -346,11 +399,13 @@ TEST_F(BaseIVA, EEAcceptsSevenRowsNotMarkedDeleted) {
     clic(f.Cmd_EE.aggiungi);
     EXPECT_EQ(boxes->pending(), 0);
     EXPECT_TRUE(f.Grid(7).enabled());
-    // One marked deleted frees a place.
+    // One marked deleted is stored until the save deletes it.
     boxes->answer(ui::vbYes, QStringLiteral("Si vuole eliminare la riga evidenziata?"));
     clic(f.Cmd_EE.cancella);
+    boxes->answer(ui::vbOK, QStringLiteral("Non è possibile aggiungere più di 7 occorrenze!"));
     clic(f.Cmd_EE.aggiungi);
-    EXPECT_FALSE(f.Grid(7).enabled()) << "a new row is in progress";
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_TRUE(f.Grid(7).enabled()) << "no row started";
 }
 
 TEST_F(BaseIVA, QueuedDeletionsWaitForASaveThatGoesThrough) {

@@ -12,7 +12,9 @@
 #include "desktop/framework/GestioneRiquadri.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "platform/vb/Funzioni.h"
+#include "tests/support/UiTest.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -240,6 +242,40 @@ TEST_F(Riepilogo, ADocumentIsAttachedCodedSavedAndRemoved) {
     EXPECT_EQ(conta(QStringLiteral("IDMODULO_RP = 5")), 2);
     EXPECT_EQ(f.Grd(0).rows(), 3);
     EXPECT_TRUE(QFile::exists(disco.filePath(QStringLiteral("atto costitutivo.pdf")))) << "the user's file stays";
+}
+
+// The free description that a code proposes ("ALTRO DOCUMENTO" for 99,
+// "ALTRI ATTI" for A99) is selected when the user tabs into it from the
+// code, so what is typed replaces it.
+TEST_F(Riepilogo, TypingOverAProposedDescriptionReplacesIt) {
+    frm_60_Riepilogo& f = apri();
+    uitest::showActive(&f);
+    nuovoDocumento(QStringLiteral("verbale.pdf"));
+    auto tabFinoA = [](ui::TextBox& meta) {
+        for (int i = 0; i < 4 && QApplication::focusWidget() != meta.editor(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCoreApplication::processEvents();
+        }
+        return QApplication::focusWidget() == meta.editor();
+    };
+    uitest::focus(f.txtCodDocumento->editor());
+    uitest::type(f.txtCodDocumento->editor(), QStringLiteral("99"));
+    ASSERT_EQ(f.txt(2).text(), QStringLiteral("ALTRO DOCUMENTO"));
+    ASSERT_TRUE(tabFinoA(f.txt(2))) << "Tab reaches the description";
+    uitest::type(f.txt(2).editor(), QStringLiteral("VERBALE"));
+    EXPECT_EQ(f.txt(2).text().toStdString(), "VERBALE");
+
+    uitest::focus(f.txtCodAtto->editor());
+    uitest::type(f.txtCodAtto->editor(), QStringLiteral("A99"));
+    ASSERT_EQ(f.txt(4).text(), QStringLiteral("ALTRI ATTI"));
+    ASSERT_TRUE(tabFinoA(f.txt(4)));
+    uitest::type(f.txt(4).editor(), QStringLiteral("PATTI"));
+    EXPECT_EQ(f.txt(4).text().toStdString(), "PATTI");
+    // A description the user typed stays where the cursor puts it.
+    uitest::focus(f.txtCodDocumento->editor());
+    ASSERT_TRUE(tabFinoA(f.txt(2)));
+    uitest::type(f.txt(2).editor(), QStringLiteral(" 2"));
+    EXPECT_TRUE(f.txt(2).text().contains(QStringLiteral("VERBALE"))) << f.txt(2).text().toStdString();
 }
 
 // A document of a long path: the list shows its file column from the
@@ -607,6 +643,33 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoPagine{"NotaVuota", "5", " ", "Pagina iniziale non compilata!"},
                       CasoPagine{"TestoIncollato", "1x", "12", "numero intero"}),
     [](const auto& info) { return std::string(info.param.nome); });
+
+// The two pages are written together: when the second write fails the
+// first is undone, and the dialog stays open with what was typed.
+TEST_F(Riepilogo, ThePagesOfTheStatementAndTheNotesAreWrittenTogetherOrNotAtAll) {
+    esegui(QStringLiteral("INSERT INTO MODULO_RP (IDMODULO_RP, IDInterno, tipoDocumento, paginaIniziale) VALUES (5, 4, 'PC', 1)"));
+    esegui(QStringLiteral("INSERT INTO MODULO_RP (IDMODULO_RP, IDInterno, tipoDocumento, paginaFinale) VALUES (5, 5, 'NI', 20)"));
+    // The statement's last page can no longer be written.
+    baseDati().tableDefs()[QStringLiteral("MODULO_RP")]->fields()[QStringLiteral("paginaFinale")].setName(
+        QStringLiteral("paginaFinaleAltrove"));
+    bool ancoraAperto = false;
+    dialogs->driveModal(QStringLiteral("frm_61_AggRiepilogo"), [&](ui::Form& f) {
+        auto& d = dynamic_cast<frm_61_AggRiepilogo&>(f);
+        d.txt(1).setText(QStringLiteral("12"));
+        d.txt(0).setText(QStringLiteral("13"));
+        boxes->answer(ui::vbOK);  // the error
+        d.cmd->setValue(true);
+        ancoraAperto = d.loaded();
+        EXPECT_EQ(d.txt(0).text().toStdString(), "13");
+        d.unload();
+    });
+    frm_61_AggRiepilogo dialogo;
+    dialogo.OpenForm(5, 1, 20, 4, 5);
+    EXPECT_TRUE(ancoraAperto);
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_TRUE(boxes->shown().back().request.prompt.startsWith(QStringLiteral("Cmd_Click: "))) << "the error reported";
+    EXPECT_EQ(campo(5, "paginaIniziale").toStdString(), "") << "the notes' first page was undone";
+}
 
 TEST_F(Riepilogo, ThePageBoxesTakeDigitsOnly) {
     frm_61_AggRiepilogo d;

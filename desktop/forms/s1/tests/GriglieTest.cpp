@@ -106,22 +106,71 @@ INSTANTIATE_TEST_SUITE_P(Pannelli, GriglieS1, ::testing::ValuesIn(kPannelli));
 
 class GriglieS1Casi : public provas1::BaseS1 {};
 
-TEST_F(GriglieS1Casi, ARowLimitCountsTheLiveRowsAndRefusesOneMore) {
-    for (const char* riga : {"1, 1, '001', 'UNO'", "2, 1, '001', 'DUE'", "3, 1, '001', 'TRE'"})
-        esegui(QStringLiteral("INSERT INTO G_PATTI_PARASOCIALI (IDPatto, IDMODULO_S1, codicePatto, descrizione) VALUES (") +
-               QString::fromLatin1(riga) + QStringLiteral(")"));
+// A panel's limit counts every row of its table, those marked deleted too:
+// their deletion waits for "&Applica", and a row confirmed in their place
+// would stay stored when "A&nnulla" brings them back.
+struct LimiteProva {
+    int griglia;
+    const char* tabella;
+    const char* chiave;
+    int limite;
+    int icona;
+};
+
+void PrintTo(const LimiteProva& l, std::ostream* os) { *os << l.tabella; }
+
+class LimitiS1 : public provas1::BaseS1, public ::testing::WithParamInterface<LimiteProva> {};
+
+TEST_P(LimitiS1, TheLimitHoldsOverTheStoredRowsUntilTheSaveDeletesOne) {
+    const LimiteProva& l = GetParam();
+    const QString tabella = QString::fromLatin1(l.tabella);
+    esegui(QStringLiteral("DELETE FROM ") + tabella);
+    for (int i = 1; i <= l.limite; ++i)
+        esegui(QStringLiteral("INSERT INTO ") + tabella + QStringLiteral(" (") + QString::fromLatin1(l.chiave) +
+                   QStringLiteral(", IDMODULO_S1) VALUES (?, 1)"),
+               {vb::Variant(static_cast<long>(i))});
     frm_11_ModuloS1& f = apri();
-    boxes->answer(ui::vbOK, QStringLiteral("Non è possibile aggiungere più di 3 occorrenze!"));
-    f.AggiungiRiga(3);
-    EXPECT_TRUE(f.Grid(3).enabled()) << "the panel is left as it was";
-    // A row marked deleted makes room.
-    f.Grid(3).setRow(2);
-    f.SelezionaRiga(3);
+    const QString limite = QStringLiteral("Non è possibile aggiungere più di ") + QString::number(l.limite) +
+                           QStringLiteral(" occorrenze!");
+    boxes->answer(ui::vbOK, limite);
+    f.AggiungiRiga(l.griglia);
+    ASSERT_FALSE(boxes->shown().isEmpty());
+    EXPECT_EQ(boxes->shown().back().request.buttons, l.icona);
+    EXPECT_TRUE(f.Grid(l.griglia).enabled()) << "the panel is left as it was";
+
+    f.Grid(l.griglia).setRow(1);
+    f.SelezionaRiga(l.griglia);
     boxes->answer(ui::vbYes, QStringLiteral("Si vuole eliminare la riga evidenziata?"));
-    f.CancellaRiga(3);
-    f.AggiungiRiga(3);
-    EXPECT_FALSE(f.Grid(3).enabled());
+    f.CancellaRiga(l.griglia);
+    boxes->answer(ui::vbOK, limite);
+    f.AggiungiRiga(l.griglia);
+    EXPECT_TRUE(f.Grid(l.griglia).enabled()) << "a row marked deleted is still stored";
+    f.cmd_Annulla_Click();
+    EXPECT_EQ(conta(tabella, QStringLiteral("IDMODULO_S1 = 1")), l.limite);
+
+    // Once the save has deleted one, there is room for one.
+    f.Grid(l.griglia).setRow(1);
+    f.SelezionaRiga(l.griglia);
+    boxes->answer(ui::vbYes, QStringLiteral("Si vuole eliminare la riga evidenziata?"));
+    f.CancellaRiga(l.griglia);
+    QTest::mouseClick(f.cmd_Salva, Qt::LeftButton);
+    ASSERT_EQ(conta(tabella, QStringLiteral("IDMODULO_S1 = 1")), l.limite - 1);
+    f.AggiungiRiga(l.griglia);
+    EXPECT_FALSE(f.Grid(l.griglia).enabled());
+    EXPECT_EQ(boxes->pending(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Pannelli, LimitiS1,
+    ::testing::Values(LimiteProva{1, "G_ORGANI_SOCIALI", "IDOrgano", 5, 0},
+                      LimiteProva{2, "MODULO_S1_16_IMPRESE_CUI_SUCCEDE", "IDImpresa", 3, 0},
+                      LimiteProva{3, "G_PATTI_PARASOCIALI", "IDPatto", 3, 0},
+                      LimiteProva{4, "G_CAUSE_RECESSO", "IDCausa", 7, ui::vbExclamation},
+                      LimiteProva{5, "G_STRUMENTI_FINANZIARI", "IDStrumento", 8, 0},
+                      LimiteProva{6, "G_PATRIMONIO", "IDPatrimonio", 4, 0},
+                      LimiteProva{7, "G_ORGANI_POTERI", "IDOrgano_Poteri", 10, 0},
+                      LimiteProva{8, "G_STARTUP", "IDStartup", 25, ui::vbExclamation},
+                      LimiteProva{9, "G_ALTRI_ATTI_FATTI", "IDAtto", 10, ui::vbExclamation}));
 
 TEST_F(GriglieS1Casi, AFailedSaveDeletesNothingAndKeepsTheDeletionQueued) {
     globali().normalizzatorePresente = true;

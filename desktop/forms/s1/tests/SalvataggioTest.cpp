@@ -56,6 +56,32 @@ TEST_F(SalvataggioS1, AMunicipalityOutsideTheProvinceIsRefused) {
     EXPECT_EQ(s1("codiceProvincia").toStdString(), "RM");
 }
 
+// The tax code is checked before the seat's municipality, and a refused
+// municipality stops the save before the open grid rows are confirmed.
+TEST_F(SalvataggioS1, TheTaxCodeComesBeforeTheMunicipalityAndTheMunicipalityBeforeTheOpenRows) {
+    frm_11_ModuloS1& f = apri();
+    f.txt(0).setText(QStringLiteral("12345678901"));
+    f.txtPrv(0).setText(QStringLiteral("MI"));
+    boxes->answer(ui::vbOK, QStringLiteral("Codice fiscale errato."));
+    EXPECT_FALSE(f.SalvaModulo());
+    ASSERT_EQ(boxes->shown().size(), 1) << "the municipality waits for a valid tax code";
+    EXPECT_EQ(f.SSTab1->tab(), 1);
+
+    f.txt(0).setText(QStringLiteral("01234567897"));
+    f.SSTab1->setTab(9);
+    f.AggiungiRiga(5);
+    f.TxtStrumenti->setText(QStringLiteral("01"));
+    f.txt(46).setText(QStringLiteral("OBBLIGAZIONI"));
+    ASSERT_TRUE(f.Cmd(22).enabled());
+    boxes->answer(ui::vbOK);  // the municipality check's own box
+    boxes->answer(ui::vbOK, QStringLiteral("Il Comune digitato non corrisponde alla Provincia selezionata!"));
+    EXPECT_FALSE(f.SalvaModulo());
+    EXPECT_EQ(f.SSTab1->tab(), 2);
+    EXPECT_EQ(conta(QStringLiteral("G_STRUMENTI_FINANZIARI")), 0) << "the open row waits for the checks before it";
+    EXPECT_TRUE(f.Cmd(22).enabled());
+    EXPECT_EQ(boxes->pending(), 0);
+}
+
 TEST_F(SalvataggioS1, AnOpenPredecessorWithAWrongTaxCodeStopsOnItsTab) {
     frm_11_ModuloS1& f = apri();
     f.SSTab1->setTab(6);

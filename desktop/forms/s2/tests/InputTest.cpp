@@ -93,6 +93,23 @@ TEST_F(InputS2, EuroAfterAForeignCurrencyEmptiesAndLocksTheCurrency) {
     EXPECT_FALSE(f.CmbValuta->enabled());
 }
 
+// The currency box shows the marks of the hidden description it stands for;
+// with no mark there, the box open for a foreign currency keeps the colour of
+// a box that takes input, also after a reload that draws the marks.
+TEST_F(InputS2, AnOpenCurrencyBoxWithoutAMarkLooksOpenAfterTheMarksAreDrawn) {
+    Frm_12_ModuloS2& f = apriVuota();
+    scheda(3);
+    clic(f.Opt(28));
+    digita(*f.txtValuta, QStringLiteral("usd"));
+    clic(*f.ChkValidazione);
+    ASSERT_EQ(f.ChkValidazione->value(), ui::vbChecked);
+    QTest::mouseClick(f.cmd_Salva, Qt::LeftButton);
+    ASSERT_FALSE(f.datiModificati) << "saved and read again with the marks";
+    EXPECT_EQ(f.TxtDescValuta->backColor(), ui::vbWindowBackground) << "no mark";
+    EXPECT_TRUE(f.txtValuta->enabled());
+    EXPECT_EQ(f.txtValuta->backColor(), ui::vbWindowBackground);
+}
+
 TEST_F(InputS2, AYesNoPairWritesItsLetterDeleteWithdrawsItAndAnyKeyMarksTheWindow) {
     Frm_12_ModuloS2& f = apriVuota();
     scheda(3);

@@ -33,10 +33,36 @@ TEST_F(ModuloS2, LoadingShowsTheRowTheGridsAndTheRegistryButtons) {
     for (ui::CommandButton* b : altra.CmdAnagrafica.items()) EXPECT_FALSE(b->visible()) << "not in the registry";
 }
 
+// What the window shows while a box is up: the text of its box of the
+// company's name, when the window exists.
+class BoxesCheGuardano : public ui::MessageBoxService {
+public:
+    BoxesCheGuardano(std::shared_ptr<ui::ScriptedMessageBoxService> risposte, std::unique_ptr<Frm_12_ModuloS2>& w)
+        : risposte_(std::move(risposte)), w_(w) {}
+    int show(const ui::MessageBoxRequest& request) override {
+        denominazioni << (w_ ? w_->txt(51).text() : QString());
+        return risposte_->show(request);
+    }
+    QStringList denominazioni;
+
+private:
+    std::shared_ptr<ui::ScriptedMessageBoxService> risposte_;
+    std::unique_ptr<Frm_12_ModuloS2>& w_;
+};
+
+// The notice comes before the data are read, so the window behind it is
+// still empty.
 TEST_F(ModuloS2, AFilingThatMayNotChangeOpensReadOnlyAndClosesWithoutAsking) {
+    esegui(QStringLiteral("UPDATE MODULO_S2 SET denominazione1 = 'ROSSI SRL'"));
     globali().praticaNonModificabile = true;
+    auto guardano = std::make_shared<BoxesCheGuardano>(boxes, w);
+    ui::setMessageBoxService(guardano);
     boxes->answer(ui::vbOK, QStringLiteral("La pratica non è modificabile!"));
     Frm_12_ModuloS2& f = apri();
+    ui::setMessageBoxService(boxes);
+    ASSERT_EQ(guardano->denominazioni.size(), 1);
+    EXPECT_TRUE(guardano->denominazioni.front().isEmpty()) << "shown before the row is read";
+    EXPECT_EQ(f.txt(51).text().toStdString(), "ROSSI SRL");
     EXPECT_FALSE(f.cmd_Salva->visible());
     EXPECT_FALSE(f.cmd_Annulla->visible());
     for (const PannelloGriglia& p : f.pannelliGriglia()) {

@@ -109,6 +109,31 @@ TEST_F(SalvataggioS2, AWrongVATNumberStopsTheSaveBeforeTheRegistryIsAsked) {
     EXPECT_EQ(f.SSTab1(0).tab(), 1);
 }
 
+// The seat's municipality is checked last, after the tax codes and the
+// registry questions, and told by the check's own box alone.
+TEST_F(SalvataggioS2, TheMunicipalityComesAfterTheTaxCodesAndTheRegistryQuestionsInOneBox) {
+    Frm_12_ModuloS2& f = apri();
+    f.txtStato(0).setText(QStringLiteral("I"));
+    f.txtPrv(1).setText(QStringLiteral("MI"));
+    f.txt(34).setText(QStringLiteral("ROMA"));
+    f.txt(49).setText(QStringLiteral("12345678901"));
+    boxes->answer(ui::vbOK, QStringLiteral("Codice fiscale errato."));
+    EXPECT_FALSE(f.SalvaModulo());
+    ASSERT_EQ(boxes->shown().size(), 1) << "the municipality waits for the tax codes";
+
+    f.txt(49).setText(QString());
+    f.txt(51).setText(QStringLiteral("NUOVA ROSSI SRL"));
+    boxes->answer(ui::vbNo, QStringLiteral("È stata modificata la denominazione.") + kDomanda);
+    boxes->answer(ui::vbNo, QStringLiteral("È stata modificata la sede legale.") + kDomanda);
+    boxes->answer(ui::vbOK);
+    EXPECT_FALSE(f.SalvaModulo());
+    ASSERT_EQ(boxes->shown().size(), 4);
+    EXPECT_EQ(boxes->shown().back().request.buttons, ui::vbCritical) << "the check's own box";
+    EXPECT_EQ(f.SSTab1(0).tab(), 2);
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_NE(s2("denominazione1").toStdString(), "NUOVA ROSSI SRL") << "nothing written";
+}
+
 // Each changed part is offered in turn; Yes writes it into the company's
 // registry row with the form, No leaves the registry as it was, and neither
 // is asked again.

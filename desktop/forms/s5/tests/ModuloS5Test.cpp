@@ -4,6 +4,7 @@
 
 #include "desktop/forms/s5/tests/BaseS5.h"
 
+#include "desktop/framework/GestioneRiquadri.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "tests/support/AccordoCampi.h"
 
@@ -70,7 +71,9 @@ TEST_P(FinestreS5, TheWindowAgreesWithItsFieldTable) {
 }
 
 // Every clearing button is hidden, those of the panels numbered above 39
-// too, and so is every grid button; closing asks nothing.
+// too (panel A's among them), and so is every grid button; closing asks
+// nothing. A clearing button left there would forget the panel's data in
+// the panel states that "&Chiudi" stores, while the row keeps them.
 TEST_P(FinestreS5, AFilingThatMayNotChangeOpensReadOnlyAndClosesWithoutAsking) {
     globali().praticaNonModificabile = true;
     boxes->answer(ui::vbOK, QStringLiteral("La pratica non è modificabile!"));
@@ -128,6 +131,24 @@ TEST_P(FinestreS5, ClearingAPanelAsksAndMarksTheWindowModifiedEitherWay) {
     boxes->answer(ui::vbYes, QStringLiteral("Vuoi cancellare tutti i dati del riquadro?"));
     f.cmdCancellaRiquadro_Click(GetParam().svuota);
     EXPECT_EQ(casella().text(), QString());
+}
+
+// Clearing a panel forgets that it holds field data, whatever the answer;
+// the cessation window forgets it also for a panel not to be filled.
+TEST_P(FinestreS5, ClearingAPanelForgetsItsFieldDataAsTheWindowSays) {
+    FormModulo& f = apri();
+    const int i = GestioneRiquadri::TrovaRiquadro(riquadriModulo(), GetParam().svuota);
+    ASSERT_GE(i, 0);
+    InfoRiquadro& r = riquadriModulo()[static_cast<size_t>(i)];
+    r.datiCampi = true;
+    boxes->answer(ui::vbNo, QStringLiteral("Vuoi cancellare tutti i dati del riquadro?"));
+    f.cmdCancellaRiquadro_Click(GetParam().svuota);
+    EXPECT_FALSE(r.datiCampi) << "a panel to be filled";
+    r.daCompilare = false;
+    r.datiCampi = true;
+    boxes->answer(ui::vbNo, QStringLiteral("Vuoi cancellare tutti i dati del riquadro?"));
+    f.cmdCancellaRiquadro_Click(GetParam().svuota);
+    EXPECT_EQ(r.datiCampi, GetParam().tipo != 3) << "a panel not to be filled";
 }
 
 TEST_P(FinestreS5, ANoteIsAppendedToItsBox) {

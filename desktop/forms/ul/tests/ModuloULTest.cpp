@@ -22,6 +22,7 @@
 #include <QTreeWidget>
 
 #include <memory>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -262,6 +263,70 @@ TEST_F(ModuloUL, AWrongUnitTypeIsRefusedWhenItsBoxIsLeft) {
     EXPECT_EQ(w->CmbTipoLoc(1).text(), QStringLiteral("MAGAZZINO [MAG]"));
 }
 
+// The coded fields of the registers, licences, start notice and retail
+// panels: a wrong code left in its box is told with the panel's title (the
+// rows' fields in a row just added). A retail sector the table lacks is
+// told at once and kept until the box is left.
+struct CodiceUL {
+    int tipo;
+    const char* casella;
+    int griglia;  // the panel whose row the box edits (-1: a field of the form row)
+    const char* digitato;
+    std::vector<const char*> messaggi;
+    const char* titolo;
+};
+
+void PrintTo(const CodiceUL& c, std::ostream* os) { *os << c.tipo << " " << c.casella; }
+
+class CodiciUL : public ModuloUL, public ::testing::WithParamInterface<CodiceUL> {};
+
+TEST_P(CodiciUL, AWrongCodeIsToldWithItsPanelsTitle) {
+    const CodiceUL& c = GetParam();
+    apri(c.tipo);
+    if (c.griglia >= 0) w->AggiungiRiga(c.griglia);
+    auto& casella = *dynamic_cast<ui::TextBox*>(w->control(QString::fromLatin1(c.casella)));
+    for (int t = 0; t < w->SSTab1->tabs() && !casella.isVisible(); ++t) {
+        if (!w->SSTab1->tabVisible(t)) continue;
+        w->SSTab1->setTab(t);
+        for (int u = 0; w->SSTab2 && u < w->SSTab2->tabs() && !casella.isVisible(); ++u)
+            if (w->SSTab2->tabVisible(u)) w->SSTab2->setTab(u);
+    }
+    ASSERT_TRUE(casella.isVisible() && casella.enabled());
+    for (const char* m : c.messaggi) boxes->answer(ui::vbOK, QString::fromUtf8(m));
+    digita(casella, QString::fromLatin1(c.digitato), w->cmd_Chiudi);
+    ASSERT_EQ(boxes->shown().size(), c.messaggi.size());
+    EXPECT_EQ(boxes->shown().back().request.title, QString::fromUtf8(c.titolo));
+    EXPECT_TRUE(casella.text().isEmpty());
+}
+
+const char* const kEnte = "Codice Ente inserito non Corretto!";
+const char* const kDenominazione = "Codice Denominazione Albo inserito non Corretto!";
+const char* const kLettera = "Codice Lettera inserito non Corretto!";
+const char* const kSettore = "Codice Settore Merceologico inserito non Corretto!";
+
+const CodiceUL kCodiciUL[] = {
+    {1, "TxtEnte(0)", 1, "Z", {kEnte}, "Riq. A7 / ISCRIZIONI IN ALBO"},
+    {1, "TxtDenAlbo(0)", 1, "Z", {kDenominazione}, "Riq. A7 / ISCRIZIONI IN ALBI, RUOLI, ..."},
+    {1, "TxtLettera", 1, "ZZ", {kLettera}, "Riq. A7 / ISCRIZIONE IN ALBI, RUOLI, ..."},
+    {1, "TxtEnte(1)", 2, "Z", {kEnte}, "Riq. A8 / LICENZE O AUTORIZZAZIONI"},
+    {1, "TxtDenAlbo(1)", 2, "12", {kDenominazione}, "Riq. A8 / LICENZE O AUTORIZZAZIONI"},
+    {1, "TxtLicenza(0)", -1, "Z", {kEnte}, "Riq. A9 / DICHIARAZIONE INIZIO ATTIVITÀ  O COMUNICAZIONE"},
+    {1, "TxtLicenza(1)", -1, "Z", {kEnte}, "Riq. A9 / DICHIARAZIONE INIZIO ATTIVITÀ  O COMUNICAZIONE"},
+    {1, "TxtSettMerc", -1, "Z", {"VALORE NON CORRETTO!", kSettore}, "Riq. A10 / COMMERCIO AL DETTAGLIO IN SEDE FISSA"},
+    {2, "TxtEnte(0)", 1, "Z", {kEnte}, "Riq. C6 / ISCRIZIONI IN ALBI, RUOLI, ..."},
+    {2, "TxtLettera", 1, "ZZ", {kLettera}, "Riq. C6 / ISCRIZIONE IN ALBI, RUOLI, ..."},
+    {2, "TxtDenAlbo(1)", 2, "12", {kDenominazione}, "Riq. C7 / LICENZE O AUTORIZZAZIONI"},
+    {2, "TxtLicenza(1)", -1, "Z", {kEnte}, "Riq. C8 / DICHIARAZIONE INIZIO ATTIVITÀ O COMUNICAZIONE"},
+    {2, "TxtSettMerc", -1, "Z", {"VALORE NON CORRETTO!", kSettore}, "Riq. C10 / COMMERCIO AL DETTAGLIO IN SEDE FISSA"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Campi, CodiciUL, ::testing::ValuesIn(kCodiciUL), [](const ::testing::TestParamInfo<CodiceUL>& i) {
+    std::string n = (i.param.tipo == 1 ? "Apertura" : "Modifica");
+    for (const char* k = i.param.casella; *k; ++k)
+        if (std::isalnum(static_cast<unsigned char>(*k))) n += *k;
+    return n;
+});
+
 // ---- Grid panels ----------------------------------------------------------------
 
 TEST_F(ModuloUL, ARegisterRowIsAddedWithTheFormKeyAndASecondCancelled) {
@@ -283,7 +348,7 @@ TEST_F(ModuloUL, ARegisterRowIsAddedWithTheFormKeyAndASecondCancelled) {
 }
 
 // The registers take at most 8 rows, the licences 2; a row marked deleted
-// does not count.
+// counts until the save deletes it.
 TEST_F(ModuloUL, TheRegistersAndLicencesRefuseARowBeyondTheirLimit) {
     for (long i = 1; i <= 8; ++i)
         esegui(QStringLiteral("INSERT INTO G_ALBI_RUOLI (IDAlboRuolo, IDMODULO_UL, numero) VALUES (?, 10, ?)"),
@@ -302,9 +367,10 @@ TEST_F(ModuloUL, TheRegistersAndLicencesRefuseARowBeyondTheirLimit) {
     w->Grid(2).setRow(1);
     boxes->answer(ui::vbYes, QStringLiteral("Si vuole eliminare la riga evidenziata?"));
     w->Cmd(5).setValue(true);
+    boxes->answer(ui::vbOK, QString::fromUtf8("Non è possibile aggiungere più di 2 occorrenze!"));
     w->Cmd(4).setValue(true);
-    EXPECT_FALSE(w->Grid(2).enabled()) << "a deleted row leaves room for one";
-    EXPECT_EQ(boxes->shown().size(), 3);
+    EXPECT_TRUE(w->Grid(2).enabled()) << "a row marked deleted is stored until the save deletes it";
+    EXPECT_EQ(boxes->shown().size(), 4);
 }
 
 // The "Importa Note" links: three in the opening window, seven in the change

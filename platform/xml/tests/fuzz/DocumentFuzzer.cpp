@@ -1,10 +1,13 @@
 // Feeds arbitrary bytes to the document loader, as a file's bytes and as
 // text, then exercises the tree: whatever loads must serialise to text that
-// loads again.
+// loads again. The same bytes as a file go through the first pass (scan).
 #include "platform/xml/Document.h"
 #include "platform/xml/Internal.h"
 
 #include "platform/vb/Errore.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdlib>
@@ -34,5 +37,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (xml::detail::Access::loadBytes(asFile, bytes, QString(), false)) exercise(asFile);
     xml::Document asText;
     if (asText.loadXML(QString::fromUtf8(bytes))) exercise(asText);
+    static QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("input.xml"));
+    {
+        QFile f(file);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size()) return 0;
+    }
+    xml::Document scanned;
+    long elements = 0;
+    (void)scanned.scan(file, 3, [&elements](const QString&, const QString&) { ++elements; });
     return 0;
 }
