@@ -945,6 +945,11 @@ std::optional<bool> settleNow(quint64 ticket);
 // round trip: a statement with its savepoint inside a transaction counts
 // once), for measures of the round trips an action costs.
 long long serverStatements();
+// Of those, the ones sent only because the once-a-second look at a server's
+// log of changes came due within an action while what the process kept
+// would have answered: as many as the action's seconds, the machine's pace
+// and not the action's.
+long long serverStatementsByClock();
 
 // What a connection to a server keeps. Each connection keeps the results of
 // its queries (by text and parameters) and gives them again without a round

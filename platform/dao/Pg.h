@@ -775,6 +775,10 @@ private:
     // kept; none is kept without the log.
     QSet<QString> unlogged_;
     bool lookDue() const;
+    // Due only because a second has passed since the last look within the
+    // same action: the round trip a kept answer then costs is the clock's
+    // (clockTrip).
+    bool lookDueByClock() const;
     Call lookCall() const;
     void takeLook(const PgResult& r);
     // The server's snapshot when the session opened: the process's first
@@ -910,6 +914,8 @@ struct Bound {
 };
 Bound boundOf(const vb::Variant& v, Kind kind);
 void trip(const QByteArray& what);
+// A round trip sent only because the look at the log came due by the clock.
+void clockTrip();
 
 // Whether the certificate the server presented on a link whose TLS
 // handshake is done is a certificate authority's (PgCertificate.cpp).

@@ -24,6 +24,7 @@ namespace {
 constexpr int kCancelAnswerMs = 800;
 
 long long roundTrips = 0;
+long long clockTrips = 0;
 
 }  // namespace
 
@@ -31,6 +32,12 @@ void trip(const QByteArray& what) {
     ++roundTrips;
     static const bool shown = qEnvironmentVariableIsSet("ZELVO_PG_GIRI");
     if (shown) std::fprintf(stderr, "dao trip %lld: %s\n", roundTrips, what.left(300).simplified().constData());
+}
+
+void clockTrip() {
+    ++clockTrips;
+    static const bool shown = qEnvironmentVariableIsSet("ZELVO_PG_GIRI");
+    if (shown) std::fprintf(stderr, "dao trip of the clock\n");
 }
 
 Bound boundOf(const vb::Variant& v, Kind kind) {
@@ -783,3 +790,5 @@ void PgConnection::sendDeferred() {
 }  // namespace dao::detail
 
 long long dao::serverStatements() { return detail::roundTrips; }
+
+long long dao::serverStatementsByClock() { return detail::clockTrips; }

@@ -106,12 +106,17 @@ std::shared_ptr<PgResult> PgConnection::query(const QByteArray& sql, const Param
         // Known without asking: what reads no row, what reads reference
         // tables alone, the rest while the last look at the server's log of
         // changes holds.
-        if (rd->none || rd->reference || !lookDue()) {
+        const bool withoutLook = rd->none || rd->reference || !lookDue();
+        if (withoutLook || lookDueByClock()) {
             auto it = reads_.constFind(key);
             if (it != reads_.constEnd()) {
-                if (it->stamps == stampsOf()) return it->result;
-                readsBytes_ -= it->bytes;
-                reads_.erase(it);
+                if (it->stamps == stampsOf()) {
+                    if (withoutLook) return it->result;
+                    clockTrip();
+                } else {
+                    readsBytes_ -= it->bytes;
+                    reads_.erase(it);
+                }
             }
         }
     }

@@ -323,7 +323,10 @@ bool PgConnection::refetchRow(RecordsetCore& rs, long row) {
     const QString base = physical(r.baseTable);
     const bool known = reference(base) || (logged(base) && !begunOnServer() && !lookDue());
     if (r.engineStamps.size() < static_cast<size_t>(r.size())) r.engineStamps.resize(static_cast<size_t>(r.size()), 0);
-    if (known && r.engineStamps[static_cast<size_t>(row)] == stampOf(base)) return true;
+    if (r.engineStamps[static_cast<size_t>(row)] == stampOf(base)) {
+        if (known) return true;
+        if (logged(base) && !begunOnServer() && lookDueByClock()) clockTrip();
+    }
     const PgResult res = exec(r.refetchSql, Params{vb::Variant(static_cast<long long>(r.rowids[static_cast<size_t>(row)]))}, nullptr,
                               inTransaction(), rs.db->context(rs.source), true);
     if (res.rows() == 0) return false;

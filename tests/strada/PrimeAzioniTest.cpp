@@ -16,9 +16,7 @@
 #include "tests/support/FreshDatabase.h"
 #include "tests/support/UiTest.h"
 
-#include <QElapsedTimer>
 
-#include <algorithm>
 #include <functional>
 
 namespace {
@@ -36,11 +34,9 @@ constexpr long long kValidazione = 17;
 // slows past a second may send a look more per second, which is the
 // machine's, not the action's.
 long long giri(const std::function<void()>& f) {
-    QElapsedTimer tempo;
-    tempo.start();
-    const long long prima = dao::serverStatements();
+    const long long prima = dao::serverStatements() - dao::serverStatementsByClock();
     f();
-    return std::max(0LL, dao::serverStatements() - prima - tempo.elapsed() / 1000);
+    return dao::serverStatements() - dao::serverStatementsByClock() - prima;
 }
 
 class PrimeAzioni : public uitest::UiTest {
@@ -68,7 +64,8 @@ TEST_F(PrimeAzioni, CostanoPochiGiriAlServer) {
     ASSERT_TRUE(risposta.load(fileRisposta));
     ASSERT_EQ(risposta.selectSingleNode(QStringLiteral("//*[@id='importa']")).getAttribute(QStringLiteral("stato")), QStringLiteral("1"))
         << risposta.documentElement().xml().toStdString();
-    const long long silenziosa = uscita.count("dao trip ");
+    // A round trip of the clock is shown twice: as such, and as the trip.
+    const long long silenziosa = uscita.count("dao trip ") - 2 * uscita.count("dao trip of the clock");
     EXPECT_EQ(uscita.count("SET dao.sessione = '"), 1) << "one session";
     EXPECT_LE(silenziosa, kSilenziosa) << uscita.toStdString();
 
