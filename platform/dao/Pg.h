@@ -193,6 +193,8 @@ private:
     PGresult* r_ = nullptr;
 };
 
+struct References;
+
 class PgConnection : public Connection {
 public:
     // Opens a session on the database a descriptor names (errors of Dao.h:
@@ -223,6 +225,11 @@ public:
     // Statements in text alone, one or more separated by ";", in one round
     // trip (the server's simple protocol): the result of the last.
     PGresult* simple(const char* sql);
+    // simple's, raising 3000 with the server's message when it fails.
+    void script(const QByteArray& sql);
+    // What goes before a statement of the layer's own: the session ready,
+    // what the transaction's writes need and the rows held back sent.
+    void beforeOwnStatement();
     // The session's answer to a ROLLBACK and nothing else: a statement of the
     // layer's own that undoes its work; on a session lost it is answered
     // here, as the server undid everything when the session ended.
@@ -720,6 +727,8 @@ private:
     QHash<QByteArray, Kept> readInTransaction_;
     quint64 readInTransactionAction_ = 0;
     void dropReadInTransaction() { readInTransaction_.clear(); }
+    // Every read kept goes once the reference tables were written.
+    void dropReadsIfReferencesWritten(const References& refs);
     quint64 readsWrites_ = 0;
     bool referenceWritten_ = false;
     // What a statement reads, by its text, for the schema generation it was

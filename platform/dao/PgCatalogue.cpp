@@ -855,9 +855,7 @@ void PgConnection::prepareKeys() {
             for (const auto& info : std::as_const(models_)) sql += keySequenceSql(info->model, true);
             sql += ("CREATE TABLE IF NOT EXISTS " + quotedSchema_ + ".dao_codici").toUtf8() + kClaimsColumns + "; ";
             sql += ("COMMENT ON TABLE " + quotedSchema_ + ".dao_codici IS '").toUtf8() + kKeysMark + "'";
-            PgResult r(simple(sql.constData()));
-            if (PQresultStatus(r.get()) != PGRES_COMMAND_OK && PQresultStatus(r.get()) != PGRES_TUPLES_OK)
-                raise(jet::ErroreMotore, QString::fromUtf8(PQresultErrorMessage(r.get())).trimmed());
+            script(sql);
         }
         command("COMMIT");
     } catch (...) {

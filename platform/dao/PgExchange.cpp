@@ -76,7 +76,7 @@ Bound boundOf(const vb::Variant& v, Kind kind) {
     return b;
 }
 
-PGresult* PgConnection::simple(const char* sql) {
+void PgConnection::beforeOwnStatement() {
     ready();
     // The conditions of the transaction's writes before what begins it.
     askRequirements();
@@ -85,6 +85,10 @@ PGresult* PgConnection::simple(const char* sql) {
         xidMayBeAssigned_ = true;
         closeReads();
     }
+}
+
+PGresult* PgConnection::simple(const char* sql) {
+    beforeOwnStatement();
     if (!pending_.isEmpty()) {
         // The transaction's commands not sent yet, first.
         QByteArray first;
@@ -292,18 +296,17 @@ std::vector<PgResult> PgConnection::pipeline(const std::vector<Step>& steps, boo
     return out;
 }
 
+void PgConnection::script(const QByteArray& sql) {
+    PgResult r(simple(sql.constData()));
+    if (PQresultStatus(r.get()) != PGRES_COMMAND_OK && PQresultStatus(r.get()) != PGRES_TUPLES_OK)
+        raise(jet::ErroreMotore, QString::fromUtf8(PQresultErrorMessage(r.get())).trimmed());
+}
+
 PgResult PgConnection::command(const QByteArray& sql, const QList<QByteArray>& params) {
     raiseIfRefused();
     std::vector<const char*> values;
     for (const QByteArray& p : params) values.push_back(p.constData());
-    ready();
-    // The conditions of the transaction's writes before what begins it.
-    askRequirements();
-    sendDeferred();
-    if (inTransaction()) {
-        xidMayBeAssigned_ = true;
-        closeReads();
-    }
+    beforeOwnStatement();
     abandoned_ = false;
     lockTimedOut_ = false;
     PgResult r;

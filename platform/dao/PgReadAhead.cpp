@@ -17,12 +17,7 @@ void PgConnection::readTogether(DatabaseCore& db, const std::vector<std::pair<QS
     const bool inside = begunOnServer();
     if (!inside && !deferred_.empty()) return;
     const References& refs = references();
-    if (readsWrites_ != refs.writes) {
-        reads_.clear();
-        readsBytes_ = 0;
-        readsWrites_ = refs.writes;
-        dropReadInTransaction();
-    }
+    dropReadsIfReferencesWritten(refs);
     if (inside && readInTransactionAction_ != currentAction()) dropReadInTransaction();
     // With a look at the log due, it goes first and everything is read
     // (inside a transaction begun there is no look).

@@ -80,14 +80,17 @@ bool PgConnection::variesBySelf(const QByteArray& sql) {
     return false;
 }
 
+void PgConnection::dropReadsIfReferencesWritten(const References& refs) {
+    if (readsWrites_ == refs.writes) return;
+    reads_.clear();
+    readsBytes_ = 0;
+    readsWrites_ = refs.writes;
+    dropReadInTransaction();
+}
+
 std::shared_ptr<PgResult> PgConnection::query(const QByteArray& sql, const Params& params, const ErrorContext& ctx, const QString& source) {
     const References& refs = references();
-    if (readsWrites_ != refs.writes) {
-        reads_.clear();
-        readsBytes_ = 0;
-        readsWrites_ = refs.writes;
-        dropReadInTransaction();
-    }
+    dropReadsIfReferencesWritten(refs);
     // A result is given again while nothing it was read from has changed:
     // a reference table's at any time (nobody writes them while the program
     // works), others' outside a transaction begun on the server (inside
