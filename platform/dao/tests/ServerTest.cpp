@@ -29,12 +29,33 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <utility>
+
 #include <atomic>
 #include <csignal>
 #include <mutex>
 #include <thread>
 
 namespace {
+
+// A server that takes connections on the loopback and never says a word.
+struct Muto {
+    int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    quint16 port = 0;
+    Muto() {
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t n = sizeof a;
+        if (::bind(socket, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && ::listen(socket, 4) == 0 &&
+            ::getsockname(socket, reinterpret_cast<sockaddr*>(&a), &n) == 0)
+            port = ntohs(a.sin_port);
+    }
+    ~Muto() { close(); }
+    void close() {
+        if (socket >= 0) ::close(std::exchange(socket, -1));
+    }
+};
 
 using daotest::errorOf;
 using daotest::scalar;
@@ -477,16 +498,10 @@ TEST_F(Server, ASignInIsToldAsItIs) {
 // whose certificate was refused: it was sent the TLS request and never
 // answered it.
 TEST_F(Server, AServerThatTakesTheConnectionAndSaysNothingDoesNotAnswer) {
-    const int hole = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(hole, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-    ASSERT_EQ(::listen(hole, 4), 0);
-    socklen_t n = sizeof a;
-    ::getsockname(hole, reinterpret_cast<sockaddr*>(&a), &n);
+    Muto hole;
+    ASSERT_NE(hole.port, 0);
     dao::ServerDescriptor d = dao::readServerDescriptor(serverIni());
-    d.port = ntohs(a.sin_port);
+    d.port = hole.port;
     d.schema = QStringLiteral("nessuno");
     dao::writeServerDescriptor(file("muto.zdb"), d);
     QElapsedTimer t;
@@ -495,7 +510,6 @@ TEST_F(Server, AServerThatTakesTheConnectionAndSaysNothingDoesNotAnswer) {
     EXPECT_EQ(errorNumber([&] { dao::openDatabase(file("muto.zdb")); }, &why), 3151);
     EXPECT_GE(t.elapsed(), 9000);
     EXPECT_TRUE(why.startsWith(QStringLiteral("Il server della base dati 127.0.0.1:%1 non risponde").arg(d.port))) << why.toStdString();
-    ::close(hole);
 }
 
 // A server of the test's own with ten connections (seven for the roles that
@@ -1037,17 +1051,10 @@ TEST_F(Waits, AStatementThatWaitsLetsTheLoopRunAndRefusesAStatementAskedMeanwhil
 
 TEST_F(Waits, AConnectionToAServerThatDoesNotAnswerIsMadeWithTheLoopRunningAndGivenUpWithinASecond) {
     FreshDatabase f(QStringLiteral("CREATE TABLE T (ID LONG)"));
-    // A server that takes the connection and never says a word.
-    const int hole = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(hole, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-    ASSERT_EQ(::listen(hole, 4), 0);
-    socklen_t n = sizeof a;
-    ::getsockname(hole, reinterpret_cast<sockaddr*>(&a), &n);
+    Muto hole;
+    ASSERT_NE(hole.port, 0);
     dao::ServerDescriptor d = dao::readServerDescriptor(f.path());
-    d.port = ntohs(a.sin_port);
+    d.port = hole.port;
     dao::writeServerDescriptor(file("silenzioso.mdb"), d);
     int ticks = 0;
     QTimer timer;
@@ -1065,7 +1072,7 @@ TEST_F(Waits, AConnectionToAServerThatDoesNotAnswerIsMadeWithTheLoopRunningAndGi
                   }
               }),
               3059);
-    ::close(hole);
+    hole.close();
     // Until the loop turns, the operation given up asks nothing more.
     EXPECT_EQ(errorOf([&] { f.handle()->sessionValue(QStringLiteral("SELECT 1")); }), 3059);
     QCoreApplication::processEvents();
