@@ -95,14 +95,17 @@ public:
         // The input held is delivered once the last hold goes.
         if (!attese_.empty()) attese_.pop_back();
     }
-    void link(bool risponde) override {
+    void link(bool risponde, const QString& rifiuto) override {
         chiudi(avviso_);
         avviso_ = nuova(false);
+        const QString ritenta = QStringLiteral("Il programma ritenta da solo; si può continuare a scrivere, ma le operazioni sulla "
+                                               "base dati attenderanno che il collegamento torni.");
         avviso_->lblMessaggio->setCaption(
             risponde ? QStringLiteral("Il collegamento con il server della base dati è stato ripristinato.")
-                     : QStringLiteral("Il server della base dati non risponde: il collegamento sembra interrotto. Il programma "
-                                      "ritenta da solo; si può continuare a scrivere, ma le operazioni sulla base dati "
-                                      "attenderanno che il collegamento torni."));
+            : rifiuto.isEmpty()
+                ? QStringLiteral("Il server della base dati non risponde: il collegamento sembra interrotto. ") + ritenta
+                : QStringLiteral("Il collegamento con il server della base dati non è stato ristabilito: ") + rifiuto +
+                      QLatin1Char(' ') + ritenta);
         avviso_->mostra();
         if (risponde) {
             QPointer<frmAttesaBaseDati> questo = avviso_;
