@@ -5,6 +5,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/NestedLoop.h"
 
+#include <QLayout>
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -41,6 +42,13 @@ frmAttesaBaseDati::frmAttesaBaseDati(bool attesa) : ui::Form(QStringLiteral("frm
 
 void frmAttesaBaseDati::mostra() {
     load();
+    // As tall as its message at its width: a server's refusal, with what its
+    // administrator can do, takes more lines than the usual size holds.
+    if (QLayout* finestra = layout()) finestra->activate();
+    if (QLayout* l = body()->layout(); l && l->hasHeightForWidth()) {
+        const int manca = l->totalHeightForWidth(body()->width()) - body()->height();
+        if (manca > 0) resize(width(), height() + manca);
+    }
     // The user goes on typing where he was: this window takes no focus, and
     // keeps to the main window's lower right corner, off the work.
     setAttribute(Qt::WA_ShowWithoutActivating);
