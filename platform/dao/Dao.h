@@ -918,7 +918,10 @@ public:
     virtual void begin() = 0;
     virtual bool abandoned(qint64 waited) = 0;
     virtual void end() = 0;
-    virtual void link(bool answering) = 0;
+    // refusal: when the server answered but did not take the session again
+    // (full, its lock table full, ...), why, in the program's words; empty
+    // when it did not answer.
+    virtual void link(bool answering, const QString& refusal) = 0;
     virtual void settled(bool committed) = 0;
 };
 void setServerWait(std::shared_ptr<ServerWait> wait);

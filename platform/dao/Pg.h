@@ -363,6 +363,9 @@ public:
     // certificate is not the office's or that was not reached. failure:
     // libpq's words, given in parentheses.
     [[noreturn]] static void raiseSignInFailure(const ServerDescriptor& d, Reached reached, const QString& failure);
+    // Whether the sign-in that raiseSignInFailure raised last reached a
+    // server that answered (and refused it), rather than none.
+    static bool signInAnswered();
 
 private:
     PgConnection();
@@ -610,8 +613,11 @@ private:
     // the program learns that the link answers, commits not settled are asked about.
     void sessionOpenedAgain();
     // The link found answering or not: told to the program (ServerWait::link)
-    // from the event loop, once per change.
-    static void tellLink(bool answering);
+    // from the event loop, once per change; with the server's refusal when
+    // it answered but did not take the session again.
+    static void tellLink(bool answering, const QString& refusal = {});
+    // tellLink(false) for a session that could not be opened again (e).
+    static void tellNotBack(const vb::Errore& e);
 
     // ==== questions the window thread does not wait for (askLater), and a
     // session opened again from the event loop (PgAsked.cpp)

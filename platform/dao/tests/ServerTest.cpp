@@ -991,6 +991,7 @@ struct ProvaAttesa : dao::ServerWait {
     QElapsedTimer clock;
     qint64 gaveUpAt = -1;
     std::vector<bool> links, settlements;
+    QStringList refusals;
     void begin() override { ++begun; }
     bool abandoned(qint64 waited) override {
         if (giveUpAfter < 0 || waited < giveUpAfter) return false;
@@ -998,7 +999,10 @@ struct ProvaAttesa : dao::ServerWait {
         return true;
     }
     void end() override { ++ended; }
-    void link(bool answering) override { links.push_back(answering); }
+    void link(bool answering, const QString& refusal) override {
+        links.push_back(answering);
+        refusals.push_back(refusal);
+    }
     void settled(bool committed) override { settlements.push_back(committed); }
 };
 
@@ -1080,6 +1084,49 @@ TEST_F(Waits, AConnectionToAServerThatDoesNotAnswerIsMadeWithTheLoopRunningAndGi
     ASSERT_GE(wait->gaveUpAt, 0) << "the wait asked the program";
     EXPECT_LT(raisedAt - wait->gaveUpAt, 1000) << "given up at once";
     EXPECT_GE(ticks, 50) << "the timers ran while the connection was being made";
+}
+
+// A session lost while the server is full: the program is told, as the
+// link's state, that the server is full (what its administrator can do),
+// not that it does not answer; once there is room the link is back.
+TEST_F(FullServer, ASessionLostWhileTheServerIsFullIsToldAsFullNotAsSilent) {
+    needApplication();
+    auto wait = std::make_shared<ProvaAttesa>();
+    dao::setServerWait(wait);
+    const QString d = office("perso.zdb");
+    dao::DatabasePtr db = dao::createDatabase(d, QString());
+    db->execute(QStringLiteral("CREATE TABLE T (ID LONG)"));
+    const long pid = db->sessionValue(QStringLiteral("SELECT pg_backend_pid()")).toLong();
+    support::asAdministrator(QStringLiteral("postgres"), QStringLiteral("SELECT pg_terminate_backend(%1, 5000)").arg(pid), own->ini());
+    std::vector<std::unique_ptr<support::ForeignSession>> held;
+    for (int i = 0; i < 10; ++i) {
+        auto other = std::make_unique<support::ForeignSession>(QStringLiteral("postgres"), own->ini(), true);
+        if (!other->connected()) break;
+        held.push_back(std::move(other));
+    }
+    ASSERT_GE(held.size(), 5u);
+    QString why;
+    EXPECT_EQ(errorNumber([&] { db->execute(QStringLiteral("INSERT INTO T (ID) VALUES (1)")); }, &why), 3043) << why.toStdString();
+    auto told = [&](bool answering) {
+        QElapsedTimer t;
+        t.start();
+        while ((wait->links.empty() || wait->links.back() != answering) && t.elapsed() < 15000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(5);
+        }
+        return !wait->links.empty() && wait->links.back() == answering;
+    };
+    ASSERT_TRUE(told(false));
+    EXPECT_TRUE(wait->refusals.back().contains(QStringLiteral("non accetta altri collegamenti: sono occupati tutti quelli che consente")) &&
+                wait->refusals.back().contains(QStringLiteral("aumenti max_connections")))
+        << wait->refusals.back().toStdString();
+    inItalianAlone(wait->refusals.back());
+    held.clear();
+    db->execute(QStringLiteral("INSERT INTO T (ID) VALUES (2)"));
+    EXPECT_TRUE(told(true));
+    EXPECT_EQ(scalar(*db, QStringLiteral("SELECT COUNT(*) FROM T")).toLong(), 1);
+    db->close();
+    dao::setServerWait({});
 }
 
 TEST_F(Waits, AQuestionAskedLaterIsAnsweredWithoutWaitingAlsoWhenTheSessionMustBeOpenedAgain) {
