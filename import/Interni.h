@@ -13,6 +13,9 @@ namespace Ventrapo3 {
 // The most forms a filing holds: their order in it is a short whole number
 // (MODULI_X_PRATICHE.OrdineModuli).
 constexpr long kMassimoModuli = 32767;
+// The size of a data file above which the import reads it first without its
+// tree (ApriU3T).
+constexpr qint64 kLetturaInUnPasso = 4 << 20;
 
 // The description of a caught failure: a run-time error's own text, or the
 // exception's message.

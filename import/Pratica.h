@@ -261,6 +261,10 @@ private:
     QHash<QString, dao::RecordsetPtr> perAggiunta_;
     bool perAggiunta(const dao::RecordsetPtr& rs) const;
     void chiudiPerAggiunta();
+    // On a server: the keys the import is about to draw (the filing's, its
+    // forms' and their tree rows', the summary's), announced to the data
+    // layer, which draws them together with the first.
+    void annunciaChiavi();
     // The rows of the filing's form tree: read once from the database at the
     // first form, then kept as this import adds them.
     struct RigaAlbero {

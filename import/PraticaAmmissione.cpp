@@ -47,7 +47,8 @@ QString sqlMappaCoordinate() { return QStringLiteral("SELECT CodY, CodZ, Tabella
 void Pratica::leggiInAnticipo(const xml::NodeList& moduli, const std::vector<InfoModulo>& info) {
     dao::Database& d = db();
     if (!d.onServer() || info.size() != static_cast<size_t>(moduli.size())) return;
-    std::vector<std::pair<QString, dao::Params>> letture{{sqlCatalogo(), {}}, {newZelvoDll3::clsDatabase::sqlVersioni(), {}}};
+    std::vector<std::pair<QString, dao::Params>> letture{
+        {sqlCatalogo(), {}}, {newZelvoDll3::clsDatabase::sqlVersioni(), {}}, {commonDB::sqlVersioneU3T(), {}}};
     QStringList codici;
     for (size_t i = 0; i < info.size(); ++i) {
         const InfoModulo& m = info[i];
@@ -82,6 +83,8 @@ void Pratica::leggiInAnticipo(const xml::NodeList& moduli, const std::vector<Inf
             // Not in the schema: the import says so where it meets it.
         }
     };
+    // The filing's summary, which every import adds to.
+    aggiungi(QStringLiteral("MODULO_RP"));
     try {
         for (const QString& codx : codici) {
             if (codx.isNull()) continue;

@@ -4,6 +4,7 @@
 #include "automation/model/NomiSchema.h"
 #include "automation/services/clsDatabase.h"
 #include "core/common/commonChiavi.h"
+#include "core/data/RiservaPratica.h"
 #include "core/data/Transazione.h"
 #include "import/Interni.h"
 #include "import/Pratica.h"
@@ -12,6 +13,12 @@
 #include "platform/vb/Funzioni.h"
 #include "platform/win/File.h"
 #include "platform/win/Percorsi.h"
+
+#include <QFileInfo>
+#include <QMap>
+#include <QSet>
+
+#include <utility>
 
 namespace Ventrapo3 {
 
@@ -65,25 +72,35 @@ std::optional<xml::Document> Pratica::ApriU3T(const QString& u3t) {
             documento.setSchemas(schemi);
             conSchema = true;
         }
-        // The file is read once without its tree (checked against the
+        // A large file is read first without its tree (checked against the
         // schema, its forms counted): a file that cannot be imported is
-        // refused before its tree, many times the file's size, is built.
+        // refused before its tree, many times the file's size, is built. A
+        // file of a few megabytes is read once, its tree checked.
         const QString file = win::resolvePath(u3t);
+        const bool inDuePassi = QFileInfo(file).size() > kLetturaInUnPasso;
         long moduli = 0;
-        const bool letto = documento.scan(file, 3, [&moduli](const QString& percorso, const QString&) {
+        const bool letto = !inDuePassi || documento.scan(file, 3, [&moduli](const QString& percorso, const QString&) {
             if (percorso == QLatin1String("FILEZELVO_U3T/RECORD_DATI/MODELLO")) ++moduli;
         });
-        if (letto && moduli > kMassimoModuli) {
+        auto troppi = [&] {
             const QString motivo = QStringLiteral("Il file contiene %1 moduli: una pratica ne può contenere al massimo %2.")
                                        .arg(moduli)
                                        .arg(kMassimoModuli);
             aggiungiErrore(motivo);
             voceLog(QStringLiteral("err:"), voce, motivo);
+        };
+        if (letto && moduli > kMassimoModuli) {
+            troppi();
             return std::nullopt;
         }
         // Already checked against the schema.
-        if (letto) documento.setSchemas(xml::SchemaCollection());
+        if (inDuePassi && letto) documento.setSchemas(xml::SchemaCollection());
         if (letto && documento.load(file)) {
+            if (!inDuePassi) moduli = documento.selectNodes(QStringLiteral("FILEZELVO_U3T/RECORD_DATI/MODELLO")).size();
+            if (moduli > kMassimoModuli) {
+                troppi();
+                return std::nullopt;
+            }
             convalidato_ = conSchema;
             return documento;
         }
@@ -120,6 +137,42 @@ void Pratica::ChiediVersione(const dao::DatabasePtr& dbZelvo, const QString& u3t
     versioneChiesta_ = true;
 }
 
+void Pratica::annunciaChiavi() {
+    dao::Database& d = db();
+    if (!d.onServer()) return;
+    try {
+        const xml::NodeList moduli = xmlPratica_->selectNodes(QStringLiteral("FILEZELVO_U3T/RECORD_DATI/MODELLO"));
+        QMap<std::pair<QString, QString>, int> perTabella;
+        QSet<QString> codici;
+        for (const xml::Node& modello : moduli) {
+            const QString codx = modello.getAttribute(QStringLiteral("codx"));
+            QString chiave;
+            const QString tabella = tabellaModuloNota(codx, chiave);
+            if (!tabella.isEmpty() && !chiave.isEmpty()) ++perTabella[{tabella, chiave}];
+            if (codx.isEmpty() || codici.contains(codx)) continue;
+            codici.insert(codx);
+            // The other tables of its map (read ahead): a key each, the first
+            // of a whole-number key column.
+            auto mappa = d.openRecordset(sqlMappaCoordinate(), dao::Params{vb::Variant(codx)}, dao::dbOpenSnapshot);
+            for (; !mappa->eof(); mappa->moveNext()) {
+                const QString t = testoValore(mappa->fields(2).value()).trimmed();
+                if (t.isEmpty() || t.compare(tabella, Qt::CaseInsensitive) == 0) continue;
+                const QString k = campoChiaveNoto(t);
+                if (k.isEmpty() || perTabella.contains({t, k})) continue;
+                const int tipo = d.tableDefs()[t]->fields()[k].type();
+                if (tipo == dao::dbLong || tipo == dao::dbInteger) perTabella.insert({t, k}, 1);
+            }
+        }
+        d.keysAhead(QStringLiteral("PRATICHE"), QStringLiteral("IDPratica"));
+        for (auto it = perTabella.constBegin(); it != perTabella.constEnd(); ++it) d.keysAhead(it.key().first, it.key().second, it.value());
+        d.keysAhead(QStringLiteral("MODULI_X_PRATICHE"), QString(), static_cast<int>(moduli.size()) + 1);
+        d.keysAhead(QStringLiteral("MODULO_RP"), QStringLiteral("IDMODULO_RP"));
+        d.keysAhead(QStringLiteral("MODULO_RP"), QString());
+    } catch (const vb::Errore&) {
+        // Announced or not, every key is drawn all the same.
+    }
+}
+
 long Pratica::CompilaPratica() {
     long risultato = 0;
     // The import's new rows travel to a server together with its next
@@ -142,9 +195,12 @@ long Pratica::CompilaPratica() {
         }
         transazione.emplace();
         chiavi.emplace(db());
+        annunciaChiavi();
         Warning_.clear();
         IDPratica = CompilaIntestazionePratica();
         if (IDPratica >= 1) {
+            // Made by this transaction: nobody else sees it before the commit.
+            dati::praticaDellaTransazione(IDPratica);
             modelloBaseFile_ = testoCoda("MODELLO_BASE");
             if (!RegoleModelloBase()) {
                 chiavi.reset();

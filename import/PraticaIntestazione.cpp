@@ -72,12 +72,13 @@ long Pratica::CompilaIntestazionePratica() {
     long risultato = 0;
     try {
         dao::Database& d = db();
-        const long chiave = commonChiavi::nuovoIDTabella(db(), QStringLiteral("PRATICHE"), QStringLiteral("idPratica"));
         // A new key is above every filing's: the row set only adds.
         auto rs = d.openRecordset(sqlPerAggiunta(QStringLiteral("PRATICHE")), dao::dbOpenDynaset);
         rs->addNew();
-        rs->setValue(QStringLiteral("idPratica"), vb::Variant(static_cast<int32_t>(chiave)));
+        // The code's claim first: on a server the keys announced go with it.
         AssegnaCodicePratica(*rs);
+        const long chiave = commonChiavi::nuovoIDTabella(db(), QStringLiteral("PRATICHE"), QStringLiteral("idPratica"));
+        rs->setValue(QStringLiteral("idPratica"), vb::Variant(static_cast<int32_t>(chiave)));
         const QString denominazione = testoCoda("DENOMINAZIONE_IMPRESA");
         QString scarto;
         rs->setValue(QStringLiteral("ImpresaSoggetto"), vb::Variant(TrasformaTesto(denominazione.left(65), &scarto)));

@@ -120,7 +120,7 @@ void Pratica::CompilaRiepilogo(long IDPratica) {
                     if (r.interno == interno) occupato = true;
                 }
                 if (occupato) interno = massimo + 1;
-                if (!nuove) nuove = d.openRecordset(QStringLiteral("SELECT * FROM MODULO_RP WHERE 1 = 0"), dao::dbOpenDynaset);
+                if (!nuove) nuove = d.openRecordset(sqlPerAggiunta(tabellaNota(QStringLiteral("MODULO_RP"))), dao::dbOpenDynaset);
                 nuove->addNew();
                 nuove->setValue(QStringLiteral("IDMODULO_RP"), idRiepilogo);
                 nuove->setValue(QStringLiteral("IDInterno"), vb::Variant(static_cast<int32_t>(interno)));

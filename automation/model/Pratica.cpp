@@ -103,6 +103,8 @@ void Pratica::Init(const dao::DatabasePtr& varMyDb, const vb::Variant& vId) {
 void Pratica::Refresh() { caricaStato(); }
 
 void Pratica::caricaStato() {
+    // The row and the base form read together (one round trip on a server).
+    db().readTogether(lettureInit(id_));
     auto rs = rigaPratica(dao::dbOpenSnapshot);
     if (rs->eof()) {
         stato_ = 0;
@@ -181,7 +183,8 @@ void Pratica::setStato(const QString& IDPostazione, const QString& File_Ini, int
         // workstation, or lost to one, keeps its state, and errore() says why.
         std::optional<dati::Transazione> transazione;
         try {
-            transazione.emplace(id_);
+            // A filing held here is asked about with the write itself.
+            transazione.emplace(id_, dati::conLaPrimaScrittura);
         } catch (const dati::PraticaNonRiservata& e) {
             errore_ = e.description();
             return;
@@ -193,12 +196,19 @@ void Pratica::setStato(const QString& IDPostazione, const QString& File_Ini, int
         // so that a count of none says the filing is not there.
         const QString cambia = condizioneTransizione(nuovoStato);
         const QString profilo = nomeProfilo(File_Ini);
-        d.execute(QStringLiteral("UPDATE PRATICHE SET Stato = IIf(%1, ?, Stato), IDPostazione = IIf(%1, ?, IDPostazione), "
-                                 "configurazione = IIf(%1, ?, configurazione) WHERE IDPratica = ?")
-                      .arg(cambia),
-                  dao::Params{vb::Variant::integer(nuovoStato),
-                              vb::Variant(IDPostazione.isEmpty() ? QStringLiteral("DEFAULT") : IDPostazione),
-                              vb::Variant(profilo.isEmpty() ? QStringLiteral("ZELVONEW.INI") : profilo), vb::Variant(id_)});
+        try {
+            d.execute(QStringLiteral("UPDATE PRATICHE SET Stato = IIf(%1, ?, Stato), IDPostazione = IIf(%1, ?, IDPostazione), "
+                                     "configurazione = IIf(%1, ?, configurazione) WHERE IDPratica = ?")
+                          .arg(cambia),
+                      dao::Params{vb::Variant::integer(nuovoStato),
+                                  vb::Variant(IDPostazione.isEmpty() ? QStringLiteral("DEFAULT") : IDPostazione),
+                                  vb::Variant(profilo.isEmpty() ? QStringLiteral("ZELVONEW.INI") : profilo), vb::Variant(id_)});
+        } catch (const vb::Errore& e) {
+            // Refused with the write: nothing of it is kept.
+            if (e.number() != dati::PraticaNonRiservata::kNumero) throw;
+            errore_ = e.description();
+            return;
+        }
         if (d.recordsAffected() == 0) errore_ = kNonEsistente;
         transazione->conferma();
     }

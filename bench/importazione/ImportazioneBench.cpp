@@ -250,5 +250,8 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     std::cout.flush();
     std::fflush(stdout);
+    // The process ends without its destructors (the program's objects need
+    // none): the program folder copied for the run goes first.
+    QDir(programma->cartella()).removeRecursively();
     std::_Exit(0);
 }

@@ -1,5 +1,6 @@
 #include "core/common/commonCombo.h"
 
+#include "core/common/Errori.h"
 #include "core/common/Globali.h"
 #include "core/common/IgnoraErrori.h"
 #include "core/common/Interno.h"
@@ -304,8 +305,9 @@ void RicercaComune(ui::Control& comune, ui::Control& provincia, ui::Control* cap
         rs->close();
     } catch (const vb::Errore& e) {
         ui::setScreenMousePointer(ui::vbDefault);
-        ui::msgBox(QStringLiteral("Errore n.") + QString::number(e.number()) + QStringLiteral(" - ") + e.description(),
-                   ui::vbCritical, QStringLiteral("Ricerca Comune/Cap/Provincia"));
+        if (!segnalaAvviso(e))
+            ui::msgBox(QStringLiteral("Errore n.") + QString::number(e.number()) + QStringLiteral(" - ") + e.description(),
+                       ui::vbCritical, QStringLiteral("Ricerca Comune/Cap/Provincia"));
     }
 }
 

@@ -49,6 +49,10 @@ void riservaPraticaConLaScrittura(long idPratica) {
     chiedi(componente(), idPratica, true);
 }
 
+void praticaDellaTransazione(long idPratica) {
+    if (idPratica > 0 && interno::livelloTransazioni() > 0) interno::praticheRiservate().insert(idPratica);
+}
+
 Riserva statoRiserva(long idPratica, QString* testo) {
     const com::ObjectPtr rete = componente();
     if (!rete || idPratica <= 0) return Riserva::scrivibile;

@@ -43,6 +43,11 @@ void riservaPratica(long idPratica);
 // Any other filing is refused here, as riservaPratica refuses it.
 void riservaPraticaConLaScrittura(long idPratica);
 
+// A filing the open transaction made (an import's new filing): no other
+// workstation sees it before the commit, which ends the transaction's locks
+// as well, so its further writes inside that transaction ask for none.
+void praticaDellaTransazione(long idPratica);
+
 // Whether the filing could be written now, asked outside a transaction
 // (what a closing window may still write and ask): scrivibile on a local
 // database, or when this workstation holds it (or it is free); altrove

@@ -48,6 +48,8 @@ QString LeggiNomeTabella(const dao::DatabasePtr& db, const QString& CodiceModulo
 // form code as its one parameter (for a caller that reads them ahead).
 QString sqlNomeTabella();
 QString sqlNomeCampoChiave();
+// LeggiVersioneU3T's query (for a caller that reads it ahead).
+QString sqlVersioneU3T();
 
 // The column by which the rows of tabella point at their parent row, for a
 // form of code codice_modulo: for the forms' child tables the catalogue key in

@@ -180,20 +180,37 @@ QString tabellaSenzaCatalogo(dao::Database& db, const QString& codiceModulo, QSt
     return QString();
 }
 
+// A form code's row of the catalogue, as read: whether there is one, its
+// table and key.
+struct Catalogo {
+    bool trovato = false;
+    vb::Variant tabella, campo;
+};
+
 // perPratica: the deletion of a whole filing, which goes on where the
 // catalogue does not know the code (or names no table): the child rows go by
 // the code's list and the form's own row wherever the schema keys it; a form
 // row without a key has nothing of its own to delete.
+// noto: the code's catalogue row, already read.
 void eliminaModulo(dao::Database& db, long IDModulo, long ID_SottoModulo, const QString& codiceModulo,
-                   bool perPratica = false) {
-    auto catalogo = db.openRecordset(
-        QStringLiteral("SELECT NomeTabella, NomeCampoChiave FROM CODIFICA_MODULO WHERE Identificativo = ?"),
-        {vb::Variant(codiceModulo)}, dao::dbOpenSnapshot);
+                   bool perPratica = false, const Catalogo* noto = nullptr) {
+    Catalogo catalogo;
+    dao::RecordsetPtr rs;
+    if (noto) {
+        catalogo = *noto;
+    } else {
+        rs = db.openRecordset(QStringLiteral("SELECT NomeTabella, NomeCampoChiave FROM CODIFICA_MODULO WHERE Identificativo = ?"),
+                              {vb::Variant(codiceModulo)}, dao::dbOpenSnapshot);
+        catalogo.trovato = !rs->eof();
+        if (catalogo.trovato) {
+            catalogo.tabella = rs->value(QStringLiteral("NomeTabella"));
+            catalogo.campo = rs->value(QStringLiteral("NomeCampoChiave"));
+        }
+    }
     const long chiave = ID_SottoModulo != 0 ? ID_SottoModulo : IDModulo;
     if (perPratica && chiave == 0) return;
     eliminaDettagli(db, codiceModulo, chiave);
-    if (perPratica && (catalogo->eof() || catalogo->value(QStringLiteral("NomeTabella")).isNull() ||
-                       catalogo->value(QStringLiteral("NomeCampoChiave")).isNull())) {
+    if (perPratica && (!catalogo.trovato || catalogo.tabella.isNull() || catalogo.campo.isNull())) {
         QString campo;
         const QString tabella = tabellaSenzaCatalogo(db, codiceModulo, campo);
         if (!tabella.isEmpty()) eliminaRecTab(db, chiave, tabella, campo);
@@ -201,8 +218,9 @@ void eliminaModulo(dao::Database& db, long IDModulo, long ID_SottoModulo, const 
     }
     // A code missing from the catalogue fails here (no current row), a Null
     // name raises 94.
-    const QString tabella = catalogo->value(QStringLiteral("NomeTabella")).toString();
-    const QString campo = catalogo->value(QStringLiteral("NomeCampoChiave")).toString();
+    if (rs && !catalogo.trovato) (void)rs->value(QStringLiteral("NomeTabella"));
+    const QString tabella = catalogo.tabella.toString();
+    const QString campo = catalogo.campo.toString();
     eliminaRecTab(db, chiave, tabella, campo);
 }
 
@@ -216,15 +234,25 @@ bool EliminaPratica(const dao::DatabasePtr& db, long IDPratica, bool silenzioso)
         dao::Database& d = dati::aperto(db);
         // Under the filing's lock: one open on another workstation stays.
         dati::Transazione transazione(IDPratica);
+        // On a server the deletions travel with the next statement that is
+        // read (the forms, their catalogue rows, the commit), not one round
+        // trip each; the first refused stops the deletion all the same.
+        dao::HeldInserts insieme(d);
         const dao::Params pratica{vb::Variant(IDPratica)};
         d.execute(QStringLiteral("DELETE * FROM RIQUADRI_X_MODULO WHERE IDPratica = ?"), pratica, dao::dbFailOnError);
+        // The forms with their catalogue rows (the catalogue is keyed by the code).
         auto moduli = d.openRecordset(
-            QStringLiteral("SELECT IDModulo, ID_SottoModulo, codiceModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ?"),
+            QStringLiteral("SELECT m.IDModulo, m.ID_SottoModulo, m.codiceModulo, c.Identificativo, c.NomeTabella, c.NomeCampoChiave "
+                           "FROM MODULI_X_PRATICHE AS m LEFT JOIN CODIFICA_MODULO AS c ON c.Identificativo = m.codiceModulo "
+                           "WHERE m.IDPratica = ?"),
             pratica, dao::dbOpenSnapshot);
-        for (; !moduli->eof(); moduli->moveNext())
+        for (; !moduli->eof(); moduli->moveNext()) {
+            const Catalogo catalogo{!moduli->value(QStringLiteral("Identificativo")).isNull(), moduli->value(QStringLiteral("NomeTabella")),
+                                    moduli->value(QStringLiteral("NomeCampoChiave"))};
             eliminaModulo(d, chiaveModulo(moduli->value(QStringLiteral("IDModulo"))),
                           chiaveModulo(moduli->value(QStringLiteral("ID_SottoModulo"))),
-                          moduli->value(QStringLiteral("codiceModulo")).toText(), true);
+                          moduli->value(QStringLiteral("codiceModulo")).toText(), true, &catalogo);
+        }
         d.execute(QStringLiteral("DELETE * FROM MODULI_X_PRATICHE WHERE IDPratica = ?"), pratica, dao::dbFailOnError);
         d.execute(QStringLiteral("DELETE * FROM PRATICHE WHERE IDPratica = ?"), pratica, dao::dbFailOnError);
         if (globali().componenteDIAPresente)

@@ -135,11 +135,11 @@ QString LeggiProduttore(long IDPratica) {
         .toText();
 }
 
+QString sqlVersioneU3T() { return QStringLiteral("SELECT versioneU3T FROM versioneSPECIFICHE ORDER BY ID DESC"); }
+
 QString LeggiVersioneU3T(const dao::DatabasePtr& db) {
     try {
-        return dati::primoValore(dati::aperto(db),
-                                 QStringLiteral("SELECT versioneU3T FROM versioneSPECIFICHE ORDER BY ID DESC"))
-            .toText();
+        return dati::primoValore(dati::aperto(db), sqlVersioneU3T()).toText();
     } catch (...) {
         return QString();
     }

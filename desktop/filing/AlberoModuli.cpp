@@ -3,6 +3,7 @@
 // read the model name from; and the menu command that adds forms under the
 // node chosen (the dialog Frm_6_GrModuliPratiche).
 
+#include "automation/model/Pratica.h"
 #include "core/common/Errori.h"
 #include "core/common/Globali.h"
 #include "core/data/DatiAnagraficiPratica.h"
@@ -69,12 +70,10 @@ QString dettaglioSede(dao::Database& db, long chiave, bool anche_cancellazione) 
     return dettaglio(*rs, daModificare ? modifica : attuale);
 }
 
-// What the nodes of the tree's rows read, together (one round trip on a
-// server): the catalogue entry of each row's form and the details its node
-// may show. The rows are left at the first.
-void leggiInAnticipo(dao::Database& db, dao::Recordset& righe) {
-    if (!db.onServer() || righe.eof()) return;
-    std::vector<std::pair<QString, dao::Params>> letture;
+// What the nodes of the tree's rows read: the catalogue entry of each row's
+// form and the details its node may show. The rows are left at the first.
+void lettureNodi(dao::Recordset& righe, std::vector<std::pair<QString, dao::Params>>& letture) {
+    if (righe.eof()) return;
     for (; !righe.eof(); righe.moveNext()) {
         const QString codice = testoColonna(righe, "codiceModulo");
         letture.emplace_back(ServiziPratica::sqlCatalogoPerCodice(), dao::Params{codice});
@@ -84,10 +83,32 @@ void leggiInAnticipo(dao::Database& db, dao::Recordset& righe) {
         if (!dettaglio.isEmpty()) letture.emplace_back(dettaglio, dao::Params{vb::Variant(chiave)});
     }
     righe.moveFirst();
+}
+
+// The same, read together (one round trip on a server).
+void leggiInAnticipo(dao::Database& db, dao::Recordset& righe) {
+    if (!db.onServer() || righe.eof()) return;
+    std::vector<std::pair<QString, dao::Params>> letture;
+    lettureNodi(righe, letture);
     db.readTogether(letture);
 }
 
 }  // namespace
+
+std::vector<std::pair<QString, dao::Params>> frm_4_GruppoModelliPratiche::lettureAlbero(long idPratica) {
+    std::vector<std::pair<QString, dao::Params>> letture;
+    dao::Database& db = *globali().dbZelvo;
+    const dao::Params id{vb::Variant(idPratica)};
+    try {
+        auto base = db.openRecordset(newZelvoDll3::Pratica::sqlModuloBase(), id, dao::dbOpenSnapshot);
+        if (!base->eof()) letture.emplace_back(ServiziPratica::sqlCatalogoPerCodice(), dao::Params{testoColonna(*base, "codiceModulo")});
+        auto righe = db.openRecordset(sqlAlbero(), id, dao::dbOpenSnapshot);
+        lettureNodi(*righe, letture);
+    } catch (const vb::Errore&) {
+        // Left to the reads themselves to raise.
+    }
+    return letture;
+}
 
 QString frm_4_GruppoModelliPratiche::sqlAlbero() {
     return QStringLiteral(

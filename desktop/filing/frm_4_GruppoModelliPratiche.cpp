@@ -582,6 +582,8 @@ void frm_4_GruppoModelliPratiche::OpenForm(const PraticaPtr& pratica) {
     if (loaded()) ui::keepInFront(*this);
 }
 
+QString frm_4_GruppoModelliPratiche::sqlPratica() { return QStringLiteral("select * from PRATICHE where idPratica= ?"); }
+
 QString frm_4_GruppoModelliPratiche::sqlProvince() {
     return QStringLiteral("SELECT CODICE, DESCRIZIONE FROM TABELLA_PRV ORDER BY DESCRIZIONE");
 }
@@ -601,6 +603,7 @@ std::vector<std::pair<QString, dao::Params>> frm_4_GruppoModelliPratiche::lettur
         {sqlRiquadriModulo(), {id, idBase, vb::Variant(base)}},
         {Pratica::sqlRigaPratica(), {id}},
         {Pratica::sqlModuloBase(), {id}},
+        {sqlPratica(), {id}},
         {sqlProvince(), {}},
         {kQueryFormeGiuridiche, {}},
         {ServiziPratica::sqlPersone(), {}},
@@ -614,6 +617,8 @@ std::vector<std::pair<QString, dao::Params>> frm_4_GruppoModelliPratiche::lettur
         letture.push_back({sqlModuloDiCodice(), {id, vb::Variant(QString::fromLatin1(codice))}});
     for (const QString& sql : GestioneRiquadri::sqlListaRiquadriPratica()) letture.push_back({sql, {id}});
     for (const QString& sql : commonDB::sqlOrdinaModuli()) letture.push_back({sql, {id}});
+    // Whether a panel of a form is still to examine (the tree was read already).
+    for (auto& l : GestioneRiquadri::lettureModuliNonEsaminati(praticaInUso->Id())) letture.push_back(std::move(l));
     if (base == QLatin1String("4")) letture.push_back({sqlModuloS2(), {idBase}});
     // The header's company in the registry, as its loading looks for it: by
     // the name with the tax code shown until then, and by the filing's own.
@@ -676,8 +681,7 @@ void frm_4_GruppoModelliPratiche::Form_Load() {
     nodoFiglio = false;
 
     {
-        auto rs = g.dbZelvo->openRecordset(QStringLiteral("select * from PRATICHE where idPratica= ?"),
-                                           dao::Params{vb::Variant(praticaInUso->Id())}, dao::dbOpenDynaset);
+        auto rs = g.dbZelvo->openRecordset(sqlPratica(), dao::Params{vb::Variant(praticaInUso->Id())}, dao::dbOpenSnapshot);
         if (rs->eof()) {
             codicePratica.clear();
             ui::msgBox(QStringLiteral("Pratica non trovata!"), ui::vbCritical, QStringLiteral("sub Form_Load"));
@@ -687,9 +691,8 @@ void frm_4_GruppoModelliPratiche::Form_Load() {
             if (codicePratica.isEmpty()) {
                 codicePratica = commonChiavi::nuovoCodicePratica(*g.dbZelvo);
                 AggiornaFileRiepilogo(codicePratica);
-                rs->edit();
-                rs->setValue(QStringLiteral("CodiceZelvo"), codicePratica);
-                rs->update();
+                g.dbZelvo->execute(QStringLiteral("UPDATE PRATICHE SET CodiceZelvo = ? WHERE IDPratica = ?"),
+                                   dao::Params{codicePratica, vb::Variant(praticaInUso->Id())}, dao::dbFailOnError);
             }
             rs->close();
             ImpostaTipoFileDati();

@@ -195,11 +195,13 @@ public:
     static const QString kQueryFormeGiuridiche;
     // The queries of the window's reads that opening a filing reads ahead
     // (lettureApertura), each the text its open uses, with its parameters:
-    // the provinces and the capacities (none), the base form's type and the
+    // the filing's row as the window reads it (the filing's number), the
+    // provinces and the capacities (none), the base form's type and the
     // producer (the filing's number), a form of a code (the number, the
     // code), the base form S2 (its key), the tree's forms (the number) and a
     // form's panels (the number, the form's key, its code).
     static QString sqlProvince();
+    static QString sqlPratica();
     static QString sqlQualita();
     static QString sqlTipoModuloBase();
     static QString sqlProduttore();
@@ -210,6 +212,11 @@ public:
     // The registry's query for the header's company: by its tax code when
     // that is valid, else by its whole name.
     static std::pair<QString, dao::Params> letturaImpresa(const QString& codiceFiscale, const QString& denominazione);
+    // What the tree of the filing reads of its forms (their catalogue rows,
+    // the base form's too, and the details of their nodes), its rows read
+    // (or found kept) here: for the open from the index, which reads them
+    // together before the filing's object reads its base form's row.
+    static std::vector<std::pair<QString, dao::Params>> lettureAlbero(long idPratica);
     // The validation gate's wait for "P", in milliseconds (0: no wait), and a
     // replacement of the wait for tests (it may set tastoPPremuto).
     static int durataAttesaTastoP;

@@ -1036,6 +1036,10 @@ void FormModulo::AggiungiRiga(int i) {
         if (p.dettaglioSovrapposto) {
             p.dettaglio->setVisible(true);
             p.dettaglio->raise();
+            // Shown only now, the detail takes the cursor in its first field
+            // (the button pressed is hidden under it).
+            ui::Control* primo = p.colonneDettaglio.isEmpty() ? nullptr : p.colonneDettaglio.first().controllo;
+            if (primo && primo->visible() && primo->enabled()) funzioniGUI::daiFuoco(*primo);
         }
         if (p.presetAggiungi) p.presetAggiungi();
         p.valoriAggiunta = valoriDettaglio(p);

@@ -422,17 +422,49 @@ void ScriviStatiRiquadri(long idPratica, long idModulo, const QString& codiceMod
     t.conferma();
 }
 
+QString sqlModuliConModello() {
+    return QStringLiteral("SELECT MODULI_X_PRATICHE.*, CODIFICA_MODULO.Modello AS nomeModello FROM MODULI_X_PRATICHE "
+                          "INNER JOIN CODIFICA_MODULO ON MODULI_X_PRATICHE.codiceModulo = CODIFICA_MODULO.Identificativo "
+                          "WHERE IDPratica = ? ORDER BY ordineModuli");
+}
+
+namespace {
+
+// EsisteRiquadroInStato's query.
+QString sqlRiquadroInStato(long criterio, bool negato) {
+    const QString valore = negato ? QStringLiteral("FALSE") : QStringLiteral("TRUE");
+    QString sql = QStringLiteral("SELECT * FROM RIQUADRI_X_MODULO WHERE IDPratica = ? AND IDModulo = ? AND CodiceModulo = ?");
+    if (criterio % 5 == 0) sql += QStringLiteral(" AND DACompilare = ") + valore;
+    if (criterio % 3 == 0) sql += QStringLiteral(" AND Esaminato = ") + valore;
+    if (criterio % 7 == 0) sql += QStringLiteral(" AND Inizializzata = ") + valore;
+    if (criterio % 2 == 0) sql += QStringLiteral(" AND Obbligatorio = ") + valore;
+    return sql;
+}
+
+// The module's key as the filing's tree gives it (its own row's, for a sub-form).
+long chiaveDelModulo(dao::Recordset& moduli) {
+    const vb::Variant sotto = moduli.value(QStringLiteral("ID_SottoModulo"));
+    return !sotto.isNull() && sotto.toLong() > 0 ? sotto.toLong() : moduli.value(QStringLiteral("IDModulo")).toLong();
+}
+
+}  // namespace
+
+std::vector<std::pair<QString, dao::Params>> lettureModuliNonEsaminati(long idPratica) {
+    std::vector<std::pair<QString, dao::Params>> letture{{sqlModuliConModello(), dao::Params{vb::Variant(idPratica)}}};
+    auto moduli = dbStati().openRecordset(sqlModuliConModello(), dao::Params{vb::Variant(idPratica)}, dao::dbOpenSnapshot);
+    for (; !moduli->eof(); moduli->moveNext())
+        letture.push_back({sqlRiquadroInStato(3, true),
+                           chiaveModulo(idPratica, chiaveDelModulo(*moduli), moduli->value(QStringLiteral("codiceModulo")).toText())});
+    return letture;
+}
+
 QStringList ModuliNonEsaminati(long idPratica) {
-    auto moduli = dbStati().openRecordset(
-        QStringLiteral("SELECT MODULI_X_PRATICHE.*, CODIFICA_MODULO.Modello AS nomeModello FROM MODULI_X_PRATICHE "
-                       "INNER JOIN CODIFICA_MODULO ON MODULI_X_PRATICHE.codiceModulo = CODIFICA_MODULO.Identificativo "
-                       "WHERE IDPratica = ? ORDER BY ordineModuli"),
-        dao::Params{vb::Variant(idPratica)}, dao::dbOpenSnapshot);
+    // Every form's question read together (one round trip on a server).
+    if (dbStati().onServer()) dbStati().readTogether(lettureModuliNonEsaminati(idPratica));
+    auto moduli = dbStati().openRecordset(sqlModuliConModello(), dao::Params{vb::Variant(idPratica)}, dao::dbOpenSnapshot);
     QStringList nomi;
     for (; !moduli->eof(); moduli->moveNext()) {
-        const vb::Variant sotto = moduli->value(QStringLiteral("ID_SottoModulo"));
-        const long id = !sotto.isNull() && sotto.toLong() > 0 ? sotto.toLong()
-                                                                : moduli->value(QStringLiteral("IDModulo")).toLong();
+        const long id = chiaveDelModulo(*moduli);
         if (!EsisteRiquadroInStato(idPratica, id, moduli->value(QStringLiteral("codiceModulo")).toText(), 3, true)) continue;
         const QString nome = moduli->value(QStringLiteral("nomeModello")).toText().toUpper();
         if (!nomi.contains(nome)) nomi << nome;
@@ -443,13 +475,8 @@ QStringList ModuliNonEsaminati(long idPratica) {
 bool EsistonoRiquadriNonEsaminati(long idPratica) { return !ModuliNonEsaminati(idPratica).isEmpty(); }
 
 bool EsisteRiquadroInStato(long idPratica, long idModulo, const QString& codiceModulo, long criterio, bool negato) {
-    const QString valore = negato ? QStringLiteral("FALSE") : QStringLiteral("TRUE");
-    QString sql = QStringLiteral("SELECT * FROM RIQUADRI_X_MODULO WHERE IDPratica = ? AND IDModulo = ? AND CodiceModulo = ?");
-    if (criterio % 5 == 0) sql += QStringLiteral(" AND DACompilare = ") + valore;
-    if (criterio % 3 == 0) sql += QStringLiteral(" AND Esaminato = ") + valore;
-    if (criterio % 7 == 0) sql += QStringLiteral(" AND Inizializzata = ") + valore;
-    if (criterio % 2 == 0) sql += QStringLiteral(" AND Obbligatorio = ") + valore;
-    auto rs = dbStati().openRecordset(sql, chiaveModulo(idPratica, idModulo, codiceModulo), dao::dbOpenSnapshot);
+    auto rs = dbStati().openRecordset(sqlRiquadroInStato(criterio, negato), chiaveModulo(idPratica, idModulo, codiceModulo),
+                                      dao::dbOpenSnapshot);
     return !rs->eof();
 }
 

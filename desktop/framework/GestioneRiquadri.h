@@ -18,8 +18,13 @@
 
 #include "desktop/framework/ListaRiquadri.h"
 
+#include "platform/dao/Dao.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <utility>
+#include <vector>
 
 namespace GestioneRiquadri {
 
@@ -47,8 +52,15 @@ void ScriviStatiRiquadri(long idPratica, long idModulo, const QString& codiceMod
 // Some panel of the filing has not been examined.
 bool EsistonoRiquadriNonEsaminati(long idPratica);
 // The models (CODIFICA_MODULO.Modello, in capitals) of the filing's forms
-// with a panel not yet examined, in the filing's order, each once.
+// with a panel not yet examined, in the filing's order, each once. Its
+// first query (the filing's forms with their models, the filing's number its
+// one parameter), for those that read it ahead; the forms' panels it reads
+// together.
 QStringList ModuliNonEsaminati(long idPratica);
+QString sqlModuliConModello();
+// Every query ModuliNonEsaminati makes, with its parameters, its forms read
+// (or found kept) here.
+std::vector<std::pair<QString, dao::Params>> lettureModuliNonEsaminati(long idPratica);
 // Some row of the module is in the state: criterion k adds a condition on
 // DaCompilare for a multiple of 5, Esaminato for 3, Inizializzata for 7,
 // Obbligatorio for 2; each compares with True, or with False when negato.

@@ -89,6 +89,8 @@ QString sqlNuoviStati() { return QStringLiteral("SELECT * FROM RIQUADRI_X_MODULO
 void aggiungiStati(dao::Database& db, const std::vector<StatoNuovo>& nuovi) {
     if (nuovi.empty()) return;
     dao::HeldInserts insieme(db);
+    // On a server their row keys come in one draw.
+    if (db.onServer()) db.keysAhead(QStringLiteral("RIQUADRI_X_MODULO"), QString(), static_cast<int>(nuovi.size()));
     auto rs = db.openRecordset(sqlNuoviStati(), dao::dbOpenDynaset);
     QSet<QPair<QString, long>> scritti;
     for (const StatoNuovo& n : nuovi) {

@@ -91,9 +91,10 @@ void frm_19_PersoneFisiche::CaricaCampi() {
         txt(35).setText(campoPersona(*rs, "IQResidenza"));
         rs->close();
     } catch (const vb::Errore& e) {
-        ui::msgBox(QStringLiteral("Errore n. ") + QString::number(e.number()) + QStringLiteral(" - ") + e.description() +
-                       QStringLiteral("| Inizializzazione dei campi fallita."),
-                   ui::vbCritical, QStringLiteral("CaricaCampi"));
+        if (!segnalaAvviso(e))
+            ui::msgBox(QStringLiteral("Errore n. ") + QString::number(e.number()) + QStringLiteral(" - ") + e.description() +
+                           QStringLiteral("| Inizializzazione dei campi fallita."),
+                       ui::vbCritical, QStringLiteral("CaricaCampi"));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "desktop/registry/frm_21_Note.h"
 
+#include "core/common/Errori.h"
 #include "core/common/Globali.h"
 #include "core/common/IgnoraErrori.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"
@@ -29,8 +30,9 @@ QString convertiNota(const QString& testo) {
 }
 
 void erroreNota(const QString& procedura, const vb::Errore& e, const QString& coda = QString()) {
-    ui::msgBox(QStringLiteral("Errore n. ") + QString::number(e.number()) + QStringLiteral(" - ") + e.description() + coda,
-               ui::vbCritical, procedura);
+    if (!segnalaAvviso(e))
+        ui::msgBox(QStringLiteral("Errore n. ") + QString::number(e.number()) + QStringLiteral(" - ") + e.description() + coda,
+                   ui::vbCritical, procedura);
 }
 
 // The lines of a text file, in the code page of its bytes.

@@ -5,6 +5,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/NestedLoop.h"
 
+#include <QLayout>
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -41,6 +42,13 @@ frmAttesaBaseDati::frmAttesaBaseDati(bool attesa) : ui::Form(QStringLiteral("frm
 
 void frmAttesaBaseDati::mostra() {
     load();
+    // As tall as its message at its width: a server's refusal, with what its
+    // administrator can do, takes more lines than the usual size holds.
+    if (QLayout* finestra = layout()) finestra->activate();
+    if (QLayout* l = body()->layout(); l && l->hasHeightForWidth()) {
+        const int manca = l->totalHeightForWidth(body()->width()) - body()->height();
+        if (manca > 0) resize(width(), height() + manca);
+    }
     // The user goes on typing where he was: this window takes no focus, and
     // keeps to the main window's lower right corner, off the work.
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -95,14 +103,17 @@ public:
         // The input held is delivered once the last hold goes.
         if (!attese_.empty()) attese_.pop_back();
     }
-    void link(bool risponde) override {
+    void link(bool risponde, const QString& rifiuto) override {
         chiudi(avviso_);
         avviso_ = nuova(false);
+        const QString ritenta = QStringLiteral("Il programma ritenta da solo; si può continuare a scrivere, ma le operazioni sulla "
+                                               "base dati attenderanno che il collegamento torni.");
         avviso_->lblMessaggio->setCaption(
             risponde ? QStringLiteral("Il collegamento con il server della base dati è stato ripristinato.")
-                     : QStringLiteral("Il server della base dati non risponde: il collegamento sembra interrotto. Il programma "
-                                      "ritenta da solo; si può continuare a scrivere, ma le operazioni sulla base dati "
-                                      "attenderanno che il collegamento torni."));
+            : rifiuto.isEmpty()
+                ? QStringLiteral("Il server della base dati non risponde: il collegamento sembra interrotto. ") + ritenta
+                : QStringLiteral("Il collegamento con il server della base dati non è stato ristabilito: ") + rifiuto +
+                      QLatin1Char(' ') + ritenta);
         avviso_->mostra();
         if (risponde) {
             QPointer<frmAttesaBaseDati> questo = avviso_;

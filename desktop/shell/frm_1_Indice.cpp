@@ -5,6 +5,7 @@
 #include "automation/model/Pratica.h"
 #include "core/data/commonDB.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
+#include "desktop/framework/GestioneRiquadri.h"
 #include "desktop/shell/Avvio.h"
 #include "desktop/shell/ComponenteDIA.h"
 #include "desktop/shell/Configurazione.h"
@@ -850,8 +851,15 @@ com::ObjectPtr frm_1_Indice::CreaOggettoPratica(const QString& modelloBase) {
 com::ObjectPtr frm_1_Indice::apriOggettoPratica(long idPratica, QString& modelloBase) {
     // What the filing's object reads of it by its number (its row and its
     // base form's), read together: one round trip on a server.
-    if (const dao::DatabasePtr& db = globali().dbZelvo; db && db->onServer())
-        db->readTogether(newZelvoDll3::Pratica::lettureInit(idPratica));
+    // Then what the workbench reads first of its forms: their tree and their
+    // panels' question, and the catalogue's rows of its forms, together.
+    if (const dao::DatabasePtr& db = globali().dbZelvo; db && db->onServer()) {
+        std::vector<std::pair<QString, dao::Params>> letture = newZelvoDll3::Pratica::lettureInit(idPratica);
+        letture.push_back({frm_4_GruppoModelliPratiche::sqlAlbero(), {vb::Variant(idPratica)}});
+        letture.push_back({GestioneRiquadri::sqlModuliConModello(), {vb::Variant(idPratica)}});
+        db->readTogether(letture);
+        db->readTogether(frm_4_GruppoModelliPratiche::lettureAlbero(idPratica));
+    }
     modelloBase = OggettoPratica::LeggiModelloBase(idPratica);
     com::ObjectPtr pratica = CreaOggettoPratica(modelloBase);
     if (pratica) OggettoPratica::Inizializza(pratica, idPratica);

@@ -18,21 +18,26 @@ namespace Validazione {
 namespace {
 
 // The documents of the summary get the bare name of their file; the
-// summary's key.
-long aggiornaNomiFileRiepilogo(dao::Database& d, long idPratica) {
+// summary's key. Its rows are read as the walks read them next, with the
+// summary's rows of the walk (chiaveModulo), in one round trip on a server;
+// a row whose name is right is not written.
+long aggiornaNomiFileRiepilogo(dao::Database& d, long idPratica, long chiaveModulo) {
     auto modulo = d.openRecordset(sqlModuloRiepilogo(), dao::Params{vb::Variant(idPratica)}, dao::dbOpenSnapshot);
     const long idRiepilogo = modulo->value(QStringLiteral("IDModulo")).toLong();
     modulo->close();
-    auto documenti = d.openRecordset(QStringLiteral("SELECT * FROM MODULO_RP WHERE IDMODULO_RP = ?"),
-                                     dao::Params{vb::Variant(idRiepilogo)}, dao::dbOpenDynaset);
+    d.readTogether({{sqlRigheRiepilogo(), dao::Params{vb::Variant(chiaveModulo)}},
+                    {sqlDocumentiRiepilogo(), dao::Params{vb::Variant(idRiepilogo)}},
+                    {sqlRigheRiepilogo(), dao::Params{vb::Variant(idRiepilogo)}}});
+    auto documenti = d.openRecordset(sqlRigheRiepilogo(), dao::Params{vb::Variant(idRiepilogo)}, dao::dbOpenSnapshot);
     for (; !documenti->eof(); documenti->moveNext()) {
         const vb::Variant nome = documenti->value(QStringLiteral("nomeFile"));
         if (nome.isNull()) continue;
         const QString nuovo = EstraiNomeFile(nome.toText());
         if (documenti->value(QStringLiteral("Val_nomefile")).toText() == nuovo) continue;
-        documenti->edit();
-        documenti->setValue(QStringLiteral("Val_nomefile"), nuovo);
-        documenti->update();
+        // The row by its key (the summary's and its own number).
+        d.execute(QStringLiteral("UPDATE MODULO_RP SET Val_nomefile = ? WHERE IDMODULO_RP = ? AND IDInterno = ?"),
+                  dao::Params{vb::Variant(nuovo), vb::Variant(idRiepilogo), documenti->value(QStringLiteral("IDInterno"))},
+                  dao::dbFailOnError);
     }
     documenti->close();
     return idRiepilogo;
@@ -67,10 +72,10 @@ bool ValidazioneModulo(const dao::DatabasePtr& db, long idPratica, dao::Recordse
         dao::Database& d = *db;
         const QString codice = modulo.value(QStringLiteral("codiceModulo")).toText();
         if (codice == QLatin1String("O")) {
-            const long idRiepilogo = aggiornaNomiFileRiepilogo(d, idPratica);
+            const long idRiepilogo = aggiornaNomiFileRiepilogo(d, idPratica, LeggiChiaveModulo(modulo));
             dimenticaRighe();
             // The summary's rows as its walks and the deed check read them
-            // next, read together (one round trip on a server).
+            // next, read together again when a name was written.
             d.readTogether({{sqlRigheRiepilogo(), dao::Params{vb::Variant(LeggiChiaveModulo(modulo))}},
                             {sqlDocumentiRiepilogo(), dao::Params{vb::Variant(idRiepilogo)}}});
         }

@@ -130,20 +130,27 @@ void scriviInstantanee(dao::Database& d, long idPratica, const QList<RigaRiquadr
     if (nuoveXml == instantaneeSalvate(d, idPratica, kInstantaneeXml) &&
         nuovePratica == instantaneeSalvate(d, idPratica, kInstantaneePratica))
         return;
-    // Under the filing's lock (network mode).
-    dati::Transazione transazione(idPratica);
+    // Under the filing's lock (network mode), asked with the first write;
+    // on a server the rows go together, with the commit.
+    dati::Transazione transazione(idPratica, dati::conLaPrimaScrittura);
+    dao::HeldInserts insieme(d);
     eliminaInstantanee(d, idPratica);
     for (const RigaRiquadriXml& r : righe)
         d.execute(QStringLiteral("INSERT INTO riquadri_X_Xml (IDPratica, IDModulo, Modulo, Riquadri, DataSalvataggio) "
                                  "VALUES (?, ?, ?, ?, ?)"),
                   dao::Params{vb::Variant(idPratica), vb::Variant(r.idModulo), r.modulo, r.riquadri, data},
                   dao::dbFailOnError);
+    // The largest key read once: the transaction's own rows follow it.
+    long prossima = -1;
     for (const auto& [codice, titolo] : riquadriPratica) {
-        auto massimo = d.openRecordset(QStringLiteral("SELECT MAX(IDRiquadroxPratica) FROM RIQUADRI_X_PRATICA"),
-                                       dao::dbOpenSnapshot);
-        const vb::Variant m = massimo->eof() ? vb::Variant() : massimo->fields(0).value();
-        massimo->close();
-        const long chiave = m.isNull() || m.isEmpty() ? 0 : m.toLong() + 1;
+        if (prossima < 0) {
+            auto massimo = d.openRecordset(QStringLiteral("SELECT MAX(IDRiquadroxPratica) FROM RIQUADRI_X_PRATICA"),
+                                           dao::dbOpenSnapshot);
+            const vb::Variant m = massimo->eof() ? vb::Variant() : massimo->fields(0).value();
+            massimo->close();
+            prossima = m.isNull() || m.isEmpty() ? 0 : m.toLong() + 1;
+        }
+        const long chiave = prossima++;
         const QString nome = nomi.value(codice);
         d.execute(QStringLiteral("INSERT INTO RIQUADRI_X_PRATICA (IDRiquadroxPratica, IDPratica, Modulo, "
                                  "descrizioneRiquadro, DataSalvataggio) VALUES (?, ?, ?, ?, ?)"),
@@ -397,7 +404,13 @@ EsitoPtr ValidazionePratica(const dao::DatabasePtr& db, const PraticaPtr& pratic
         }
         // The forms renumbered in one transaction (one write to disk), with no
         // box while it is open: the run's warning follows it.
-        const bool ordinati = dati::inTransazione(id, [&] { return commonDB::OrdinaModuli(db, id, false); });
+        // The filing's lock is asked with the first write, if any.
+        bool ordinati = false;
+        {
+            dati::Transazione ordine(id, dati::conLaPrimaScrittura);
+            ordinati = commonDB::OrdinaModuli(db, id, false);
+            ordine.conferma();
+        }
         if (!ordinati && mostraMessaggi)
             ui::msgBox(QStringLiteral("Il rapporto di validazione non sarà visualizzato secondo l'ordine corretto Zelvo"),
                        ui::vbExclamation,
@@ -486,6 +499,8 @@ bool PraticaValida(const PraticaPtr& pratica, bool interattivo, bool& procedi, b
             perStato.emplace();
             perStato->Init(g.dbZelvo, vb::Variant(pratica->Id()));
         }
+        // Its code, which the run does not change, for the report's path.
+        const QString codice = pratica->CodiceZelvo();
         auto scriviStato = [&](int nuovo) {
             if (perStato)
                 StatoPratica::aggiornaStatoPratica(nuovo, *perStato, mostraMessaggi);
@@ -559,7 +574,7 @@ bool PraticaValida(const PraticaPtr& pratica, bool interattivo, bool& procedi, b
                 ui::setScreenMousePointer(clessidra ? ui::vbHourglass : ui::vbDefault);
             }
             if (risposta == ui::vbYes) {
-                g.codicePraticaCorrente = pratica->CodiceZelvo();
+                g.codicePraticaCorrente = codice;
                 stato().percorsoRapporto = cartella + g.codicePraticaCorrente + QStringLiteral(".xml");
                 procedi = Frm_201_FileLog::OpenForm(*esito, procedi);
             }

@@ -1,5 +1,6 @@
 #include "desktop/wizards/frm_16_WizPacchetto.h"
 
+#include "core/common/Errori.h"
 #include "core/common/Globali.h"
 #include "core/common/commonCombo.h"
 #include "core/common/commonControlloInput.h"
@@ -380,8 +381,9 @@ void giaInserita() {
 }
 
 void erroreComando(const vb::Errore& e, const QString& comando) {
-    ui::msgBox(QStringLiteral("Errore n.") + QString::number(e.number()) + QStringLiteral(" - ") + e.description(),
-               ui::vbCritical, comando);
+    if (!segnalaAvviso(e))
+        ui::msgBox(QStringLiteral("Errore n.") + QString::number(e.number()) + QStringLiteral(" - ") + e.description(),
+                   ui::vbCritical, comando);
 }
 
 }  // namespace

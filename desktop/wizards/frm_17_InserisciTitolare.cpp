@@ -1,5 +1,6 @@
 #include "desktop/wizards/frm_17_InserisciTitolare.h"
 
+#include "core/common/Errori.h"
 #include "core/common/Globali.h"
 #include "core/common/commonCodiceFiscale.h"
 #include "core/common/commonCombo.h"
@@ -454,8 +455,9 @@ void frm_17_InserisciTitolare::CaricaPERSONE_FISICHE(long identificativo) {
         cboPersona->setEnabled(true);
         rs->close();
     } catch (const vb::Errore& e) {
-        ui::msgBox(QStringLiteral("Errore n. ") + QString::number(e.number()) + QStringLiteral(" - ") + e.description(),
-                   ui::vbCritical, QStringLiteral("CaricaPERSONE_FISICHE"));
+        if (!segnalaAvviso(e))
+            ui::msgBox(QStringLiteral("Errore n. ") + QString::number(e.number()) + QStringLiteral(" - ") + e.description(),
+                       ui::vbCritical, QStringLiteral("CaricaPERSONE_FISICHE"));
         return;
     }
     if (scelto >= 0) {
@@ -502,8 +504,9 @@ void frm_17_InserisciTitolare::CaricaPersoneGiuridiche(long identificativo) {
         cboPersona->setEnabled(true);
         rs->close();
     } catch (const vb::Errore& e) {
-        ui::msgBox(QStringLiteral("Errore n. ") + QString::number(e.number()) + QStringLiteral(" - ") + e.description(),
-                   ui::vbCritical, QStringLiteral("CaricaPersoneGiuridiche"));
+        if (!segnalaAvviso(e))
+            ui::msgBox(QStringLiteral("Errore n. ") + QString::number(e.number()) + QStringLiteral(" - ") + e.description(),
+                       ui::vbCritical, QStringLiteral("CaricaPersoneGiuridiche"));
         return;
     }
     if (scelto >= 0) cboPersona->setListIndex(scelto);

@@ -1,5 +1,6 @@
 #include "desktop/wizards/frm_22_WizTrasferimento.h"
 
+#include "core/common/Errori.h"
 #include "core/common/Globali.h"
 #include "core/common/commonCombo.h"
 #include "core/common/commonControlloInput.h"
@@ -541,8 +542,9 @@ void frm_22_WizTrasferimento::nuovaParte(bool aggiornata) {
         lista.setSelectedItem(v);
         lista.takeFocus();
     } catch (const vb::Errore& e) {
-        ui::msgBox(QStringLiteral("Errore n.") + QString::number(e.number()) + QStringLiteral(" - ") + e.description(),
-                   ui::vbCritical, titolo);
+        if (!segnalaAvviso(e))
+            ui::msgBox(QStringLiteral("Errore n.") + QString::number(e.number()) + QStringLiteral(" - ") + e.description(),
+                       ui::vbCritical, titolo);
     }
 }
 
@@ -588,8 +590,9 @@ void frm_22_WizTrasferimento::modificaParte(bool aggiornata) {
         lista.setSelectedItem(v);
         lista.takeFocus();
     } catch (const vb::Errore& e) {
-        ui::msgBox(QStringLiteral("Errore n.") + QString::number(e.number()) + QStringLiteral(" - ") + e.description(),
-                   ui::vbCritical, titolo);
+        if (!segnalaAvviso(e))
+            ui::msgBox(QStringLiteral("Errore n.") + QString::number(e.number()) + QStringLiteral(" - ") + e.description(),
+                       ui::vbCritical, titolo);
     }
 }
 
@@ -623,8 +626,9 @@ void frm_22_WizTrasferimento::cmdNuovoUSF_Click() {
         lsvUsufruttuari->setSelectedItem(v);
         lsvUsufruttuari->takeFocus();
     } catch (const vb::Errore& e) {
-        ui::msgBox(QStringLiteral("Errore n.") + QString::number(e.number()) + QStringLiteral(" - ") + e.description(),
-                   ui::vbCritical, QStringLiteral("cmdNuovoUSF"));
+        if (!segnalaAvviso(e))
+            ui::msgBox(QStringLiteral("Errore n.") + QString::number(e.number()) + QStringLiteral(" - ") + e.description(),
+                       ui::vbCritical, QStringLiteral("cmdNuovoUSF"));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "desktop/wizards/frm_24_WizSociEntratiUsciti.h"
 
+#include "core/common/Errori.h"
 #include "core/common/Globali.h"
 #include "core/common/commonControlloInput.h"
 #include "desktop/framework/funzioniGUI.h"
@@ -174,8 +175,9 @@ void frm_24_WizSociEntratiUsciti::cmdNuovoSocioEntratoUscito_Click() {
         lsvSocioEntratoUscito->setSelectedItem(lsvSocioEntratoUscito->item(lsvSocioEntratoUscito->itemCount()));
         lsvSocioEntratoUscito->takeFocus();
     } catch (const vb::Errore& e) {
-        ui::msgBox(QStringLiteral("Errore n.") + QString::number(e.number()) + QStringLiteral(" - ") + e.description(),
-                   ui::vbCritical, QStringLiteral("Inserisci socio entrante/uscente"));
+        if (!segnalaAvviso(e))
+            ui::msgBox(QStringLiteral("Errore n.") + QString::number(e.number()) + QStringLiteral(" - ") + e.description(),
+                       ui::vbCritical, QStringLiteral("Inserisci socio entrante/uscente"));
     }
 }
 

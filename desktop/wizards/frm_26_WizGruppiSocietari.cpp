@@ -1,6 +1,7 @@
 #include "desktop/wizards/frm_26_WizGruppiSocietari.h"
 
 #include "automation/model/clsDatiAnagrafici.h"
+#include "core/common/Errori.h"
 #include "core/common/Globali.h"
 #include "core/common/commonCombo.h"
 #include "core/common/commonControlloInput.h"
@@ -404,8 +405,9 @@ void frm_26_WizGruppiSocietari::cmdNuovo_Click() {
         lsvPersone->setSelectedItem(v);
         lsvPersone->takeFocus();
     } catch (const vb::Errore& e) {
-        ui::msgBox(QStringLiteral("Errore n.") + QString::number(e.number()) + QStringLiteral(" - ") + e.description(),
-                   ui::vbCritical, QStringLiteral("cmdNuovo"));
+        if (!segnalaAvviso(e))
+            ui::msgBox(QStringLiteral("Errore n.") + QString::number(e.number()) + QStringLiteral(" - ") + e.description(),
+                       ui::vbCritical, QStringLiteral("cmdNuovo"));
     }
 }
 

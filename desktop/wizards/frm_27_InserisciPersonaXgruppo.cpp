@@ -1,5 +1,6 @@
 #include "desktop/wizards/frm_27_InserisciPersonaXgruppo.h"
 
+#include "core/common/Errori.h"
 #include "core/common/Globali.h"
 #include "core/common/commonCombo.h"
 #include "core/common/commonControlloInput.h"
@@ -206,7 +207,8 @@ void frm_27_InserisciPersonaXgruppo::CaricaPersoneGiuridiche(long identificativo
         }
         rs->close();
     } catch (const vb::Errore& e) {
-        ui::msgBox(erroreTesto(e), ui::vbCritical, QStringLiteral("CaricaPersoneGiuridiche"));
+        if (!segnalaAvviso(e))
+            ui::msgBox(erroreTesto(e), ui::vbCritical, QStringLiteral("CaricaPersoneGiuridiche"));
         return;
     }
     if (scelto >= 0) cboPersona->setListIndex(scelto);
@@ -298,7 +300,8 @@ void frm_27_InserisciPersonaXgruppo::cmdInserisci_Click() {
         rsPersona_ = rs;
     } catch (const vb::Errore& e) {
         rsPersona_.reset();
-        ui::msgBox(erroreTesto(e), ui::vbCritical, QStringLiteral("cmdInserisci"));
+        if (!segnalaAvviso(e))
+            ui::msgBox(erroreTesto(e), ui::vbCritical, QStringLiteral("cmdInserisci"));
         return;
     }
     idPersona_ = id;

@@ -121,9 +121,8 @@ std::vector<FileOstile> fileOstili() {
              return molti;
          }),
          QStringLiteral("troppi attributi"), QStringLiteral("troppi attributi")},
-        // The schema sees the first element where a value should be.
         {"AnnidamentoProfondo", nelCampo([] { return QByteArray("<a>").repeated(100000) + QByteArray("</a>").repeated(100000); }),
-         QStringLiteral("non è conforme allo schema"), QStringLiteral("annidati troppo in profondità")},
+         QStringLiteral("annidati troppo in profondità"), QStringLiteral("annidati troppo in profondità")},
         {"Vuoto", [](const QByteArray&) { return QByteArray(); }, QStringLiteral("Il file è vuoto."), QStringLiteral("Il file è vuoto.")},
     };
 }

@@ -115,6 +115,9 @@ public:
     QString connect;
     bool closed = false;
     long changes = 0;
+    // The last execute's count when the engine held the statement back
+    // (-1 until it is sent).
+    std::shared_ptr<long> heldChanges;
     std::vector<std::weak_ptr<RecordsetCore>> recordsets;
 
     void ensureOpen() const;

@@ -519,6 +519,14 @@ public:
     // keys of their own included). A number given and not used leaves a gap.
     // On a local file: 3251 (the largest key plus one is the caller's).
     qint64 newKey(const QString& table, const QString& column);
+    // On a server, inside a transaction: count keys of a column of a table
+    // (names checked as newKey checks them) that the transaction is about to
+    // draw, or with column empty, count rows it is about to add to a table
+    // keyed by its counter of row keys (holdInserts): drawn with the
+    // transaction's next draw of keys, all in one statement, instead of each
+    // first in one of its own. Keys announced and not used leave gaps, as
+    // newKey's do. Nothing outside a transaction, nor on a local file.
+    void keysAhead(const QString& table, const QString& column, int count = 1);
     // On a server: claims a value of a kind (a filing's code, ...) for this
     // session through the server's unique index of claimed values, in one
     // statement: true when no row of table has it in column and no other
@@ -542,9 +550,15 @@ public:
     // it are undone, and the transaction can only be rolled back (a commit
     // raises 3000). A row that a rule of its table refuses here (a required
     // column without a value, a zero-length text where none is allowed) is
-    // written at once, refused by its own update. For writers that add many
-    // rows in one transaction and stop at the first refusal. A local file
-    // writes every row at once. Calls nest: rows are held until as many
+    // written at once, refused by its own update. The statements of execute
+    // that write with dbFailOnError are held with the rows, in their order
+    // (their count, recordsAffected, sends them; one a rollback drops counts
+    // 0), and so are the levels of the transaction begun and ended among
+    // them: a level that holds nothing but them costs nothing, and its
+    // rollback drops them. The commit carries the last of them once the
+    // transaction has sent a write before. For writers that add many rows
+    // in one transaction and stop at the first refusal. A local file writes
+    // every row at once. Calls nest: rows are held until as many
     // holdInserts(false) as holdInserts(true) came (HeldInserts pairs them).
     void holdInserts(bool on);
     // Queries (SQL text and parameters) the caller is about to open as
@@ -904,7 +918,10 @@ public:
     virtual void begin() = 0;
     virtual bool abandoned(qint64 waited) = 0;
     virtual void end() = 0;
-    virtual void link(bool answering) = 0;
+    // refusal: when the server answered but did not take the session again
+    // (full, its lock table full, ...), why, in the program's words; empty
+    // when it did not answer.
+    virtual void link(bool answering, const QString& refusal) = 0;
     virtual void settled(bool committed) = 0;
 };
 void setServerWait(std::shared_ptr<ServerWait> wait);
@@ -931,6 +948,11 @@ std::optional<bool> settleNow(quint64 ticket);
 // round trip: a statement with its savepoint inside a transaction counts
 // once), for measures of the round trips an action costs.
 long long serverStatements();
+// Of those, the ones sent only because the once-a-second look at a server's
+// log of changes came due within an action while what the process kept
+// would have answered: as many as the action's seconds, the machine's pace
+// and not the action's.
+long long serverStatementsByClock();
 
 // What a connection to a server keeps. Each connection keeps the results of
 // its queries (by text and parameters) and gives them again without a round

@@ -289,6 +289,7 @@ void DatabaseCore::refreshLink(const QString& n) {
 
 void DatabaseCore::execute(const QString& sql, const Params& params, int options) {
     ensureOpen();
+    heldChanges.reset();
     // Any statement may end or open a transaction or write rows in bulk.
     conn->beforeStatement();
     const std::shared_ptr<const Translation> tr = translatedSql(sql, false);

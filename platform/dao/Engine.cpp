@@ -121,7 +121,12 @@ void Database::execute(const QString& sql, const Params& params, RecordsetOption
     core_->execute(sql, params, options);
 }
 
-long Database::recordsAffected() const { return core_->changes; }
+long Database::recordsAffected() const {
+    // A statement held back tells its count once it is sent.
+    if (core_->heldChanges && *core_->heldChanges < 0)
+        if (auto* pg = dynamic_cast<detail::PgConnection*>(core_->conn.get())) pg->sendHeld();
+    return core_->heldChanges && *core_->heldChanges >= 0 ? *core_->heldChanges : core_->changes;
+}
 
 vb::Variant Database::maxValue(const QString& table, const QString& column, bool keep) {
     return core_->maxValue(table, column, keep);
@@ -200,6 +205,21 @@ qint64 Database::newKey(const QString& table, const QString& column) {
     QString t, c;
     detail::PgConnection& pg = serverColumn(*core_, table, column, &t, &c);
     return pg.newKey(t, c);
+}
+
+void Database::keysAhead(const QString& table, const QString& column, int count) {
+    core_->ensureOpen();
+    auto* pg = dynamic_cast<detail::PgConnection*>(core_->conn.get());
+    if (!pg || !pg->inTransaction()) return;
+    if (column.isEmpty()) {
+        const detail::TableEntry* e = core_->findTable(table);
+        if (!e) detail::raise(detail::jet::TabellaNonTrovata, table);
+        pg->keysAhead(detail::PgConnection::physical(e->name), QString(), count);
+        return;
+    }
+    QString t, c;
+    serverColumn(*core_, table, column, &t, &c);
+    pg->keysAhead(t, c, count);
 }
 
 bool Database::claimValue(const QString& kind, const QString& value, const QString& table, const QString& column) {

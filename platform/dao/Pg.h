@@ -193,6 +193,8 @@ private:
     PGresult* r_ = nullptr;
 };
 
+struct References;
+
 class PgConnection : public Connection {
 public:
     // Opens a session on the database a descriptor names (errors of Dao.h:
@@ -223,6 +225,11 @@ public:
     // Statements in text alone, one or more separated by ";", in one round
     // trip (the server's simple protocol): the result of the last.
     PGresult* simple(const char* sql);
+    // simple's, raising 3000 with the server's message when it fails.
+    void script(const QByteArray& sql);
+    // What goes before a statement of the layer's own: the session ready,
+    // what the transaction's writes need and the rows held back sent.
+    void beforeOwnStatement();
     // The session's answer to a ROLLBACK and nothing else: a statement of the
     // layer's own that undoes its work; on a session lost it is answered
     // here, as the server undid everything when the session ended.
@@ -311,16 +318,25 @@ public:
     // ---- keys and claims (Database::newKey, Database::claimValue), physical names
     // Inside a transaction the keys of a column are drawn in blocks, kept
     // until it ends: the first as large as the column's last transaction
-    // took, each further one four times the one before (at most 1024); a
-    // transaction that starts drawing as the last one did draws the first
-    // blocks of all that one's columns in one round trip.
+    // took (or as announced, keysAhead), each further one sixteen times the
+    // one before (at most 4096; row keys at least 64). Blocks are drawn together, in one
+    // question: a transaction that starts drawing as the last one did draws
+    // the first blocks of all that one's columns, the first draw draws the
+    // blocks announced, and every draw refills the blocks taken from since
+    // the last one that are half spent.
     qint64 newKey(const QString& table, const QString& column);
+    // Database::keysAhead: count keys of a column (row keys: column "",
+    // table by its physical name) drawn with the transaction's next draw.
+    void keysAhead(const QString& table, const QString& column, int count);
     bool claimValue(const QString& kind, const QString& value, const QString& table, const QString& column);
     // The first of values free, claimed as claimValue does, in one
     // statement: its position, -1 for none.
     int claimFirst(const QString& kind, const QStringList& values, const QString& table, const QString& column);
     // Database::holdInserts.
     void holdInserts(bool on) { deferInserts_ = on ? deferInserts_ + 1 : std::max(0, deferInserts_ - 1); }
+    // The rows and statements held back, sent now (Database::recordsAffected
+    // of a statement held).
+    void sendHeld() { sendDeferred(); }
     // Database::readTogether.
     void readTogether(DatabaseCore& db, const std::vector<std::pair<QString, Params>>& queries);
     // Database::requireWithBegin.
@@ -347,6 +363,9 @@ public:
     // certificate is not the office's or that was not reached. failure:
     // libpq's words, given in parentheses.
     [[noreturn]] static void raiseSignInFailure(const ServerDescriptor& d, Reached reached, const QString& failure);
+    // Whether the sign-in that raiseSignInFailure raised last reached a
+    // server that answered (and refused it), rather than none.
+    static bool signInAnswered();
 
 private:
     PgConnection();
@@ -426,6 +445,9 @@ private:
         Params params;
         std::vector<Kind> kinds;
         bool read = false;  // a plain read: it cannot give the transaction an id
+        // A command of the transaction in text (a level's savepoint or its
+        // release) among the rows held back, in their order.
+        bool command = false;
     };
     // The statements in one round trip (with the transaction's commands not
     // sent yet when withPending), each prepared once per session: inside a
@@ -433,7 +455,10 @@ private:
     // failure not run; outside one each on its own. results: each
     // statement's result, or its failure. Gives the first that failed, -1
     // for none; raises only for the session lost.
-    int execBatch(const std::vector<Call>& calls, bool guard, bool withPending, std::vector<PgResult>& results);
+    // With tail (the transaction's COMMIT), that command last, in the same
+    // round trip, its result in *tailResult.
+    int execBatch(const std::vector<Call>& calls, bool guard, bool withPending, std::vector<PgResult>& results,
+                  const char* tail = nullptr, PgResult* tailResult = nullptr);
     // A command of a pipeline: a statement in text with its parameters in
     // text, a statement prepared under a name, or a prepared one run.
     struct Step {
@@ -480,7 +505,17 @@ private:
     struct Deferred {
         Call call;
         ErrorContext ctx;
+        // A statement of execute's held back: where the count of the rows it
+        // changed goes once it is sent (-1 until then).
+        std::shared_ptr<long> changes;
+        // A command (call.command): the level it begins (begins) or ends.
+        int level = 0;
+        bool begins = false;
     };
+    // A level's command while rows are held back: after them, in their order.
+    void holdCommand(int level, bool begins, const QByteArray& sql);
+    // The rows held from the one at from on dropped (a rollback's).
+    void dropDeferred(size_t from);
     std::vector<Deferred> deferred_;
     int deferInserts_ = 0;  // holdInserts(true) not yet paired
     // Rows held back were refused and undone: the transaction can only be
@@ -578,8 +613,11 @@ private:
     // the program learns that the link answers, commits not settled are asked about.
     void sessionOpenedAgain();
     // The link found answering or not: told to the program (ServerWait::link)
-    // from the event loop, once per change.
-    static void tellLink(bool answering);
+    // from the event loop, once per change; with the server's refusal when
+    // it answered but did not take the session again.
+    static void tellLink(bool answering, const QString& refusal = {});
+    // tellLink(false) for a session that could not be opened again (e).
+    static void tellNotBack(const vb::Errore& e);
 
     // ==== questions the window thread does not wait for (askLater), and a
     // session opened again from the event loop (PgAsked.cpp)
@@ -695,6 +733,8 @@ private:
     QHash<QByteArray, Kept> readInTransaction_;
     quint64 readInTransactionAction_ = 0;
     void dropReadInTransaction() { readInTransaction_.clear(); }
+    // Every read kept goes once the reference tables were written.
+    void dropReadsIfReferencesWritten(const References& refs);
     quint64 readsWrites_ = 0;
     bool referenceWritten_ = false;
     // What a statement reads, by its text, for the schema generation it was
@@ -750,6 +790,10 @@ private:
     // kept; none is kept without the log.
     QSet<QString> unlogged_;
     bool lookDue() const;
+    // Due only because a second has passed since the last look within the
+    // same action: the round trip a kept answer then costs is the clock's
+    // (clockTrip).
+    bool lookDueByClock() const;
     Call lookCall() const;
     void takeLook(const PgResult& r);
     // The server's snapshot when the session opened: the process's first
@@ -818,7 +862,19 @@ private:
         size_t appetite = 1;  // keys the last transaction that drew any took
         bool last = false;    // whether it drew keys there
         size_t used = 0;
+        size_t block = 0;      // the last block's size
+        size_t ahead = 0;      // keys announced for this transaction, not drawn yet
+        bool touched = false;  // a key taken since the last draw
+        // The size of its next block.
+        size_t wanted() const;
     };
+    // The statement that draws the next blocks of some (by name), its values
+    // in params; the blocks taken from its result.
+    QByteArray drawTogether(const QStringList& blocks, Params& params) const;
+    void takeBlocks(const QStringList& blocks, const PgResult& r);
+    // The blocks announced and not drawn yet: drawn with the next statement
+    // that goes inside the transaction.
+    QStringList announcedBlocks() const;
     QHash<QString, KeyBlock> keyBlocks_;
     bool keysInTransaction_ = false;  // a block was drawn in this transaction
     // The next key of a block, drawn when it is spent.
@@ -873,6 +929,8 @@ struct Bound {
 };
 Bound boundOf(const vb::Variant& v, Kind kind);
 void trip(const QByteArray& what);
+// A round trip sent only because the look at the log came due by the clock.
+void clockTrip();
 
 // Whether the certificate the server presented on a link whose TLS
 // handshake is done is a certificate authority's (PgCertificate.cpp).

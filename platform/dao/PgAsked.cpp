@@ -221,7 +221,7 @@ void PgConnection::reconnected() {
         try {
             raiseSignInFailure(readServerDescriptor(path_), c->reached(), why);
         } catch (const vb::Errore& e) {
-            if (e.number() == jet::ConnessioneNonRiuscita) tellLink(false);
+            if (e.number() == jet::ConnessioneNonRiuscita) tellNotBack(e);
             failAsked(linkStillDown(e));
         }
         return;

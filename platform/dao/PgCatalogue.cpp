@@ -697,12 +697,58 @@ QByteArray PgConnection::drawSql(const KeyBlock& b, int n, Params& params) const
     return "dao.dao_chiavi(" + a + ", " + sq + ", " + t + ", " + c + ", " + mark(vb::Variant(static_cast<int32_t>(n))) + "::integer)";
 }
 
+size_t PgConnection::KeyBlock::wanted() const {
+    const size_t left = keys.size() - next;
+    const size_t announced = ahead > left ? ahead - left : 0;
+    // Row keys, which nobody sees, come at least 64 at a time.
+    const size_t least = column.isEmpty() ? 64 : 1;
+    return std::clamp<size_t>(std::max({drawn == 0 ? appetite : 16 * block, announced, least}), 1, 4096);
+}
+
+QByteArray PgConnection::drawTogether(const QStringList& blocks, Params& params) const {
+    QByteArray sql = "SELECT ";
+    for (qsizetype i = 0; i < blocks.size(); ++i) {
+        const KeyBlock& k = keyBlocks_[blocks[i]];
+        sql += (i ? ", " : "") + drawSql(k, static_cast<int>(k.wanted()), params);
+    }
+    return sql;
+}
+
+void PgConnection::takeBlocks(const QStringList& blocks, const PgResult& r) {
+    for (KeyBlock& o : keyBlocks_) o.touched = false;
+    for (qsizetype i = 0; i < blocks.size(); ++i) {
+        auto it = keyBlocks_.find(blocks[i]);
+        if (it == keyBlocks_.end()) continue;
+        KeyBlock& k = *it;
+        std::vector<qint64> keys = numbersOf(r, static_cast<int>(i));
+        if (keys.empty()) continue;
+        // The keys left go first: every key drawn now is above them.
+        std::vector<qint64> all(k.keys.begin() + static_cast<std::ptrdiff_t>(k.next), k.keys.end());
+        all.insert(all.end(), keys.begin(), keys.end());
+        k.drawn += keys.size();
+        k.block = keys.size();
+        k.keys = std::move(all);
+        k.next = 0;
+        k.ahead = 0;
+    }
+}
+
+QStringList PgConnection::announcedBlocks() const {
+    QStringList due;
+    if (!inTransaction()) return due;
+    for (auto it = keyBlocks_.constBegin(); it != keyBlocks_.constEnd(); ++it)
+        if (it->ahead > it->keys.size() - it->next) due << it.key();
+    return due;
+}
+
 qint64 PgConnection::fromBlock(const QString& table, const QString& column) {
-    KeyBlock& b = keyBlocks_[table + QChar(0x1F) + column];
+    const QString name = table + QChar(0x1F) + column;
+    KeyBlock& b = keyBlocks_[name];
     b.table = table;
     b.column = column;
     if (b.next < b.keys.size()) {
         ++b.used;
+        b.touched = true;
         return b.keys[b.next++];
     }
     Params params;
@@ -711,47 +757,57 @@ qint64 PgConnection::fromBlock(const QString& table, const QString& column) {
         const std::vector<qint64> one = numbersOf(run("SELECT " + drawSql(b, 1, params), params, {}), 0);
         return one.empty() ? 0 : one.front();
     }
-    // Inside one, a block kept until it ends. A transaction that starts as
-    // the last one did (this column drew keys there too) draws the blocks
-    // of every column the last one drew, each as large, in this round trip.
-    std::vector<KeyBlock*> together{&b};
-    if (!keysInTransaction_ && b.last)
-        for (KeyBlock& o : keyBlocks_)
-            if (&o != &b && o.last && o.drawn == 0) together.push_back(&o);
+    // Inside one, a block kept until it ends, drawn with the others due now:
+    // those of the columns the last transaction drew, when this one starts
+    // as it did; those announced; those taken from since the last draw and
+    // half spent.
+    QStringList together{name};
+    const bool startsAsLast = !keysInTransaction_ && b.last;
+    for (auto it = keyBlocks_.constBegin(); it != keyBlocks_.constEnd(); ++it) {
+        const KeyBlock& o = *it;
+        if (&o == &b) continue;
+        const size_t left = o.keys.size() - o.next;
+        if ((startsAsLast && o.last && o.drawn == 0) || o.ahead > left || (o.touched && o.drawn > 0 && 2 * left <= o.keys.size()))
+            together << it.key();
+    }
     keysInTransaction_ = true;
-    QByteArray sql = "SELECT ";
-    for (size_t i = 0; i < together.size(); ++i) {
-        const KeyBlock& k = *together[i];
-        const size_t want = std::clamp<size_t>(k.drawn == 0 ? k.appetite : 4 * k.keys.size(), 1, 1024);
-        sql += (i ? ", " : "") + drawSql(k, static_cast<int>(want), params);
-    }
-    const PgResult r = run(sql, params, {});
-    for (size_t i = 0; i < together.size(); ++i) {
-        KeyBlock& k = *together[i];
-        std::vector<qint64> keys = numbersOf(r, static_cast<int>(i));
-        if (keys.empty() && &k != &b) continue;
-        k.keys = std::move(keys);
-        k.drawn += k.keys.size();
-        k.next = 0;
-    }
-    if (b.keys.empty()) return 0;
-    ++b.used;
-    return b.keys[b.next++];
+    takeBlocks(together, run(drawTogether(together, params), params, {}));
+    KeyBlock& drawn = keyBlocks_[name];
+    if (drawn.next >= drawn.keys.size()) return 0;
+    ++drawn.used;
+    drawn.touched = true;
+    return drawn.keys[drawn.next++];
 }
 
 qint64 PgConnection::newKey(const QString& table, const QString& column) { return fromBlock(table, column); }
 
 qint64 PgConnection::newRowid(const QString& table) { return fromBlock(table, QString()); }
 
+void PgConnection::keysAhead(const QString& table, const QString& column, int count) {
+    if (!inTransaction() || count <= 0) return;
+    // Rows keyed by a whole-number column of their own draw no row keys.
+    if (column.isEmpty()) {
+        const std::shared_ptr<TableInfo> info = tableByPhysical(table);
+        if (!info || pgRowidColumn(info->model) >= 0) return;
+    }
+    KeyBlock& b = keyBlocks_[table + QChar(0x1F) + column];
+    b.table = table;
+    b.column = column;
+    b.ahead = std::max(b.ahead, static_cast<size_t>(count));
+}
+
 void PgConnection::keysEnded() {
     // Keys left over are not given again: their order among other
     // sessions' keys would not be the order the rows were written in.
-    if (!std::exchange(keysInTransaction_, false)) return;
+    const bool drew = std::exchange(keysInTransaction_, false);
     for (KeyBlock& b : keyBlocks_) {
+        b.ahead = 0;
+        if (!drew) continue;
         b.last = b.used > 0;
         if (b.last) b.appetite = b.used;
         b.keys.clear();
-        b.next = b.drawn = b.used = 0;
+        b.next = b.drawn = b.used = b.block = 0;
+        b.touched = false;
     }
 }
 
@@ -799,9 +855,7 @@ void PgConnection::prepareKeys() {
             for (const auto& info : std::as_const(models_)) sql += keySequenceSql(info->model, true);
             sql += ("CREATE TABLE IF NOT EXISTS " + quotedSchema_ + ".dao_codici").toUtf8() + kClaimsColumns + "; ";
             sql += ("COMMENT ON TABLE " + quotedSchema_ + ".dao_codici IS '").toUtf8() + kKeysMark + "'";
-            PgResult r(simple(sql.constData()));
-            if (PQresultStatus(r.get()) != PGRES_COMMAND_OK && PQresultStatus(r.get()) != PGRES_TUPLES_OK)
-                raise(jet::ErroreMotore, QString::fromUtf8(PQresultErrorMessage(r.get())).trimmed());
+            script(sql);
         }
         command("COMMIT");
     } catch (...) {

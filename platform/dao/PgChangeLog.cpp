@@ -109,6 +109,12 @@ bool PgConnection::lookDue() const {
     return v.snapshot.isEmpty() || v.action != currentAction() || !v.looked.isValid() || v.looked.elapsed() >= kLookMs;
 }
 
+bool PgConnection::lookDueByClock() const {
+    if (!logging_) return false;
+    const Versions& v = versionsByPath()[path_];
+    return !v.snapshot.isEmpty() && v.action == currentAction() && v.looked.isValid() && v.looked.elapsed() >= kLookMs;
+}
+
 PgConnection::Call PgConnection::lookCall() const {
     const QByteArray& snapshot = versionsByPath()[path_].snapshot;
     const QByteArray s = quotedSchema_.toUtf8();

@@ -63,6 +63,8 @@ QString refusalState(const QString& failure) {
 
 [[noreturn]] void signInRefused(long number, const QString& text) { throw vb::Errore(number, text, QStringLiteral("dao")); }
 
+bool answered = false;
+
 // What the administrator of a full lock table can do.
 QString lockTableFull(const QString& server) {
     return QStringLiteral("Il server della base dati %1 ha esaurito lo spazio per i blocchi: la sua tabella dei blocchi è piena "
@@ -74,6 +76,8 @@ QString lockTableFull(const QString& server) {
 
 }  // namespace
 
+bool PgConnection::signInAnswered() { return answered; }
+
 void PgConnection::raiseSignInFailure(const ServerDescriptor& d, Reached reached, const QString& failure) {
     const QString server = d.host + QLatin1Char(':') + QString::number(d.port);
     const bool password = d.authentication == QLatin1String("password");
@@ -84,6 +88,7 @@ void PgConnection::raiseSignInFailure(const ServerDescriptor& d, Reached reached
     // never by the words of a message (libpq's are in the desktop's
     // language, the server's in its own).
     const QString state = reached == Reached::NoName ? QString() : refusalState(failure);
+    answered = !state.isEmpty() || reached == Reached::Tls || reached == Reached::Authority || reached == Reached::Answer;
     const QString user = sqlName(d.user), database = sqlName(d.database);
     if (state == QLatin1String("53300")) {
         // One code for the server full, the role's limit and the database's:

@@ -24,6 +24,7 @@ namespace {
 constexpr int kCancelAnswerMs = 800;
 
 long long roundTrips = 0;
+long long clockTrips = 0;
 
 }  // namespace
 
@@ -31,6 +32,12 @@ void trip(const QByteArray& what) {
     ++roundTrips;
     static const bool shown = qEnvironmentVariableIsSet("ZELVO_PG_GIRI");
     if (shown) std::fprintf(stderr, "dao trip %lld: %s\n", roundTrips, what.left(300).simplified().constData());
+}
+
+void clockTrip() {
+    ++clockTrips;
+    static const bool shown = qEnvironmentVariableIsSet("ZELVO_PG_GIRI");
+    if (shown) std::fprintf(stderr, "dao trip of the clock\n");
 }
 
 Bound boundOf(const vb::Variant& v, Kind kind) {
@@ -69,7 +76,7 @@ Bound boundOf(const vb::Variant& v, Kind kind) {
     return b;
 }
 
-PGresult* PgConnection::simple(const char* sql) {
+void PgConnection::beforeOwnStatement() {
     ready();
     // The conditions of the transaction's writes before what begins it.
     askRequirements();
@@ -78,6 +85,10 @@ PGresult* PgConnection::simple(const char* sql) {
         xidMayBeAssigned_ = true;
         closeReads();
     }
+}
+
+PGresult* PgConnection::simple(const char* sql) {
+    beforeOwnStatement();
     if (!pending_.isEmpty()) {
         // The transaction's commands not sent yet, first.
         QByteArray first;
@@ -285,18 +296,17 @@ std::vector<PgResult> PgConnection::pipeline(const std::vector<Step>& steps, boo
     return out;
 }
 
+void PgConnection::script(const QByteArray& sql) {
+    PgResult r(simple(sql.constData()));
+    if (PQresultStatus(r.get()) != PGRES_COMMAND_OK && PQresultStatus(r.get()) != PGRES_TUPLES_OK)
+        raise(jet::ErroreMotore, QString::fromUtf8(PQresultErrorMessage(r.get())).trimmed());
+}
+
 PgResult PgConnection::command(const QByteArray& sql, const QList<QByteArray>& params) {
     raiseIfRefused();
     std::vector<const char*> values;
     for (const QByteArray& p : params) values.push_back(p.constData());
-    ready();
-    // The conditions of the transaction's writes before what begins it.
-    askRequirements();
-    sendDeferred();
-    if (inTransaction()) {
-        xidMayBeAssigned_ = true;
-        closeReads();
-    }
+    beforeOwnStatement();
     abandoned_ = false;
     lockTimedOut_ = false;
     PgResult r;
@@ -344,7 +354,8 @@ PgResult PgConnection::exec(const QByteArray& sql, const Params& params, const s
     return std::move(results[0]);
 }
 
-int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool withPending, std::vector<PgResult>& results) {
+int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool withPending, std::vector<PgResult>& results,
+                            const char* tail, PgResult* tailResult) {
     raiseIfRefused();
     // Before anything depends on the session (its prepared statements).
     ready();
@@ -384,7 +395,21 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
         results.clear();
         results.resize(joined.size());
     }
-    const std::vector<Call>& calls = nd || look ? joined : asked;
+    // The keys announced go with what is sent inside the transaction, last.
+    const bool inside = inTransaction() && (begunOnServer() || (withPending && !pending_.isEmpty()));
+    const QStringList ahead = guard && inside && !tail ? announcedBlocks() : QStringList();
+    if (!ahead.isEmpty()) {
+        if (!nd && !look) {
+            joined = asked;
+            results.resize(joined.size());
+        }
+        Call draw;
+        draw.sql = drawTogether(ahead, draw.params);
+        joined.push_back(std::move(draw));
+        results.resize(joined.size());
+        keysInTransaction_ = true;
+    }
+    const std::vector<Call>& calls = nd || look || !ahead.isEmpty() ? joined : asked;
     // Inside a transaction (begun on the server by now) each statement has a
     // savepoint before it and its release after, so that a failure goes back
     // to the savepoint and the transaction stays; outside one, each is a
@@ -404,6 +429,10 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
     for (size_t c = 0; c < calls.size(); ++c) {
         const Call& call = calls[c];
         Values& v = vs[c];
+        if (call.command) {
+            v.known = true;
+            continue;
+        }
         v.bound.reserve(static_cast<size_t>(call.params.size()));
         for (int i = 0; i < call.params.size(); ++i)
             v.bound.push_back(boundOf(call.params[i], static_cast<size_t>(i) < call.kinds.size() ? call.kinds[static_cast<size_t>(i)] : Kind::Unknown));
@@ -461,6 +490,11 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
         text("RELEASE SAVEPOINT dao_r");
         readSavepoint_ = false;
     }
+    // The held part: its first and last steps; its savepoint dao_d ends
+    // before each of the levels' commands among the rows, and begins again
+    // after it.
+    size_t heldFrom = SIZE_MAX, heldTo = 0, segment = SIZE_MAX;
+    bool segmentOpen = false;
     for (size_t c = 0; c < calls.size(); ++c) {
         Values& v = vs[c];
         const int n = static_cast<int>(v.values.size());
@@ -471,11 +505,23 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
             text("RELEASE SAVEPOINT dao_r");
             readSavepoint_ = false;
         }
-        if (ofGroup && c == 0) {
-            savepointAt[c] = before + steps.size();
-            text("SAVEPOINT dao_d");
-        } else if (ofGroup) {
-            savepointAt[c] = savepointAt[0];
+        if (ofGroup && calls[c].command) {
+            if (segmentOpen) text("RELEASE SAVEPOINT dao_d");
+            segmentOpen = false;
+            savepointAt[c] = statementAt[c] = before + steps.size();
+            if (heldFrom == SIZE_MAX) heldFrom = statementAt[c];
+            text(calls[c].sql.constData());
+            if (c + 1 == nd) heldTo = statementAt[c];
+            continue;
+        }
+        if (ofGroup) {
+            if (!segmentOpen) {
+                segment = before + steps.size();
+                if (heldFrom == SIZE_MAX) heldFrom = segment;
+                text("SAVEPOINT dao_d");
+                segmentOpen = true;
+            }
+            savepointAt[c] = segment;
         } else if (read) {
             // Reads share one savepoint, from the first of them on: going
             // back to it after a read that failed undoes nothing else.
@@ -509,7 +555,11 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
         statementAt[c] = before + steps.size();
         steps.push_back(st);
         if (ofGroup) {
-            if (c + 1 == nd) text("RELEASE SAVEPOINT dao_d");
+            if (c + 1 == nd) {
+                heldTo = before + steps.size();
+                text("RELEASE SAVEPOINT dao_d");
+                segmentOpen = false;
+            }
         } else if (read) {
             readAt[c] = true;
         } else if (guard) text("RELEASE SAVEPOINT dao_s");
@@ -524,9 +574,13 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
     // Plain reads give it none: asked once anything may have.
     bool writes = nd > 0 || xidMayBeAssigned_;
     for (size_t c = nd; c < calls.size() && !writes; ++c) writes = !calls[c].read;
+    // Given one now, if it has none yet: the commit may then carry the last
+    // rows held back.
     const bool askXid = (guard || nd > 0) && xid_.isEmpty() && writes;
     const size_t xidAt = before + steps.size();
-    if (askXid) text("SELECT pg_current_xact_id_if_assigned()::text");
+    if (askXid) text("SELECT pg_current_xact_id()::text");
+    const size_t tailAt = before + steps.size();
+    if (tail) text(tail);
     // The conditions: each made to fail its statement when it does not give
     // true (by a function the planner cannot compute ahead), so that nothing
     // after it runs. The transaction's commands go as steps of their own
@@ -621,18 +675,24 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
         // A row refused: the rows held back are undone together (the
         // statements asked did not run), and the transaction can only be
         // rolled back now; the refusal is the row's.
-        const size_t last = statementAt[nd - 1] + 1;
-        for (size_t i = savepointAt[0]; i <= last && i < all.size(); ++i) {
+        for (size_t i = heldFrom; i <= heldTo && i < all.size(); ++i) {
             if (PQresultStatus(all[i].get()) != PGRES_FATAL_ERROR) continue;
             size_t row = 0;
             while (row + 1 < nd && statementAt[row] < i) ++row;
             deferredLost_ = true;
             readSavepoint_ = false;
             const bool gaveUp = abandoned_;
-            if (i > savepointAt[0]) PQclear(undo("ROLLBACK TO SAVEPOINT dao_d; RELEASE SAVEPOINT dao_d"));
+            if (!held[row].call.command && i > savepointAt[row])
+                PQclear(undo("ROLLBACK TO SAVEPOINT dao_d; RELEASE SAVEPOINT dao_d"));
             abandoned_ = gaveUp;
             fail(all[i].get(), held[row].ctx);
         }
+        for (size_t row = 0; row < nd; ++row)
+            if (held[row].changes) *held[row].changes = std::atol(PQcmdTuples(all[statementAt[row]].get()));
+    }
+    if (tail) {
+        *tailResult = std::move(all[tailAt]);
+        return -1;
     }
     int failed = -1;
     for (size_t c = nd; c < calls.size(); ++c) {
@@ -692,6 +752,17 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
         failed = static_cast<int>(calls.size() - 1);
         results[calls.size() - 1] = std::move(all.back());
     }
+    if (!ahead.isEmpty()) {
+        // The keys' draw is none of the caller's: failed, they are drawn later.
+        const size_t at = calls.size() - 1;
+        if (PQresultStatus(results[at].get()) == PGRES_TUPLES_OK) {
+            takeBlocks(ahead, results[at]);
+        } else if (PQresultStatus(results[at].get()) == PGRES_FATAL_ERROR) {
+            for (const QString& name : ahead) keyBlocks_[name].ahead = 0;
+        }
+        results.pop_back();
+        if (failed == static_cast<int>(at)) failed = -1;
+    }
     if (look) {
         // Each statement outside a transaction on its own: the look's
         // failure is no other's.
@@ -722,3 +793,5 @@ void PgConnection::sendDeferred() {
 }  // namespace dao::detail
 
 long long dao::serverStatements() { return detail::roundTrips; }
+
+long long dao::serverStatementsByClock() { return detail::clockTrips; }

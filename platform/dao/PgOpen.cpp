@@ -511,9 +511,7 @@ void PgConnection::installFunctions(int version) {
             command("CREATE EXTENSION IF NOT EXISTS citext SCHEMA public");
             const QByteArray sql = QByteArray(kServerFunctions) + "COMMENT ON SCHEMA dao IS 'newZelvo " +
                                    QByteArray::number(kFunctionsVersion) + "';";
-            PgResult r(simple(sql.constData()));
-            if (PQresultStatus(r.get()) != PGRES_COMMAND_OK && PQresultStatus(r.get()) != PGRES_TUPLES_OK)
-                raise(jet::ErroreMotore, QString::fromUtf8(PQresultErrorMessage(r.get())).trimmed());
+            script(sql);
         }
         command("COMMIT");
     } catch (...) {

@@ -17,16 +17,14 @@ void PgConnection::readTogether(DatabaseCore& db, const std::vector<std::pair<QS
     const bool inside = begunOnServer();
     if (!inside && !deferred_.empty()) return;
     const References& refs = references();
-    if (readsWrites_ != refs.writes) {
-        reads_.clear();
-        readsBytes_ = 0;
-        readsWrites_ = refs.writes;
-        dropReadInTransaction();
-    }
+    dropReadsIfReferencesWritten(refs);
     if (inside && readInTransactionAction_ != currentAction()) dropReadInTransaction();
     // With a look at the log due, it goes first and everything is read
     // (inside a transaction begun there is no look).
     const bool due = !inside && lookDue();
+    // Whether anything is asked that is not kept (else the round trip is the
+    // clock's, when the look came due by it).
+    bool unkept = false;
     std::vector<Call> calls;
     std::vector<std::pair<QByteArray, std::vector<QString>>> keys;
     std::vector<bool> referenceAt;
@@ -48,6 +46,7 @@ void PgConnection::readTogether(DatabaseCore& db, const std::vector<std::pair<QS
                 QByteArray key = keptKey(sql, params);
                 if (asked.contains(key) || reads_.contains(key)) continue;
                 asked.insert(key);
+                unkept = true;
                 calls.push_back(Call{sql, params, {}, true});
                 keys.emplace_back(std::move(key), std::vector<QString>{});
                 referenceAt.push_back(true);
@@ -63,13 +62,17 @@ void PgConnection::readTogether(DatabaseCore& db, const std::vector<std::pair<QS
             return stamps;
         };
         const QHash<QByteArray, Kept>& held = inside && !rd.reference ? readInTransaction_ : reads_;
-        if (auto it = held.constFind(key); !due && it != held.constEnd() && it->stamps == stampsOf()) continue;
+        const auto it = held.constFind(key);
+        const bool kept = it != held.constEnd() && it->stamps == stampsOf();
+        if (!due && kept) continue;
+        if (!kept) unkept = true;
         asked.insert(key);
         calls.push_back(Call{plan->plainSql, params, {}, true});
         keys.emplace_back(std::move(key), rd.tables);
         referenceAt.push_back(rd.reference);
     }
     if (calls.empty()) return;
+    if (!unkept && due && lookDueByClock()) clockTrip();
     std::vector<PgResult> results;
     // Inside the transaction each read under its savepoint: one that fails
     // undoes nothing, and those after it are left to their opens.

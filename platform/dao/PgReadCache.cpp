@@ -80,14 +80,17 @@ bool PgConnection::variesBySelf(const QByteArray& sql) {
     return false;
 }
 
+void PgConnection::dropReadsIfReferencesWritten(const References& refs) {
+    if (readsWrites_ == refs.writes) return;
+    reads_.clear();
+    readsBytes_ = 0;
+    readsWrites_ = refs.writes;
+    dropReadInTransaction();
+}
+
 std::shared_ptr<PgResult> PgConnection::query(const QByteArray& sql, const Params& params, const ErrorContext& ctx, const QString& source) {
     const References& refs = references();
-    if (readsWrites_ != refs.writes) {
-        reads_.clear();
-        readsBytes_ = 0;
-        readsWrites_ = refs.writes;
-        dropReadInTransaction();
-    }
+    dropReadsIfReferencesWritten(refs);
     // A result is given again while nothing it was read from has changed:
     // a reference table's at any time (nobody writes them while the program
     // works), others' outside a transaction begun on the server (inside
@@ -106,12 +109,17 @@ std::shared_ptr<PgResult> PgConnection::query(const QByteArray& sql, const Param
         // Known without asking: what reads no row, what reads reference
         // tables alone, the rest while the last look at the server's log of
         // changes holds.
-        if (rd->none || rd->reference || !lookDue()) {
+        const bool withoutLook = rd->none || rd->reference || !lookDue();
+        if (withoutLook || lookDueByClock()) {
             auto it = reads_.constFind(key);
             if (it != reads_.constEnd()) {
-                if (it->stamps == stampsOf()) return it->result;
-                readsBytes_ -= it->bytes;
-                reads_.erase(it);
+                if (it->stamps == stampsOf()) {
+                    if (withoutLook) return it->result;
+                    clockTrip();
+                } else {
+                    readsBytes_ -= it->bytes;
+                    reads_.erase(it);
+                }
             }
         }
     }

@@ -323,7 +323,10 @@ bool PgConnection::refetchRow(RecordsetCore& rs, long row) {
     const QString base = physical(r.baseTable);
     const bool known = reference(base) || (logged(base) && !begunOnServer() && !lookDue());
     if (r.engineStamps.size() < static_cast<size_t>(r.size())) r.engineStamps.resize(static_cast<size_t>(r.size()), 0);
-    if (known && r.engineStamps[static_cast<size_t>(row)] == stampOf(base)) return true;
+    if (r.engineStamps[static_cast<size_t>(row)] == stampOf(base)) {
+        if (known) return true;
+        if (logged(base) && !begunOnServer() && lookDueByClock()) clockTrip();
+    }
     const PgResult res = exec(r.refetchSql, Params{vb::Variant(static_cast<long long>(r.rowids[static_cast<size_t>(row)]))}, nullptr,
                               inTransaction(), rs.db->context(rs.source), true);
     if (res.rows() == 0) return false;
@@ -545,6 +548,17 @@ long PgConnection::execute(DatabaseCore& db, const QString& sql, const Params& p
     if (tr->kind == StatementKind::Insert || tr->kind == StatementKind::Update || tr->kind == StatementKind::Delete) wrote(&tr->target);
     else if (tr->kind != StatementKind::Select) wrote(nullptr);
     long changes = 0;
+    // Rows written in bulk while inserts are held, inside a transaction,
+    // where a refusal stops the writer: held back as the rows are, their
+    // count told once they are sent.
+    if ((options & dbFailOnError) && deferInserts_ && inTransaction() && session_ == Session::Live &&
+        (tr->kind == StatementKind::Insert || tr->kind == StatementKind::Update || tr->kind == StatementKind::Delete)) {
+        auto count = std::make_shared<long>(-1);
+        deferred_.push_back(Deferred{Call{st.sql, params, {}}, ctx, count});
+        db.heldChanges = count;
+        Connection::changed();
+        return 0;
+    }
     auto done = [&](const PgResult& r) {
         changes = std::atol(PQcmdTuples(r.get()));
         Connection::changed();

@@ -30,6 +30,7 @@ bool anyTransactionOpen() {
 bool linkDown = false;
 bool linkToldDown = false;
 bool linkTelling = false;
+QString linkRefusal, linkToldRefusal;
 
 // Commits whose answer never came and that could not be settled at once.
 struct Settlements {
@@ -124,7 +125,7 @@ void PgConnection::reopen() {
         } catch (const vb::Errore& e) {
             session_ = Session::Gone;
             const bool again = e.number() == jet::ConnessioneNonRiuscita || e.number() == jet::ErroreDisco;
-            if (again) tellLink(false);
+            if (again) tellNotBack(e);
             if (!again || attempt >= tries) {
                 pending_ = waiting;
                 // The server not reached: the link is still down, and the
@@ -169,10 +170,14 @@ void whenIdle(QObject* context, bool noTransaction, std::function<void()> f) {
     });
 }
 
-void PgConnection::tellLink(bool answering) {
+void PgConnection::tellNotBack(const vb::Errore& e) { tellLink(false, signInAnswered() ? e.description() : QString()); }
+
+void PgConnection::tellLink(bool answering, const QString& refusal) {
     linkDown = !answering;
+    linkRefusal = answering ? QString() : refusal;
     if (!QCoreApplication::instance()) {
         linkToldDown = linkDown;
+        linkToldRefusal = linkRefusal;
         return;
     }
     if (std::exchange(linkTelling, true)) return;
@@ -180,9 +185,10 @@ void PgConnection::tellLink(bool answering) {
     // back meanwhile is not told twice.
     whenIdle(nullptr, false, [] {
         linkTelling = false;
-        if (linkToldDown == linkDown) return;
+        if (linkToldDown == linkDown && linkToldRefusal == linkRefusal) return;
         linkToldDown = linkDown;
-        if (auto w = serverWait()) w->link(!linkDown);
+        linkToldRefusal = linkRefusal;
+        if (auto w = serverWait()) w->link(!linkDown, linkRefusal);
     });
 }
 

@@ -24,8 +24,6 @@ void PgConnection::closeReads() {
 
 void PgConnection::beginLevels(int level) {
     boundary();
-    // Rows held back belong to the levels open now.
-    if (level > transactionLevel) sendDeferred();
     // Sent with the next statement, in its round trip: a transaction that
     // sends none costs none.
     if (transactionLevel == 0) {
@@ -35,12 +33,40 @@ void PgConnection::beginLevels(int level) {
     } else if (level > transactionLevel) {
         closeReads();
     }
-    for (int l = transactionLevel + 1; l <= level; ++l)
-        pending_.append(Pending{l, true, l == 1 ? QByteArray("BEGIN") : "SAVEPOINT dao_t" + QByteArray::number(l)});
+    // Rows held back belong to the levels open now: the new levels begin
+    // after them.
+    for (int l = transactionLevel + 1; l <= level; ++l) {
+        const QByteArray sql = l == 1 ? QByteArray("BEGIN") : "SAVEPOINT dao_t" + QByteArray::number(l);
+        if (l > 1 && !deferred_.empty()) holdCommand(l, true, sql);
+        else pending_.append(Pending{l, true, sql});
+    }
     if (level > transactionLevel) transactionLevel = level;
 }
 
+void PgConnection::dropDeferred(size_t from) {
+    // What a statement dropped changed: nothing.
+    for (size_t i = from; i < deferred_.size(); ++i)
+        if (deferred_[i].changes) *deferred_[i].changes = 0;
+    deferred_.erase(deferred_.begin() + static_cast<std::ptrdiff_t>(std::min(from, deferred_.size())), deferred_.end());
+}
+
+void PgConnection::holdCommand(int level, bool begins, const QByteArray& sql) {
+    Deferred d;
+    d.call.sql = sql;
+    d.call.command = true;
+    d.level = level;
+    d.begins = begins;
+    deferred_.push_back(std::move(d));
+}
+
 bool PgConnection::unsentLevel(int level) {
+    if (!deferred_.empty()) {
+        if (!deferred_.back().call.command || !deferred_.back().begins || deferred_.back().level != level) return false;
+        // Nothing was held since it began: nothing to end.
+        deferred_.pop_back();
+        transactionLevel = level - 1;
+        return true;
+    }
     if (pending_.isEmpty() || !pending_.last().begins || pending_.last().level != level) return false;
     // Nothing was sent since it began: nothing to end.
     pending_.removeLast();
@@ -54,7 +80,10 @@ void PgConnection::commitLevel(int level) {
     // Ending a level ends the reads' savepoint made inside it.
     readSavepoint_ = false;
     if (session_ == Session::TransactionGone) raiseTransactionLost();
-    if (level == 1) sendDeferred();
+    // The rows held back go with the COMMIT once the transaction's id is
+    // known (what settles a commit whose answer never came), else ahead of it.
+    const bool carry = level == 1 && !deferred_.empty() && !xid_.isEmpty() && begunOnServer() && session_ == Session::Live;
+    if (level == 1 && !carry) sendDeferred();
     // A transaction that began nothing on the server by now wrote nothing:
     // its conditions are not asked.
     if (level == 1) requirements_.clear();
@@ -77,21 +106,49 @@ void PgConnection::commitLevel(int level) {
     }
     if (unsentLevel(level)) return;
     if (level > 1) {
-        // A savepoint's release goes with what follows.
-        pending_.append(Pending{level, false, "RELEASE SAVEPOINT dao_t" + QByteArray::number(level)});
+        // A savepoint's release goes with what follows (after the rows held).
+        const QByteArray release = "RELEASE SAVEPOINT dao_t" + QByteArray::number(level);
+        if (!deferred_.empty()) holdCommand(level, false, release);
+        else pending_.append(Pending{level, false, release});
         transactionLevel = level - 1;
         return;
     }
     // Before the levels not sent are taken: a session that cannot be
     // opened again leaves them waiting.
     ready();
+    PgResult r;
+    if (carry) {
+        const QByteArray xid = xid_;
+        const int pid = PQbackendPID(pg_);
+        std::vector<PgResult> results;
+        try {
+            // A row refused raises, the transaction still open (to be rolled back).
+            execBatch({}, true, true, results, "COMMIT", &r);
+        } catch (const vb::Errore&) {
+            if (session_ == Session::Live) throw;
+            // Whether the COMMIT went through is not known: the server is asked.
+            xid_.clear();
+            transactionLevel = 0;
+            settleCommit(xid, pid);
+            return;
+        }
+        xid_.clear();
+        transactionLevel = 0;
+        if (PQresultStatus(r.get()) == PGRES_COMMAND_OK) {
+            for (const WrittenRead& w : kept)
+                if (stampOf(w.table) == w.committed) keepWrittenRead(w);
+            return;
+        }
+        commitRefused_ = true;
+        fail(r.get(), {});
+    }
     QByteArray sql;
     for (const Pending& p : std::exchange(pending_, {})) sql += p.sql + "; ";
     sql += "COMMIT";
     trip(sql);
     const QByteArray xid = std::exchange(xid_, {});
     const int pid = PQbackendPID(pg_);
-    PgResult r(exchange(sql.constData()));
+    r = PgResult(exchange(sql.constData()));
     transactionLevel = 0;
     afterExchange();
     if (PQresultStatus(r.get()) == PGRES_COMMAND_OK) {
@@ -113,16 +170,27 @@ void PgConnection::rollbackLevel(int level) {
     readSavepoint_ = false;
     writtenReads_.clear();
     dropReadInTransaction();
-    // Rows held back go with the transaction, or are sent before a
-    // savepoint's rollback (the deeper level's rows undone by the server).
+    // Rows held back go with the transaction; with a savepoint, those held
+    // since it began (rows held before it went with the command that began
+    // it, or are held before its own command, which goes too).
     if (level == 1) {
-        deferred_.clear();
+        dropDeferred(0);
         deferredLost_ = false;
     } else {
-        try {
-            sendDeferred();
-        } catch (const vb::Errore&) {
-            // Refused rows were undone; the level's rollback goes on.
+        size_t from = 0;
+        bool unsent = false;
+        for (size_t i = deferred_.size(); i-- > 0;)
+            if (deferred_[i].call.command && deferred_[i].begins && deferred_[i].level == level) {
+                from = i;
+                unsent = true;
+                break;
+            }
+        dropDeferred(from);
+        if (unsent) {
+            // Its savepoint was never sent: nothing to undo on the server.
+            transactionLevel = level - 1;
+            Connection::changed();
+            return;
         }
     }
     // What a connection read meanwhile may be gone with it.
@@ -177,7 +245,7 @@ void PgConnection::lostRollback(int level) {
     requirements_.clear();
     refusal_.reset();
     xid_.clear();
-    deferred_.clear();
+    dropDeferred(0);
     deferredLost_ = false;
     transactionEnded();
     keysEnded();

@@ -52,23 +52,43 @@ bool preserveSpace(xmlNodePtr e, bool inherited) {
     return inherited;
 }
 
-// Drops the blank text nodes that sit between elements (indentation).
-void stripBlanks(xmlNodePtr parent, bool preserve) {
+// The most pieces (text and CDATA nodes) the text of one element may come in
+// for the validation, which joins them one by one at a cost that grows with
+// the square of their number.
+constexpr int kMaxTextPieces = 10000;
+
+bool isTextPiece(xmlNodePtr n) { return n->type == XML_TEXT_NODE || n->type == XML_CDATA_SECTION_NODE; }
+
+// Drops the blank text nodes that sit between elements (indentation). True
+// when an element under parent (parent included) keeps its text in more than
+// kMaxTextPieces pieces, counted on the way.
+bool stripBlanks(xmlNodePtr parent, bool preserve) {
     bool hasElement = false;
-    for (xmlNodePtr c = parent->children; c && !hasElement; c = c->next) hasElement = c->type == XML_ELEMENT_NODE;
-    if (!hasElement) return;
+    int pieces = 0;
+    for (xmlNodePtr c = parent->children; c && !hasElement; c = c->next) {
+        hasElement = c->type == XML_ELEMENT_NODE;
+        if (isTextPiece(c)) ++pieces;
+    }
+    if (!hasElement) return pieces > kMaxTextPieces;
+    bool fragmented = false;
+    pieces = 0;
     for (xmlNodePtr c = parent->children; c;) {
         xmlNodePtr next = c->next;
         if (c->type == XML_TEXT_NODE) {
             if (!preserve && isBlank(c->content)) {
                 xmlUnlinkNode(c);
                 xmlFreeNode(c);
+            } else {
+                ++pieces;
             }
+        } else if (c->type == XML_CDATA_SECTION_NODE) {
+            ++pieces;
         } else if (c->type == XML_ELEMENT_NODE) {
-            stripBlanks(c, preserveSpace(c, preserve));
+            fragmented = stripBlanks(c, preserveSpace(c, preserve)) || fragmented;
         }
         c = next;
     }
+    return fragmented || pieces > kMaxTextPieces;
 }
 
 // The encoding named in a declaration's data (empty when none).
@@ -109,18 +129,13 @@ xmlNodePtr declarationOf(xmlDocPtr doc) {
     return first && first->type == XML_PI_NODE && xmlStrEqual(first->name, xc("xml")) ? first : nullptr;
 }
 
-// The most pieces (text and CDATA nodes) the text of one element may come in
-// for the validation, which joins them one by one at a cost that grows with
-// the square of their number.
-constexpr int kMaxTextPieces = 10000;
-
 // The first element whose text comes in more than kMaxTextPieces pieces, or null.
 xmlNodePtr fragmented(xmlNodePtr root) {
     for (xmlNodePtr n = root; n;) {
         if (n->type == XML_ELEMENT_NODE) {
             int pieces = 0;
             for (xmlNodePtr c = n->children; c; c = c->next)
-                if ((c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) && ++pieces > kMaxTextPieces) return n;
+                if (isTextPiece(c) && ++pieces > kMaxTextPieces) return n;
         }
         // Depth first through the elements.
         if (n->type == XML_ELEMENT_NODE && n->children) {
@@ -135,9 +150,10 @@ xmlNodePtr fragmented(xmlNodePtr root) {
 }
 
 // Validates doc against the collection; fills error and returns false when
-// it is not valid.
-bool validate(xmlDocPtr doc, const detail::SchemaData& schemas, ParseError& error) {
-    if (xmlNodePtr e = fragmented(xmlDocGetRootElement(doc))) {
+// it is not valid. maybeFragmented: some element may keep its text in too
+// many pieces (false when a walk of the whole tree found none).
+bool validate(xmlDocPtr doc, const detail::SchemaData& schemas, ParseError& error, bool maybeFragmented) {
+    if (xmlNodePtr e = maybeFragmented ? fragmented(xmlDocGetRootElement(doc)) : nullptr) {
         const long line = static_cast<long>(xmlGetLineNo(e));
         error = {err::DocumentoMalformato,
                  QStringLiteral("Il testo dell'elemento «%1» è diviso in troppe parti: più di %2 (riga %3).")
@@ -287,8 +303,10 @@ xmlDocPtr parse(Read read, const QString& textForEncoding, bool fromText, const 
         return nullptr;
     }
     addDeclarationNode(doc, fromText ? encodingOfText(textForEncoding) : qs(doc->encoding));
-    if (xmlNodePtr root = xmlDocGetRootElement(doc)) stripBlanks(root, preserveSpace(root, false));
-    if (schemas && !schemas->entries.empty() && !validate(doc, *schemas, error)) {
+    // The walk that drops the blanks also counts the pieces of each text.
+    bool fragmentato = false;
+    if (xmlNodePtr root = xmlDocGetRootElement(doc)) fragmentato = stripBlanks(root, preserveSpace(root, false));
+    if (schemas && !schemas->entries.empty() && !validate(doc, *schemas, error, fragmentato)) {
         xmlFreeDoc(doc);
         return nullptr;
     }

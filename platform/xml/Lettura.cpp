@@ -168,21 +168,50 @@ bool AttributeGuard::watch(const char* data, qint64 length) {
     case unknown:
     case none:
         return true;
-    case bytes:
+    case bytes: {
+        // The states a document spends its length in are followed here, the
+        // state held in a register; the others go to unit().
+        State state = state_;
         while (p < end) {
-            if (state_ == text) {
-                // Text runs to the next markup: passed over at once.
-                const auto* lt = static_cast<const unsigned char*>(std::memchr(p, '<', static_cast<size_t>(end - p)));
-                const unsigned char* stop = lt ? lt : end;
-                line_ += std::count(p, stop, '\n');
-                if (!lt) return true;
-                p = lt + 1;
-                state_ = open;
+            const unsigned char c = *p++;
+            switch (state) {
+            case text:
+                if (c == '<') state = open;
+                else if (c == '\n') ++line_;
                 continue;
+            case tagValue:
+                if (c == quote_) state = startTag;
+                else if (c == '\n') ++line_;
+                continue;
+            case endTag:
+                if (c == '>') state = text;
+                else if (c == '\n') ++line_;
+                continue;
+            case startTag:
+                if (c == '"' || c == '\'') {
+                    quote_ = c;
+                    state = tagValue;
+                    continue;
+                }
+                if (c == '>') {
+                    state = text;
+                    continue;
+                }
+                if (c != '=') {
+                    if (c == '\n') ++line_;
+                    continue;
+                }
+                break;
+            default:
+                break;
             }
-            if (!unit(*p++)) return false;
+            state_ = state;
+            if (!unit(c)) return false;
+            state = state_;
         }
+        state_ = state;
         return true;
+    }
     case utf16le:
     case utf16be:
         for (; p < end; ++p) {

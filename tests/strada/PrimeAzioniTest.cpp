@@ -16,31 +16,27 @@
 #include "tests/support/FreshDatabase.h"
 #include "tests/support/UiTest.h"
 
-#include <QElapsedTimer>
 
-#include <algorithm>
 #include <functional>
 
 namespace {
 
 // The most each may cost.
-constexpr long long kSilenziosa = 39;
+constexpr long long kSilenziosa = 22;
 constexpr long long kAvvio = 3;
-constexpr long long kApertura = 7;
+constexpr long long kApertura = 5;
 constexpr long long kPrimoSalvataggio = 5;
 constexpr long long kSalvataggio = 5;
-constexpr long long kValidazione = 26;
+constexpr long long kValidazione = 17;
 
 // What an action costs. The data layer also looks at the server's log of
 // changes once a second within an action: an action that a loaded machine
 // slows past a second may send a look more per second, which is the
 // machine's, not the action's.
 long long giri(const std::function<void()>& f) {
-    QElapsedTimer tempo;
-    tempo.start();
-    const long long prima = dao::serverStatements();
+    const long long prima = dao::serverStatements() - dao::serverStatementsByClock();
     f();
-    return std::max(0LL, dao::serverStatements() - prima - tempo.elapsed() / 1000);
+    return dao::serverStatements() - dao::serverStatementsByClock() - prima;
 }
 
 class PrimeAzioni : public uitest::UiTest {
@@ -68,7 +64,8 @@ TEST_F(PrimeAzioni, CostanoPochiGiriAlServer) {
     ASSERT_TRUE(risposta.load(fileRisposta));
     ASSERT_EQ(risposta.selectSingleNode(QStringLiteral("//*[@id='importa']")).getAttribute(QStringLiteral("stato")), QStringLiteral("1"))
         << risposta.documentElement().xml().toStdString();
-    const long long silenziosa = uscita.count("dao trip ");
+    // A round trip of the clock is shown twice: as such, and as the trip.
+    const long long silenziosa = uscita.count("dao trip ") - 2 * uscita.count("dao trip of the clock");
     EXPECT_EQ(uscita.count("SET dao.sessione = '"), 1) << "one session";
     EXPECT_LE(silenziosa, kSilenziosa) << uscita.toStdString();
 

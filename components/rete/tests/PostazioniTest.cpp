@@ -16,6 +16,7 @@
 #include "desktop/framework/FormModulo.h"
 #include "desktop/output/frm_8_Distinta.h"
 #include "desktop/registry/frm_19_PersoneFisiche.h"
+#include "desktop/registry/frm_21_Note.h"
 #include "desktop/shell/MDIFrm.h"
 #include "desktop/shell/frm_5_Configurazione.h"
 #include "desktop/shell/frm_1_Indice.h"
@@ -1047,6 +1048,16 @@ TEST_F(PostazioniTest, WithTheLinkCutTheWindowsOperationsSaySoInTheProgramsWords
     EXPECT_TRUE(s1->datiModificati);
     s1->cmd_Annulla->setValue(true);
     ASSERT_EQ(visti.size(), 2);
+    EXPECT_TRUE(visti.last().contains(QStringLiteral("[Base dati in rete] Il collegamento con il server della base dati si è interrotto")))
+        << visti.last().toStdString();
+    // A window that reads its list when it opens says the same (the notes archive).
+    {
+        frm_21_Note note;
+        note.origine = QStringLiteral("MDIFrm");
+        note.load();
+        note.unload();
+    }
+    ASSERT_EQ(visti.size(), 3);
     EXPECT_TRUE(visti.last().contains(QStringLiteral("[Base dati in rete] Il collegamento con il server della base dati si è interrotto")))
         << visti.last().toStdString();
     for (const QString& v : visti)

@@ -14,6 +14,7 @@
 #include "desktop/shell/InfoLocale.h"
 #include "desktop/shell/PuntiDiIngresso.h"
 #include "desktop/shell/frm_101_InfoWEB.h"
+#include "desktop/shell/frmAttesaBaseDati.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "desktop/shell/CollegamentoPratiche.h"
 #include "desktop/shell/frm_150_Richiesta.h"
@@ -154,6 +155,33 @@ TEST_F(Messaggi, NoMessageOrAnEmptyBodyShowsNothing) {
         EXPECT_FALSE(w.loaded()) << id;
     }
     EXPECT_TRUE(dialogs->modalForms().isEmpty()) << "the window closed during its load";
+}
+
+// ---- Notice of the database link ----------------------------------------------------------------
+
+// The notice keeps its place and width and is as tall as its message: a
+// server's refusal with what its administrator can do takes many lines,
+// none of them cut, with "OK" below them; a short one keeps the usual size.
+TEST_F(Messaggi, TheLinksNoticeShowsItsWholeMessage) {
+    const QString rifiuto = QStringLiteral(
+        "Il collegamento con il server della base dati non è stato ristabilito: Il server della base dati 127.0.0.1:5432 "
+        "non accetta altri collegamenti: sono occupati tutti quelli che consente (max_connections), anche da sessioni di "
+        "altri programmi o ruoli. L'amministratore del server chiuda le sessioni che non servono, oppure aumenti "
+        "max_connections in postgresql.conf e riavvii il server. Il programma ritenta da solo; si può continuare a "
+        "scrivere, ma le operazioni sulla base dati attenderanno che il collegamento torni.");
+    for (const QString& testo : {rifiuto, QStringLiteral("Il collegamento con il server della base dati è stato ripristinato.")}) {
+        frmAttesaBaseDati f(false);
+        f.lblMessaggio->setCaption(testo);
+        f.mostra();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f.width(), 440);
+        EXPECT_GE(f.height(), 150);
+        EXPECT_GE(f.lblMessaggio->height(), f.lblMessaggio->heightForWidth(f.lblMessaggio->width())) << testo.toStdString();
+        EXPECT_GE(f.cmdAbbandona->y(), f.lblMessaggio->geometry().bottom());
+        EXPECT_LE(f.cmdAbbandona->geometry().bottom(), f.body()->height());
+        if (testo != rifiuto) EXPECT_EQ(f.height(), 150);
+        f.fine();
+    }
 }
 
 // ---- Option request and zoom -----------------------------------------------------------------

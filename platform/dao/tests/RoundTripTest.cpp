@@ -852,6 +852,102 @@ TEST_F(RoundTrips, HeldRowsGoTogetherWithTheNextStatementAndARefusedOneLeavesOnl
     EXPECT_EQ(scalar(db(), QStringLiteral("SELECT COUNT(*) FROM Obbligo")).toLong(), 1);
 }
 
+// While rows are held, the statements of execute that write with
+// dbFailOnError are held with them: their counts come once they are sent
+// (recordsAffected sends them), and the commit carries the last of them. A
+// level begun and ended among them costs nothing, and its rollback undoes
+// its own alone. A statement refused is raised with its own error by the
+// statement that sends it, and the transaction then only rolls back.
+TEST_F(RoundTrips, HeldStatementsGoWithTheRowsAndTheCommitCarriesTheLast) {
+    const bool server = support::serverMode();
+    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
+    auto rs = db().openRecordset(QStringLiteral("SELECT * FROM Pratiche WHERE ID = 0"), dao::dbOpenDynaset);
+    auto aggiungi = [&](int id) {
+        rs->addNew();
+        rs->setValue(QStringLiteral("ID"), Variant(id));
+        rs->setValue(QStringLiteral("Codice"), Variant(QStringLiteral("P")));
+        rs->update();
+    };
+    ws->beginTrans();
+    {
+        dao::HeldInserts tenute(db());
+        // The transaction's id comes with its first rows.
+        aggiungi(10);
+        EXPECT_EQ(scalar(db(), QStringLiteral("SELECT COUNT(*) FROM Pratiche")).toLong(), 2);
+        EXPECT_EQ(giri([&] {
+                      for (int id : {11, 12, 13}) aggiungi(id);
+                      db().execute(QStringLiteral("UPDATE Pratiche SET Codice = 'Q' WHERE ID >= 11"), dao::dbFailOnError);
+                      // A level begun and committed, and one rolled back, among them.
+                      ws->beginTrans();
+                      db().execute(QStringLiteral("DELETE FROM Pratiche WHERE ID = 13"), dao::dbFailOnError);
+                      ws->commitTrans();
+                      ws->beginTrans();
+                      aggiungi(14);
+                      db().execute(QStringLiteral("DELETE FROM Pratiche WHERE ID = 1"), dao::dbFailOnError);
+                      ws->rollback();
+                  }),
+                  0);
+        db().execute(QStringLiteral("UPDATE Pratiche SET Codice = 'R' WHERE ID IN (10, 11)"), dao::dbFailOnError);
+        EXPECT_EQ(giri([&] { EXPECT_EQ(db().recordsAffected(), 2); }), server ? 1 : 0);
+        db().execute(QStringLiteral("DELETE FROM Pratiche WHERE ID = 12"), dao::dbFailOnError);
+    }
+    EXPECT_EQ(giri([&] { ws->commitTrans(); }), server ? 1 : 0) << "the commit with the last statement";
+    EXPECT_EQ(scalar(db(), QStringLiteral("SELECT COUNT(*) FROM Pratiche")).toLong(), 3);
+    EXPECT_EQ(scalar(db(), QStringLiteral("SELECT COUNT(*) FROM Pratiche WHERE Codice = 'R'")).toLong(), 2);
+    EXPECT_EQ(scalar(db(), QStringLiteral("SELECT COUNT(*) FROM Pratiche WHERE ID = 1")).toLong(), 1);
+
+    // Refused: by the statement that sends it on a server, at once on a local file.
+    ws->beginTrans();
+    long rifiuto = 0;
+    {
+        dao::HeldInserts tenute(db());
+        aggiungi(20);
+        try {
+            db().execute(QStringLiteral("UPDATE Pratiche SET ID = 10 WHERE ID = 11"), dao::dbFailOnError);
+            scalar(db(), QStringLiteral("SELECT COUNT(*) FROM Pratiche"));
+        } catch (const vb::Errore& e) {
+            rifiuto = e.number();
+        }
+    }
+    EXPECT_EQ(rifiuto, 3022);
+    if (server) EXPECT_THROW(ws->commitTrans(), vb::Errore) << "only the rollback is left";
+    ws->rollback();
+    EXPECT_EQ(scalar(db(), QStringLiteral("SELECT COUNT(*) FROM Pratiche WHERE ID IN (11, 20)")).toLong(), 1);
+}
+
+// Keys announced ahead of a transaction's first draw come with it, in one
+// statement: the row keys of rows to be held too.
+TEST_F(RoundTrips, KeysAnnouncedComeWithTheFirstDraw) {
+    if (!support::serverMode()) GTEST_SKIP() << "a local file's keys are the caller's";
+    db().execute(QStringLiteral("CREATE TABLE Senza (Nome TEXT(10))"));
+    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
+    auto senza = db().openRecordset(QStringLiteral("SELECT * FROM Senza WHERE 1 = 0"), dao::dbOpenDynaset);
+    ws->beginTrans();
+    dao::HeldInserts tenute(db());
+    db().keysAhead(QStringLiteral("Righe"), QStringLiteral("ID"), 3);
+    db().keysAhead(QStringLiteral("Senza"), QString(), 20);
+    EXPECT_EQ(giri([&] { db().newKey(QStringLiteral("Pratiche"), QStringLiteral("ID")); }), 1);
+    EXPECT_EQ(giri([&] {
+                  for (int i = 0; i < 3; ++i) db().newKey(QStringLiteral("Righe"), QStringLiteral("ID"));
+                  for (int i = 0; i < 20; ++i) {
+                      senza->addNew();
+                      senza->setValue(QStringLiteral("Nome"), Variant(QStringLiteral("N%1").arg(i)));
+                      senza->update();
+                  }
+              }),
+              0);
+    // Announced, they go with the next statement sent inside the transaction.
+    db().keysAhead(QStringLiteral("Righe"), QStringLiteral("ID"), 2);
+    EXPECT_EQ(giri([&] { scalar(db(), QStringLiteral("SELECT COUNT(*) FROM Pratiche")); }), 1);
+    EXPECT_EQ(giri([&] {
+                  for (int i = 0; i < 2; ++i) db().newKey(QStringLiteral("Righe"), QStringLiteral("ID"));
+              }),
+              0);
+    ws->commitTrans();
+    EXPECT_EQ(scalar(db(), QStringLiteral("SELECT COUNT(*) FROM Senza")).toLong(), 20);
+    EXPECT_EQ(errorOf([&] { db().keysAhead(QStringLiteral("Nessuna"), QStringLiteral("ID")); }), 0) << "outside a transaction: nothing";
+}
+
 // On a server the keys of a transaction come in blocks: many keys cost a
 // few round trips, and the next transaction that takes as many one; every
 // key is above the table's and none is another session's.

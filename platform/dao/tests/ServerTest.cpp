@@ -29,12 +29,33 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <utility>
+
 #include <atomic>
 #include <csignal>
 #include <mutex>
 #include <thread>
 
 namespace {
+
+// A server that takes connections on the loopback and never says a word.
+struct Muto {
+    int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    quint16 port = 0;
+    Muto() {
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t n = sizeof a;
+        if (::bind(socket, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && ::listen(socket, 4) == 0 &&
+            ::getsockname(socket, reinterpret_cast<sockaddr*>(&a), &n) == 0)
+            port = ntohs(a.sin_port);
+    }
+    ~Muto() { close(); }
+    void close() {
+        if (socket >= 0) ::close(std::exchange(socket, -1));
+    }
+};
 
 using daotest::errorOf;
 using daotest::scalar;
@@ -477,16 +498,10 @@ TEST_F(Server, ASignInIsToldAsItIs) {
 // whose certificate was refused: it was sent the TLS request and never
 // answered it.
 TEST_F(Server, AServerThatTakesTheConnectionAndSaysNothingDoesNotAnswer) {
-    const int hole = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(hole, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-    ASSERT_EQ(::listen(hole, 4), 0);
-    socklen_t n = sizeof a;
-    ::getsockname(hole, reinterpret_cast<sockaddr*>(&a), &n);
+    Muto hole;
+    ASSERT_NE(hole.port, 0);
     dao::ServerDescriptor d = dao::readServerDescriptor(serverIni());
-    d.port = ntohs(a.sin_port);
+    d.port = hole.port;
     d.schema = QStringLiteral("nessuno");
     dao::writeServerDescriptor(file("muto.zdb"), d);
     QElapsedTimer t;
@@ -495,7 +510,6 @@ TEST_F(Server, AServerThatTakesTheConnectionAndSaysNothingDoesNotAnswer) {
     EXPECT_EQ(errorNumber([&] { dao::openDatabase(file("muto.zdb")); }, &why), 3151);
     EXPECT_GE(t.elapsed(), 9000);
     EXPECT_TRUE(why.startsWith(QStringLiteral("Il server della base dati 127.0.0.1:%1 non risponde").arg(d.port))) << why.toStdString();
-    ::close(hole);
 }
 
 // A server of the test's own with ten connections (seven for the roles that
@@ -977,6 +991,7 @@ struct ProvaAttesa : dao::ServerWait {
     QElapsedTimer clock;
     qint64 gaveUpAt = -1;
     std::vector<bool> links, settlements;
+    QStringList refusals;
     void begin() override { ++begun; }
     bool abandoned(qint64 waited) override {
         if (giveUpAfter < 0 || waited < giveUpAfter) return false;
@@ -984,7 +999,10 @@ struct ProvaAttesa : dao::ServerWait {
         return true;
     }
     void end() override { ++ended; }
-    void link(bool answering) override { links.push_back(answering); }
+    void link(bool answering, const QString& refusal) override {
+        links.push_back(answering);
+        refusals.push_back(refusal);
+    }
     void settled(bool committed) override { settlements.push_back(committed); }
 };
 
@@ -1037,17 +1055,10 @@ TEST_F(Waits, AStatementThatWaitsLetsTheLoopRunAndRefusesAStatementAskedMeanwhil
 
 TEST_F(Waits, AConnectionToAServerThatDoesNotAnswerIsMadeWithTheLoopRunningAndGivenUpWithinASecond) {
     FreshDatabase f(QStringLiteral("CREATE TABLE T (ID LONG)"));
-    // A server that takes the connection and never says a word.
-    const int hole = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(hole, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-    ASSERT_EQ(::listen(hole, 4), 0);
-    socklen_t n = sizeof a;
-    ::getsockname(hole, reinterpret_cast<sockaddr*>(&a), &n);
+    Muto hole;
+    ASSERT_NE(hole.port, 0);
     dao::ServerDescriptor d = dao::readServerDescriptor(f.path());
-    d.port = ntohs(a.sin_port);
+    d.port = hole.port;
     dao::writeServerDescriptor(file("silenzioso.mdb"), d);
     int ticks = 0;
     QTimer timer;
@@ -1065,7 +1076,7 @@ TEST_F(Waits, AConnectionToAServerThatDoesNotAnswerIsMadeWithTheLoopRunningAndGi
                   }
               }),
               3059);
-    ::close(hole);
+    hole.close();
     // Until the loop turns, the operation given up asks nothing more.
     EXPECT_EQ(errorOf([&] { f.handle()->sessionValue(QStringLiteral("SELECT 1")); }), 3059);
     QCoreApplication::processEvents();
@@ -1073,6 +1084,49 @@ TEST_F(Waits, AConnectionToAServerThatDoesNotAnswerIsMadeWithTheLoopRunningAndGi
     ASSERT_GE(wait->gaveUpAt, 0) << "the wait asked the program";
     EXPECT_LT(raisedAt - wait->gaveUpAt, 1000) << "given up at once";
     EXPECT_GE(ticks, 50) << "the timers ran while the connection was being made";
+}
+
+// A session lost while the server is full: the program is told, as the
+// link's state, that the server is full (what its administrator can do),
+// not that it does not answer; once there is room the link is back.
+TEST_F(FullServer, ASessionLostWhileTheServerIsFullIsToldAsFullNotAsSilent) {
+    needApplication();
+    auto wait = std::make_shared<ProvaAttesa>();
+    dao::setServerWait(wait);
+    const QString d = office("perso.zdb");
+    dao::DatabasePtr db = dao::createDatabase(d, QString());
+    db->execute(QStringLiteral("CREATE TABLE T (ID LONG)"));
+    const long pid = db->sessionValue(QStringLiteral("SELECT pg_backend_pid()")).toLong();
+    support::asAdministrator(QStringLiteral("postgres"), QStringLiteral("SELECT pg_terminate_backend(%1, 5000)").arg(pid), own->ini());
+    std::vector<std::unique_ptr<support::ForeignSession>> held;
+    for (int i = 0; i < 10; ++i) {
+        auto other = std::make_unique<support::ForeignSession>(QStringLiteral("postgres"), own->ini(), true);
+        if (!other->connected()) break;
+        held.push_back(std::move(other));
+    }
+    ASSERT_GE(held.size(), 5u);
+    QString why;
+    EXPECT_EQ(errorNumber([&] { db->execute(QStringLiteral("INSERT INTO T (ID) VALUES (1)")); }, &why), 3043) << why.toStdString();
+    auto told = [&](bool answering) {
+        QElapsedTimer t;
+        t.start();
+        while ((wait->links.empty() || wait->links.back() != answering) && t.elapsed() < 15000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(5);
+        }
+        return !wait->links.empty() && wait->links.back() == answering;
+    };
+    ASSERT_TRUE(told(false));
+    EXPECT_TRUE(wait->refusals.back().contains(QStringLiteral("non accetta altri collegamenti: sono occupati tutti quelli che consente")) &&
+                wait->refusals.back().contains(QStringLiteral("aumenti max_connections")))
+        << wait->refusals.back().toStdString();
+    inItalianAlone(wait->refusals.back());
+    held.clear();
+    db->execute(QStringLiteral("INSERT INTO T (ID) VALUES (2)"));
+    EXPECT_TRUE(told(true));
+    EXPECT_EQ(scalar(*db, QStringLiteral("SELECT COUNT(*) FROM T")).toLong(), 1);
+    db->close();
+    dao::setServerWait({});
 }
 
 TEST_F(Waits, AQuestionAskedLaterIsAnsweredWithoutWaitingAlsoWhenTheSessionMustBeOpenedAgain) {

@@ -4,6 +4,10 @@
 
 #include "desktop/forms/intp/frm_13_ModuloIntP_modifica.h"
 #include "desktop/forms/intp/tests/BaseIntP.h"
+#include "tests/support/UiTest.h"
+
+#include <QApplication>
+#include <QTest>
 
 namespace {
 
@@ -48,6 +52,20 @@ TEST_F(CollaboratoriIntP, ANewCollaboratorOpensOverTheTabItalianWithThePersonsOf
     EXPECT_EQ(f->txtStato(9).text().toStdString(), "I");
     EXPECT_EQ(f->CmbAnagraficaAC->listCount(), 2);
     EXPECT_EQ(f->CmbAnagraficaAC->listIndex(), -1);
+}
+
+// "Aggiungi" clicked in the window the user works in leaves the cursor in the
+// new collaborator's surname: what is typed next lands there, not on the
+// check box that follows the hidden button.
+TEST_F(CollaboratoriIntP, AggiungiLeavesTheCursorInTheSurname) {
+    apri();
+    uitest::showActive(f);
+    premi(f->cmd_AC_Aggiungi);
+    QWidget* fuoco = QApplication::focusWidget();
+    ASSERT_NE(fuoco, nullptr);
+    QTest::keyClicks(fuoco, QStringLiteral("VERDI MARIA"));
+    EXPECT_EQ(f->txt(82).text().toStdString(), "VERDI MARIA");
+    EXPECT_EQ(f->ChkValidazione->value(), 0) << "Validazione Immediata left as it was";
 }
 
 // With nothing else changed, "Salva dettaglio" stores the collaborator and
