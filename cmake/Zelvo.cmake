@@ -15,9 +15,17 @@
 #       run a share of the cases); GoogleTest names every failing case in the
 #       output. -DZELVO_TEST_PER_CASE=ON registers one CTest test per case
 #       instead (slow: a process per case), for `ctest -R` on single cases.
+#   zelvo_test_cost(<test> <default>)
+#       The test's CTest COST: its seconds in cmake/test/Durate.cmake, else
+#       the default (zelvo_test and zelvo_server_test give every run theirs).
 #   zelvo_test_library(<name> SOURCES ... LIBS ...)
 #       The fixtures several test executables share, compiled once as their
 #       own sources are, into a static library they list among their LIBS.
+#   zelvo_test_sources(<target> [NO_UNITY])
+#       Test code made with a target of its own (a fixture library with links
+#       and definitions of its own, a child program the tests start) compiled
+#       as the tests' own sources are. NO_UNITY: a static library file by
+#       file, so that an executable takes from it only the files it uses.
 #   zelvo_fuzzer(<name> SOURCES ... [LIBS ...] CORPUS <dir> [SECONDS n] [RUNS n]
 #                [EXPECT_FAILURE <regex>])
 #       A libFuzzer target. In the normal build it is a regression runner over its
@@ -155,6 +163,12 @@ function(zelvo_test_pch target)
     target_compile_options(zelvo_test_pch PRIVATE ${ZELVO_TEST_COMPILE_OPTIONS}
       $<TARGET_PROPERTY:GTest::gtest,INTERFACE_COMPILE_OPTIONS>)
     zelvo_test_compiler(zelvo_test_pch)
+    # Made by clang where CMake knows the build's GCC: the templates its
+    # headers use are instantiated once, in the header, as CMake has clang
+    # do for its own precompiled headers (about a tenth of each test batch).
+    if(ZELVO_TEST_CXX)
+      target_compile_options(zelvo_test_pch PRIVATE -fpch-instantiate-templates)
+    endif()
   endif()
   target_precompile_headers(${target} REUSE_FROM zelvo_test_pch)
   target_include_directories(${target} SYSTEM PRIVATE
@@ -195,8 +209,27 @@ set(ZELVO_TEST_LOCALE_UNSET
 # through the desktop's folder settings, so that no test writes into the
 # home folder of whoever runs them.
 set(ZELVO_TEST_HOME ${CMAKE_BINARY_DIR}/test-home)
-file(MAKE_DIRECTORY ${ZELVO_TEST_HOME}/config ${ZELVO_TEST_HOME}/Documenti)
+file(MAKE_DIRECTORY ${ZELVO_TEST_HOME}/config ${ZELVO_TEST_HOME}/Documenti ${ZELVO_TEST_HOME}/tmp ${ZELVO_TEST_HOME}/run)
+file(CHMOD ${ZELVO_TEST_HOME}/run PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 file(WRITE ${ZELVO_TEST_HOME}/config/user-dirs.dirs "XDG_DOCUMENTS_DIR=\"${ZELVO_TEST_HOME}/Documenti\"\n")
+# The temporary folder of the test runs (scratch program folders, fresh
+# databases) and their runtime folder (where the program keeps the lock of
+# each program folder it runs on) are the build tree's too: the thousands of
+# scratch folders a run starts leave no lock behind in the machine's /tmp, and
+# no run pays for whatever else the machine's /tmp holds (a file looked up
+# without regard to case reads its whole folder).
+set(ZELVO_TEST_FOLDERS
+  "XDG_CONFIG_HOME=${ZELVO_TEST_HOME}/config;TMPDIR=${ZELVO_TEST_HOME}/tmp;XDG_RUNTIME_DIR=${ZELVO_TEST_HOME}/run")
+
+include(${CMAKE_CURRENT_LIST_DIR}/test/Durate.cmake)
+function(zelvo_test_cost test default)
+  list(FIND ZELVO_DURATE_TEST ${test} _i)
+  if(_i GREATER -1)
+    math(EXPR _i "${_i} + 1")
+    list(GET ZELVO_DURATE_TEST ${_i} default)
+  endif()
+  set_tests_properties(${test} PROPERTIES COST ${default})
+endfunction()
 
 function(zelvo_test name)
   # ENV: further environment entries of the test's runs (a later entry wins).
@@ -220,7 +253,7 @@ function(zelvo_test name)
   if(ARG_PCH_QT AND ZELVO_TEST_PCH)
     zelvo_test_pch(${name})
   endif()
-  set(_env "QT_QPA_PLATFORM=offscreen;ZELVO_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZELVO_DIST=${ZELVO_DIST};LANG=C.UTF-8;XDG_CONFIG_HOME=${ZELVO_TEST_HOME}/config")
+  set(_env "QT_QPA_PLATFORM=offscreen;ZELVO_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZELVO_DIST=${ZELVO_DIST};LANG=C.UTF-8;${ZELVO_TEST_FOLDERS}")
   list(APPEND _env ${ARG_ENV})
   if(ZELVO_TEST_PER_CASE)
     # Parameterised cases are named by their index: printed values may hold
@@ -237,7 +270,8 @@ function(zelvo_test name)
   if(NOT ARG_SHARDS)
     set(ARG_SHARDS 1)
   endif()
-  # Bigger executables start first when CTest has no times of its own yet.
+  # When CTest has no times of its own yet, the longer runs start first: the
+  # seconds listed for the run, else the executable's number of sources.
   set(_cost 0)
   foreach(_s ${ARG_SOURCES})
     if(_s MATCHES "\\.cpp$")
@@ -259,9 +293,9 @@ function(zelvo_test name)
     set_tests_properties(${_test} PROPERTIES
       ENVIRONMENT "${_env};${_shard_env}"
       ENVIRONMENT_MODIFICATION "${ZELVO_TEST_LOCALE_UNSET}"
-      COST ${_cost}
       LABELS unit
       TIMEOUT 1500)
+    zelvo_test_cost(${_test} ${_cost})
   endforeach()
   # The cost of the executable's other runs (the Italian one, the one on
   # the throwaway server): without it they would start last and run alone.
@@ -289,9 +323,9 @@ function(zelvo_test name)
       set_tests_properties(${_test} PROPERTIES
         ENVIRONMENT "${_env};LANG=it_IT.UTF-8;${_shard_env}"
         ENVIRONMENT_MODIFICATION "${ZELVO_TEST_LOCALE_UNSET}"
-        COST ${_cost}
         LABELS "unit;it_IT"
         TIMEOUT 1500)
+      zelvo_test_cost(${_test} ${_cost})
     endforeach()
   endif()
 endfunction()
@@ -303,11 +337,18 @@ function(zelvo_test_library name)
   endif()
   add_library(${name} STATIC ${ARG_SOURCES})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS} GTest::gtest GTest::gmock)
-  target_compile_options(${name} PRIVATE ${ZELVO_TEST_COMPILE_OPTIONS})
-  zelvo_test_compiler(${name})
-  zelvo_unity(${name})
+  zelvo_test_sources(${name})
+endfunction()
+
+function(zelvo_test_sources target)
+  cmake_parse_arguments(ARG "NO_UNITY" "" "" ${ARGN})
+  target_compile_options(${target} PRIVATE ${ZELVO_TEST_COMPILE_OPTIONS})
+  zelvo_test_compiler(${target})
+  if(NOT ARG_NO_UNITY)
+    zelvo_unity(${target})
+  endif()
   if(ZELVO_TEST_PCH)
-    zelvo_test_pch(${name})
+    zelvo_test_pch(${target})
   endif()
 endfunction()
 
@@ -347,7 +388,7 @@ function(zelvo_server_test name)
   # The folders of the executable's other runs, and the locale of an office's
   # workstation (the server is shared by Italian desktops); the caller's LANG
   # and LC_* are left out.
-  set(_env "QT_QPA_PLATFORM=offscreen;ZELVO_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZELVO_DIST=${ZELVO_DIST};LANG=it_IT.UTF-8;XDG_CONFIG_HOME=${ZELVO_TEST_HOME}/config")
+  set(_env "QT_QPA_PLATFORM=offscreen;ZELVO_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZELVO_DIST=${ZELVO_DIST};LANG=it_IT.UTF-8;${ZELVO_TEST_FOLDERS}")
   list(APPEND _env "ZELVO_TEST_SERVER=${ZELVO_SERVER_PROVA}/server.ini")
   add_test(NAME ${name}_server
     COMMAND ${name} --gtest_output=xml:${CMAKE_BINARY_DIR}/test-results/${name}_server.xml)
@@ -355,9 +396,9 @@ function(zelvo_server_test name)
     ENVIRONMENT "${_env}"
     ENVIRONMENT_MODIFICATION "${ZELVO_TEST_LOCALE_UNSET}"
     FIXTURES_REQUIRED server_prova
-    COST ${_cost}
     LABELS unit
     TIMEOUT 1500)
+  zelvo_test_cost(${name}_server ${_cost})
 endfunction()
 
 function(zelvo_fuzzer name)
@@ -380,7 +421,8 @@ function(zelvo_fuzzer name)
               -DWORK=${CMAKE_CURRENT_BINARY_DIR}/${name}_run -DRUNS=${ARG_RUNS} -DSECONDS=${ARG_SECONDS}
               "-DEXPECT_FAILURE=${ARG_EXPECT_FAILURE}" "-DFLAGS=${ARG_FLAGS}"
               -P ${CMAKE_SOURCE_DIR}/cmake/fuzz/RunFuzzer.cmake)
-    set_tests_properties(${name} PROPERTIES LABELS fuzz)
+    # The longer runs first: the two processors end together.
+    set_tests_properties(${name} PROPERTIES LABELS fuzz COST ${ARG_SECONDS})
     if(NOT TARGET fuzzers)
       add_custom_target(fuzzers)
     endif()

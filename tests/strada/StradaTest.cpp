@@ -581,13 +581,14 @@ TEST_F(StradaTest, UnModuloApertoTornaDavantiEPrendeIRiquadriSpuntatiNelBanco) {
     EXPECT_FALSE(p->loaded());
 }
 
-// The same road, on a server, once more with functions of the server's
-// names made in the archive's schema after the program opened it (each
-// raising when called): the import, the workbench, the saves, the forms,
-// the index, the validation and the output call none of them.
-class CampioneSdk : public StradaTest, public ::testing::WithParamInterface<bool> {};
+// The SDK's sample imported and walked to the output. On a server, with
+// functions of the server's names made in the archive's schema after the
+// program opened it (each raising when called): the import, the workbench,
+// the saves, the forms, the index, the validation and the output call none
+// of them.
+class CampioneSdk : public StradaTest {};
 
-TEST_P(CampioneSdk, ImportatoEApertoArrivaAlloScarico) {
+TEST_F(CampioneSdk, ImportatoEApertoArrivaAlloScarico) {
     configurazione();
     ASSERT_FALSE(HasFailure());
     // No filing yet: the empty main window says how to begin.
@@ -595,8 +596,7 @@ TEST_P(CampioneSdk, ImportatoEApertoArrivaAlloScarico) {
     EXPECT_TRUE(mdiFrm().lblComeIniziare->text().contains(QStringLiteral("Pratiche > Nuova...")))
         << mdiFrm().lblComeIniziare->text().toStdString();
     EXPECT_FALSE(mdiFrm().voce(QStringLiteral("mnuIndice")).visible());
-    if (GetParam()) {
-        if (!support::serverMode()) GTEST_SKIP() << "a server database";
+    if (support::serverMode()) {
         const QString base = support::databaseOf(db().name()), schema = support::schemaOf(db().name());
         support::plantBuiltIns(base, schema);
         ASSERT_EQ(support::asAdministrator(base, QStringLiteral("SELECT count(*) FROM pg_proc p JOIN pg_namespace n ON n.oid = "
@@ -758,8 +758,5 @@ TEST_P(CampioneSdk, ImportatoEApertoArrivaAlloScarico) {
     EXPECT_TRUE(altro->Frm->caption().startsWith(QStringLiteral("Pratica DA SCARICARE"))) << altro->Frm->caption().toStdString();
     EXPECT_FALSE(altro->lblInfo->isVisible()) << altro->lblInfo->caption().toStdString();
 }
-
-INSTANTIATE_TEST_SUITE_P(Strada, CampioneSdk, ::testing::Values(false, true),
-                         [](const auto& i) { return std::string(i.param ? "ConFunzioniPiantate" : "Semplice"); });
 
 }  // namespace
