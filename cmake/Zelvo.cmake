@@ -151,6 +151,9 @@ endfunction()
 # their own would cost more than it saves; built once and reused by all of
 # them, it saves about a fifth of each batch. Its include folders are given
 # to each of them, so that one that does not link Qt's widgets finds them.
+# Qt's test library is in it as a widgets test includes it (<QTest> with its
+# widgets' part, which the Qt module macros the header leaves out would
+# otherwise choose).
 option(ZELVO_TEST_PCH "Compile the PCH_QT test executables with one shared precompiled header" ON)
 
 function(zelvo_test_pch target)
@@ -158,8 +161,9 @@ function(zelvo_test_pch target)
     return()
   endif()
   if(NOT TARGET zelvo_test_pch)
-    zelvo_pch_maker(zelvo_test_pch "${ZELVO_WIDGETS_PCH_HEADERS};<gtest/gtest.h>;<gmock/gmock.h>"
-                    "Qt6::Core;Qt6::Gui;Qt6::Widgets;GTest::gtest;GTest::gmock")
+    zelvo_pch_maker(zelvo_test_pch
+                    "${ZELVO_WIDGETS_PCH_HEADERS};<gtest/gtest.h>;<gmock/gmock.h>;<QTest>;<QtTest/qtest_widgets.h>"
+                    "Qt6::Core;Qt6::Gui;Qt6::Widgets;Qt6::Test;GTest::gtest;GTest::gmock")
     target_compile_options(zelvo_test_pch PRIVATE ${ZELVO_TEST_COMPILE_OPTIONS}
       $<TARGET_PROPERTY:GTest::gtest,INTERFACE_COMPILE_OPTIONS>)
     zelvo_test_compiler(zelvo_test_pch)
