@@ -44,8 +44,8 @@
 #       -DZELVO_TEST_PCH=OFF.
 #
 # Unity build: the sources of every library and test executable are compiled
-# in batches of ZELVO_UNITY_BATCH_SIZE files, one translation unit per batch
-# (-DZELVO_UNITY=OFF builds file by file). File-local names (static functions,
+# in batches of ZELVO_UNITY_BATCH_SIZE files (8; 16 in the fuzz tree), one
+# translation unit per batch (-DZELVO_UNITY=OFF builds file by file). File-local names (static functions,
 # anonymous namespaces) must therefore be unique within their library. A file
 # that cannot share a batch is compiled alone with
 #   set_source_files_properties(File.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
@@ -53,7 +53,16 @@
 # whole target file by file.
 
 option(ZELVO_UNITY "Compile each library and test executable in batches of sources (unity build)" ON)
-set(ZELVO_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per translation unit in the unity build")
+# The fuzz tree builds libraries only, whose file-local names are unique
+# within each (the tests' sources are not held to that), and each of its
+# batches parses the headers and compiles their inline functions again,
+# instrumented: larger batches, about a tenth less of its build.
+if(ZELVO_FUZZ)
+  set(_batch 16)
+else()
+  set(_batch 8)
+endif()
+set(ZELVO_UNITY_BATCH_SIZE ${_batch} CACHE STRING "Sources per translation unit in the unity build")
 option(ZELVO_TEST_PER_CASE "Register one CTest test per GoogleTest case (a process per case)" OFF)
 
 # The test executables' own sources need no optimisation, which is most of
