@@ -44,8 +44,8 @@
 #       -DZELVO_TEST_PCH=OFF.
 #
 # Unity build: the sources of every library and test executable are compiled
-# in batches of ZELVO_UNITY_BATCH_SIZE files, one translation unit per batch
-# (-DZELVO_UNITY=OFF builds file by file). File-local names (static functions,
+# in batches of ZELVO_UNITY_BATCH_SIZE files (8; 16 in the fuzz tree), one
+# translation unit per batch (-DZELVO_UNITY=OFF builds file by file). File-local names (static functions,
 # anonymous namespaces) must therefore be unique within their library. A file
 # that cannot share a batch is compiled alone with
 #   set_source_files_properties(File.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
@@ -53,7 +53,16 @@
 # whole target file by file.
 
 option(ZELVO_UNITY "Compile each library and test executable in batches of sources (unity build)" ON)
-set(ZELVO_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per translation unit in the unity build")
+# The fuzz tree builds libraries only, whose file-local names are unique
+# within each (the tests' sources are not held to that), and each of its
+# batches parses the headers and compiles their inline functions again,
+# instrumented: larger batches, about a tenth less of its build.
+if(ZELVO_FUZZ)
+  set(_batch 16)
+else()
+  set(_batch 8)
+endif()
+set(ZELVO_UNITY_BATCH_SIZE ${_batch} CACHE STRING "Sources per translation unit in the unity build")
 option(ZELVO_TEST_PER_CASE "Register one CTest test per GoogleTest case (a process per case)" OFF)
 
 # The test executables' own sources need no optimisation, which is most of
@@ -151,6 +160,9 @@ endfunction()
 # their own would cost more than it saves; built once and reused by all of
 # them, it saves about a fifth of each batch. Its include folders are given
 # to each of them, so that one that does not link Qt's widgets finds them.
+# Qt's test library is in it as a widgets test includes it (<QTest> with its
+# widgets' part, which the Qt module macros the header leaves out would
+# otherwise choose).
 option(ZELVO_TEST_PCH "Compile the PCH_QT test executables with one shared precompiled header" ON)
 
 function(zelvo_test_pch target)
@@ -158,8 +170,9 @@ function(zelvo_test_pch target)
     return()
   endif()
   if(NOT TARGET zelvo_test_pch)
-    zelvo_pch_maker(zelvo_test_pch "${ZELVO_WIDGETS_PCH_HEADERS};<gtest/gtest.h>;<gmock/gmock.h>"
-                    "Qt6::Core;Qt6::Gui;Qt6::Widgets;GTest::gtest;GTest::gmock")
+    zelvo_pch_maker(zelvo_test_pch
+                    "${ZELVO_WIDGETS_PCH_HEADERS};<gtest/gtest.h>;<gmock/gmock.h>;<QTest>;<QtTest/qtest_widgets.h>"
+                    "Qt6::Core;Qt6::Gui;Qt6::Widgets;Qt6::Test;GTest::gtest;GTest::gmock")
     target_compile_options(zelvo_test_pch PRIVATE ${ZELVO_TEST_COMPILE_OPTIONS}
       $<TARGET_PROPERTY:GTest::gtest,INTERFACE_COMPILE_OPTIONS>)
     zelvo_test_compiler(zelvo_test_pch)
