@@ -365,13 +365,15 @@ void leggiInAnticipo(const dao::DatabasePtr& db, long id, dao::Recordset& moduli
 }
 
 // The state that PraticaValida writes with the run's end, in its
-// transaction: scrivi makes the write of the outcome; tentata says the run
-// got to its end (the state went with it, or failed with it), confermata that
-// the end was committed.
+// transaction: scrivi makes the write of the outcome; dopo, when given, tells
+// what the write has to say once the end is committed (inside an enclosing
+// transaction, whose writes are sent when it is read, a refusal of them comes
+// here). tentata says the run got to its end (the state went with it, or
+// failed with it).
 struct StatoConLaFine {
     std::function<void(const EsitoPtr&)> scrivi;
+    std::function<void()> dopo;
     bool tentata = false;
-    bool confermata = false;
 };
 
 EsitoPtr validazione(const dao::DatabasePtr& db, const PraticaPtr& pratica, const QString& cartellaRapporto,
@@ -512,7 +514,7 @@ EsitoPtr validazione(const dao::DatabasePtr& db, const PraticaPtr& pratica, cons
             if (statoFine) statoFine->scrivi(esito);
             fine.conferma();
         }
-        if (statoFine) statoFine->confermata = true;
+        if (statoFine && statoFine->dopo) statoFine->dopo();
     } catch (const std::exception& e) {
         stato().xmlValidazione = xml::Document();
         // A disk that filled is no outcome of the checks: the caller says so
@@ -584,20 +586,18 @@ bool PraticaValida(const PraticaPtr& pratica, bool interattivo, bool& procedi, b
         // The state of the outcome goes with the run's other writes, in the
         // transaction of its end; a run that did not get there (a failure
         // before it, a filing without forms) has it written here.
+        // A silent run's state has nothing to tell: its write goes with the
+        // whole run's.
         StatoConLaFine statoFine;
-        if (perStato)
+        if (perStato) {
             statoFine.scrivi = [&](const EsitoPtr& e) {
                 const bool validata = e->Esito() == newZelvoDll3::OK || e->Esito() == newZelvoDll3::AVVISI;
                 StatoPratica::scriviStatoPratica(validata ? 40 : 30, *perStato);
             };
+            if (!corsa) statoFine.dopo = [&] { StatoPratica::statoPraticaScritto(*perStato, mostraMessaggi); };
+        }
         const EsitoPtr esito = validazione(db, pratica, cartella, mostraMessaggi, stato().barraFinestra,
                                            statoFine.scrivi ? &statoFine : nullptr);
-        // What the state's write has to say, once it is committed (a silent
-        // run's with the whole run).
-        auto statoScritto = [&] {
-            if (statoFine.confermata) StatoPratica::statoPraticaScritto(*perStato, mostraMessaggi);
-        };
-        if (!corsa) statoScritto();
         auto scriviStatoSeManca = [&](int nuovo) {
             if (!statoFine.tentata) scriviStato(nuovo);
         };
@@ -630,7 +630,6 @@ bool PraticaValida(const PraticaPtr& pratica, bool interattivo, bool& procedi, b
         if (corsa) {
             corsa->conferma();
             corsa.reset();
-            statoScritto();
         }
         if (mostraMessaggi) {
             int risposta = ui::vbYes;
