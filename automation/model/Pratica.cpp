@@ -12,6 +12,7 @@
 #include <QLoggingCategory>
 
 #include <optional>
+#include <utility>
 
 namespace newZelvoDll3 {
 
@@ -172,7 +173,21 @@ int Pratica::Stato(const QString&, const QString&) {
 }
 
 void Pratica::setStato(const QString& IDPostazione, const QString& File_Ini, int nuovoStato) {
+    scriviStato(IDPostazione, File_Ini, nuovoStato, false);
+}
+
+void Pratica::setStatoInsieme(const QString& IDPostazione, const QString& File_Ini, int nuovoStato) {
+    scriviStato(IDPostazione, File_Ini, nuovoStato, true);
+}
+
+void Pratica::statoInsiemeScritto() {
+    if (!std::exchange(statoInAttesa_, false)) return;
+    if (db().recordsAffected() == 0) errore_ = kNonEsistente;
+}
+
+void Pratica::scriviStato(const QString& IDPostazione, const QString& File_Ini, int nuovoStato, bool insieme) {
     errore_.clear();
+    statoInAttesa_ = false;
     if (id_ < 1) {
         errore_ = kNonIdentificata;
         return;
@@ -202,14 +217,19 @@ void Pratica::setStato(const QString& IDPostazione, const QString& File_Ini, int
                           .arg(cambia),
                       dao::Params{vb::Variant::integer(nuovoStato),
                                   vb::Variant(IDPostazione.isEmpty() ? QStringLiteral("DEFAULT") : IDPostazione),
-                                  vb::Variant(profilo.isEmpty() ? QStringLiteral("ZELVONEW.INI") : profilo), vb::Variant(id_)});
+                                  vb::Variant(profilo.isEmpty() ? QStringLiteral("ZELVONEW.INI") : profilo), vb::Variant(id_)},
+                      // Held with the caller's writes, which stop at a refusal.
+                      insieme ? dao::dbFailOnError : dao::RecordsetOptionEnum(0));
         } catch (const vb::Errore& e) {
             // Refused with the write: nothing of it is kept.
             if (e.number() != dati::PraticaNonRiservata::kNumero) throw;
             errore_ = e.description();
             return;
         }
-        if (d.recordsAffected() == 0) errore_ = kNonEsistente;
+        if (insieme)
+            statoInAttesa_ = true;
+        else if (d.recordsAffected() == 0)
+            errore_ = kNonEsistente;
         transazione->conferma();
     }
 }

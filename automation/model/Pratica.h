@@ -33,6 +33,12 @@
 //   In network mode the write is made under the filing's lock: a filing
 //   held by another workstation, or lost to one, keeps its state and
 //   errore() gives the refusal's text.
+//   setStatoInsieme makes the same write inside a transaction of the
+//   caller's that holds the filing and sends its writes together
+//   (dao::HeldInserts): the statement is held with them and refused with
+//   them (at the caller's commit), and nothing is read. statoInsiemeScritto,
+//   called once that transaction is committed and before any other
+//   statement, sets errore() for a filing that is not there.
 // - A key below 1 or a key without a row is reported in errore() ("Pratica
 //   non identificata", "Pratica non esistente") and nothing is written.
 // - FormaGiuridicaImpresa: PRATICHE.FormaGiuridica, or the non-blank
@@ -140,6 +146,8 @@ public:
 
     int Stato(const QString& IDPostazione, const QString& File_Ini);
     void setStato(const QString& IDPostazione, const QString& File_Ini, int nuovoStato);
+    void setStatoInsieme(const QString& IDPostazione, const QString& File_Ini, int nuovoStato);
+    void statoInsiemeScritto();
 
     QString errore() const { return errore_; }
 
@@ -228,6 +236,8 @@ private:
     dao::RecordsetPtr rigaPratica(dao::RecordsetTypeEnum tipo) const;
     dao::Database& db() const;
     void caricaStato();
+    // The state write of setStato; held, with its count read later, for setStatoInsieme.
+    void scriviStato(const QString& IDPostazione, const QString& File_Ini, int nuovoStato, bool insieme);
     // The filing's specification number and the newest one.
     std::pair<int16_t, int16_t> numeriSpecifiche();
     // A form's weight but for the rows of its tables, whose counts it adds
@@ -245,6 +255,7 @@ private:
     long id_ = 0;
     int stato_ = 0;
     QString errore_;
+    bool statoInAttesa_ = false;  // a write of setStatoInsieme whose count is not read yet
     QString modBase_;
     QString modBaseTipo_;
     long idModBase_ = 0;

@@ -1,6 +1,7 @@
 // The filing's state and identity as the binding class and the program use them.
 
 #include "automation/model/Pratica.h"
+#include "core/data/Transazione.h"
 #include "tests/support/FreshDatabase.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +92,30 @@ TEST(Pratica, AMissingKeyOrRowIsReportedAndNothingIsWritten) {
     }
     auto rs = db.db().openRecordset(QStringLiteral("SELECT Stato FROM PRATICHE"));
     EXPECT_EQ(rs->fields(0).value().toLong(), 10);
+}
+
+// A write sent with a transaction's others tells its outcome once that
+// transaction is committed.
+TEST(Pratica, AStateWrittenWithOtherWritesIsToldAfterTheirCommit) {
+    support::FreshDatabase db(QString::fromLatin1(kSchema));
+    for (long id : {1L, 99L}) {
+        Pratica p;
+        p.Init(db.handle(), vb::Variant(id));
+        {
+            dati::Transazione t;
+            dao::HeldInserts insieme(db.db());
+            db.db().execute(QStringLiteral("UPDATE MODULI_X_PRATICHE SET TipoModulo = 1 WHERE IDPratica = 1"), dao::dbFailOnError);
+            p.setStatoInsieme(QStringLiteral("PC2"), QStringLiteral("C:\\prog\\LIB\\profilo.ini"), 40);
+            EXPECT_EQ(p.errore().toStdString(), "");
+            t.conferma();
+        }
+        p.statoInsiemeScritto();
+        EXPECT_EQ(p.errore().toStdString(), id == 1 ? "" : "Pratica non esistente");
+    }
+    auto rs = db.db().openRecordset(QStringLiteral("SELECT Stato, IDPostazione, configurazione FROM PRATICHE"));
+    EXPECT_EQ(rs->fields(0).value().toLong(), 40);
+    EXPECT_EQ(rs->fields(1).value().toText().toStdString(), "PC2");
+    EXPECT_EQ(rs->fields(2).value().toText().toStdString(), "profilo.ini");
 }
 
 TEST(Pratica, InitLoadsTheCodeAndTheBaseForm) {

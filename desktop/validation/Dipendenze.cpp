@@ -7,7 +7,6 @@
 #include "desktop/validation/Validazione.h"
 
 #include "core/common/Stringa.h"
-#include "core/data/commonDB.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"
@@ -211,7 +210,7 @@ bool SottoriquadroCompilato(const dao::DatabasePtr& db, const Regole& regole, si
             QString valore;
             if (!r.nomeCampoNullo) {
                 if (dao::Recordset* rs = primaRigaChiave(r.Tabella, nomeChiave, vb::Variant(valoreChiave)))
-                    valore = commonDB::ConvertiValoreCampo(rs->fields(r.NomeCampo));
+                    valore = valoreConvertitoInRiga(*rs, r.NomeCampo);
             }
             if (valore == QLatin1String("0") && (r.NomeCampo.compare(QLatin1String("elettore"), Qt::CaseInsensitive) == 0 ||
                                                  r.NomeCampo.compare(QLatin1String("datiArtigianiElettore"), Qt::CaseInsensitive) == 0))
@@ -241,8 +240,7 @@ bool AlternativaCorretta(const dao::DatabasePtr& db, const Regola& regola, const
             if (azione != QLatin1String("A") && azione != QLatin1String("AF") && azione != QLatin1String("M")) continue;
             dao::Recordset* rs = primaRigaChiave(m.Tabella, nomeChiave, vb::Variant(valoreChiave));
             if (!rs) throw vb::Errore(3021);
-            dao::Field& campo = rs->fields(m.NomeCampo);
-            if (commonDB::ConvertiValoreCampo(campo) != QLatin1String("boolFalse") && !Stringa::StringaVuota(campo.value())) ++compilati;
+            if (campoCompilatoInRiga(*rs, m.NomeCampo)) ++compilati;
         }
         if (tipo == QLatin1String("A")) return compilati == 1;
         if (tipo == QLatin1String("AF")) return compilati < 2;

@@ -15,5 +15,11 @@ void aggiornaStatoPratica(int stato, long idPratica, bool mostraMessaggi = true)
 // The same through a Pratica already read (Init) on the main database, for
 // a caller that reads it ahead of its writes.
 void aggiornaStatoPratica(int stato, newZelvoDll3::Pratica& pratica, bool mostraMessaggi);
+// The same in two steps, for a caller whose transaction holds the filing and
+// sends its writes together (Pratica::setStatoInsieme): the write, held with
+// the transaction's others; then, once it is committed, what the write has
+// to say (its box, when mostraMessaggi).
+void scriviStatoPratica(int stato, newZelvoDll3::Pratica& pratica);
+void statoPraticaScritto(newZelvoDll3::Pratica& pratica, bool mostraMessaggi);
 
 }  // namespace StatoPratica

@@ -115,6 +115,12 @@ public:
     // The panels of the base form that the run found coded (RIQUADRI_X_PRATICA):
     // form code and panel title; written at the end of a whole-filing run only.
     QList<QPair<QString, QString>> riquadriPratica;
+    // The file names of the summary's documents (MODULO_RP.Val_nomefile) that
+    // the run refreshes: the summary's key and, by IDInterno, the new name.
+    // Written when the run ends, with its other writes (scriviNomiFileRiepilogo);
+    // until then the run's reads of those rows see them as written.
+    long idRiepilogo = 0;
+    QHash<long, QString> nomiFileRiepilogo;
 
     // What the run reads once (Memoria.cpp): the rule tables, the schema's
     // names and keys, the coded panels, and the data rows of the rule-table
@@ -243,6 +249,16 @@ dao::Recordset* primaRiga(const QString& sql, const dao::Params& parametri);
 dao::Recordset* primaRigaChiave(const QString& tabella, const QString& colonna, const vb::Variant& valore);
 // Forgets the data rows read so far (the run has written some).
 void dimenticaRighe();
+// A column of the current row of a data recordset as the run sees it: the
+// stored value, but for a summary's file name that the run refreshes (see
+// Contesto::nomiFileRiepilogo); as read, and as commonDB::ConvertiValoreCampo
+// gives it. campoCompilato: neither "boolFalse" nor blank.
+vb::Variant valoreInRiga(dao::Recordset& riga, const QString& colonna);
+QString valoreConvertitoInRiga(dao::Recordset& riga, const QString& colonna);
+bool campoCompilatoInRiga(dao::Recordset& riga, const QString& colonna);
+// Writes the file names the run refreshed (each row by its key) and forgets
+// them: inside the caller's transaction, whose held writes they join.
+void scriviNomiFileRiepilogo(dao::Database& d);
 // commonDB's LeggiChiavePrimaria and LeggiNomeID, read once per table.
 QString chiavePrimaria(const QString& tabella);
 QString nomeID(const QString& tabella, const QString& x, bool mostraMessaggi);

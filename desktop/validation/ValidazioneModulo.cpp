@@ -6,6 +6,7 @@
 #include "automation/services/clsDatabase.h"
 #include "core/common/Globali.h"
 #include "core/common/Stringa.h"
+#include "core/data/commonDB.h"
 #include "desktop/framework/GestioneRiquadri.h"
 #include "desktop/framework/RegoleRiquadri.h"
 #include "platform/vb/Errore.h"
@@ -19,31 +20,66 @@ namespace {
 
 // The documents of the summary get the bare name of their file; the
 // summary's key. Its rows are read as the walks read them next, with the
-// summary's rows of the walk (chiaveModulo), in one round trip on a server;
-// a row whose name is right is not written.
-long aggiornaNomiFileRiepilogo(dao::Database& d, long idPratica, long chiaveModulo) {
+// summary's rows of the walk (chiaveModulo), in one round trip on a server.
+// The names that change are kept for the run's end, which writes them with
+// its other writes; the walks see them meanwhile (valoreInRiga).
+long rinnovaNomiFileRiepilogo(dao::Database& d, long idPratica, long chiaveModulo) {
     auto modulo = d.openRecordset(sqlModuloRiepilogo(), dao::Params{vb::Variant(idPratica)}, dao::dbOpenSnapshot);
     const long idRiepilogo = modulo->value(QStringLiteral("IDModulo")).toLong();
     modulo->close();
     d.readTogether({{sqlRigheRiepilogo(), dao::Params{vb::Variant(chiaveModulo)}},
                     {sqlDocumentiRiepilogo(), dao::Params{vb::Variant(idRiepilogo)}},
                     {sqlRigheRiepilogo(), dao::Params{vb::Variant(idRiepilogo)}}});
+    Contesto& c = contesto();
+    c.idRiepilogo = idRiepilogo;
+    c.nomiFileRiepilogo.clear();
     auto documenti = d.openRecordset(sqlRigheRiepilogo(), dao::Params{vb::Variant(idRiepilogo)}, dao::dbOpenSnapshot);
     for (; !documenti->eof(); documenti->moveNext()) {
         const vb::Variant nome = documenti->value(QStringLiteral("nomeFile"));
         if (nome.isNull()) continue;
         const QString nuovo = EstraiNomeFile(nome.toText());
+        // A row whose name is right is not written.
         if (documenti->value(QStringLiteral("Val_nomefile")).toText() == nuovo) continue;
-        // The row by its key (the summary's and its own number).
-        d.execute(QStringLiteral("UPDATE MODULO_RP SET Val_nomefile = ? WHERE IDMODULO_RP = ? AND IDInterno = ?"),
-                  dao::Params{vb::Variant(nuovo), vb::Variant(idRiepilogo), documenti->value(QStringLiteral("IDInterno"))},
-                  dao::dbFailOnError);
+        c.nomiFileRiepilogo.insert(documenti->value(QStringLiteral("IDInterno")).toLong(), nuovo);
     }
     documenti->close();
     return idRiepilogo;
 }
 
+// The new name of the summary row riga holds, when colonna is its file
+// name and the run refreshes it; nullptr otherwise.
+const QString* nomeFileRinnovato(dao::Recordset& riga, const QString& colonna) {
+    const Contesto& c = contesto();
+    if (c.nomiFileRiepilogo.isEmpty() || colonna.compare(QLatin1String("Val_nomefile"), Qt::CaseInsensitive) != 0) return nullptr;
+    if (riga.value(QStringLiteral("IDMODULO_RP")).toLong() != c.idRiepilogo) return nullptr;
+    const auto it = c.nomiFileRiepilogo.constFind(riga.value(QStringLiteral("IDInterno")).toLong());
+    return it == c.nomiFileRiepilogo.constEnd() ? nullptr : &it.value();
+}
+
 }  // namespace
+
+vb::Variant valoreInRiga(dao::Recordset& riga, const QString& colonna) {
+    if (const QString* nome = nomeFileRinnovato(riga, colonna)) return vb::Variant(*nome);
+    return riga.fields(colonna).value();
+}
+
+QString valoreConvertitoInRiga(dao::Recordset& riga, const QString& colonna) {
+    if (const QString* nome = nomeFileRinnovato(riga, colonna)) return vb::trim(*nome).toUpper();
+    return commonDB::ConvertiValoreCampo(riga.fields(colonna));
+}
+
+bool campoCompilatoInRiga(dao::Recordset& riga, const QString& colonna) {
+    return valoreConvertitoInRiga(riga, colonna) != QLatin1String("boolFalse") &&
+           !Stringa::StringaVuota(valoreInRiga(riga, colonna));
+}
+
+void scriviNomiFileRiepilogo(dao::Database& d) {
+    Contesto& c = contesto();
+    for (auto it = c.nomiFileRiepilogo.constBegin(); it != c.nomiFileRiepilogo.constEnd(); ++it)
+        d.execute(QStringLiteral("UPDATE MODULO_RP SET Val_nomefile = ? WHERE IDMODULO_RP = ? AND IDInterno = ?"),
+                  dao::Params{vb::Variant(it.value()), vb::Variant(c.idRiepilogo), vb::Variant(it.key())}, dao::dbFailOnError);
+    c.nomiFileRiepilogo.clear();
+}
 
 QString sqlModuloRiepilogo() {
     return QStringLiteral("SELECT IDModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND codiceModulo = 'O'");
@@ -72,12 +108,7 @@ bool ValidazioneModulo(const dao::DatabasePtr& db, long idPratica, dao::Recordse
         dao::Database& d = *db;
         const QString codice = modulo.value(QStringLiteral("codiceModulo")).toText();
         if (codice == QLatin1String("O")) {
-            const long idRiepilogo = aggiornaNomiFileRiepilogo(d, idPratica, LeggiChiaveModulo(modulo));
-            dimenticaRighe();
-            // The summary's rows as its walks and the deed check read them
-            // next, read together again when a name was written.
-            d.readTogether({{sqlRigheRiepilogo(), dao::Params{vb::Variant(LeggiChiaveModulo(modulo))}},
-                            {sqlDocumentiRiepilogo(), dao::Params{vb::Variant(idRiepilogo)}}});
+            rinnovaNomiFileRiepilogo(d, idPratica, LeggiChiaveModulo(modulo));
         }
 
         newZelvoDll3::clsDatabase database;

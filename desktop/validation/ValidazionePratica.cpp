@@ -107,14 +107,33 @@ QStringList instantaneeSalvate(dao::Database& d, long idPratica, const char* sql
     return righe;
 }
 
-// The run's snapshot rows replace the filing's earlier ones, all in one
-// transaction; rows the filing already has as they are stay untouched.
-void scriviInstantanee(dao::Database& d, long idPratica, const QList<RigaRiquadriXml>& righe,
-                       const QList<QPair<QString, QString>>& riquadriPratica) {
-    const QString data = dataOdierna();
+// The largest key of RIQUADRI_X_PRATICA but for the filing's own rows (its
+// id the parameter): the largest the table holds once those are deleted.
+constexpr const char* kMassimoRiquadriPratica =
+    "SELECT MAX(IDRiquadroxPratica) FROM RIQUADRI_X_PRATICA WHERE IDPratica <> ? OR IDPratica IS NULL";
+
+// The run's snapshot rows, with what the writes need read first: nothing to
+// write when the filing already has them as they are.
+struct Instantanee {
+    bool daScrivere = false;
+    QString data;
+    QList<RigaRiquadriXml> righe;
+    // Per row of RIQUADRI_X_PRATICA its key, form name and panel title.
+    struct RigaPratica {
+        long chiave = 0;
+        QString modulo, titolo;
+    };
+    QList<RigaPratica> righePratica;
+};
+
+Instantanee instantaneeDaScrivere(dao::Database& d, long idPratica, const QList<RigaRiquadriXml>& righe,
+                                  const QList<QPair<QString, QString>>& riquadriPratica) {
+    Instantanee n;
+    n.data = dataOdierna();
+    n.righe = righe;
     QStringList nuoveXml, nuovePratica;
     for (const RigaRiquadriXml& r : righe)
-        nuoveXml << QStringList{QString::number(r.idModulo), r.modulo, r.riquadri, data}.join(QChar(0x1F));
+        nuoveXml << QStringList{QString::number(r.idModulo), r.modulo, r.riquadri, n.data}.join(QChar(0x1F));
     nuoveXml.sort();
     QHash<QString, QString> nomi;
     for (const auto& [codice, titolo] : riquadriPratica) {
@@ -124,39 +143,37 @@ void scriviInstantanee(dao::Database& d, long idPratica, const QList<RigaRiquadr
             nomi.insert(codice, catalogo->eof() ? codice : catalogo->value(QStringLiteral("Modello")).toText());
             catalogo->close();
         }
-        nuovePratica << QStringList{nomi.value(codice), titolo, data}.join(QChar(0x1F));
+        nuovePratica << QStringList{nomi.value(codice), titolo, n.data}.join(QChar(0x1F));
+        n.righePratica.append({0, nomi.value(codice), titolo});
     }
     nuovePratica.sort();
-    if (nuoveXml == instantaneeSalvate(d, idPratica, kInstantaneeXml) &&
-        nuovePratica == instantaneeSalvate(d, idPratica, kInstantaneePratica))
-        return;
-    // Under the filing's lock (network mode), asked with the first write;
-    // on a server the rows go together, with the commit.
-    dati::Transazione transazione(idPratica, dati::conLaPrimaScrittura);
-    dao::HeldInserts insieme(d);
+    n.daScrivere = nuoveXml != instantaneeSalvate(d, idPratica, kInstantaneeXml) ||
+                   nuovePratica != instantaneeSalvate(d, idPratica, kInstantaneePratica);
+    if (!n.daScrivere || n.righePratica.isEmpty()) return n;
+    // The keys follow the largest one left once the filing's rows are gone.
+    auto massimo = d.openRecordset(QLatin1String(kMassimoRiquadriPratica), dao::Params{vb::Variant(idPratica)},
+                                   dao::dbOpenSnapshot);
+    const vb::Variant m = massimo->eof() ? vb::Variant() : massimo->fields(0).value();
+    massimo->close();
+    long prossima = m.isNull() || m.isEmpty() ? 0 : m.toLong() + 1;
+    for (Instantanee::RigaPratica& r : n.righePratica) r.chiave = prossima++;
+    return n;
+}
+
+// The run's snapshot rows replace the filing's earlier ones, inside the
+// caller's transaction (its writes held together).
+void scriviInstantanee(dao::Database& d, long idPratica, const Instantanee& n) {
+    if (!n.daScrivere) return;
     eliminaInstantanee(d, idPratica);
-    for (const RigaRiquadriXml& r : righe)
+    for (const RigaRiquadriXml& r : n.righe)
         d.execute(QStringLiteral("INSERT INTO riquadri_X_Xml (IDPratica, IDModulo, Modulo, Riquadri, DataSalvataggio) "
                                  "VALUES (?, ?, ?, ?, ?)"),
-                  dao::Params{vb::Variant(idPratica), vb::Variant(r.idModulo), r.modulo, r.riquadri, data},
+                  dao::Params{vb::Variant(idPratica), vb::Variant(r.idModulo), r.modulo, r.riquadri, n.data},
                   dao::dbFailOnError);
-    // The largest key read once: the transaction's own rows follow it.
-    long prossima = -1;
-    for (const auto& [codice, titolo] : riquadriPratica) {
-        if (prossima < 0) {
-            auto massimo = d.openRecordset(QStringLiteral("SELECT MAX(IDRiquadroxPratica) FROM RIQUADRI_X_PRATICA"),
-                                           dao::dbOpenSnapshot);
-            const vb::Variant m = massimo->eof() ? vb::Variant() : massimo->fields(0).value();
-            massimo->close();
-            prossima = m.isNull() || m.isEmpty() ? 0 : m.toLong() + 1;
-        }
-        const long chiave = prossima++;
-        const QString nome = nomi.value(codice);
+    for (const Instantanee::RigaPratica& r : n.righePratica)
         d.execute(QStringLiteral("INSERT INTO RIQUADRI_X_PRATICA (IDRiquadroxPratica, IDPratica, Modulo, "
                                  "descrizioneRiquadro, DataSalvataggio) VALUES (?, ?, ?, ?, ?)"),
-                  dao::Params{vb::Variant(chiave), vb::Variant(idPratica), nome, titolo, data}, dao::dbFailOnError);
-    }
-    transazione.conferma();
+                  dao::Params{vb::Variant(r.chiave), vb::Variant(idPratica), r.modulo, r.titolo, n.data}, dao::dbFailOnError);
 }
 
 // The outcome the finished report gives, after the folds of the run. Whether
@@ -342,15 +359,25 @@ void leggiInAnticipo(const dao::DatabasePtr& db, long id, dao::Recordset& moduli
     lettureRegole(insiemi, seconde);
     Quadrature::lettureQuadrature(id, seconde);
     for (const QString& sql : {ControlliGeneraliPratica::sqlModuloCF(), QString::fromLatin1(kInstantaneeXml),
-                               QString::fromLatin1(kInstantaneePratica)})
+                               QString::fromLatin1(kInstantaneePratica), QString::fromLatin1(kMassimoRiquadriPratica)})
         seconde.emplace_back(sql, dao::Params{vb::Variant(id)});
     db->readTogether(seconde);
 }
 
-}  // namespace
+// The state that PraticaValida writes with the run's end, in its
+// transaction: scrivi makes the write of the outcome; dopo, when given, tells
+// what the write has to say once the end is committed (inside an enclosing
+// transaction, whose writes are sent when it is read, a refusal of them comes
+// here). tentata says the run got to its end (the state went with it, or
+// failed with it).
+struct StatoConLaFine {
+    std::function<void(const EsitoPtr&)> scrivi;
+    std::function<void()> dopo;
+    bool tentata = false;
+};
 
-EsitoPtr ValidazionePratica(const dao::DatabasePtr& db, const PraticaPtr& pratica, const QString& cartellaRapporto,
-                            bool mostraMessaggi, BarraProgresso* barra) {
+EsitoPtr validazione(const dao::DatabasePtr& db, const PraticaPtr& pratica, const QString& cartellaRapporto,
+                     bool mostraMessaggi, BarraProgresso* barra, StatoConLaFine* statoFine) {
     EsitoPtr esito = std::make_shared<EsitoValidazione>(newZelvoDll3::OK);
     try {
         if (!db || !pratica) throw vb::Errore(vb::err::OggettoNonImpostato);
@@ -472,7 +499,22 @@ EsitoPtr ValidazionePratica(const dao::DatabasePtr& db, const PraticaPtr& pratic
         // Every validation writes the report again: it needs no disk flush.
         documento.save(win::resolvePath(percorso), xml::Document::SaveMode::Replace);
         stato().xmlValidazione = xml::Document();
-        scriviInstantanee(d, id, righe, contesto.riquadriPratica);
+        // The run's writes in one transaction under the filing's lock (asked
+        // with the first write): the summary's file names, the snapshot rows
+        // and, for PraticaValida, the state; on a server sent together with
+        // the commit, what they need read before. A failure keeps none of
+        // them. Nothing in it shows a box.
+        const Instantanee instantanee = instantaneeDaScrivere(d, id, righe, contesto.riquadriPratica);
+        if (statoFine) statoFine->tentata = true;
+        {
+            dati::Transazione fine(id, dati::conLaPrimaScrittura);
+            dao::HeldInserts insieme(d);
+            scriviNomiFileRiepilogo(d);
+            scriviInstantanee(d, id, instantanee);
+            if (statoFine) statoFine->scrivi(esito);
+            fine.conferma();
+        }
+        if (statoFine && statoFine->dopo) statoFine->dopo();
     } catch (const std::exception& e) {
         stato().xmlValidazione = xml::Document();
         // A disk that filled is no outcome of the checks: the caller says so
@@ -482,6 +524,13 @@ EsitoPtr ValidazionePratica(const dao::DatabasePtr& db, const PraticaPtr& pratic
         esito = esito->AndBool(false);
     }
     return esito;
+}
+
+}  // namespace
+
+EsitoPtr ValidazionePratica(const dao::DatabasePtr& db, const PraticaPtr& pratica, const QString& cartellaRapporto,
+                            bool mostraMessaggi, BarraProgresso* barra) {
+    return validazione(db, pratica, cartellaRapporto, mostraMessaggi, barra, nullptr);
 }
 
 bool PraticaValida(const PraticaPtr& pratica, bool interattivo, bool& procedi, bool mostraMessaggi) {
@@ -534,7 +583,24 @@ bool PraticaValida(const PraticaPtr& pratica, bool interattivo, bool& procedi, b
                 }
             }
         } conferma{corsa};
-        const EsitoPtr esito = ValidazionePratica(db, pratica, cartella, mostraMessaggi, stato().barraFinestra);
+        // The state of the outcome goes with the run's other writes, in the
+        // transaction of its end; a run that did not get there (a failure
+        // before it, a filing without forms) has it written here.
+        // A silent run's state has nothing to tell: its write goes with the
+        // whole run's.
+        StatoConLaFine statoFine;
+        if (perStato) {
+            statoFine.scrivi = [&](const EsitoPtr& e) {
+                const bool validata = e->Esito() == newZelvoDll3::OK || e->Esito() == newZelvoDll3::AVVISI;
+                StatoPratica::scriviStatoPratica(validata ? 40 : 30, *perStato);
+            };
+            if (!corsa) statoFine.dopo = [&] { StatoPratica::statoPraticaScritto(*perStato, mostraMessaggi); };
+        }
+        const EsitoPtr esito = validazione(db, pratica, cartella, mostraMessaggi, stato().barraFinestra,
+                                           statoFine.scrivi ? &statoFine : nullptr);
+        auto scriviStatoSeManca = [&](int nuovo) {
+            if (!statoFine.tentata) scriviStato(nuovo);
+        };
         // The run is over: its progress window goes before the question and the report.
         if (BarraProgresso* barra = stato().barraFinestra; barra && barra->progressBar)
             if (ui::Form* finestra = barra->progressBar->form()) finestra->setVisible(false);
@@ -545,17 +611,17 @@ bool PraticaValida(const PraticaPtr& pratica, bool interattivo, bool& procedi, b
         const QString domanda = QStringLiteral("\r\nVisualizzare il rapporto di validazione?");
         switch (esito->Esito()) {
         case newZelvoDll3::OK:
-            scriviStato(40);
+            scriviStatoSeManca(40);
             messaggio = QStringLiteral("Non sono stati riscontrati errori.") + domanda;
             tipo = 3;
             break;
         case newZelvoDll3::AVVISI:
-            scriviStato(40);
+            scriviStatoSeManca(40);
             messaggio = QStringLiteral("Alcuni dati richiedono di essere controllati.") + domanda;
             tipo = 4;
             break;
         default:
-            scriviStato(30);
+            scriviStatoSeManca(30);
             messaggio = QStringLiteral("Sono stati riscontrati errori.") + domanda;
             procedi = false;
             break;
@@ -618,6 +684,13 @@ void ValidazioneImmediataModulo(const dao::DatabasePtr& db, long idPratica, long
     pratica->Init(db, vb::Variant(idPratica));
     ControlliIncrociati::ControlliIncrociati(pratica, documento);
     documento.save(win::resolvePath(percorsoRapportoDi(codiceZelvo)), xml::Document::SaveMode::Replace);
+    // The summary's file names the walk refreshed, under the filing's lock.
+    if (!contesto.nomiFileRiepilogo.isEmpty()) {
+        dati::Transazione nomi(idPratica, dati::conLaPrimaScrittura);
+        dao::HeldInserts insieme(d);
+        scriviNomiFileRiepilogo(d);
+        nomi.conferma();
+    }
 }
 
 void installaPuntiDiIngresso() {

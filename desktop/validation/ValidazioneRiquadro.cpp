@@ -416,10 +416,7 @@ bool RiquadroVuoto(const dao::DatabasePtr& db, const QString& codiceControllo, c
                 if (righe.eof()) {
                     s.chiudi(s.livello);
                 } else if (regole[i].AzioneControllo.compare(QLatin1String("S"), Qt::CaseInsensitive) != 0) {
-                    dao::Field& campo = righe.fields(regole[i].NomeCampo);
-                    if (commonDB::ConvertiValoreCampo(campo) != QLatin1String("boolFalse") &&
-                        !Stringa::StringaVuota(campo.value()))
-                        return false;
+                    if (campoCompilatoInRiga(righe, regole[i].NomeCampo)) return false;
                 }
             }
             if (!ancora) ++i;

@@ -164,6 +164,54 @@ TEST_F(Pratica, FailedRunKeepsTheEarlierReportAndSnapshot) {
     EXPECT_EQ(valore(QStringLiteral("SELECT Count(*) FROM RIQUADRI_X_XML WHERE IDPratica = 2")).toLong(), 2);
 }
 
+// The summary's file names are written with the run's end; its walk reads
+// them as they will be.
+TEST_F(Pratica, TheSummarysWalkSeesTheFileNamesItRefreshes) {
+    esegui(QStringLiteral("INSERT INTO Ctr_Detail (CodiceControllo, Coord_X, Coord_Y, Coord_Z, Tabella, nomeCampo, AzioneControllo, "
+                          "Descrizione_Campo, orderKey) VALUES ('RO', 'O', 1, 30, 'MODULO_RP', 'Val_nomefile', 'O', 'Nome', 30)"));
+    esegui(QStringLiteral("UPDATE MODULO_RP SET Val_nomefile = 'vecchio.pdf' WHERE IDMODULO_RP = 5 AND IDInterno = 3"));
+    valida(1);
+    const QString rapporto = QString::fromLatin1(programma->readFile(QStringLiteral("EsitiValidazione/PRATICA1.xml")));
+    for (const char* nome : {"PRATICA1.U3T", "PRATICA1.PDF", "cessione.pdf"})
+        EXPECT_TRUE(rapporto.contains(QRegularExpression(QStringLiteral("nome=\"val_nomefile\"[^>]*>") +
+                                                         QRegularExpression::escape(QLatin1String(nome)) + QStringLiteral("</campo>"))))
+            << nome << " in\n" << rapporto.toStdString();
+    EXPECT_FALSE(rapporto.contains(QStringLiteral("vecchio.pdf")));
+    auto nomi = db().openRecordset(QStringLiteral("SELECT Val_nomefile FROM MODULO_RP WHERE IDMODULO_RP = 5 ORDER BY IDInterno"),
+                                   dao::dbOpenSnapshot);
+    QStringList scritti;
+    for (; !nomi->eof(); nomi->moveNext()) scritti << nomi->fields(0).value().toText();
+    EXPECT_EQ(scritti, (QStringList{QStringLiteral("PRATICA1.U3T"), QStringLiteral("PRATICA1.PDF"), QStringLiteral("cessione.pdf")}));
+}
+
+// The run's end is one write: when its last part (the state) fails, the
+// summary's file names, the snapshot rows and the state stay as they were;
+// the user is told the error, then the outcome.
+TEST_F(Pratica, AFailedEndKeepsTheStateTheSnapshotAndTheFileNames) {
+    // On a server the writes go with the commit, which here is the test's own
+    // enclosing transaction's: refused there, they would all be undone.
+    if (support::serverMode()) GTEST_SKIP() << "the fixture's transaction encloses the run's";
+    // The squaring's own state (15, the shares' sum checked) is kept as it is.
+    esegui(QStringLiteral("UPDATE PRATICHE SET Stato = 15 WHERE IDPratica = 2"));
+    esegui(QStringLiteral("INSERT INTO RIQUADRI_X_XML (IDPratica, IDModulo, Modulo, Riquadri, dataSalvataggio) VALUES (2, 99, 'S', "
+                          "'@7', '20200101')"));
+    // A workstation's name longer than its column: the state's write is refused.
+    const QString postazione = globali().idPostazione;
+    globali().idPostazione = QString(60, QLatin1Char('P'));
+    boxes->answer(ui::vbOK, QStringLiteral("Errore "));
+    boxes->answer(ui::vbNo, QStringLiteral("Sono stati riscontrati errori.\r\nVisualizzare il rapporto di validazione?"));
+    bool procedi = true;
+    EXPECT_FALSE(Validazione::PraticaValida(filing(2), true, procedi, true));
+    globali().idPostazione = postazione;
+    EXPECT_FALSE(procedi);
+    ASSERT_EQ(boxes->shown().size(), 2);
+    EXPECT_EQ(boxes->shown().front().request.title, QStringLiteral("ValidazionePratica"));
+    EXPECT_EQ(stato(2), 15);
+    EXPECT_EQ(valore(QStringLiteral("SELECT Count(*) FROM RIQUADRI_X_XML WHERE IDPratica = 2")).toLong(), 1);
+    EXPECT_EQ(valore(QStringLiteral("SELECT Riquadri FROM RIQUADRI_X_XML WHERE IDPratica = 2")).toText(), QStringLiteral("@7"));
+    EXPECT_TRUE(valore(QStringLiteral("SELECT Val_nomefile FROM MODULO_RP WHERE IDMODULO_RP = 6")).isNull());
+}
+
 // A filing with no forms is told by its own number, whatever filing the
 // workbench has open.
 TEST_F(Pratica, AFilingWithoutFormsIsToldByItsOwnNumber) {
