@@ -163,6 +163,9 @@ public:
     static QStringList CoordinateCampo(const xml::Node& campo);
     // The rule table's description of a field, or "altro dato".
     QString DescrizioneCampo(const QString& x, const QString& y, const QString& z);
+    // The query (no parameters) by which DescrizioneCampo reads every form's
+    // descriptions at its first call: for a caller that reads ahead.
+    static QString sqlDescrizioni();
 
 private:
     // Replaces every coordinate operand by the referenced field's value.

@@ -119,6 +119,8 @@ QString chiaveDescrizione(const QString& x, double y, double z) {
 
 }  // namespace
 
+QString Scripting::sqlDescrizioni() { return QStringLiteral("SELECT Coord_X, Coord_Y, Coord_Z, Descrizione_Campo FROM Ctr_Detail"); }
+
 QString Scripting::DescrizioneCampo(const QString& x, const QString& y, const QString& z) {
     if (!db_) throw vb::Errore(vb::err::OggettoNonImpostato);
     auto numero = [](const QString& t) {
@@ -132,8 +134,7 @@ QString Scripting::DescrizioneCampo(const QString& x, const QString& y, const QS
         // several forms, one field at a time.
         if (!descrizioni_) {
             QHash<QString, QString> righe;
-            auto rs = db_->openRecordset(QStringLiteral("SELECT Coord_X, Coord_Y, Coord_Z, Descrizione_Campo FROM Ctr_Detail"),
-                                         dao::dbOpenSnapshot);
+            auto rs = db_->openRecordset(sqlDescrizioni(), dao::dbOpenSnapshot);
             for (; !rs->eof(); rs->moveNext()) {
                 const vb::Variant rx = rs->fields(0).value(), ry = rs->fields(1).value(), rz = rs->fields(2).value();
                 if (rx.isNull() || ry.isNull() || rz.isNull()) continue;
