@@ -31,11 +31,14 @@ bool veroLista(const vb::Variant& v) { return !v.isNull() && !v.isEmpty() && v.t
 
 bool rigaPerFormaGiuridica(const QString& m, long n, const QString& f, const char* valore) {
     dao::Database& db = dbLista();
-    auto rs = db.openRecordset(QStringLiteral("SELECT * FROM Ctr_Forma_Giuridica_Registro_Imprese WHERE Coord_X = ? AND "
-                                              "Coord_Y = ? AND Coord_Z = 0 AND ") +
-                                   NomiFormaGiuridica::colonna(db, f) + QStringLiteral(" = '") +
-                                   QLatin1String(valore) + QLatin1Char('\''),
-                               dao::Params{m, vb::Variant(n)}, dao::dbOpenSnapshot);
+    const QString sql = QStringLiteral("SELECT * FROM Ctr_Forma_Giuridica_Registro_Imprese WHERE Coord_X = ? AND "
+                                       "Coord_Y = ? AND Coord_Z = 0 AND ") +
+                        NomiFormaGiuridica::colonna(db, f) + QStringLiteral(" = '") + QLatin1String(valore) + QLatin1Char('\'');
+    if (RegoleRiquadri::DomandeFormaGiuridica* domande = RegoleRiquadri::DomandeFormaGiuridica::attive()) {
+        domande->letture.emplace_back(sql, dao::Params{m, vb::Variant(n)});
+        return false;
+    }
+    auto rs = db.openRecordset(sql, dao::Params{m, vb::Variant(n)}, dao::dbOpenSnapshot);
     return !rs->eof();
 }
 
@@ -105,6 +108,7 @@ bool ValutaRegoleRiquadro(long n, const QString& m, long t, bool b, const QStrin
                           EsitoRegole& esito) {
     esito = EsitoRegole();
     if (praticaDIA()) {
+        if (RegoleRiquadri::DomandeFormaGiuridica::attive()) return true;
         com::ObjectPtr regole = com::createObject(QStringLiteral("zelvoDIA.ClsRiquadri"));
         if (!regole) throw vb::Errore(vb::err::ComponenteNonCrea);
         com::Args args{vb::Variant(m), vb::Variant(n), vb::Variant(false), vb::Variant(false), vb::Variant(false)};
