@@ -112,8 +112,12 @@ void leggiControlliInAnticipo(dao::Database& db, long idPratica, const QString& 
     }
     db.readTogether(letture);
     letture.clear();
+    int righe = 0;
     for (const ModuloDaCreare& m : daCreare)
-        RegoleRiquadri::lettureListaRiquadri(idPratica, m.id, m.codice, modo, m.sottoModulo, m.codiceBase, letture);
+        righe += RegoleRiquadri::lettureListaRiquadri(idPratica, m.id, m.codice, modo, m.sottoModulo, m.codiceBase, letture);
+    // Inside a transaction begun on the server, the new rows' keys come
+    // with these reads.
+    db.keysAhead(QStringLiteral("RIQUADRI_X_MODULO"), QString(), righe);
     db.readTogether(letture);
 }
 
@@ -351,15 +355,15 @@ void RegoleRiquadri::creaListaRiquadri(long idPratica, long idModulo, const QStr
     });
 }
 
-void RegoleRiquadri::lettureListaRiquadri(long idPratica, long idModulo, const QString& codiceModulo, const QString& modo,
-                                          bool sottoModulo, const QString& codiceModuloBase,
-                                          std::vector<std::pair<QString, dao::Params>>& letture) {
+int RegoleRiquadri::lettureListaRiquadri(long idPratica, long idModulo, const QString& codiceModulo, const QString& modo,
+                                         bool sottoModulo, const QString& codiceModuloBase,
+                                         std::vector<std::pair<QString, dao::Params>>& letture) {
     // The list's own reads before these are known without asking; what
     // fails here is left to the list, which says so.
     try {
         dao::Database& db = GestioneRiquadri::dbStati();
         const std::optional<Preparato> p = prepara(db, idPratica, idModulo, codiceModulo, sottoModulo, false);
-        if (!p) return;
+        if (!p) return 0;
         const auto& lettureDa = puntiDiIngressoModuli().lettureRiquadriConDati;
         if (conGiudizio(modo) && lettureDa)
             for (auto& l : lettureDa(p->praticaRiga, p->regolamento, p->codiceRiga, p->idRiga, riquadriDi(*p)))
@@ -367,9 +371,11 @@ void RegoleRiquadri::lettureListaRiquadri(long idPratica, long idModulo, const Q
         // The rules evaluated as the list evaluates them, their questions
         // collected.
         DomandeFormaGiuridica domande;
-        statiNuovi(*p, idPratica, modo, {}, codiceModuloBase, QString());
+        const size_t righe = statiNuovi(*p, idPratica, modo, {}, codiceModuloBase, QString()).size();
         for (auto& l : domande.letture) letture.push_back(std::move(l));
+        return static_cast<int>(righe);
     } catch (const std::exception&) {
+        return 0;
     }
 }
 

@@ -80,8 +80,9 @@ void creaListaRiquadri(long idPratica, long idModulo, const QString& codiceModul
 // The queries the list of a module that has no state reads after its rows,
 // its rule set and its rules (the forms' data an import's judgement reads,
 // the legal-form questions of the rules), added to letture; those that
-// cannot be known so are left to the list.
-void lettureListaRiquadri(long idPratica, long idModulo, const QString& codiceModulo, const QString& modo,
+// cannot be known so are left to the list. Gives the number of rows the
+// list will add (0 when it cannot be known).
+int lettureListaRiquadri(long idPratica, long idModulo, const QString& codiceModulo, const QString& modo,
                           bool sottoModulo, const QString& codiceModuloBase,
                           std::vector<std::pair<QString, dao::Params>>& letture);
 
