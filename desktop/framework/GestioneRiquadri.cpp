@@ -117,7 +117,11 @@ void leggiControlliInAnticipo(dao::Database& db, long idPratica, const QString& 
         righe += RegoleRiquadri::lettureListaRiquadri(idPratica, m.id, m.codice, modo, m.sottoModulo, m.codiceBase, letture);
     // Inside a transaction begun on the server, the new rows' keys come
     // with these reads.
-    db.keysAhead(QStringLiteral("RIQUADRI_X_MODULO"), QString(), righe);
+    try {
+        db.keysAhead(QStringLiteral("RIQUADRI_X_MODULO"), QString(), righe);
+    } catch (const vb::Errore&) {
+        // the table is missing: the list's own writes say so
+    }
     db.readTogether(letture);
 }
 
