@@ -275,6 +275,16 @@ private:
         vb::Variant idModuloValore;
     };
     void leggiAlbero(long IDPratica);
+    // The summary's rows this import wrote (MODULO_RP), as written: with
+    // the form tree in memory, the summary of a new filing is all of them.
+    struct RigaRiepilogo {
+        long chiave = 0;  // IDMODULO_RP
+        long interno = 0;
+        vb::Variant tipo;
+        vb::Variant nome;
+    };
+    // Writes the open row of the table (update), keeping a summary row.
+    void scriviRiga(dao::Recordset& rs, const QString& tabella);
     // The services object the import calls (one for the whole import).
     newZelvoDll3::clsDatabase& servizi();
 
@@ -305,6 +315,7 @@ private:
     size_t alberoVisto_ = 0;
     size_t primoLocale_ = SIZE_MAX;
     bool primaPScritta_ = false;  // a base form P is among them
+    std::vector<RigaRiepilogo> riepilogoScritto_;
     std::shared_ptr<newZelvoDll3::clsDatabase> servizi_;
 
     dao::DatabasePtr dbZelvo_;

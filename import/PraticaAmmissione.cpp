@@ -83,7 +83,8 @@ void Pratica::leggiInAnticipo(const xml::NodeList& moduli, const std::vector<Inf
             // Not in the schema: the import says so where it meets it.
         }
     };
-    // The filing's summary, which every import adds to.
+    // The filing's form tree and its summary, which every import adds to.
+    aggiungi(QStringLiteral("MODULI_X_PRATICHE"));
     aggiungi(QStringLiteral("MODULO_RP"));
     try {
         for (const QString& codx : codici) {

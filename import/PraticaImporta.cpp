@@ -193,6 +193,7 @@ long Pratica::CompilaPratica() {
             versioneDb_ = database.VersioneSpecifica(dbZelvo_);
             idVersioneDb_ = database.IDVersioneSpec(dbZelvo_);
         }
+        riepilogoScritto_.clear();
         transazione.emplace();
         chiavi.emplace(db());
         annunciaChiavi();

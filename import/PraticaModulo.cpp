@@ -396,12 +396,10 @@ void Pratica::CreaModulo(long IDPratica, long idModulo, const xml::Node& modello
             descrizione = testoCampo(*rs, QStringLiteral("Descrizione"));
             descrizioniModuli_.insert(codx, descrizione);
         }
-        // One row set of the tree for the filing's forms (each open is a
-        // round trip to a server).
+        // One row set of the tree for the filing's forms, to add rows only
+        // (read ahead with the import's other such sets).
         dao::RecordsetPtr& albero = perAggiunta_[QStringLiteral("MODULI_X_PRATICHE")];
-        if (!albero)
-            albero = d.openRecordset(QStringLiteral("SELECT * FROM MODULI_X_PRATICHE WHERE IDPratica = ? AND IDModxPratica = ?"),
-                                     {chiavePratica, vb::Variant(static_cast<int32_t>(posizione))}, dao::dbOpenDynaset);
+        if (!albero) albero = d.openRecordset(sqlPerAggiunta(tabellaNota(QStringLiteral("MODULI_X_PRATICHE"))), dao::dbOpenDynaset);
         albero->addNew();
         albero->setValue(QStringLiteral("IDPratica"), chiavePratica);
         albero->setValue(QStringLiteral("IDModxPratica"), vb::Variant(static_cast<int32_t>(posizione)));

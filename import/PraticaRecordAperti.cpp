@@ -242,7 +242,7 @@ void Pratica::CreaNuovoRecord(const QString& tabella, const QString& codx) {
             chiaveRiepilogo = E.recordsetAperto->value(QStringLiteral("IDMODULO_RP"));
         }
         dao::Recordset& rs = *E.recordsetAperto;
-        rs.update();
+        scriviRiga(rs, tabella);
         rs.addNew();
         long N = 0;
         if (riepilogo) {
@@ -331,7 +331,7 @@ void Pratica::SalvaRecordAperti() {
         Insieme& e = colRecordAperti_.front();
         if (e.recordsetAperto) {
             try {
-                if (e.recordsetAperto->editMode() != dao::dbEditNone) e.recordsetAperto->update();
+                if (e.recordsetAperto->editMode() != dao::dbEditNone) scriviRiga(*e.recordsetAperto, e.nomeTabella);
             } catch (const vb::Errore& errore) {
                 // A row refused when it is saved: the refusal names the last
                 // field written into it.
@@ -343,6 +343,22 @@ void Pratica::SalvaRecordAperti() {
         }
         colRecordAperti_.erase(colRecordAperti_.begin());
     }
+}
+
+void Pratica::scriviRiga(dao::Recordset& rs, const QString& tabella) {
+    if (tabella.compare(QLatin1String("MODULO_RP"), Qt::CaseInsensitive) != 0) {
+        rs.update();
+        return;
+    }
+    // A value never set is stored as Null.
+    const auto scritto = [&rs](const char* campo) {
+        const vb::Variant v = rs.value(QLatin1String(campo));
+        return v.isEmpty() ? vb::Variant::null() : v;
+    };
+    RigaRiepilogo riga{rs.value(QStringLiteral("IDMODULO_RP")).toLong(), rs.value(QStringLiteral("IDInterno")).toLong(),
+                       scritto("tipoDocumento"), scritto("nomeFile")};
+    rs.update();
+    riepilogoScritto_.push_back(std::move(riga));
 }
 
 int Pratica::tipoCampo(dao::Recordset& rs, const QString& campo) { return rs.fields(campo).type(); }

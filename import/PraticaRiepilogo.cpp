@@ -50,11 +50,20 @@ void Pratica::CompilaRiepilogo(long IDPratica) {
         dati::Transazione transazione;
         const vb::Variant idPratica(static_cast<int32_t>(IDPratica));
         // The filing's tree in one read: its next number, and the summary's
-        // row when it has one.
+        // row when it has one. A tree this import wrote whole is in memory.
         long prossimo = 1;
         long chiave = 0;
         bool nelAlbero = false;
-        {
+        const bool inMemoria = alberoInMemoria_ && alberoPratica_ == IDPratica;
+        if (inMemoria) {
+            for (const RigaAlbero& r : albero_) {
+                prossimo = std::max<long>(prossimo, r.id + 1);
+                if (!nelAlbero && r.codice == QStringLiteral("O")) {
+                    chiave = r.idModuloValore.toLong();
+                    nelAlbero = true;
+                }
+            }
+        } else {
             auto rs = d.openRecordset(QStringLiteral("SELECT IDModxPratica, IDModulo, codiceModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ? "
                                                      "ORDER BY IDModxPratica"),
                                       {idPratica}, dao::dbOpenSnapshot);
@@ -77,7 +86,11 @@ void Pratica::CompilaRiepilogo(long IDPratica) {
             vb::Variant nome;
         };
         std::vector<RigaRp> righe;
-        if (nelAlbero) {
+        if (nelAlbero && inMemoria) {
+            // The summary's key is this import's: its rows are those it wrote.
+            for (const RigaRiepilogo& r : riepilogoScritto_)
+                if (r.chiave == chiave) righe.push_back(RigaRp{r.interno, r.tipo, r.nome});
+        } else if (nelAlbero) {
             auto rs = d.openRecordset(QStringLiteral("SELECT IDInterno, tipoDocumento, nomeFile FROM MODULO_RP WHERE IDMODULO_RP = ?"),
                                       {idRiepilogo}, dao::dbOpenSnapshot);
             for (; !rs->eof(); rs->moveNext())

@@ -20,6 +20,7 @@
 #include "platform/dao/Dao.h"
 
 #include <functional>
+#include <utility>
 
 #include <QString>
 #include <QStringList>
@@ -175,6 +176,8 @@ QString VerificaDescrizione(const QString& tabella, const QString& descrizione);
 // The filing whose code is codice (in capitals), with its base model into
 // modello; 0 and modello untouched when there is none.
 long LeggiPraticaDaCodice(const QString& codice, QString& modello);
+// Its query and parameters (for a caller that reads it ahead).
+std::pair<QString, dao::Params> letturaPraticaDaCodice(const QString& codice);
 // The newest filing imported from that data file, with its base model.
 long LeggiPraticaDaFileOrigine(const QString& fileOrigine, QString& modello);
 

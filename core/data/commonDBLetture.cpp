@@ -20,18 +20,23 @@ bool contaRighe(const QString& sql, const dao::Params& params) {
     return dati::primoValore(dati::dbZelvo(), sql, params).toLong() > 0;
 }
 
-// The filing and the base model of the first row of a join of PRATICHE with
-// its base form and the form's catalogue entry, filtered by condizione.
+// A join of PRATICHE with its base form and the form's catalogue entry,
+// filtered by condizione.
+QString sqlPraticaConModuloBase(const QString& condizione, const QString& ordine) {
+    return QStringLiteral(
+               "SELECT PRATICHE.IDPratica, CODIFICA_MODULO.Modello"
+               " FROM (PRATICHE INNER JOIN MODULI_X_PRATICHE ON PRATICHE.IDPratica = MODULI_X_PRATICHE.IDPratica)"
+               " INNER JOIN CODIFICA_MODULO ON MODULI_X_PRATICHE.codiceModulo = CODIFICA_MODULO.Identificativo"
+               " WHERE MODULI_X_PRATICHE.moduloBase = True AND ") +
+           condizione + ordine;
+}
+
+const QString kPerCodice = QStringLiteral("PRATICHE.codiceZelvo = ?");
+
+// The filing and the base model of the join's first row.
 long praticaConModuloBase(const QString& condizione, const QString& ordine, const vb::Variant& valore,
                           QString& modello) {
-    auto rs = dati::dbZelvo().openRecordset(
-        QStringLiteral(
-            "SELECT PRATICHE.IDPratica, CODIFICA_MODULO.Modello"
-            " FROM (PRATICHE INNER JOIN MODULI_X_PRATICHE ON PRATICHE.IDPratica = MODULI_X_PRATICHE.IDPratica)"
-            " INNER JOIN CODIFICA_MODULO ON MODULI_X_PRATICHE.codiceModulo = CODIFICA_MODULO.Identificativo"
-            " WHERE MODULI_X_PRATICHE.moduloBase = True AND ") +
-            condizione + ordine,
-        {valore}, dao::dbOpenSnapshot);
+    auto rs = dati::dbZelvo().openRecordset(sqlPraticaConModuloBase(condizione, ordine), {valore}, dao::dbOpenSnapshot);
     if (rs->eof()) return 0;
     const long id = rs->value(QStringLiteral("IDPratica")).toLong();
     modello = rs->value(QStringLiteral("Modello")).toString();
@@ -106,8 +111,11 @@ QString VerificaDescrizione(const QString& tabella, const QString& descrizione) 
 }
 
 long LeggiPraticaDaCodice(const QString& codice, QString& modello) {
-    return praticaConModuloBase(QStringLiteral("PRATICHE.codiceZelvo = ?"), QString(), vb::Variant(codice.toUpper()),
-                                modello);
+    return praticaConModuloBase(kPerCodice, QString(), vb::Variant(codice.toUpper()), modello);
+}
+
+std::pair<QString, dao::Params> letturaPraticaDaCodice(const QString& codice) {
+    return {sqlPraticaConModuloBase(kPerCodice, QString()), dao::Params{vb::Variant(codice.toUpper())}};
 }
 
 long LeggiPraticaDaFileOrigine(const QString& fileOrigine, QString& modello) {

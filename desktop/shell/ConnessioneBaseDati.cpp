@@ -28,6 +28,12 @@ namespace {
 const QString CR = QStringLiteral("\r");
 const QString CRLF = QStringLiteral("\r\n");
 
+// What the next open reads with its own (LeggiAncheAllApertura).
+std::vector<std::pair<QString, dao::Params>>& lettureAllApertura() {
+    static std::vector<std::pair<QString, dao::Params>> letture;
+    return letture;
+}
+
 // Appends t to the message: t alone when the message is empty, else after a line break.
 void aggiungi(QString& m, const QString& t) { m = m.isEmpty() ? t : m + CRLF + t; }
 
@@ -85,6 +91,8 @@ QString nomeBaseDati() {
 
 QString profiloBase() { return globali().percorsoProgramma + QStringLiteral("\\lib\\zelvonew.ini"); }
 
+void LeggiAncheAllApertura(std::vector<std::pair<QString, dao::Params>> letture) { lettureAllApertura() = std::move(letture); }
+
 bool ApriBaseDati(bool mostraChiusura) {
     Globali& g = globali();
     if (!g.percorsoDB.isEmpty() && !win::fileExists(g.percorsoDB)) return false;
@@ -102,11 +110,14 @@ bool ApriBaseDati(bool mostraChiusura) {
     try {
         // What the start reads of the database (here, the version check and
         // the data-file version), in one round trip on a server.
-        g.dbZelvo->readTogether({{QStringLiteral("SELECT ID FROM [versioneSPECIFICHE];"), {}},
-                                 {QStringLiteral("SELECT * FROM [Tab_Software];"), {}},
-                                 {QStringLiteral("SELECT * FROM VersioneSPECIFICHE"), {}},
-                                 {QStringLiteral("SELECT * FROM versione ORDER BY id DESC"), {}},
-                                 {QStringLiteral("SELECT versioneU3T FROM versioneSPECIFICHE ORDER BY ID DESC"), {}}});
+        std::vector<std::pair<QString, dao::Params>> letture{
+            {QStringLiteral("SELECT ID FROM [versioneSPECIFICHE];"), {}},
+            {QStringLiteral("SELECT * FROM [Tab_Software];"), {}},
+            {QStringLiteral("SELECT * FROM VersioneSPECIFICHE"), {}},
+            {QStringLiteral("SELECT * FROM versione ORDER BY id DESC"), {}},
+            {QStringLiteral("SELECT versioneU3T FROM versioneSPECIFICHE ORDER BY ID DESC"), {}}};
+        for (auto& l : std::exchange(lettureAllApertura(), {})) letture.push_back(std::move(l));
+        g.dbZelvo->readTogether(letture);
         auto rs = g.dbZelvo->openRecordset(QStringLiteral("SELECT ID FROM [versioneSPECIFICHE];"), dao::dbOpenSnapshot);
         if (!rs->eof()) {
             rs->moveLast();

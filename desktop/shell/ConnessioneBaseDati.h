@@ -19,6 +19,9 @@
 
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 namespace ConnessioneBaseDati {
 
 constexpr int kSilenzioso = 1;
@@ -49,6 +52,10 @@ QString PreparaAmbiente(int modo, QString* avvisi = nullptr);
 // be read, or belongs to the other edition (its refusal message).
 // mostraChiusura: a refused database is closed with the progress window.
 bool ApriBaseDati(bool mostraChiusura);
+// Queries (SQL text and parameters) that the next open of ApriBaseDati reads
+// with its own (in its round trip on a server), for a caller that knows
+// what it will read first once the database is open; the open takes them.
+void LeggiAncheAllApertura(std::vector<std::pair<QString, dao::Params>> letture);
 
 // Closes dbZelvo when open. mostra: shows the progress window and records the
 // clean close (CLEAN = "1" in the base profile). Never raises.

@@ -183,6 +183,16 @@ void EseguiRichiestaSilenziosa(const QStringList& args) {
             for (QString& p : parti) p = RichiestaSilenziosa::SuUnaRiga(p);
             return parti.join(QStringLiteral("; "));
         };
+        // The first action begins with the look-up of its filing by code:
+        // read with the open's own reads.
+        for (const xml::Node& azione : radice.childNodes()) {
+            if (azione.nodeType() != xml::NODE_ELEMENT) continue;
+            const xml::Node codice = Figlio(azione, "codiceZelvo");
+            if ((azione.nodeName() == QStringLiteral("importazione") || azione.nodeName() == QStringLiteral("esportazione")) &&
+                !codice.isNull())
+                ConnessioneBaseDati::LeggiAncheAllApertura({commonDB::letturaPraticaDaCodice(codice.text())});
+            break;
+        }
         QString messaggio;
         try {
             // Tools missing from LIB do not stop the request: the actions need none.

@@ -51,12 +51,18 @@ QStringList AvvisiImportazione(const com::ObjectPtr& importazione) {
 
 com::ObjectPtr CompletaImportata(long idPratica) {
     const Globali& g = globali();
-    g.dbZelvo->execute(QStringLiteral("UPDATE PRATICHE SET IDPostazione = ? WHERE IDPratica = ?"),
-                       {vb::Variant(g.idPostazione), vb::Variant(idPratica)}, dao::dbFailOnError);
-    // What the filing's object and its panel list read first, read together.
-    std::vector<std::pair<QString, dao::Params>> letture = newZelvoDll3::Pratica::lettureInit(idPratica);
-    for (const QString& sql : GestioneRiquadri::sqlListaRiquadriPratica()) letture.emplace_back(sql, dao::Params{vb::Variant(idPratica)});
-    g.dbZelvo->readTogether(letture);
+    {
+        // The workstation's mark goes with the reads below, as the import's
+        // last rows do.
+        dao::HeldInserts insieme(*g.dbZelvo);
+        g.dbZelvo->execute(QStringLiteral("UPDATE PRATICHE SET IDPostazione = ? WHERE IDPratica = ?"),
+                           {vb::Variant(g.idPostazione), vb::Variant(idPratica)}, dao::dbFailOnError);
+        // What the filing's object and its panel list read first, read together.
+        std::vector<std::pair<QString, dao::Params>> letture = newZelvoDll3::Pratica::lettureInit(idPratica);
+        for (const QString& sql : GestioneRiquadri::sqlListaRiquadriPratica())
+            letture.emplace_back(sql, dao::Params{vb::Variant(idPratica)});
+        g.dbZelvo->readTogether(letture);
+    }
     com::ObjectPtr pratica = ApriPratica(idPratica);
     GestioneRiquadri::CreaListaRiquadriPratica(idPratica, QStringLiteral("I"));
     return pratica;
