@@ -281,8 +281,7 @@ TEST_F(ACommitWithoutAnAnswer, GivenUpIsSettledOnceAskedAgainByEndingTheSessionT
 }
 
 // The marks outlive the change log's hour (a commit may be settled after a
-// long outage), and go after a week; none of them counts as a table's change
-// for the log's pruning.
+// long outage), and go after a week, and name no table of the office.
 TEST(TheCommitsMarks, StayAWeekAndLeaveTheLogsReadersAlone) {
     if (!support::serverMode()) GTEST_SKIP() << "no test server (ZELVO_TEST_SERVER)";
     FreshDatabase f(QStringLiteral("CREATE TABLE T (ID LONG NOT NULL PRIMARY KEY)"));
@@ -301,19 +300,19 @@ TEST(TheCommitsMarks, StayAWeekAndLeaveTheLogsReadersAlone) {
     ws->close();
     auto admin = [&](const QString& sql) { return asAdministrator(database, sql.arg(schema)); };
     EXPECT_EQ(admin(QStringLiteral("SELECT string_agg(tabella, ',' ORDER BY xid) FROM \"%1\".dao_modifiche")), QStringLiteral("dao_modifiche,t"));
-    auto pruned = [&] {
-        // A session that may write prunes the log as it opens.
+    // A session that may write prunes the log as it opens (the rows of the
+    // tables only once no transaction anywhere on the server is older).
+    auto marksAfterPruning = [&] {
         dao::WorkspacePtr w = dao::dbEngine().createWorkspace(QStringLiteral("potatura"));
         w->openDatabase(f.path());
         w->close();
-        return admin(QStringLiteral("SELECT coalesce(string_agg(tabella, ',' ORDER BY xid), '') || ' ' || (SELECT max(fino) FROM \"%1\".dao_potatura) "
-                                    "FROM \"%1\".dao_modifiche"));
+        return admin(QStringLiteral("SELECT count(*) FROM \"%1\".dao_modifiche WHERE xid < 0")).toLong();
     };
-    const QString fino = admin(QStringLiteral("SELECT max(xid) FROM \"%1\".dao_modifiche"));
     admin(QStringLiteral("UPDATE \"%1\".dao_modifiche SET momento = momento - interval '2 hours'"));
-    EXPECT_EQ(pruned(), QStringLiteral("dao_modifiche ") + fino);
+    EXPECT_EQ(marksAfterPruning(), 1);
     admin(QStringLiteral("UPDATE \"%1\".dao_modifiche SET momento = momento - interval '8 days'"));
-    EXPECT_EQ(pruned(), QStringLiteral(" ") + fino) << "the mark does not move what was pruned";
+    EXPECT_EQ(marksAfterPruning(), 0);
+    EXPECT_GE(admin(QStringLiteral("SELECT max(fino) FROM \"%1\".dao_potatura")).toLongLong(), 0) << "no mark's id is taken as pruned";
 }
 
 }  // namespace
