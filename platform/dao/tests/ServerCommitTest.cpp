@@ -203,7 +203,8 @@ TEST_P(ACommitWithoutAnAnswer, IsSettledByItsMark) {
     // Never arrived: nothing goes through from now on. Else the server
     // holds the COMMIT, and its answer has nowhere to go once the link dies.
     if (esito == Esito::MaiArrivato) rele->taglia();
-    QTimer::singleShot(500, [this] { rele->uccidi(); });
+    QObject scope;
+    QTimer::singleShot(500, &scope, [this] { rele->uccidi(); });
     long number = 0;
     QString why;
     try {
