@@ -72,9 +72,10 @@ public:
     Scripting& operator=(const Scripting&) = delete;
 
     void setPratica(std::shared_ptr<newZelvoDll3::Pratica> pratica) { pratica_ = std::move(pratica); }
+    // The rule table's descriptions read once are kept while the database stays the same.
     void setDatabaseValidazione(dao::DatabasePtr db) {
+        if (db != db_) descrizioni_.reset();
         db_ = std::move(db);
-        descrizioni_.clear();
     }
     const std::shared_ptr<newZelvoDll3::Pratica>& pratica() const { return pratica_; }
     const dao::DatabasePtr& databaseValidazione() const { return db_; }
@@ -162,6 +163,9 @@ public:
     static QStringList CoordinateCampo(const xml::Node& campo);
     // The rule table's description of a field, or "altro dato".
     QString DescrizioneCampo(const QString& x, const QString& y, const QString& z);
+    // The query (no parameters) by which DescrizioneCampo reads every form's
+    // descriptions at its first call: for a caller that reads ahead.
+    static QString sqlDescrizioni();
 
 private:
     // Replaces every coordinate operand by the referenced field's value.
@@ -172,9 +176,9 @@ private:
 
     std::shared_ptr<newZelvoDll3::Pratica> pratica_;
     dao::DatabasePtr db_;
-    // The fields' descriptions of each form code, by panel and field number
-    // (the first row of each), read once.
-    QHash<QString, QHash<QString, QString>> descrizioni_;
+    // The fields' descriptions of the rule table by form code, panel and
+    // field number (the first row of each), read once.
+    std::optional<QHash<QString, QString>> descrizioni_;
 };
 
 }  // namespace newZelvoDll3

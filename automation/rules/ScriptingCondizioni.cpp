@@ -106,6 +106,21 @@ QStringList Scripting::CoordinateCampo(const xml::Node& campo) {
             campo.getAttribute(QStringLiteral("z"))};
 }
 
+namespace {
+
+// A coordinate as the rule table compares it: the form code without regard
+// to ASCII case (as its text column compares), panel and field as numbers.
+QString chiaveDescrizione(const QString& x, double y, double z) {
+    QString k = x;
+    for (QChar& c : k)
+        if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - 32);
+    return k + QLatin1Char('|') + QString::number(y) + QLatin1Char('|') + QString::number(z);
+}
+
+}  // namespace
+
+QString Scripting::sqlDescrizioni() { return QStringLiteral("SELECT Coord_X, Coord_Y, Coord_Z, Descrizione_Campo FROM Ctr_Detail"); }
+
 QString Scripting::DescrizioneCampo(const QString& x, const QString& y, const QString& z) {
     if (!db_) throw vb::Errore(vb::err::OggettoNonImpostato);
     auto numero = [](const QString& t) {
@@ -114,22 +129,22 @@ QString Scripting::DescrizioneCampo(const QString& x, const QString& y, const QS
     };
     const vb::Variant ny = numero(y), nz = numero(z);
     if (ny.varType() == vb::VarType::Double && nz.varType() == vb::VarType::Double) {
-        // A form's descriptions are read together, once.
-        auto modulo = descrizioni_.find(x);
-        if (modulo == descrizioni_.end()) {
+        // Every form's descriptions in one read, the first row of each
+        // coordinate in the table's order: a validation asks for those of
+        // several forms, one field at a time.
+        if (!descrizioni_) {
             QHash<QString, QString> righe;
-            auto rs = db_->openRecordset(QStringLiteral("SELECT Coord_Y, Coord_Z, Descrizione_Campo FROM Ctr_Detail WHERE Coord_X = ?"),
-                                         dao::Params{vb::Variant(x)}, dao::dbOpenSnapshot);
+            auto rs = db_->openRecordset(sqlDescrizioni(), dao::dbOpenSnapshot);
             for (; !rs->eof(); rs->moveNext()) {
-                const vb::Variant ry = rs->fields(0).value(), rz = rs->fields(1).value();
-                if (ry.isNull() || rz.isNull()) continue;
-                const QString chiave = QString::number(ry.toDouble()) + QLatin1Char('|') + QString::number(rz.toDouble());
-                if (!righe.contains(chiave)) righe.insert(chiave, rs->fields(2).value().toText());
+                const vb::Variant rx = rs->fields(0).value(), ry = rs->fields(1).value(), rz = rs->fields(2).value();
+                if (rx.isNull() || ry.isNull() || rz.isNull()) continue;
+                const QString chiave = chiaveDescrizione(rx.toText(), ry.toDouble(), rz.toDouble());
+                if (!righe.contains(chiave)) righe.insert(chiave, rs->fields(3).value().toText());
             }
-            modulo = descrizioni_.insert(x, righe);
+            descrizioni_ = std::move(righe);
         }
-        const auto d = modulo->constFind(QString::number(ny.toDouble()) + QLatin1Char('|') + QString::number(nz.toDouble()));
-        return d == modulo->constEnd() ? QStringLiteral("altro dato") : *d;
+        const auto d = descrizioni_->constFind(chiaveDescrizione(x, ny.toDouble(), nz.toDouble()));
+        return d == descrizioni_->constEnd() ? QStringLiteral("altro dato") : *d;
     }
     auto rs = db_->openRecordset(
         QStringLiteral("SELECT Descrizione_Campo FROM Ctr_Detail WHERE Coord_X = ? AND Coord_Y = ? AND Coord_Z = ?"),

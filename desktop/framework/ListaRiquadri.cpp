@@ -29,17 +29,32 @@ dao::Database& dbLista() {
 
 bool veroLista(const vb::Variant& v) { return !v.isNull() && !v.isEmpty() && v.toBool(); }
 
+QString sqlPerFormaGiuridica(dao::Database& db, const QString& f, const char* valore) {
+    return QStringLiteral("SELECT * FROM Ctr_Forma_Giuridica_Registro_Imprese WHERE Coord_X = ? AND Coord_Y = ? AND Coord_Z = 0 AND ") +
+           NomiFormaGiuridica::colonna(db, f) + QStringLiteral(" = '") + QLatin1String(valore) + QLatin1Char('\'');
+}
+
 bool rigaPerFormaGiuridica(const QString& m, long n, const QString& f, const char* valore) {
     dao::Database& db = dbLista();
-    const QString sql = QStringLiteral("SELECT * FROM Ctr_Forma_Giuridica_Registro_Imprese WHERE Coord_X = ? AND "
-                                       "Coord_Y = ? AND Coord_Z = 0 AND ") +
-                        NomiFormaGiuridica::colonna(db, f) + QStringLiteral(" = '") + QLatin1String(valore) + QLatin1Char('\'');
+    const QString sql = sqlPerFormaGiuridica(db, f, valore);
     if (RegoleRiquadri::DomandeFormaGiuridica* domande = RegoleRiquadri::DomandeFormaGiuridica::attive()) {
         domande->letture.emplace_back(sql, dao::Params{m, vb::Variant(n)});
         return false;
     }
     auto rs = db.openRecordset(sql, dao::Params{m, vb::Variant(n)}, dao::dbOpenSnapshot);
     return !rs->eof();
+}
+
+// Whether the panel is forbidden and whether it is mandatory for the legal
+// form, the two asked together (on a server, in one round trip).
+void vietatoEObbligatorio(const QString& m, long n, const QString& f, EsitoRegole& esito) {
+    dao::Database& db = dbLista();
+    const dao::Params riquadro{m, vb::Variant(n)};
+    // (Being collected, they are asked of nobody.)
+    if (!RegoleRiquadri::DomandeFormaGiuridica::attive())
+        db.readTogether({{sqlPerFormaGiuridica(db, f, "V"), riquadro}, {sqlPerFormaGiuridica(db, f, "O"), riquadro}});
+    esito.vietato = RiquadroVietatoPerFormaGiuridica(m, n, f);
+    esito.obbligatorio = RiquadroObbligatorioPerFormaGiuridica(m, n, f);
 }
 
 // The panel rules of the outside DIA component, when the filing belongs to it.
@@ -122,10 +137,7 @@ bool ValutaRegoleRiquadro(long n, const QString& m, long t, bool b, const QStrin
     auto V = [&](long x) { return RiquadroVietatoPerFormaGiuridica(m, x, f); };
     auto O = [&](long x) { return RiquadroObbligatorioPerFormaGiuridica(m, x, f); };
     if ((m == QLatin1String("2") || m == QLatin1String("4")) && n == 28) {
-        if (conForma) {
-            esito.vietato = V(28);
-            esito.obbligatorio = O(28);
-        }
+        if (conForma) vietatoEObbligatorio(m, 28, f, esito);
     } else if (m == QLatin1String("Q") && n == 65) {
         esito.nascosto = true;
     } else if (m == QLatin1String("B") && n == 3) {
@@ -150,10 +162,10 @@ bool ValutaRegoleRiquadro(long n, const QString& m, long t, bool b, const QStrin
     } else if (m == QLatin1String("5") && n == 85) {
         esito.nascosto = t == 1;
     } else if (m == QLatin1String("S") && (n == 3 || n == 4)) {
-        if (conForma) {
+        if (conForma && c == QLatin1String("2"))
+            vietatoEObbligatorio(m, n, f, esito);
+        else if (conForma)
             esito.vietato = V(n);
-            if (c == QLatin1String("2")) esito.obbligatorio = O(n);
-        }
     } else if (m == QLatin1String("S") && n == 6) {
         esito.vietato = c == QLatin1String("B");
     } else if (m == QLatin1String("S") && n == 65) {
@@ -164,8 +176,7 @@ bool ValutaRegoleRiquadro(long n, const QString& m, long t, bool b, const QStrin
         if (c == QLatin1String("2")) {
             esito.vietato = true;
         } else if (conForma) {
-            esito.vietato = V(86);
-            esito.obbligatorio = O(86);
+            vietatoEObbligatorio(m, 86, f, esito);
         }
     } else if (m == QLatin1String("S") && n == 87) {
         return false;

@@ -46,6 +46,9 @@ protected:
     static void SetUpTestSuite() {
         prove::database().run(QStringLiteral(
             "INSERT INTO Ctr_Detail (Coord_X, Coord_Y, Coord_z, Descrizione_Campo) VALUES ('2', 9, 98, 'Campo descritto')"));
+        // Two rule sets describe the same field of another form: the first row counts.
+        prove::database().run(QStringLiteral("INSERT INTO Ctr_Detail (CodiceControllo, Coord_X, Coord_Y, Coord_z, Descrizione_Campo) "
+                                             "VALUES ('R1', 'Q', 9, 97, 'Primo'), ('R2', 'Q', 9, 97, 'Secondo')"));
     }
     void SetUp() override {
         vb::setClock([] { return QDateTime(QDate(2024, 3, 1), QTime(10, 0)); });
@@ -87,6 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Blank and missing fields are NULL; a missing one is described by the rule table.
         Caso{"2-5-60=NULL", kCap, true, "Vuoto"}, Caso{"2-5-60<>NULL", kCap, false, "Vuoto"},
         Caso{"2-9-99=NULL", kCap, true, "altro dato"}, Caso{"2-9-98=NULL", kCap, true, "Campo descritto"},
+        // The form code as the table compares it (without regard to case), the first row in its order.
+        Caso{"q-9-97=NULL", kCap, true, "Primo"}, Caso{"Q-9-097=NULL", kCap, true, "Primo"},
         Caso{"2-5-70=0", kCap, true, "Stato indirizzo"},
         // Whole numbers first, then dates, then texts by character code.
         Caso{"5<10", kCap, true, ""}, Caso{"b<a", kCap, false, ""}, Caso{"A<B", kCap, true, ""},
