@@ -284,13 +284,27 @@ TEST_F(Azioni, OneFirstAction) {
     ASSERT_TRUE(avviato);
     frm_4_GruppoModelliPratiche* banco = apriDallIndice(id, "first open of a filing from the index");
     ASSERT_NE(banco, nullptr);
-    if (azione == QLatin1String("salvataggio")) {
+    const bool scrittore = azione == QLatin1String("salvataggio-scrittore");
+    if (azione == QLatin1String("salvataggio") || scrittore) {
         auto* s1 = strada::apriModulo<frm_11_ModuloS1>(*banco, QStringLiteral("S1"), QStringLiteral("frm_11_ModuloS1"));
         ASSERT_NE(s1, nullptr);
         s1->SSTab1->setTab(2);
+        if (scrittore) {
+            // Another workstation writes to the office now (ZELVO_BENCH_SCRITTO
+            // appears once it is done): what this one kept of the tables it
+            // wrote goes.
+            const QString scritto = qEnvironmentVariable("ZELVO_BENCH_SCRITTO");
+            std::printf("OPEN\n");
+            std::fflush(stdout);
+            QElapsedTimer t;
+            t.start();
+            while (!QFile::exists(scritto) && t.elapsed() < 300000) QThread::msleep(20);
+            ASSERT_TRUE(QFile::exists(scritto));
+            QCoreApplication::processEvents();
+        }
         for (const char* nome : {"first save of a form", "next save of the form"}) {
             s1->txt(8).setText(QStringLiteral("VIA FRESCA %1").arg(QDateTime::currentMSecsSinceEpoch()));
-            misura(nome, [&] { s1->cmd_Salva->setValue(true); });
+            misura(std::string(nome) + (scrittore ? ", another workstation writing before" : ""), [&] { s1->cmd_Salva->setValue(true); });
             ASSERT_FALSE(s1->datiModificati) << "the form was saved";
         }
         s1->cmd_Chiudi->setValue(true);
@@ -337,18 +351,35 @@ TEST_F(Azioni, FirstActionsOfFreshProcesses) {
     const QRegularExpression riga(QStringLiteral("^cold (.+): ([0-9.]+) ms, (-?[0-9]+) round trips$"),
                                   QRegularExpression::MultilineOption);
     for (int n = 0; n < std::min(ripetizioni(), 5) && !HasFailure(); ++n) {
-        for (const char* azione : {"apertura", "salvataggio", "validazione"}) {
+        for (const char* azione : {"apertura", "salvataggio", "salvataggio-scrittore", "validazione"}) {
             QProcess figlio;
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert(QStringLiteral("ZELVO_BENCH_FREDDO"), QString::fromLatin1(azione));
             env.insert(QStringLiteral("ZELVO_BENCH_CARTELLA"), programma->cartella());
             env.insert(QStringLiteral("ZELVO_BENCH_DISCO"), programma->discoC());
             env.insert(QStringLiteral("ZELVO_BENCH_PRATICA"), QString::number(id));
+            const QString scritto = programma->percorso(QStringLiteral("scritto"));
+            QFile::remove(scritto);
+            env.insert(QStringLiteral("ZELVO_BENCH_SCRITTO"), scritto);
             figlio.setProcessEnvironment(env);
             figlio.setProcessChannelMode(QProcess::MergedChannels);
             figlio.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=Azioni.OneFirstAction")});
-            ASSERT_TRUE(figlio.waitForStarted() && figlio.waitForFinished(600000));
-            const QString uscita = QString::fromLocal8Bit(figlio.readAll());
+            ASSERT_TRUE(figlio.waitForStarted());
+            QByteArray lette;
+            if (qstrcmp(azione, "salvataggio-scrittore") == 0) {
+                // Once the filing is open there: another workstation (a
+                // silent run of the sample request, a new filing) writes.
+                while (!lette.contains("OPEN\n") && figlio.state() == QProcess::Running) {
+                    figlio.waitForReadyRead(1000);
+                    lette += figlio.readAll();
+                }
+                QByteArray scrittura;
+                ASSERT_EQ(programma->esegui({QStringLiteral("/s"), fileRichiesta, fileRisposta}, &scrittura), 0) << scrittura.toStdString();
+                QFile(scritto).open(QIODevice::WriteOnly);
+            }
+            ASSERT_TRUE(figlio.waitForFinished(600000));
+            lette += figlio.readAll();
+            const QString uscita = QString::fromLocal8Bit(lette);
             ASSERT_EQ(figlio.exitCode(), 0) << azione << ":\n" << uscita.toStdString();
             mostra(azione, uscita.toLocal8Bit());
             for (auto m = riga.globalMatch(uscita); m.hasNext();) {

@@ -176,6 +176,8 @@ righe=(
   "first open of a filing, fresh|freddo|first open of a filing from the index"
   "first save of the S1 form, fresh|freddo|first save of a form"
   "next save of the S1 form, fresh|freddo|next save of the form"
+  "first save, another writing before|freddo|first save of a form, another workstation writing before"
+  "next save, another writing before|freddo|next save of the form, another workstation writing before"
   "Valida pratica, fresh|freddo|validation from the workbench"
   "silent run of the sample, whole|freddo|silent import of the sample, whole run"
   "open a filing from the index|azione|open a filing"

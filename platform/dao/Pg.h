@@ -457,8 +457,11 @@ private:
     // for none; raises only for the session lost.
     // With tail (the transaction's COMMIT), that command last, in the same
     // round trip, its result in *tailResult.
+    // With mark (the commit's mark, see Settle), the mark written just
+    // before the tail, in place of the question of the transaction's id
+    // (which its answer gives).
     int execBatch(const std::vector<Call>& calls, bool guard, bool withPending, std::vector<PgResult>& results,
-                  const char* tail = nullptr, PgResult* tailResult = nullptr);
+                  const char* tail = nullptr, PgResult* tailResult = nullptr, const QByteArray& mark = {});
     // A command of a pipeline: a statement in text with its parameters in
     // text, a statement prepared under a name, or a prepared one run.
     struct Step {
@@ -477,6 +480,9 @@ private:
     // sync point), and last the final sync point's. A sync point's result is
     // the error of the commit the server refused there, if it did.
     std::vector<PgResult> pipeline(const std::vector<Step>& steps, bool withPending = true);
+    // What came of the last pipeline before its link was lost (the results
+    // read by then, in its order), until the next.
+    std::vector<PgResult> lostAnswers_;
     // Waits for the server's answer to what was sent (the wait window after
     // about two seconds, dao::ServerWait); returns when a result can be read
     // without waiting, or the link is gone.
@@ -593,19 +599,39 @@ private:
     // Looks without raising (for the ends of a transaction).
     void probe();
     void reopen();
+    // What settles a commit whose answer never came: the transaction's id
+    // (text), when its answer came; else its mark, a row of the change log
+    // that the transaction wrote with its COMMIT (a negative id, out of
+    // every reader's range, and mark in the column of the writing process),
+    // found once the session that sent it (pid, and its start as the
+    // server gave it, against a number given again) is gone. Both empty:
+    // it wrote nothing.
+    struct Settle {
+        QByteArray xid;
+        int pid = 0;
+        QByteArray start;
+        QByteArray mark;
+    };
     // The link went while COMMIT was on its way: asks the server, on a new
-    // session, whether the transaction xid (text; "" when it wrote nothing)
-    // of the session pid took place.
-    void settleCommit(const QByteArray& xid, int pid);
-    // Asks the server whether the transaction xid took place: none when it
+    // session, whether the transaction took place.
+    void settleCommit(const Settle& s);
+    // Asks the server whether the transaction took place: none when it
     // cannot be asked (or said nothing). A session that still holds that
     // transaction open is ended first (patient: after six seconds in case
-    // its COMMIT is still being carried out).
-    std::optional<bool> askOutcome(const QByteArray& xid, int pid, bool patient);
+    // its COMMIT is still being carried out); by its mark, the session that
+    // sent it is ended whatever it holds, and the mark looked for after it
+    // is gone.
+    std::optional<bool> askOutcome(const Settle& s, bool patient);
+    // The session's start as the server gives it (text), learnt with the
+    // registry of its log: "" when not known (no commit is marked then).
+    QByteArray backendStart_;
+    // A new mark: this process's token and a number of its own.
+    static QByteArray nextMark();
+    // The statement that writes the mark $1, giving the transaction's id.
+    QByteArray markSql() const;
     struct Unsettled {
         quint64 ticket;
-        QByteArray xid;
-        int pid;
+        Settle settle;
     };
     std::vector<Unsettled> unsettled_;
     bool settling_ = false;

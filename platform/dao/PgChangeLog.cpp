@@ -123,8 +123,9 @@ PgConnection::Call PgConnection::lookCall() const {
     // after it and those it saw running, read through the log's index of
     // ids at those ids alone, so that neither the rows seen before nor the
     // dead ones that a long transaction anywhere on the server keeps are
-    // read; whether rows it did not see were dropped since. Every name of
-    // the server's own is named with its schema.
+    // read; whether rows it did not see were dropped since. The marks of
+    // commits (negative ids) are in no such range. Every name of the
+    // server's own is named with its schema.
     Call c;
     c.read = true;
     c.sql = "SELECT pg_catalog.pg_current_snapshot()::pg_catalog.text, coalesce(coalesce((SELECT pg_catalog.max(p.fino) FROM " + s +
@@ -134,7 +135,7 @@ PgConnection::Call PgConnection::lookCall() const {
             ".dao_modifiche m WHERE (m.xid OPERATOR(pg_catalog.>=) pg_catalog.pg_snapshot_xmax($1::pg_catalog.text::pg_catalog.pg_snapshot)"
             "::pg_catalog.text::pg_catalog.int8 OR m.xid OPERATOR(pg_catalog.=) ANY (ARRAY(SELECT x::pg_catalog.text::pg_catalog.int8 "
             "FROM pg_catalog.pg_snapshot_xip($1::pg_catalog.text::pg_catalog.pg_snapshot) x))) "
-            "AND NOT pg_catalog.pg_visible_in_snapshot(m.xid::pg_catalog.text::pg_catalog.xid8, $1::pg_catalog.text::pg_catalog.pg_snapshot) "
+            "AND NOT pg_catalog.pg_visible_in_snapshot(GREATEST(m.xid, 0)::pg_catalog.text::pg_catalog.xid8, $1::pg_catalog.text::pg_catalog.pg_snapshot) "
             "AND m.sessione IS DISTINCT FROM $2)";
     c.params = {snapshot.isEmpty() ? vb::Variant::null() : vb::Variant(QString::fromLatin1(snapshot)),
                 vb::Variant(QString::fromLatin1(processToken()))};
@@ -192,7 +193,11 @@ QByteArray PgConnection::logTrigger(const QString& physicalName) const {
 }
 
 QByteArray PgConnection::registrySql(const QByteArray& schema) const {
-    return "SELECT * FROM dao.dao_registro(" + schema + (readOnly_ ? ", false)" : ", true)");
+    // With each row the session's start as the server gives it (what tells
+    // its session from a later one of the same number).
+    return "SELECT r.r, (SELECT a.backend_start::pg_catalog.text FROM pg_catalog.pg_stat_get_activity(pg_catalog.pg_backend_pid()) a) "
+           "FROM dao.dao_registro(" +
+           schema + (readOnly_ ? ", false)" : ", true)") + " AS r(r)";
 }
 
 void PgConnection::logTables() {
@@ -205,6 +210,7 @@ void PgConnection::logTables() {
 void PgConnection::takeRegistry(const PgResult& r) {
     unlogged_.clear();
     logging_ = r.rows() > 0;
+    backendStart_ = logging_ && r.columns() > 1 && !r.isNull(0, 1) ? QByteArray(r.value(0, 1)) : QByteArray();
     if (logging_) lookedAtOpen(QByteArray(r.value(0, 0)));
     for (int i = 1; i < r.rows(); ++i) unlogged_.insert(r.text(i, 0));
 }

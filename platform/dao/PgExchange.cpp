@@ -196,6 +196,7 @@ PGresult* PgConnection::undo(const char* sql) {
 }
 
 std::vector<PgResult> PgConnection::pipeline(const std::vector<Step>& steps, bool withPending) {
+    lostAnswers_.clear();
     {
         QByteArray what;
         if (withPending)
@@ -292,7 +293,10 @@ std::vector<PgResult> PgConnection::pipeline(const std::vector<Step>& steps, boo
         }
     }
     afterExchange();
-    if (PQstatus(pg_) != CONNECTION_OK) raiseLinkLost();
+    if (PQstatus(pg_) != CONNECTION_OK) {
+        lostAnswers_ = std::move(out);
+        raiseLinkLost();
+    }
     return out;
 }
 
@@ -355,7 +359,7 @@ PgResult PgConnection::exec(const QByteArray& sql, const Params& params, const s
 }
 
 int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool withPending, std::vector<PgResult>& results,
-                            const char* tail, PgResult* tailResult) {
+                            const char* tail, PgResult* tailResult, const QByteArray& mark) {
     raiseIfRefused();
     // Before anything depends on the session (its prepared statements).
     ready();
@@ -576,9 +580,22 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
     for (size_t c = nd; c < calls.size() && !writes; ++c) writes = !calls[c].read;
     // Given one now, if it has none yet: the commit may then carry the last
     // rows held back.
-    const bool askXid = (guard || nd > 0) && xid_.isEmpty() && writes;
+    // With the COMMIT, a mark of the transaction's instead (which gives it).
+    const bool marked = tail && !mark.isEmpty();
+    const bool askXid = marked || ((guard || nd > 0) && xid_.isEmpty() && writes);
     const size_t xidAt = before + steps.size();
-    if (askXid) text("SELECT pg_current_xact_id()::text");
+    const QByteArray markText = marked ? markSql() : QByteArray();
+    const char* const markValues[] = {mark.constData()};
+    if (marked) {
+        Step st;
+        st.kind = Step::Text;
+        st.sql = markText;
+        st.n = 1;
+        st.values = markValues;
+        steps.push_back(st);
+    } else if (askXid) {
+        text("SELECT pg_current_xact_id()::text");
+    }
     const size_t tailAt = before + steps.size();
     if (tail) text(tail);
     // The conditions: each made to fail its statement when it does not give
@@ -626,7 +643,18 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
         }
         steps.insert(steps.begin(), first.begin(), first.end());
     }
-    std::vector<PgResult> all = pipeline(steps, withPending && !carried);
+    std::vector<PgResult> all;
+    try {
+        all = pipeline(steps, withPending && !carried);
+    } catch (const vb::Errore&) {
+        // The transaction's id, when its answer came before the link went.
+        if (askXid && xidAt < lostAnswers_.size()) {
+            const PgResult& x = lostAnswers_[xidAt];
+            if (PQresultStatus(x.get()) == PGRES_TUPLES_OK && x.rows() == 1 && !x.isNull(0, 0)) xid_ = QByteArray(x.value(0, 0));
+        }
+        lostAnswers_.clear();
+        throw;
+    }
     if (carried) {
         for (size_t k = 0; k < carried; ++k) {
             if (PQresultStatus(all[1 + k].get()) != PGRES_FATAL_ERROR) continue;
@@ -646,7 +674,7 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
             requirements_.erase(requirements_.begin() + static_cast<std::ptrdiff_t>(k));
             // Its handler raises the statement's error, or lets it go on.
             refuse(std::move(r));
-            return execBatch(asked, guardAsked, withPendingAsked, results);
+            return execBatch(asked, guardAsked, withPendingAsked, results, tail, tailResult, mark);
         }
         // Asked with the BEGIN: they hold for the whole transaction.
         if (!abandoned_) requirements_.clear();
@@ -691,6 +719,9 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
             if (held[row].changes) *held[row].changes = std::atol(PQcmdTuples(all[statementAt[row]].get()));
     }
     if (tail) {
+        // A mark refused: nothing was committed, and the transaction is
+        // still open (to be rolled back).
+        if (marked && PQresultStatus(all[xidAt].get()) == PGRES_FATAL_ERROR) fail(all[xidAt].get(), {});
         *tailResult = std::move(all[tailAt]);
         return -1;
     }

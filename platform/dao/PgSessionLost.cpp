@@ -192,7 +192,18 @@ void PgConnection::tellLink(bool answering, const QString& refusal) {
     });
 }
 
-void PgConnection::settleCommit(const QByteArray& xid, int pid) {
+QByteArray PgConnection::nextMark() {
+    static quint64 n = 0;
+    return processToken() + '.' + QByteArray::number(++n);
+}
+
+QByteArray PgConnection::markSql() const {
+    return "INSERT INTO " + quotedSchema_.toUtf8() +
+           ".dao_modifiche (xid, tabella, sessione) VALUES (0 OPERATOR(pg_catalog.-) pg_catalog.pg_current_xact_id()::pg_catalog.text"
+           "::pg_catalog.int8, 'dao_modifiche', $1) RETURNING (0 OPERATOR(pg_catalog.-) xid)::pg_catalog.text";
+}
+
+void PgConnection::settleCommit(const Settle& s) {
     // The transaction is over here either way: the next statement opens a
     // new session.
     session_ = Session::Gone;
@@ -200,13 +211,13 @@ void PgConnection::settleCommit(const QByteArray& xid, int pid) {
     requirements_.clear();
     transactionLevel = 0;
     // Nothing was written: nothing to keep or to lose.
-    if (xid.isEmpty()) return;
-    const std::optional<bool> outcome = askOutcome(xid, pid, true);
+    if (s.xid.isEmpty() && s.mark.isEmpty()) return;
+    const std::optional<bool> outcome = askOutcome(s, true);
     if (!outcome) {
         Settlements& all = settlements();
         const quint64 ticket = all.next++;
         all.last = ticket;
-        unsettled_.push_back(Unsettled{ticket, xid, pid});
+        unsettled_.push_back(Unsettled{ticket, s});
         throw vb::Errore(jet::ErroreDisco,
                          QStringLiteral("Il collegamento con la base dati si è interrotto durante il salvataggio e non è ancora noto "
                                         "se sia stato eseguito: il programma lo chiederà al server appena il collegamento tornerà, "
@@ -224,27 +235,55 @@ void PgConnection::settleCommit(const QByteArray& xid, int pid) {
                      linkLostSource());
 }
 
-std::optional<bool> PgConnection::askOutcome(const QByteArray& xid, int pid, bool patient) {
+std::optional<bool> PgConnection::askOutcome(const Settle& s, bool patient) {
     QElapsedTimer t;
     t.start();
     bool ended = false;
+    const QByteArray pid = QByteArray::number(s.pid);
     try {
         for (;;) {
-            // Opens the session again when need be (ready), then asks.
-            PgResult s = command("SELECT pg_xact_status($1::xid8)", {xid});
-            const QByteArray status = s.rows() == 1 && !s.isNull(0, 0) ? QByteArray(s.value(0, 0)) : QByteArray();
-            if (status == "committed") return true;
-            if (status == "aborted") return false;
-            if (status != "in progress") return std::nullopt;
-            if (!ended && pid > 0 && (!patient || t.elapsed() > 6000)) {
-                // The COMMIT has not reached the old session, which the server
-                // keeps while it has not seen its link die: it never will. Ended
-                // only while it still holds that very transaction.
-                command("SELECT pg_terminate_backend(a.pid, 3000) FROM pg_stat_activity a WHERE a.pid = $1::integer "
-                        "AND a.backend_xid::text = ($2::numeric % 4294967296)::text",
-                        {QByteArray::number(pid), xid});
-                ended = true;
-                continue;
+            if (s.xid.isEmpty()) {
+                // By the mark: seen, the commit took place. Not seen while the
+                // session that sent it is there, not known yet; once it is gone,
+                // a statement after that (a snapshot of its own) tells.
+                const QByteArray found = "EXISTS (SELECT 1 FROM " + quotedSchema_.toUtf8() +
+                                         ".dao_modifiche m WHERE m.xid OPERATOR(pg_catalog.<) 0 AND m.sessione OPERATOR(pg_catalog.=) $1)";
+                PgResult r = command("SELECT " + found +
+                                         ", EXISTS (SELECT 1 FROM pg_catalog.pg_stat_get_activity($2::pg_catalog.int4) a "
+                                         "WHERE a.backend_start OPERATOR(pg_catalog.=) $3::pg_catalog.timestamptz)",
+                                     {s.mark, pid, s.start});
+                if (r.rows() != 1) return std::nullopt;
+                if (qstrcmp(r.value(0, 0), "t") == 0) return true;
+                if (qstrcmp(r.value(0, 1), "t") != 0) {
+                    PgResult after = command("SELECT " + found, {s.mark});
+                    if (after.rows() != 1) return std::nullopt;
+                    return qstrcmp(after.value(0, 0), "t") == 0;
+                }
+                if (!ended && (!patient || t.elapsed() > 6000)) {
+                    // Its COMMIT may still reach it: ended, only that very session.
+                    command("SELECT pg_catalog.pg_terminate_backend(a.pid, 3000) FROM pg_catalog.pg_stat_get_activity($1::pg_catalog.int4) a "
+                            "WHERE a.backend_start OPERATOR(pg_catalog.=) $2::pg_catalog.timestamptz",
+                            {pid, s.start});
+                    ended = true;
+                    continue;
+                }
+            } else {
+                // Opens the session again when need be (ready), then asks.
+                PgResult r = command("SELECT pg_xact_status($1::xid8)", {s.xid});
+                const QByteArray status = r.rows() == 1 && !r.isNull(0, 0) ? QByteArray(r.value(0, 0)) : QByteArray();
+                if (status == "committed") return true;
+                if (status == "aborted") return false;
+                if (status != "in progress") return std::nullopt;
+                if (!ended && s.pid > 0 && (!patient || t.elapsed() > 6000)) {
+                    // The COMMIT has not reached the old session, which the server
+                    // keeps while it has not seen its link die: it never will. Ended
+                    // only while it still holds that very transaction.
+                    command("SELECT pg_terminate_backend(a.pid, 3000) FROM pg_stat_activity a WHERE a.pid = $1::integer "
+                            "AND a.backend_xid::text = ($2::numeric % 4294967296)::text",
+                            {pid, s.xid});
+                    ended = true;
+                    continue;
+                }
             }
             if (t.elapsed() > 15000) return std::nullopt;
             WaitScope pause;
@@ -265,7 +304,7 @@ void PgConnection::settleUnsettled() {
     } fine{settling_};
     for (size_t i = 0; i < unsettled_.size();) {
         const Unsettled u = unsettled_[i];
-        const std::optional<bool> outcome = askOutcome(u.xid, u.pid, false);
+        const std::optional<bool> outcome = askOutcome(u.settle, false);
         if (!outcome) {
             ++i;
             continue;

@@ -80,13 +80,17 @@ void PgConnection::commitLevel(int level) {
     // Ending a level ends the reads' savepoint made inside it.
     readSavepoint_ = false;
     if (session_ == Session::TransactionGone) raiseTransactionLost();
-    // The rows held back go with the COMMIT once the transaction's id is
-    // known (what settles a commit whose answer never came), else ahead of it.
-    const bool carry = level == 1 && !deferred_.empty() && !xid_.isEmpty() && begunOnServer() && session_ == Session::Live;
+    // The rows held back go with the COMMIT, and what settles a commit whose
+    // answer never came with them: the transaction's id when it is known,
+    // else its mark in the change log (written in the same round trip);
+    // without either (a database without the log), ahead of it.
+    const bool markable = logging_ && !backendStart_.isEmpty();
+    const bool carry = level == 1 && !deferred_.empty() && session_ == Session::Live && (!xid_.isEmpty() || markable);
     if (level == 1 && !carry) sendDeferred();
     // A transaction that began nothing on the server by now wrote nothing:
-    // its conditions are not asked.
-    if (level == 1) requirements_.clear();
+    // its conditions are not asked (those of one whose rows go with the
+    // COMMIT go with its BEGIN).
+    if (level == 1 && !carry) requirements_.clear();
     if (deferredLost_)
         throw vb::Errore(jet::ErroreMotore,
                          QStringLiteral("Righe rifiutate dal server: la transazione può essere solo annullata."), QStringLiteral("dao"));
@@ -118,36 +122,44 @@ void PgConnection::commitLevel(int level) {
     ready();
     PgResult r;
     if (carry) {
-        const QByteArray xid = xid_;
-        const int pid = PQbackendPID(pg_);
+        Settle settle;
+        settle.pid = PQbackendPID(pg_);
+        settle.start = backendStart_;
+        const QByteArray mark = xid_.isEmpty() ? nextMark() : QByteArray();
         std::vector<PgResult> results;
         try {
             // A row refused raises, the transaction still open (to be rolled back).
-            execBatch({}, true, true, results, "COMMIT", &r);
+            execBatch({}, true, true, results, "COMMIT", &r, mark);
         } catch (const vb::Errore&) {
             if (session_ == Session::Live) throw;
-            // Whether the COMMIT went through is not known: the server is asked.
+            // Whether the COMMIT went through is not known: the server is
+            // asked, by the transaction's id when its answer came.
+            settle.xid = std::exchange(xid_, {});
+            if (settle.xid.isEmpty()) settle.mark = mark;
+            transactionLevel = 0;
+            settleCommit(settle);
+            return;
+        }
+        // Sent by then with what a condition's handler asked: COMMIT alone, below.
+        if (r.get()) {
             xid_.clear();
             transactionLevel = 0;
-            settleCommit(xid, pid);
-            return;
+            if (PQresultStatus(r.get()) == PGRES_COMMAND_OK) {
+                for (const WrittenRead& w : kept)
+                    if (stampOf(w.table) == w.committed) keepWrittenRead(w);
+                return;
+            }
+            commitRefused_ = true;
+            fail(r.get(), {});
         }
-        xid_.clear();
-        transactionLevel = 0;
-        if (PQresultStatus(r.get()) == PGRES_COMMAND_OK) {
-            for (const WrittenRead& w : kept)
-                if (stampOf(w.table) == w.committed) keepWrittenRead(w);
-            return;
-        }
-        commitRefused_ = true;
-        fail(r.get(), {});
     }
     QByteArray sql;
     for (const Pending& p : std::exchange(pending_, {})) sql += p.sql + "; ";
     sql += "COMMIT";
     trip(sql);
-    const QByteArray xid = std::exchange(xid_, {});
-    const int pid = PQbackendPID(pg_);
+    Settle settle;
+    settle.xid = std::exchange(xid_, {});
+    settle.pid = PQbackendPID(pg_);
     r = PgResult(exchange(sql.constData()));
     transactionLevel = 0;
     afterExchange();
@@ -162,7 +174,7 @@ void PgConnection::commitLevel(int level) {
         commitRefused_ = true;
         fail(r.get(), {});
     }
-    settleCommit(xid, pid);
+    settleCommit(settle);
 }
 
 void PgConnection::rollbackLevel(int level) {

@@ -6,7 +6,7 @@
 #include "components/rete/Sessione.h"
 #include "components/rete/clsRete.h"
 #include "components/rete/tests/Postazioni.h"
-#include "components/rete/tests/Rele.h"
+#include "tests/support/Rele.h"
 #include "desktop/filing/frm_205_EntiSolvenda.h"
 #include "desktop/filing/frm_3_NuovaPratica_2.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
@@ -125,7 +125,7 @@ protected:
     void attraversoIlRele() {
         dao::ServerDescriptor d = dao::readServerDescriptor(descrittore());
         diretto();
-        rele = std::make_unique<postazioni::Rele>(d.port);
+        rele = std::make_unique<support::Rele>(d.port);
         d.port = rele->porta();
         dao::writeServerDescriptor(descrittore(), d);
     }
@@ -395,7 +395,7 @@ protected:
 
     std::unique_ptr<strada::Programma> programma;
     std::vector<std::unique_ptr<Postazione>> postazioni;
-    std::unique_ptr<postazioni::Rele> rele;
+    std::unique_ptr<support::Rele> rele;
     QTemporaryDir cartellaTest_;
     QString diretto_;
     dao::WorkspacePtr spazio_;

@@ -4,7 +4,11 @@
 -- read: one row of the schema's log per transaction and table it wrote (the
 -- transaction's id and the writing process), written when the statement
 -- runs, so that nothing of it waits for anything at the commit, and never
--- written twice, so that no session waits on another's row.
+-- written twice, so that no session waits on another's row. Besides them,
+-- a transaction whose COMMIT went with its last writes wrote its mark: the
+-- negative of its id, 'dao_modifiche' (no table of the office), the mark's
+-- name (in sessione), which tells whether it was committed when the answer
+-- never came (PgSessionLost.cpp).
 CREATE OR REPLACE FUNCTION dao.dao_segna() RETURNS trigger LANGUAGE plpgsql
 SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
@@ -20,7 +24,9 @@ SET search_path = pg_catalog, pg_temp AS $$ BEGIN RETURN NULL; END $$;
 -- the office made to log its changes (with scrive; a table that another
 -- session keeps locked for over a second stays as it is); then, with
 -- scrive, the rows no session needs any more dropped (over an hour old, of
--- transactions all ended), the largest id dropped kept in dao_potatura
+-- transactions all ended; the marks of commits, whose ids are negative and
+-- which settle a commit whose answer never came, after a week), the
+-- largest id dropped kept in dao_potatura
 -- (a transaction left open anywhere on the server keeps the rows after it:
 -- the network window's check tells who holds it). No
 -- row without a log; else the server's snapshot now, then the tables that
@@ -56,9 +62,9 @@ BEGIN
     IF to_regclass(format('%I.dao_potatura', n)) IS NOT NULL THEN
       EXECUTE format('SELECT true FROM %I.dao_potatura FOR UPDATE SKIP LOCKED LIMIT 1', n) INTO pruner;
       IF pruner THEN
-        EXECUTE format('WITH d AS (DELETE FROM %1$I.dao_modifiche WHERE xid < pg_snapshot_xmin(pg_current_snapshot())::text::bigint '
-                       'AND momento < now() - interval ''1 hour'' RETURNING xid) '
-                       'UPDATE %1$I.dao_potatura SET fino = greatest(fino, (SELECT max(xid) FROM d)) WHERE EXISTS (SELECT 1 FROM d)', n);
+        EXECUTE format('WITH d AS (DELETE FROM %1$I.dao_modifiche WHERE (xid >= 0 AND xid < pg_snapshot_xmin(pg_current_snapshot())::text::bigint '
+                       'AND momento < now() - interval ''1 hour'') OR (xid < 0 AND momento < now() - interval ''7 days'') RETURNING xid) '
+                       'UPDATE %1$I.dao_potatura SET fino = greatest(fino, (SELECT max(xid) FROM d)) WHERE EXISTS (SELECT 1 FROM d WHERE xid >= 0)', n);
       END IF;
     END IF;
   END IF;

@@ -1,4 +1,4 @@
-#include "components/rete/tests/Rele.h"
+#include "tests/support/Rele.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -9,7 +9,7 @@
 #include <chrono>
 #include <vector>
 
-namespace postazioni {
+namespace support {
 
 namespace {
 
@@ -116,4 +116,4 @@ void Rele::gira() {
     for (Coppia& c : coppie) chiudi(c);
 }
 
-}  // namespace postazioni
+}  // namespace support

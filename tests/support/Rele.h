@@ -12,7 +12,7 @@
 #include <atomic>
 #include <thread>
 
-namespace postazioni {
+namespace support {
 
 class Rele {
 public:
@@ -47,4 +47,4 @@ private:
     std::thread filo_;
 };
 
-}  // namespace postazioni
+}  // namespace support
