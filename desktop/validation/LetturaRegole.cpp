@@ -98,8 +98,9 @@ QString LeggiAzioneControllo(const Regola& regola, dao::Recordset& riga, bool mo
 QString LeggiValoreCampo(const Regola& regola, dao::Recordset& riga, bool mostraMessaggi, int& tipo) {
     QString valore;
     try {
-        tipo = riga.fields(regola.NomeCampo).type();
-        const vb::Variant v = valoreInRiga(riga, regola.NomeCampo);
+        dao::Field& campo = riga.fields(regola.NomeCampo);
+        tipo = campo.type();
+        const vb::Variant v = valoreInRiga(riga, campo, regola.NomeCampo);
         if (tipo == dao::dbBoolean)
             valore = !v.isNull() && v.toBool() ? QStringLiteral("boolTrue") : QStringLiteral("boolFalse");
         else
@@ -163,8 +164,9 @@ QString ValoreCheCreaDipendenza(const dao::DatabasePtr& db, const QString& nomeC
             valori = primaRigaChiave(r.Tabella, chiave, vb::Variant(valoreChiave));
         }
         if (!valori) return QStringLiteral("NULL");
-        const vb::Variant v = valoreInRiga(*valori, r.NomeCampo);
-        if (valori->fields(r.NomeCampo).type() == dao::dbBoolean)
+        dao::Field& campo = valori->fields(r.NomeCampo);
+        const vb::Variant v = valoreInRiga(*valori, campo, r.NomeCampo);
+        if (campo.type() == dao::dbBoolean)
             return !v.isNull() && v.toBool() ? QStringLiteral("boolTrue") : QStringLiteral("boolFalse");
         QString valore = v.toText();
         if (r.Coord_X == QLatin1String("S") && r.Coord_Y == 3 && r.Coord_Z == 40 &&

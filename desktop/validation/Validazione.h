@@ -255,6 +255,8 @@ void dimenticaRighe();
 // Contesto::nomiFileRiepilogo); as read, and as commonDB::ConvertiValoreCampo
 // gives it. campoCompilato: neither "boolFalse" nor blank.
 vb::Variant valoreInRiga(dao::Recordset& riga, const QString& colonna);
+// The same for campo, riga's column of that name, already looked up.
+vb::Variant valoreInRiga(dao::Recordset& riga, dao::Field& campo, const QString& colonna);
 QString valoreConvertitoInRiga(dao::Recordset& riga, const QString& colonna);
 bool campoCompilatoInRiga(dao::Recordset& riga, const QString& colonna);
 // Writes the file names the run refreshed (each row by its key) and forgets

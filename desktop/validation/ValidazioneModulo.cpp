@@ -58,6 +58,11 @@ const QString* nomeFileRinnovato(dao::Recordset& riga, const QString& colonna) {
 
 }  // namespace
 
+vb::Variant valoreInRiga(dao::Recordset& riga, dao::Field& campo, const QString& colonna) {
+    if (const QString* nome = nomeFileRinnovato(riga, colonna)) return vb::Variant(*nome);
+    return campo.value();
+}
+
 vb::Variant valoreInRiga(dao::Recordset& riga, const QString& colonna) {
     if (const QString* nome = nomeFileRinnovato(riga, colonna)) return vb::Variant(*nome);
     return riga.fields(colonna).value();
@@ -69,8 +74,11 @@ QString valoreConvertitoInRiga(dao::Recordset& riga, const QString& colonna) {
 }
 
 bool campoCompilatoInRiga(dao::Recordset& riga, const QString& colonna) {
-    return valoreConvertitoInRiga(riga, colonna) != QLatin1String("boolFalse") &&
-           !Stringa::StringaVuota(valoreInRiga(riga, colonna));
+    if (const QString* nome = nomeFileRinnovato(riga, colonna))
+        return vb::trim(*nome).toUpper() != QLatin1String("boolFalse") && !Stringa::StringaVuota(vb::Variant(*nome));
+    // The column is looked up once for both readings.
+    dao::Field& campo = riga.fields(colonna);
+    return commonDB::ConvertiValoreCampo(campo) != QLatin1String("boolFalse") && !Stringa::StringaVuota(campo.value());
 }
 
 void scriviNomiFileRiepilogo(dao::Database& d) {

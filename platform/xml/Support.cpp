@@ -382,7 +382,9 @@ const xmlChar* DocData::validName(xmlDocPtr doc, const QString& name) {
     // The slot by the address of the characters: the literals of callers
     // lie one after another, so that their slots rarely meet.
     NameSlot& slot = recentNames[(reinterpret_cast<quintptr>(name.constData()) >> 3) % std::size(recentNames)];
-    if (slot.interned && slot.name == name) return slot.interned;
+    // The same characters (the caller's literal again) need no comparing.
+    if (slot.interned && ((slot.name.constData() == name.constData() && slot.name.size() == name.size()) || slot.name == name))
+        return slot.interned;
     const xmlChar* interned = nullptr;
     if (auto i = names.constFind(name); i != names.constEnd()) {
         interned = *i;
