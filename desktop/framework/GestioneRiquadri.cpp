@@ -45,13 +45,26 @@ void daCapo(dao::Recordset& rs) {
     if (!rs.bof() || !rs.eof()) rs.moveFirst();
 }
 
-void leggiControlliInAnticipo(dao::Database& db, const dao::Params& pratica, dao::Recordset& moduli);
+// A module of the filing as its list is built: its row's key and code,
+// whether it is a sub-module, the filing's base module code met so far, and
+// whether its rows are the first of it (they then travel together).
+struct ModuloDaCreare {
+    long id = 0;
+    QString codice;
+    bool sottoModulo = false;
+    QString codiceBase;
+    bool nuovo = true;
+};
+
+void leggiControlliInAnticipo(dao::Database& db, long idPratica, const QString& modo, dao::Recordset& moduli,
+                              const std::vector<ModuloDaCreare>& daCreare);
 
 // What the lists of the filing's modules read, read together by stage (one
 // round trip each on a server): the filing and each module's row and
 // parent; the company's registry row and each module's control code; each
-// module's rules.
-void leggiInAnticipo(dao::Database& db, long idPratica, dao::Recordset& moduli) {
+// module's rules; the forms' data and the legal-form questions of the rules.
+void leggiInAnticipo(dao::Database& db, long idPratica, const QString& modo, dao::Recordset& moduli,
+                     const std::vector<ModuloDaCreare>& daCreare) {
     if (!db.onServer()) return;
     const dao::Params pratica{vb::Variant(idPratica)};
     std::vector<std::pair<QString, dao::Params>> letture{
@@ -63,26 +76,24 @@ void leggiInAnticipo(dao::Database& db, long idPratica, dao::Recordset& moduli) 
         {DatiAnagraficiPratica::sqlModuloBasePratica(), pratica},
         {DatiAnagraficiPratica::sqlFormaGiuridicaPratica(), pratica},
     };
-    for (; !moduli.eof(); moduli.moveNext()) {
-        const vb::Variant sotto = moduli.value(QStringLiteral("ID_SottoModulo"));
-        const bool sottoModulo = !sotto.isNull() && sotto.toLong() != 0;
-        const long id = sottoModulo ? sotto.toLong() : moduli.value(QStringLiteral("IDModulo")).toLong();
-        letture.emplace_back(RegoleRiquadri::sqlRigaModulo(sottoModulo),
-                             dao::Params{vb::Variant(idPratica), vb::Variant(id), moduli.value(QStringLiteral("CodiceModulo")).toText()});
-        letture.push_back(newZelvoDll3::LetturaCodicePadre(moduli));
+    for (const ModuloDaCreare& m : daCreare) {
+        letture.emplace_back(RegoleRiquadri::sqlRigaModulo(m.sottoModulo), dao::Params{vb::Variant(idPratica), vb::Variant(m.id), m.codice});
     }
+    for (; !moduli.eof(); moduli.moveNext()) letture.push_back(newZelvoDll3::LetturaCodicePadre(moduli));
     daCapo(moduli);
     db.readTogether(letture);
     // Of what was read: served without a round trip. A read that fails here
     // is left to the list's own, which says so.
     try {
-        leggiControlliInAnticipo(db, pratica, moduli);
+        leggiControlliInAnticipo(db, idPratica, modo, moduli, daCreare);
     } catch (const vb::Errore&) {
         daCapo(moduli);
     }
 }
 
-void leggiControlliInAnticipo(dao::Database& db, const dao::Params& pratica, dao::Recordset& moduli) {
+void leggiControlliInAnticipo(dao::Database& db, long idPratica, const QString& modo, dao::Recordset& moduli,
+                              const std::vector<ModuloDaCreare>& daCreare) {
+    const dao::Params pratica{vb::Variant(idPratica)};
     std::vector<std::pair<QString, dao::Params>> letture;
     std::vector<std::pair<QString, dao::Params>> controlli;
     letture.push_back(DatiAnagraficiPratica::LetturaRigaAnagrafica(QStringLiteral("I"), primoTesto(db, {sqlImpresaPratica(), pratica}),
@@ -98,6 +109,18 @@ void leggiControlliInAnticipo(dao::Database& db, const dao::Params& pratica, dao
         const dao::Params codice{primoTesto(db, controllo)};
         letture.emplace_back(RegoleRiquadri::sqlRegole(), codice);
         letture.emplace_back(RegoleRiquadri::sqlRegoleCampi(), codice);
+    }
+    db.readTogether(letture);
+    letture.clear();
+    int righe = 0;
+    for (const ModuloDaCreare& m : daCreare)
+        righe += RegoleRiquadri::lettureListaRiquadri(idPratica, m.id, m.codice, modo, m.sottoModulo, m.codiceBase, letture);
+    // Inside a transaction begun on the server, the new rows' keys come
+    // with these reads.
+    try {
+        db.keysAhead(QStringLiteral("RIQUADRI_X_MODULO"), QString(), righe);
+    } catch (const vb::Errore&) {
+        // the table is missing: the list's own writes say so
     }
     db.readTogether(letture);
 }
@@ -143,12 +166,26 @@ void CreaListaRiquadri(long idPratica, long idModulo, const QString& codiceModul
 
 }  // namespace GestioneRiquadri
 
-void RegoleRiquadri::creaListaRiquadri(long idPratica, long idModulo, const QString& codiceModulo, const QString& modo,
-                                       bool sottoModulo, const QString& codiceModuloBase,
-                                       const QString& formaGiuridica, bool mostraMessaggi, bool senzaStati) {
-    using namespace GestioneRiquadri;
-    dao::Database& db = dbStati();
+namespace {
 
+// What a module's list is built from: its row, its rule set and its
+// panel rules, and whether the company has no tax code.
+struct Preparato {
+    bool senzaCF = false;
+    bool base = false;
+    long praticaRiga = 0;
+    long idRiga = 0;
+    QString codiceRiga;
+    long tipoRiga = 0;
+    QString regolamento;
+    std::vector<RegoleRiquadri::Regola> regole;
+};
+
+// Nothing when the module has no row (with mostraMessaggi, after saying so).
+std::optional<Preparato> prepara(dao::Database& db, long idPratica, long idModulo, const QString& codiceModulo,
+                                 bool sottoModulo, bool mostraMessaggi) {
+    using namespace GestioneRiquadri;
+    Preparato p;
     // A company registered without a tax code has panel 1 of S1 forbidden.
     QString impresa;
     {
@@ -157,7 +194,7 @@ void RegoleRiquadri::creaListaRiquadri(long idPratica, long idModulo, const QStr
     }
     newZelvoDll3::clsDatiAnagrafici dati;
     DatiAnagraficiPratica::CaricaDatiAnagraficiDaArchivio(dati, QStringLiteral("I"), impresa, QString(), QString());
-    const bool senzaCF = dati.NoCF;
+    p.senzaCF = dati.NoCF;
 
     dao::RecordsetPtr modulo = RegoleRiquadri::rigaModulo(db, idPratica, idModulo, codiceModulo, sottoModulo);
     if (modulo->eof()) {
@@ -165,39 +202,46 @@ void RegoleRiquadri::creaListaRiquadri(long idPratica, long idModulo, const QStr
             ui::msgBox(QStringLiteral("Errore durante la creazione della lista Riquadri per la pratica con ID: ") +
                            QString::number(idPratica) + QStringLiteral(" e Modulo: ") + codiceModulo,
                        ui::vbOKOnly);
-        return;
+        return std::nullopt;
     }
-    const bool base = veroStati(modulo->value(QStringLiteral("ModuloBase")));
-    const long praticaRiga = modulo->value(QStringLiteral("IDPratica")).toLong();
-    const long idRiga = sottoModulo ? modulo->value(QStringLiteral("ID_SottoModulo")).toLong()
-                                    : modulo->value(QStringLiteral("IDModulo")).toLong();
-    const QString codiceRiga = modulo->value(QStringLiteral("CodiceModulo")).toText();
+    p.base = veroStati(modulo->value(QStringLiteral("ModuloBase")));
+    p.praticaRiga = modulo->value(QStringLiteral("IDPratica")).toLong();
+    p.idRiga = sottoModulo ? modulo->value(QStringLiteral("ID_SottoModulo")).toLong()
+                           : modulo->value(QStringLiteral("IDModulo")).toLong();
+    p.codiceRiga = modulo->value(QStringLiteral("CodiceModulo")).toText();
     const vb::Variant tipo = modulo->value(QStringLiteral("tipoModulo"));
-    const long tipoRiga = tipo.isNull() ? 0 : tipo.toLong();
-    const QString regolamento = newZelvoDll3::EstraiCodiceControllo(globali().dbZelvo, *modulo, mostraMessaggi);
+    p.tipoRiga = tipo.isNull() ? 0 : tipo.toLong();
+    p.regolamento = newZelvoDll3::EstraiCodiceControllo(globali().dbZelvo, *modulo, mostraMessaggi);
+    p.regole = RegoleRiquadri::leggiRegole(db, p.regolamento);
+    return p;
+}
 
-    // The form's states are written together once the rules are read: one
-    // commit for the form, not one per panel, and no half list left behind
-    // (a form that has states gets no more) when a write fails.
+QList<long> riquadriDi(const Preparato& p) {
+    QList<long> riquadri;
+    for (const RegoleRiquadri::Regola& r : p.regole) riquadri.append(r.y);
+    return riquadri;
+}
+
+// An import's judgement of the panels its file filled (see riquadriConDati).
+bool conGiudizio(const QString& modo) { return modo == QLatin1String("I") && puntiDiIngressoModuli().riquadriConDati; }
+
+// The module's new rows by its rules; conDati: the panels an import's file
+// filled.
+std::vector<RegoleRiquadri::StatoNuovo> statiNuovi(const Preparato& p, long idPratica, const QString& modo,
+                                                   const QSet<long>& conDati, const QString& codiceModuloBase,
+                                                   const QString& formaGiuridica) {
+    using namespace GestioneRiquadri;
     std::vector<RegoleRiquadri::StatoNuovo> nuovi;
     QString modello;  // carries over from rule to rule
-    const std::vector<RegoleRiquadri::Regola> regole = RegoleRiquadri::leggiRegole(db, regolamento);
     // An import: the panels its file filled are to compile, the others only
     // when mandatory (a filing that was valid where it was made is valid once
     // imported, with no panel to untick).
-    const auto& conDatiDa = puntiDiIngressoModuli().riquadriConDati;
-    const bool importazione = modo == QLatin1String("I") && conDatiDa;
-    QSet<long> conDati;
-    if (importazione) {
-        QList<long> riquadri;
-        for (const RegoleRiquadri::Regola& r : regole) riquadri.append(r.y);
-        conDati = conDatiDa(praticaRiga, regolamento, codiceRiga, idRiga, riquadri);
-    }
+    const bool importazione = conGiudizio(modo);
     // The filing's legal form, read once for the panels that ask it: for
     // the modello it was read with, the form and the modello it left.
     std::optional<std::pair<QString, QString>> formaLetta;
     QString modelloLetto;
-    for (const RegoleRiquadri::Regola& regola : regole) {
+    for (const RegoleRiquadri::Regola& regola : p.regole) {
         QString forma;
         if (regola.x == QLatin1String("S") || regola.x == QLatin1String("B") || regola.x == QLatin1String("2") ||
             regola.x == QLatin1String("4")) {
@@ -219,13 +263,13 @@ void RegoleRiquadri::creaListaRiquadri(long idPratica, long idModulo, const QStr
             }
         }
         EsitoRegole esito;
-        if (!ValutaRegoleRiquadro(regola.y, codiceRiga, tipoRiga, base, forma, codiceModuloBase, esito)) continue;
+        if (!ValutaRegoleRiquadro(regola.y, p.codiceRiga, p.tipoRiga, p.base, forma, codiceModuloBase, esito)) continue;
 
         RegoleRiquadri::StatoNuovo nuovo;
-        nuovo.idPratica = praticaRiga;
-        nuovo.idModulo = idRiga;
-        nuovo.codiceModulo = codiceRiga;
-        nuovo.tipoModulo = tipoRiga;
+        nuovo.idPratica = p.praticaRiga;
+        nuovo.idModulo = p.idRiga;
+        nuovo.codiceModulo = p.codiceRiga;
+        nuovo.tipoModulo = p.tipoRiga;
         nuovo.idRiquadro = regola.y;
         nuovo.orderKey = regola.orderKey;
         nuovo.descrizione = regola.nome;
@@ -261,7 +305,7 @@ void RegoleRiquadri::creaListaRiquadri(long idPratica, long idModulo, const QStr
             if (importazione) c[QStringLiteral("Inizializzata")] = conDati.contains(regola.y);
             c[QStringLiteral("Esaminato")] = false;
         }
-        if (regola.x == QLatin1String("2") && regola.y == 1 && senzaCF) esito.vietato = true;
+        if (regola.x == QLatin1String("2") && regola.y == 1 && p.senzaCF) esito.vietato = true;
         if (esito.vietato) {
             c[QStringLiteral("Inizializzata")] = false;
             c[QStringLiteral("daCompilare")] = false;
@@ -286,6 +330,25 @@ void RegoleRiquadri::creaListaRiquadri(long idPratica, long idModulo, const QStr
         if (importazione) c[QStringLiteral("Esaminato")] = !c.value(QStringLiteral("daCompilare"));
         nuovi.push_back(std::move(nuovo));
     }
+    return nuovi;
+}
+
+}  // namespace
+
+void RegoleRiquadri::creaListaRiquadri(long idPratica, long idModulo, const QString& codiceModulo, const QString& modo,
+                                       bool sottoModulo, const QString& codiceModuloBase,
+                                       const QString& formaGiuridica, bool mostraMessaggi, bool senzaStati) {
+    dao::Database& db = GestioneRiquadri::dbStati();
+    const std::optional<Preparato> p = prepara(db, idPratica, idModulo, codiceModulo, sottoModulo, mostraMessaggi);
+    if (!p) return;
+    // The form's states are written together once the rules are read: one
+    // commit for the form, not one per panel, and no half list left behind
+    // (a form that has states gets no more) when a write fails.
+    QSet<long> conDati;
+    if (conGiudizio(modo))
+        conDati = puntiDiIngressoModuli().riquadriConDati(p->praticaRiga, p->regolamento, p->codiceRiga, p->idRiga, riquadriDi(*p));
+    const std::vector<RegoleRiquadri::StatoNuovo> nuovi =
+        statiNuovi(*p, idPratica, modo, conDati, codiceModuloBase, formaGiuridica);
     // Under the filing's lock (network mode), all or nothing.
     dati::inTransazione(idPratica, [&] {
         if (senzaStati) {
@@ -294,6 +357,30 @@ void RegoleRiquadri::creaListaRiquadri(long idPratica, long idModulo, const QStr
             for (const RegoleRiquadri::StatoNuovo& n : nuovi) RegoleRiquadri::aggiungiStato(db, n);
         }
     });
+}
+
+int RegoleRiquadri::lettureListaRiquadri(long idPratica, long idModulo, const QString& codiceModulo, const QString& modo,
+                                         bool sottoModulo, const QString& codiceModuloBase,
+                                         std::vector<std::pair<QString, dao::Params>>& letture) {
+    // The list's own reads before these are known without asking; what
+    // fails here is left to the list, which says so.
+    try {
+        dao::Database& db = GestioneRiquadri::dbStati();
+        const std::optional<Preparato> p = prepara(db, idPratica, idModulo, codiceModulo, sottoModulo, false);
+        if (!p) return 0;
+        const auto& lettureDa = puntiDiIngressoModuli().lettureRiquadriConDati;
+        if (conGiudizio(modo) && lettureDa)
+            for (auto& l : lettureDa(p->praticaRiga, p->regolamento, p->codiceRiga, p->idRiga, riquadriDi(*p)))
+                letture.push_back(std::move(l));
+        // The rules evaluated as the list evaluates them, their questions
+        // collected.
+        DomandeFormaGiuridica domande;
+        const size_t righe = statiNuovi(*p, idPratica, modo, {}, codiceModuloBase, QString()).size();
+        for (auto& l : domande.letture) letture.push_back(std::move(l));
+        return static_cast<int>(righe);
+    } catch (const std::exception&) {
+        return 0;
+    }
 }
 
 namespace GestioneRiquadri {
@@ -314,25 +401,32 @@ void CreaListaRiquadriPratica(long idPratica, const QString& modo) {
         auto stati = db.openRecordset(sql.at(1), dao::Params{vb::Variant(idPratica)}, dao::dbOpenSnapshot);
         if (!stati->eof()) return;
     }
-    leggiInAnticipo(db, idPratica, *moduli);
+    std::vector<ModuloDaCreare> daCreare;
+    QSet<QString> fatti;
+    for (; !moduli->eof(); moduli->moveNext()) {
+        ModuloDaCreare m;
+        m.codice = moduli->value(QStringLiteral("CodiceModulo")).toText();
+        if (veroStati(moduli->value(QStringLiteral("ModuloBase")))) codiceBase = m.codice;
+        m.codiceBase = codiceBase;
+        const vb::Variant sotto = moduli->value(QStringLiteral("ID_SottoModulo"));
+        m.sottoModulo = !sotto.isNull() && sotto.toLong() != 0;
+        m.id = m.sottoModulo ? sotto.toLong() : moduli->value(QStringLiteral("IDModulo")).toLong();
+        // The filing had no state (above): a module's rows travel together,
+        // but for a module listed again.
+        const QString chiave = QString::number(m.id) + QLatin1Char('|') + m.codice.toUpper();
+        m.nuovo = !fatti.contains(chiave);
+        fatti.insert(chiave);
+        daCreare.push_back(std::move(m));
+    }
+    daCapo(*moduli);
+    leggiInAnticipo(db, idPratica, modo, *moduli, daCreare);
     // The whole filing's list or none: a list cut short (a full disk) would
     // never be completed, since a filing with any panel state has its list.
     // Its notices are shown once the transaction is over.
     MessaggiTrattenuti trattenuti;
     dati::Transazione t(idPratica);
-    QSet<QString> fatti;
-    for (; !moduli->eof(); moduli->moveNext()) {
-        const QString codice = moduli->value(QStringLiteral("CodiceModulo")).toText();
-        if (veroStati(moduli->value(QStringLiteral("ModuloBase")))) codiceBase = codice;
-        const vb::Variant sotto = moduli->value(QStringLiteral("ID_SottoModulo"));
-        const bool sottoModulo = !sotto.isNull() && sotto.toLong() != 0;
-        const long id = sottoModulo ? sotto.toLong() : moduli->value(QStringLiteral("IDModulo")).toLong();
-        // The filing had no state (above): a module's rows travel together,
-        // but for a module listed again.
-        const bool nuovo = !fatti.contains(QString::number(id) + QLatin1Char('|') + codice.toUpper());
-        fatti.insert(QString::number(id) + QLatin1Char('|') + codice.toUpper());
-        RegoleRiquadri::creaListaRiquadri(idPratica, id, codice, modo, sottoModulo, codiceBase, QString(), true, nuovo);
-    }
+    for (const ModuloDaCreare& m : daCreare)
+        RegoleRiquadri::creaListaRiquadri(idPratica, m.id, m.codice, modo, m.sottoModulo, m.codiceBase, QString(), true, m.nuovo);
     t.conferma();
 }
 

@@ -36,7 +36,12 @@ QString sqlPerFormaGiuridica(dao::Database& db, const QString& f, const char* va
 
 bool rigaPerFormaGiuridica(const QString& m, long n, const QString& f, const char* valore) {
     dao::Database& db = dbLista();
-    auto rs = db.openRecordset(sqlPerFormaGiuridica(db, f, valore), dao::Params{m, vb::Variant(n)}, dao::dbOpenSnapshot);
+    const QString sql = sqlPerFormaGiuridica(db, f, valore);
+    if (RegoleRiquadri::DomandeFormaGiuridica* domande = RegoleRiquadri::DomandeFormaGiuridica::attive()) {
+        domande->letture.emplace_back(sql, dao::Params{m, vb::Variant(n)});
+        return false;
+    }
+    auto rs = db.openRecordset(sql, dao::Params{m, vb::Variant(n)}, dao::dbOpenSnapshot);
     return !rs->eof();
 }
 
@@ -45,7 +50,9 @@ bool rigaPerFormaGiuridica(const QString& m, long n, const QString& f, const cha
 void vietatoEObbligatorio(const QString& m, long n, const QString& f, EsitoRegole& esito) {
     dao::Database& db = dbLista();
     const dao::Params riquadro{m, vb::Variant(n)};
-    db.readTogether({{sqlPerFormaGiuridica(db, f, "V"), riquadro}, {sqlPerFormaGiuridica(db, f, "O"), riquadro}});
+    // (Being collected, they are asked of nobody.)
+    if (!RegoleRiquadri::DomandeFormaGiuridica::attive())
+        db.readTogether({{sqlPerFormaGiuridica(db, f, "V"), riquadro}, {sqlPerFormaGiuridica(db, f, "O"), riquadro}});
     esito.vietato = RiquadroVietatoPerFormaGiuridica(m, n, f);
     esito.obbligatorio = RiquadroObbligatorioPerFormaGiuridica(m, n, f);
 }
@@ -116,6 +123,7 @@ bool ValutaRegoleRiquadro(long n, const QString& m, long t, bool b, const QStrin
                           EsitoRegole& esito) {
     esito = EsitoRegole();
     if (praticaDIA()) {
+        if (RegoleRiquadri::DomandeFormaGiuridica::attive()) return true;
         com::ObjectPtr regole = com::createObject(QStringLiteral("zelvoDIA.ClsRiquadri"));
         if (!regole) throw vb::Errore(vb::err::ComponenteNonCrea);
         com::Args args{vb::Variant(m), vb::Variant(n), vb::Variant(false), vb::Variant(false), vb::Variant(false)};

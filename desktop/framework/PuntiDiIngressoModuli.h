@@ -12,6 +12,8 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace ui {
 class Form;
@@ -39,6 +41,13 @@ struct PuntiDiIngressoModuli {
     std::function<QSet<long>(long idPratica, const QString& codiceControllo, const QString& codiceModulo,
                              long chiaveModulo, const QList<long>& riquadri)>
         riquadriConDati;
+    // The queries (SQL text and parameters) riquadriConDati reads for the
+    // same arguments, for a caller that reads them ahead with others. Empty:
+    // nothing is read ahead.
+    std::function<std::vector<std::pair<QString, dao::Params>>(long idPratica, const QString& codiceControllo,
+                                                               const QString& codiceModulo, long chiaveModulo,
+                                                               const QList<long>& riquadri)>
+        lettureRiquadriConDati;
 
     // The help viewer on a page of the help folder ("MODULO-S1.htm#SedeLegale").
     // Empty: no help is shown.

@@ -4,6 +4,8 @@
 #include <QSet>
 #include <QStringList>
 
+#include <utility>
+
 namespace RegoleRiquadri {
 
 namespace {
@@ -112,6 +114,19 @@ void aggiungiStati(dao::Database& db, const std::vector<StatoNuovo>& nuovi) {
     }
     rs->close();
 }
+
+namespace {
+DomandeFormaGiuridica*& domandeAttive() {
+    static DomandeFormaGiuridica* attive = nullptr;
+    return attive;
+}
+}  // namespace
+
+DomandeFormaGiuridica::DomandeFormaGiuridica() : prima_(std::exchange(domandeAttive(), this)) {}
+
+DomandeFormaGiuridica::~DomandeFormaGiuridica() { domandeAttive() = prima_; }
+
+DomandeFormaGiuridica* DomandeFormaGiuridica::attive() { return domandeAttive(); }
 
 QString codiceModuloBase(dao::Database& db, long idPratica) {
     auto rs = db.openRecordset(

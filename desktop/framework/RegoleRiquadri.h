@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QString>
 
+#include <utility>
 #include <vector>
 
 namespace RegoleRiquadri {
@@ -75,5 +76,33 @@ QString codiceModuloBase(dao::Database& db, long idPratica);
 void creaListaRiquadri(long idPratica, long idModulo, const QString& codiceModulo, const QString& modo,
                        bool sottoModulo, const QString& codiceModuloBase, const QString& formaGiuridica,
                        bool mostraMessaggi, bool senzaStati = false);
+
+// The queries the list of a module that has no state reads after its rows,
+// its rule set and its rules (the forms' data an import's judgement reads,
+// the legal-form questions of the rules), added to letture; those that
+// cannot be known so are left to the list. Gives the number of rows the
+// list will add (0 when it cannot be known).
+int lettureListaRiquadri(long idPratica, long idModulo, const QString& codiceModulo, const QString& modo,
+                          bool sottoModulo, const QString& codiceModuloBase,
+                          std::vector<std::pair<QString, dao::Params>>& letture);
+
+// While one lives, the legal-form questions of the panel rules
+// (GestioneRiquadri::ValutaRegoleRiquadro) are collected instead of asked,
+// each answered no, and the outside DIA component is not called: for a
+// caller that evaluates the rules once to read their questions ahead.
+class DomandeFormaGiuridica {
+public:
+    DomandeFormaGiuridica();
+    ~DomandeFormaGiuridica();
+    DomandeFormaGiuridica(const DomandeFormaGiuridica&) = delete;
+    DomandeFormaGiuridica& operator=(const DomandeFormaGiuridica&) = delete;
+    // The one collecting now, if any.
+    static DomandeFormaGiuridica* attive();
+
+    std::vector<std::pair<QString, dao::Params>> letture;
+
+private:
+    DomandeFormaGiuridica* prima_ = nullptr;
+};
 
 }  // namespace RegoleRiquadri

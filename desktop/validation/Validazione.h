@@ -55,6 +55,7 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -369,6 +370,11 @@ bool ValidazioneRiquadro(const dao::DatabasePtr& db, const QString& codiceContro
 // child, which depend on their parent's, are read as the walk meets them).
 void LeggiRiquadriInAnticipo(const dao::DatabasePtr& db, const QString& codiceControllo, const QString& x,
                              const QList<long>& riquadri, long chiaveModulo);
+// Its queries (SQL text and parameters), for a caller that reads them with
+// others; none on a local file.
+std::vector<std::pair<QString, dao::Params>> LettureRiquadriInAnticipo(const dao::DatabasePtr& db, const QString& codiceControllo,
+                                                                    const QString& x, const QList<long>& riquadri,
+                                                                    long chiaveModulo);
 // True when no field of the panel named by coordinata (its "*"-parts 1 and 2:
 // form code and panel number) holds a value for the form row chiaveModulo;
 // titolo receives the panel's title when its row is read first. Traps its

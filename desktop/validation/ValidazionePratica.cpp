@@ -710,6 +710,12 @@ void installaPuntiDiIngresso() {
                 conDati.insert(y);
         return conDati;
     };
+    puntiDiIngressoModuli().lettureRiquadriConDati = [](long idPratica, const QString& codiceControllo,
+                                                        const QString& codiceModulo, long chiaveModulo,
+                                                        const QList<long>& riquadri) {
+        Contesto corsa(globali().dbZelvo, idPratica, false, false);
+        return LettureRiquadriInAnticipo(corsa.db, codiceControllo, codiceModulo, riquadri, chiaveModulo);
+    };
 }
 
 com::ObjectPtr ValidazioneOggettoPratica(const dao::DatabasePtr& db, const com::ObjectPtr& oggetto,

@@ -328,13 +328,14 @@ bool ValidazioneRiquadro(const dao::DatabasePtr& db, const QString& codiceContro
     }
 }
 
-void LeggiRiquadriInAnticipo(const dao::DatabasePtr& db, const QString& codiceControllo, const QString& x,
-                             const QList<long>& riquadri, long chiaveModulo) {
-    if (!db || !db->onServer()) return;
+std::vector<std::pair<QString, dao::Params>> LettureRiquadriInAnticipo(const dao::DatabasePtr& db, const QString& codiceControllo,
+                                                                    const QString& x, const QList<long>& riquadri,
+                                                                    long chiaveModulo) {
+    std::vector<std::pair<QString, dao::Params>> letture;
+    if (!db || !db->onServer()) return letture;
     // What fails here (a table or column the schema lacks, rules that cannot
     // be read) is left to the walk, which says so where it meets it.
     try {
-        std::vector<std::pair<QString, dao::Params>> letture;
         QSet<QString> chieste;
         for (long y : riquadri) {
             for (const Regola& r : regoleDelRiquadro(codiceControllo, x, y)) {
@@ -352,7 +353,16 @@ void LeggiRiquadriInAnticipo(const dao::DatabasePtr& db, const QString& codiceCo
                 }
             }
         }
-        db->readTogether(letture);
+    } catch (const vb::Errore&) {
+    }
+    return letture;
+}
+
+void LeggiRiquadriInAnticipo(const dao::DatabasePtr& db, const QString& codiceControllo, const QString& x,
+                             const QList<long>& riquadri, long chiaveModulo) {
+    if (!db || !db->onServer()) return;
+    try {
+        db->readTogether(LettureRiquadriInAnticipo(db, codiceControllo, x, riquadri, chiaveModulo));
     } catch (const vb::Errore&) {
     }
 }

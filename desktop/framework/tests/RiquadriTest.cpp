@@ -4,6 +4,7 @@
 
 #include "desktop/framework/GestioneRiquadri.h"
 #include "desktop/framework/ListaRiquadri.h"
+#include "desktop/framework/RegoleRiquadri.h"
 #include "desktop/framework/funzioniGUIFormaGiuridica.h"
 #include "desktop/framework/tests/ModuloDiProva.h"
 #include "platform/com/Registro.h"
@@ -213,6 +214,26 @@ TEST_F(Riquadri, ALegalFormThatNamesNoColumnIsRefused) {
                   3061)
             << f;
     EXPECT_TRUE(RiquadroVietatoPerFormaGiuridica(QStringLiteral("2"), 28, QStringLiteral("sr"))) << "codes without regard to case";
+}
+
+// The rules evaluated once to read their legal-form questions ahead: each
+// question collected as it would be asked, answered no, and the DIA
+// component not made; once that is over, asked again.
+TEST_F(Riquadri, TheLegalFormQuestionsAreCollectedWithoutBeingAsked) {
+    std::vector<std::pair<QString, dao::Params>> letture;
+    {
+        RegoleRiquadri::DomandeFormaGiuridica domande;
+        EXPECT_FALSE(RiquadroVietatoPerFormaGiuridica(QStringLiteral("2"), 28, QStringLiteral("SR")));
+        globali().praticaCorrente = std::make_shared<PraticaDIA>();
+        EsitoRegole e;
+        EXPECT_TRUE(ValutaRegoleRiquadro(7, QStringLiteral("2"), 0, true, QString(), QString(), e)) << "no component made";
+        globali().praticaCorrente.reset();
+        letture = domande.letture;
+    }
+    ASSERT_EQ(letture.size(), 1u);
+    EXPECT_FALSE(db->openRecordset(letture[0].first, letture[0].second, dao::dbOpenSnapshot)->eof()) << "the question itself";
+    EXPECT_TRUE(RiquadroVietatoPerFormaGiuridica(QStringLiteral("2"), 28, QStringLiteral("SR")));
+    EXPECT_EQ(RegoleRiquadri::DomandeFormaGiuridica::attive(), nullptr);
 }
 
 TEST_F(Riquadri, TheFirstOpeningAddsTheMissingStatesTheNextListsThem) {
