@@ -33,12 +33,16 @@ QString colonna(const QString& nome) {
     return QLatin1Char('[') + nome + QLatin1Char(']');
 }
 
-dao::RecordsetPtr righeChiave(dao::Database& db, const QString& nomeTabella, const QString& nomeID, long valoreID,
-                              const QString& condizione, dao::RecordsetTypeEnum tipo) {
+QString testoRigheChiave(dao::Database& db, const QString& nomeTabella, const QString& nomeID, const QString& condizione) {
     QString testo = QStringLiteral("SELECT * FROM ") + tabella(db, nomeTabella) + QStringLiteral(" WHERE ") +
                     colonna(nomeID) + QStringLiteral(" = ?");
     if (!condizione.isEmpty()) testo += QStringLiteral(" AND ") + condizione;
-    return db.openRecordset(testo, dao::Params{vb::Variant(valoreID)}, tipo);
+    return testo;
+}
+
+dao::RecordsetPtr righeChiave(dao::Database& db, const QString& nomeTabella, const QString& nomeID, long valoreID,
+                              const QString& condizione, dao::RecordsetTypeEnum tipo) {
+    return db.openRecordset(testoRigheChiave(db, nomeTabella, nomeID, condizione), dao::Params{vb::Variant(valoreID)}, tipo);
 }
 
 }  // namespace newZelvoDll3::sql

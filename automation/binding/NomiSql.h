@@ -16,6 +16,7 @@ QString colonna(const QString& nome);
 
 // "SELECT * FROM [tabella] WHERE [nomeID] = ?" with " AND " + condizione when
 // one is given (the program's own SQL text), opened with valoreID bound.
+QString testoRigheChiave(dao::Database& db, const QString& nomeTabella, const QString& nomeID, const QString& condizione);
 dao::RecordsetPtr righeChiave(dao::Database& db, const QString& nomeTabella, const QString& nomeID, long valoreID,
                               const QString& condizione, dao::RecordsetTypeEnum tipo);
 

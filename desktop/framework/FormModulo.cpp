@@ -806,6 +806,7 @@ void FormModulo::ValidaDopoSalvataggio() {
 }
 
 void FormModulo::cmd_Salva_Click() {
+    annunciaLettureSalvataggio();
     if (!praticaAncoraPresente()) return;
     comando("cmd_Salva_Click", [this] { SalvaModulo(); });
 }
@@ -815,12 +816,43 @@ void FormModulo::cmd_Annulla_Click() {
     comando("cmd_Annulla_Click", [this] { AnnullaModifiche(); });
 }
 
+namespace {
+
+QString sqlPraticaEsiste() { return QStringLiteral("SELECT IDPratica FROM PRATICHE WHERE IDPratica = ?"); }
+
+}  // namespace
+
+void FormModulo::annunciaLettureSalvataggio() {
+    const Globali& g = globali();
+    if (praticaPersa_ || !g.dbZelvo || !g.dbZelvo->onServer()) return;
+    std::vector<std::pair<QString, dao::Params>> letture, daScrivere;
+    if (idPraticaModulo_ >= 1) letture.emplace_back(sqlPraticaEsiste(), dao::Params{vb::Variant(idPraticaModulo_)});
+    // A save that runs its checks; the form's row, read ahead of the
+    // transaction, only when nothing is written before it (a grid's open
+    // row, the deletions that go first).
+    if (!salvataggioInCorso_ && !inSospeso_) {
+        lettureControlloIndirizzi(letture);
+        LettureControlliSalvataggio(letture);
+        bool primaDellaRiga = identita_.cancellazioni == OrdineCancellazioni::primaDellaRiga && !cancellazioniInSospeso.empty();
+        for (const PannelloGriglia& p : griglie)
+            if (p.pulsanti.Salva && p.pulsanti.Salva->enabled() && !soloPreimpostata(p)) primaDellaRiga = true;
+        std::vector<std::pair<QString, dao::Params>> riga;
+        if (!infoControl.empty())
+            InterfaceAdapters::LettureSalvaGUI(infoControl, identita_.campoChiave, idModulo, QString(), letture, riga);
+        if (!primaDellaRiga) daScrivere = std::move(riga);
+    }
+    try {
+        g.dbZelvo->readTogether(letture, daScrivere);
+    } catch (const vb::Errore&) {
+        // Each read is left to its own open, which says what went wrong.
+    }
+}
+
 bool FormModulo::praticaEsiste() const {
     const Globali& g = globali();
     if (idPraticaModulo_ < 1 || !g.dbZelvo) return true;
     try {
-        auto rs = g.dbZelvo->openRecordset(QStringLiteral("SELECT IDPratica FROM PRATICHE WHERE IDPratica = ?"),
-                                           dao::Params{vb::Variant(idPraticaModulo_)}, dao::dbOpenSnapshot);
+        auto rs = g.dbZelvo->openRecordset(sqlPraticaEsiste(), dao::Params{vb::Variant(idPraticaModulo_)}, dao::dbOpenSnapshot);
         return !rs->eof();
     } catch (const vb::Errore&) {
         // A database that cannot answer now: the window's own commands will say so.

@@ -513,6 +513,8 @@ protected:
     // that runs it among its own checks (the block's controlloAlSalvataggio
     // false); false after its message.
     bool controllaIndirizzo(const BloccoIndirizzo& b);
+    // What controllaIndirizzo(b) reads of the places, added to letture.
+    void lettureIndirizzo(const BloccoIndirizzo& b, std::vector<std::pair<QString, dao::Params>>& letture);
 
     // A value the window puts into a bound text box by itself (a default):
     // the box holding only that holds no data of the user's, so a panel
@@ -536,6 +538,9 @@ protected:
     virtual void CostruisciInfoControl() {}
     virtual void DopoLettura() {}
     virtual bool ControlliSalvataggio() { return true; }
+    // What ControlliSalvataggio reads of the database when its checks pass,
+    // read ahead with the rest of the save on a server (none by default).
+    virtual void LettureControlliSalvataggio(std::vector<std::pair<QString, dao::Params>>& letture) { (void)letture; }
     // Writes of the window that go with a save of its form row: run in the
     // save's transaction, after the row and the queued deletions; the second
     // runs once that transaction is committed. No box may wait in the first
@@ -668,7 +673,8 @@ private:
     bool cercaComune(const BloccoIndirizzo& b);
     void aggiungiCampiIndirizzi();
     bool controllaIndirizzi();
-    void lettureIndirizzo(const BloccoIndirizzo& b, std::vector<std::pair<QString, dao::Params>>& letture);
+    // What controllaIndirizzi reads of the places, for every block it checks.
+    void lettureControlloIndirizzi(std::vector<std::pair<QString, dao::Params>>& letture);
     void applicaRegolaSedeINPS();
     void collegaSedeINPS();
     void abilitaSedeINPS(bool roma);
@@ -679,6 +685,10 @@ private:
     // The same, said to the user: a window whose filing is gone shows
     // "Pratica non trovata!" and closes without asking or writing anything.
     bool praticaAncoraPresente();
+    // On a server, what a save surely reads before its first write, read
+    // in one round trip as its command starts: the filing's existence, the
+    // address checks' places, the filing's row and the form's row.
+    void annunciaLettureSalvataggio();
 
     Identita identita_;
     QWidget* barra_;

@@ -666,11 +666,15 @@ void FormModulo::lettureIndirizzo(const BloccoIndirizzo& b, std::vector<std::pai
     for (auto& l : commonControlloInput::LettureVerificaComune(statoDi(b), *provinciaDi(b), *b.comune)) letture.push_back(std::move(l));
 }
 
+void FormModulo::lettureControlloIndirizzi(std::vector<std::pair<QString, dao::Params>>& letture) {
+    for (const BloccoIndirizzo& b : indirizzi)
+        if (b.controlloAlSalvataggio) lettureIndirizzo(b, letture);
+}
+
 bool FormModulo::controllaIndirizzi() {
     // Read once per run; the checks of every block together.
     std::vector<std::pair<QString, dao::Params>> letture;
-    for (const BloccoIndirizzo& b : indirizzi)
-        if (b.controlloAlSalvataggio) lettureIndirizzo(b, letture);
+    lettureControlloIndirizzi(letture);
     if (!letture.empty() && globali().dbZelvo) globali().dbZelvo->readTogether(letture);
     for (const BloccoIndirizzo& b : indirizzi)
         if (b.controlloAlSalvataggio && !controllaIndirizzo(b)) return false;

@@ -1,7 +1,10 @@
 #include "desktop/framework/InterfaceAdapters.h"
 
 #include "automation/binding/GUI.h"
+#include "automation/binding/NomiSql.h"
+#include "automation/model/Pratica.h"
 #include "core/common/Globali.h"
+#include "platform/vb/Errore.h"
 
 namespace InterfaceAdapters {
 
@@ -29,6 +32,26 @@ bool SalvaGUI(const ListaInfoControlli& records, const QString& nomeID, long val
     const Globali& g = globali();
     return newZelvoDll3::GUI().Salva(descrittori, g.dbZelvo, g.idPostazione, g.fileINI, g.idPraticaCorrente, nomeID,
                                      valoreID, condizione);
+}
+
+void LettureSalvaGUI(const ListaInfoControlli& records, const QString& nomeID, long valoreID, const QString& condizione,
+                     std::vector<std::pair<QString, dao::Params>>& letture,
+                     std::vector<std::pair<QString, dao::Params>>& daScrivere) {
+    const Globali& g = globali();
+    if (!g.dbZelvo) return;
+    for (auto& l : newZelvoDll3::Pratica::lettureInit(g.idPraticaCorrente)) letture.push_back(std::move(l));
+    // The save passes over a record without a control, and one hidden or
+    // disabled that is not required.
+    for (const InfoControl& r : records) {
+        if (!r.controllo || (!r.Obbligatorio && !(r.controllo->visible() && r.controllo->enabled()))) continue;
+        try {
+            daScrivere.emplace_back(newZelvoDll3::sql::testoRigheChiave(*g.dbZelvo, r.nomeTabellaRiferimento, nomeID, condizione),
+                                    dao::Params{vb::Variant(valoreID)});
+        } catch (const vb::Errore&) {
+            // Its open raises it.
+        }
+        return;
+    }
 }
 
 bool LeggiGUI(const ListaInfoControlli& records, const QString& nomeID, long valoreID, bool attiva) {

@@ -572,8 +572,12 @@ public:
     // transaction rolls back; the transaction's end drops them. A query that
     // reads no row ("WHERE 1 = 0", to add rows) is read for both kinds of
     // open, a snapshot and a dynaset. A query that fails here is left for its
-    // own open to raise. A local file reads nothing ahead.
-    void readTogether(const std::vector<std::pair<QString, Params>>& queries);
+    // own open to raise. toWrite: queries the caller is about to open as
+    // dynasets to write, read as that open reads them (with their rows'
+    // keys, when the open can write them), and kept, stamped and dropped as
+    // that open's own read is, for it. A local file reads nothing ahead.
+    void readTogether(const std::vector<std::pair<QString, Params>>& queries,
+                      const std::vector<std::pair<QString, Params>>& toWrite = {});
     // A condition that the writes of the transaction open on this database's
     // workspace need (a lock of the session's, ...), asked without a round
     // trip of its own. sql is a query of the session's own, as sessionValue

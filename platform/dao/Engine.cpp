@@ -271,9 +271,10 @@ void Database::requireWithBegin(const QString& sql, const Params& params, std::f
     }
 }
 
-void Database::readTogether(const std::vector<std::pair<QString, Params>>& queries) {
+void Database::readTogether(const std::vector<std::pair<QString, Params>>& queries,
+                            const std::vector<std::pair<QString, Params>>& toWrite) {
     core_->ensureOpen();
-    if (auto* pg = dynamic_cast<detail::PgConnection*>(core_->conn.get())) pg->readTogether(*core_, queries);
+    if (auto* pg = dynamic_cast<detail::PgConnection*>(core_->conn.get())) pg->readTogether(*core_, queries, toWrite);
 }
 
 // ---- Workspace ----------------------------------------------------------

@@ -338,7 +338,8 @@ public:
     // of a statement held).
     void sendHeld() { sendDeferred(); }
     // Database::readTogether.
-    void readTogether(DatabaseCore& db, const std::vector<std::pair<QString, Params>>& queries);
+    void readTogether(DatabaseCore& db, const std::vector<std::pair<QString, Params>>& queries,
+                      const std::vector<std::pair<QString, Params>>& toWrite);
     // Database::requireWithBegin.
     void requireWithBegin(const QString& sql, const Params& params, std::function<void()> refused);
     // Database::serverProcess, sessionBeganAs, takeSessionStartAnswer.

@@ -10,7 +10,8 @@
 
 namespace dao::detail {
 
-void PgConnection::readTogether(DatabaseCore& db, const std::vector<std::pair<QString, Params>>& queries) {
+void PgConnection::readTogether(DatabaseCore& db, const std::vector<std::pair<QString, Params>>& queries,
+                                const std::vector<std::pair<QString, Params>>& toWrite) {
     // What query() would keep, read where it would read it: ahead of a
     // transaction that has sent nothing yet; inside one begun, for the
     // opens that follow (rows held back go first, as with any statement).
@@ -29,7 +30,10 @@ void PgConnection::readTogether(DatabaseCore& db, const std::vector<std::pair<QS
     std::vector<std::pair<QByteArray, std::vector<QString>>> keys;
     std::vector<bool> referenceAt;
     QSet<QByteArray> asked;
-    for (const auto& [source, params] : queries) {
+    const size_t all = queries.size() + toWrite.size();
+    for (size_t q = 0; q < all; ++q) {
+        const bool writes = q >= queries.size();
+        const auto& [source, params] = writes ? toWrite[q - queries.size()] : queries[q];
         std::shared_ptr<QueryPlan> plan;
         try {
             plan = planFor(db, source);
@@ -37,24 +41,27 @@ void PgConnection::readTogether(DatabaseCore& db, const std::vector<std::pair<QS
             continue;  // its open raises it
         }
         if (plan->paramCount != params.size()) continue;
-        const Reading& rd = reading(plan->source, plan->plainSql);
+        // What its open reads: a row set to write reads its rows' keys with
+        // them, as openRecordset decides.
+        const QByteArray& sql = writes && plan->canUpdate && !readOnly() && !plan->rowidSql.isEmpty() ? plan->rowidSql : plan->plainSql;
+        const Reading& rd = reading(plan->source, sql);
         if (rd.none) {
             // A query that reads no row, the way to open a table to add rows
             // to: its columns, for a snapshot and for a row set that adds.
-            for (const QByteArray& sql : {plan->plainSql, plan->rowidSql}) {
-                if (sql.isEmpty() || !reading(plan->source, sql).none) continue;
-                QByteArray key = keptKey(sql, params);
+            for (const QByteArray& each : {plan->plainSql, plan->rowidSql}) {
+                if (each.isEmpty() || !reading(plan->source, each).none) continue;
+                QByteArray key = keptKey(each, params);
                 if (asked.contains(key) || reads_.contains(key)) continue;
                 asked.insert(key);
                 unkept = true;
-                calls.push_back(Call{sql, params, {}, true});
+                calls.push_back(Call{each, params, {}, true});
                 keys.emplace_back(std::move(key), std::vector<QString>{});
                 referenceAt.push_back(true);
             }
             continue;
         }
-        if (!rd.keep || (rd.reference && referenceWritten_) || variesBySelf(plan->plainSql)) continue;
-        QByteArray key = keptKey(plan->plainSql, params);
+        if (!rd.keep || (rd.reference && referenceWritten_) || variesBySelf(sql)) continue;
+        QByteArray key = keptKey(sql, params);
         if (asked.contains(key)) continue;
         auto stampsOf = [&] {
             std::vector<quint64> stamps;
@@ -67,7 +74,7 @@ void PgConnection::readTogether(DatabaseCore& db, const std::vector<std::pair<QS
         if (!due && kept) continue;
         if (!kept) unkept = true;
         asked.insert(key);
-        calls.push_back(Call{plan->plainSql, params, {}, true});
+        calls.push_back(Call{sql, params, {}, true});
         keys.emplace_back(std::move(key), rd.tables);
         referenceAt.push_back(rd.reference);
     }

@@ -143,12 +143,15 @@ protected:
     void CostruisciInfoControl() override;
     void DopoLettura() override;
     bool ControlliSalvataggio() override;
+    void LettureControlliSalvataggio(std::vector<std::pair<QString, dao::Params>>& letture) override;
     void ScrittureCollegate() override;
     void ScrittureCollegateConfermate() override;
     void DopoCaricamento() override;
     void SolaLettura() override;
 
 private:
+    // The tax code empty or well formed (the save's first check).
+    bool codiceFiscaleValido();
     void costruisciSchede();
     // The page of a tab, in its scroll area (made at the first call).
     QWidget* paginaScheda(ui::SSTab& schede, int scheda);

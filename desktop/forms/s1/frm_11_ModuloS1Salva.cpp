@@ -94,8 +94,17 @@ void frm_11_ModuloS1::confermaGriglia(int griglia) {
 // the seat's municipality, the grid rows still open confirmed on the way (B,
 // then 16 after its tax code, then the others), the VAT number. Each refusal
 // brings its tab to the front.
+bool frm_11_ModuloS1::codiceFiscaleValido() {
+    return txt(0).text().isEmpty() || commonCodiceFiscale::verificaCodiceFiscale(txt(0).text());
+}
+
+void frm_11_ModuloS1::LettureControlliSalvataggio(std::vector<std::pair<QString, dao::Params>>& letture) {
+    if (!codiceFiscaleValido()) return;
+    for (const BloccoIndirizzo& b : indirizzi) lettureIndirizzo(b, letture);
+}
+
 bool frm_11_ModuloS1::ControlliSalvataggio() {
-    if (!txt(0).text().isEmpty() && !commonCodiceFiscale::verificaCodiceFiscale(txt(0).text())) {
+    if (!codiceFiscaleValido()) {
         funzioniGUI::avvisoControllo(QStringLiteral("Codice fiscale errato."), QStringLiteral("Riq. 1 / CODICE FISCALE"));
         funzioniGUI::mostraScheda(*SSTab1, 1);
         return false;

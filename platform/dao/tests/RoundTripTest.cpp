@@ -471,6 +471,64 @@ TEST_F(RoundTrips, ReadsAskedTogetherTravelInOneRoundTripAndAnswerTheirOpens) {
               0);
 }
 
+TEST_F(RoundTrips, ARowSetToWriteReadAheadAnswersItsOpenAndIsWrittenThrough) {
+    const long long server = support::serverMode() ? 1 : 0;
+    const QString perChiave = QStringLiteral("SELECT * FROM Pratiche WHERE ID = ?");
+    const QString pratica = QStringLiteral("SELECT Codice FROM Pratiche WHERE ID = ?");
+    db().execute(QStringLiteral("INSERT INTO Pratiche VALUES (2, 'B')"), dao::dbFailOnError);
+    auto modifica = [&](const char* nuovo) {
+        auto rs = db().openRecordset(perChiave, {Variant(2)}, dao::dbOpenDynaset);
+        EXPECT_FALSE(rs->eof());
+        rs->edit();
+        rs->setValue(QStringLiteral("Codice"), Variant(nuovo));
+        rs->update();
+    };
+    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
+    // Ahead of a transaction that has sent nothing yet, with a plain read.
+    ws->beginTrans();
+    EXPECT_EQ(giri([&] { db().readTogether({{pratica, {Variant(1)}}}, {{perChiave, {Variant(2)}}}); }), server);
+    EXPECT_EQ(giri([&] {
+                  auto rs = db().openRecordset(perChiave, {Variant(2)}, dao::dbOpenDynaset);
+                  EXPECT_EQ(rs->value(QStringLiteral("Codice")).toText(), QStringLiteral("B"));
+                  EXPECT_EQ(scalar(db(), pratica, {Variant(1)}).toText(), QStringLiteral("A"));
+              }),
+              0);
+    // Not what a snapshot of it reads.
+    EXPECT_EQ(giri([&] {
+                  auto rs = db().openRecordset(perChiave, {Variant(2)}, dao::dbOpenSnapshot);
+                  EXPECT_EQ(rs->value(QStringLiteral("Codice")).toText(), QStringLiteral("B"));
+              }),
+              server);
+    modifica("C");
+    ws->commitTrans();
+    EXPECT_EQ(scalar(db(), pratica, {Variant(2)}).toText(), QStringLiteral("C"));
+    // Inside a transaction begun: for the open that follows, which sees its writes.
+    ws->beginTrans();
+    db().execute(QStringLiteral("UPDATE Pratiche SET Codice = 'D' WHERE ID = 2"), dao::dbFailOnError);
+    EXPECT_EQ(giri([&] { db().readTogether({}, {{perChiave, {Variant(2)}}}); }), server);
+    EXPECT_EQ(giri([&] {
+                  auto rs = db().openRecordset(perChiave, {Variant(2)}, dao::dbOpenDynaset);
+                  EXPECT_EQ(rs->value(QStringLiteral("Codice")).toText(), QStringLiteral("D"));
+              }),
+              0);
+    modifica("E");
+    ws->commitTrans();
+    EXPECT_EQ(scalar(db(), pratica, {Variant(2)}).toText(), QStringLiteral("E"));
+    if (!server) return;
+    // Another session's write to its table: read again with the next action's look.
+    const QString schema = QLatin1Char('"') + dao::readServerDescriptor(f.path()).schema + QLatin1Char('"');
+    comeAltraSessione(f.path(), QStringLiteral("UPDATE %1.pratiche SET codice = 'F' WHERE id = 2").arg(schema));
+    nuovaAzione();
+    EXPECT_EQ(giri([&] { db().readTogether({}, {{perChiave, {Variant(2)}}}); }), 1);
+    EXPECT_EQ(giri([&] {
+                  auto rs = db().openRecordset(perChiave, {Variant(2)}, dao::dbOpenDynaset);
+                  EXPECT_EQ(rs->value(QStringLiteral("Codice")).toText(), QStringLiteral("F"));
+              }),
+              0);
+    modifica("G");
+    EXPECT_EQ(scalar(db(), pratica, {Variant(2)}).toText(), QStringLiteral("G"));
+}
+
 // A condition of a transaction's writes (requireWithBegin) goes with its
 // BEGIN, in the round trip of its first write; one that does not hold lets
 // nothing of the transaction run, and what its handler raises is raised by
