@@ -25,8 +25,8 @@ namespace {
 constexpr long long kSilenziosa = 12;
 constexpr long long kAvvio = 3;
 constexpr long long kApertura = 5;
-constexpr long long kPrimoSalvataggio = 5;
-constexpr long long kSalvataggio = 5;
+constexpr long long kPrimoSalvataggio = 4;
+constexpr long long kSalvataggio = 4;
 constexpr long long kValidazione = 9;
 
 // What an action costs. The data layer also looks at the server's log of
