@@ -503,7 +503,7 @@ bool FormModulo::EseguiCancellazioniInSospeso() {
 bool FormModulo::scriviRigheAperte() {
     if (!identita_.righeNellaTransazione) return true;
     for (PannelloGriglia& p : griglie) {
-        if (!p.pulsanti.Salva || !p.pulsanti.Salva->enabled() || !p.dettaglio || soloPreimpostata(p)) continue;
+        if (!p.dettaglio || !rigaDaConfermare(p)) continue;
         if (!commonContenitori::FrameValorizzato(*this, *p.dettaglio, true)) continue;
         if (p.chiavePadre) p.chiavePadre->setText(QString::number(idModulo));
         const long chiave =
@@ -784,10 +784,14 @@ bool FormModulo::soloPreimpostata(const PannelloGriglia& p) const {
     return p.modalita == 1 && valoriDettaglio(p) == p.valoriAggiunta;
 }
 
+bool FormModulo::rigaDaConfermare(const PannelloGriglia& p) const {
+    return p.pulsanti.Salva && p.pulsanti.Salva->enabled() && !soloPreimpostata(p);
+}
+
 bool FormModulo::confermaRigheAperte() {
     for (size_t i = 0; i < griglie.size(); ++i) {
         PannelloGriglia& p = griglie[i];
-        if (!p.pulsanti.Salva || !p.pulsanti.Salva->enabled() || soloPreimpostata(p)) continue;
+        if (!rigaDaConfermare(p)) continue;
         if (identita_.righeNellaTransazione) {
             if (p.controlloRiga && !p.controlloRiga()) return false;
             continue;
@@ -835,7 +839,7 @@ void FormModulo::annunciaLettureSalvataggio() {
         LettureControlliSalvataggio(letture);
         bool primaDellaRiga = identita_.cancellazioni == OrdineCancellazioni::primaDellaRiga && !cancellazioniInSospeso.empty();
         for (const PannelloGriglia& p : griglie)
-            if (p.pulsanti.Salva && p.pulsanti.Salva->enabled() && !soloPreimpostata(p)) primaDellaRiga = true;
+            if (rigaDaConfermare(p)) primaDellaRiga = true;
         std::vector<std::pair<QString, dao::Params>> riga;
         if (!infoControl.empty())
             InterfaceAdapters::LettureSalvaGUI(infoControl, identita_.campoChiave, idModulo, QString(), letture, riga);

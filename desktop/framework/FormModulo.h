@@ -632,6 +632,8 @@ private:
     // A row still open in p that "&Applica" leaves alone: a new row holding
     // only what "Aggiungi" preset.
     bool soloPreimpostata(const PannelloGriglia& p) const;
+    // A row still open in p that "&Applica" confirms (or writes).
+    bool rigaDaConfermare(const PannelloGriglia& p) const;
     void chiudiDettaglio(PannelloGriglia& p);
     void scriviCancellazioni();
     bool scriviRigheAperte();
