@@ -277,16 +277,15 @@ void leggiRegole(Contesto::Memoria& m, const QString& sql, const dao::Params& pa
     rs->close();
 }
 
-// A rule set's rows with their rowids (in the table's order when perRowid),
-// and how many rows it has; its code their one parameter.
-QString sqlInsieme(bool perRowid) {
-    return RegoleRiquadri::sqlRegoleCampi() + (perRowid ? QStringLiteral(" ORDER BY rowid") : QString());
-}
+// A rule set's rows with their rowids, in the order of the set's index, and
+// how many rows it has; its code their one parameter.
+QString sqlInsieme() { return RegoleRiquadri::sqlRegoleCampi(); }
 
 QString sqlContaInsieme() { return QStringLiteral("SELECT COUNT(*) FROM Ctr_Detail WHERE CodiceControllo = ?"); }
 
-// Reads a rule set whole (the query by its code, with the order it gives).
-// A set none of whose rows the run holds comes in one pass. One with rows
+// Reads a rule set whole, in the table's order when perRowid, else in the
+// order its query gives. A set none of whose rows the run holds comes in one
+// pass. One with rows
 // held (read by form code) is taken from them when they are all its rows
 // (the table counts them) and the order asked is the table's; else by its
 // rowids first, then the rows not held.
@@ -295,8 +294,19 @@ const Regole& leggiInsieme(Contesto::Memoria& m, const QString& chiave, const QS
     const dao::Params codice{codiceControllo};
     const QString ordine = perRowid ? QStringLiteral(" ORDER BY rowid") : QString();
     const auto tenute = m.perInsieme.constFind(chiaveCodice(codiceControllo));
-    if (tenute == m.perInsieme.constEnd()) {
-        leggiRegole(m, sqlInsieme(perRowid), codice, &righe);
+    if (tenute == m.perInsieme.constEnd() && perRowid) {
+        // Put in the table's order by their rowids here: cheaper than the
+        // engine's sort of the whole rows.
+        Regole lette;
+        std::vector<qint64> id;
+        leggiRegole(m, sqlInsieme(), codice, &lette, &id);
+        std::vector<size_t> ordinate(id.size());
+        for (size_t k = 0; k < ordinate.size(); ++k) ordinate[k] = k;
+        std::sort(ordinate.begin(), ordinate.end(), [&](size_t a, size_t b) { return id[a] < id[b]; });
+        righe.reserve(ordinate.size());
+        for (size_t k : ordinate) righe.push_back(lette[k]);
+    } else if (tenute == m.perInsieme.constEnd()) {
+        leggiRegole(m, sqlInsieme(), codice, &righe);
     } else {
         bool intere = false;
         if (perRowid && !codiceControllo.isEmpty()) {
@@ -347,7 +357,7 @@ void lettureRegole(const QStringList& insiemi, std::vector<std::pair<QString, da
     // the later ones' rows mostly come with the rows by form code, which the
     // first form's walk reads, and are counted.
     for (qsizetype i = 0; i < insiemi.size(); ++i) {
-        if (i == 0) letture.emplace_back(sqlInsieme(true), dao::Params{insiemi[i]});
+        if (i == 0) letture.emplace_back(sqlInsieme(), dao::Params{insiemi[i]});
         letture.emplace_back(sqlContaInsieme(), dao::Params{insiemi[i]});
     }
 }
