@@ -636,11 +636,24 @@ QStringList partiDi(const QString& testo) {
 
 namespace {
 
+// Calls f with each piece of t between the separators, empty pieces included
+// (as splitting t would give them).
+template <typename F>
+void perPezzo(QStringView t, char16_t separatore, F f) {
+    for (qsizetype da = 0;;) {
+        const qsizetype a = t.indexOf(separatore, da);
+        f(t.sliced(da, (a < 0 ? t.size() : a) - da));
+        if (a < 0) return;
+        da = a + 1;
+    }
+}
+
 // A condition's "*"-parts, as splitting its text would give them (none for "").
 QStringList partiCondizione(QStringView c) {
     QStringList parti;
     if (c.isEmpty()) return parti;
-    for (QStringView p : c.split(QLatin1Char('*'))) parti << p.toString();
+    parti.reserve(c.count(u'*') + 1);
+    perPezzo(c, u'*', [&](QStringView p) { parti.append(p.toString()); });
     return parti;
 }
 
@@ -655,14 +668,18 @@ CondizioniDivise condizioniDi(const QString& testo) {
     CondizioniDivise gruppi;
     const QStringView t(testo);
     if (!t.isEmpty()) {
-        for (QStringView g : t.split(QLatin1Char('|'))) {
+        gruppi.reserve(t.count(u'|') + 1);
+        perPezzo(t, u'|', [&](QStringView g) {
             QList<Condizione> gruppo;
-            if (!g.isEmpty())
-                for (QStringView c : g.split(QLatin1Char('&')))
+            if (!g.isEmpty()) {
+                gruppo.reserve(g.count(u'&') + 1);
+                perPezzo(g, u'&', [&](QStringView c) {
                     // A text of one condition is shared, not copied.
                     gruppo.append({c.size() == t.size() ? testo : c.toString(), partiCondizione(c)});
-            gruppi << gruppo;
-        }
+                });
+            }
+            gruppi.append(std::move(gruppo));
+        });
     }
     return *m.insert(testo, std::move(gruppi));
 }
