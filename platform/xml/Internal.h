@@ -307,12 +307,14 @@ struct DocData {
     xmlDocPtr namesTree = nullptr;
     QHash<QString, const xmlChar*> names;
     // The last names met, by where their characters are: a caller passing
-    // the same string (a literal, mostly) finds it without hashing.
+    // the same string (a literal, mostly) finds it without hashing. Sets of
+    // two slots, with the one of each set used less recently.
     struct NameSlot {
         QString name;
         const xmlChar* interned = nullptr;
     };
-    NameSlot recentNames[64];
+    NameSlot recentNames[128];
+    unsigned char recentOlder[64] = {};
     // The texts of the names last asked for (nodeName), by where the name's
     // bytes are; a slot is used only when its text still equals those bytes,
     // so it needs no clearing when a tree goes.
