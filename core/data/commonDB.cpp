@@ -282,19 +282,33 @@ QString LeggiTabellaCtrDetail(const dao::DatabasePtr& db, const QStringList& coo
 
 void LeggiDescrizioneOccorrenza(const QString& CodX_Riquadro, const QString& tabella, short& livello_occorrenza,
                                 QStringList& tipo_occorrenza, bool& occorrenza_padre) {
-    for (const auto& o : kOccorrenze) {
-        if (tabella != QLatin1String(o.tabella)) continue;
-        livello_occorrenza = o.livello;
-        if (livello_occorrenza >= tipo_occorrenza.size()) throw vb::Errore(vb::err::IndiceFuoriIntervallo);
-        tipo_occorrenza[livello_occorrenza] =
-            o.etichetta ? QString::fromUtf8(o.etichetta)
-                        : (CodX_Riquadro == QLatin1String("P") ? QStringLiteral("collaboratori del socio")
-                                                               : QStringLiteral("collaboratori del titolare"));
-        occorrenza_padre = o.padre;
+    // The tables by name (the first entry of a name) with their labels, made once.
+    struct Voce {
+        const Occorrenza* o;
+        QString etichetta;
+    };
+    static const QHash<QString, Voce> voci = [] {
+        QHash<QString, Voce> v;
+        for (const auto& o : kOccorrenze) {
+            const QString nome = QString::fromLatin1(o.tabella);
+            if (!v.contains(nome)) v.insert(nome, {&o, o.etichetta ? QString::fromUtf8(o.etichetta) : QString()});
+        }
+        return v;
+    }();
+    const auto voce = voci.constFind(tabella);
+    if (voce == voci.constEnd()) {
+        livello_occorrenza = 0;
+        occorrenza_padre = true;
         return;
     }
-    livello_occorrenza = 0;
-    occorrenza_padre = true;
+    const Occorrenza& o = *voce->o;
+    livello_occorrenza = o.livello;
+    if (livello_occorrenza >= tipo_occorrenza.size()) throw vb::Errore(vb::err::IndiceFuoriIntervallo);
+    tipo_occorrenza[livello_occorrenza] =
+        o.etichetta ? voce->etichetta
+                    : (CodX_Riquadro == QLatin1String("P") ? QStringLiteral("collaboratori del socio")
+                                                           : QStringLiteral("collaboratori del titolare"));
+    occorrenza_padre = o.padre;
 }
 
 QStringList sqlOrdinaModuli() {
