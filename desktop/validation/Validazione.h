@@ -392,13 +392,13 @@ bool RiquadroVuoto(const dao::DatabasePtr& db, const QString& codiceControllo, c
 // Judges one field rule against the data row (current, not moved) and writes
 // its campo element under padre as its action says. True when it passed or
 // nothing is written.
-bool ValidazioneCampo(const dao::DatabasePtr& db, const Regola& regola, dao::Recordset& riga, xml::Node padre,
+bool ValidazioneCampo(const dao::DatabasePtr& db, const Regola& regola, dao::Recordset& riga, xml::Node& padre,
                       bool mostraMessaggi, long chiaveModulo);
 xml::Node CreaElementoCampo(const Regola& regola);
 // Admitted characters (Windows-1252 codes): marks the element ("P5" on failure).
-bool ControlloCaratteri(const QString& valore, xml::Node elemento, bool imf, bool euid);
+bool ControlloCaratteri(const QString& valore, xml::Node& elemento, bool imf, bool euid);
 // Memo fields: at most 24000 characters ("P10").
-bool ControlloLunghezza(const QString& valore, xml::Node elemento);
+bool ControlloLunghezza(const QString& valore, xml::Node& elemento);
 // "SI" for "boolTrue", "NO" for "boolFalse", the value otherwise.
 QString FormattaValore(const QString& valore);
 
