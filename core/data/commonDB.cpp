@@ -221,12 +221,22 @@ QString LeggiNomeID(const dao::DatabasePtr& db, const QString& tabella, const QS
 
 QString LeggiNomeID(const dao::DatabasePtr& db, const QString& tabella, const QString& codice_modulo, bool display,
                     const std::function<QString(const QString&)>& chiavePrimaria) {
+    return LeggiNomeID(db, tabella, codice_modulo, display, chiavePrimaria, [&](const QString& codice) -> std::optional<QString> {
+        auto rs = dati::aperto(db).openRecordset(sqlNomeCampoChiave(), {vb::Variant(codice)}, dao::dbOpenSnapshot);
+        if (rs->eof()) return std::nullopt;
+        return rs->value(QStringLiteral("NomeCampoChiave")).toText();
+    });
+}
+
+QString LeggiNomeID(const dao::DatabasePtr& db, const QString& tabella, const QString& codice_modulo, bool display,
+                    const std::function<QString(const QString&)>& chiavePrimaria,
+                    const std::function<std::optional<QString>(const QString&)>& campoChiave) {
     QString risultato;
     try {
         const QString t = vb::trim(tabella);
         if (tabelleFiglieModulo().contains(t)) {
-            auto rs = dati::aperto(db).openRecordset(sqlNomeCampoChiave(), {vb::Variant(codice_modulo)}, dao::dbOpenSnapshot);
-            if (rs->eof()) {
+            const std::optional<QString> campo = campoChiave(codice_modulo);
+            if (!campo) {
                 if (display)
                     boxErrore(
                         QStringLiteral("Errore: non è possibile accedere al nome del campo chiave della tabella ") +
@@ -234,7 +244,7 @@ QString LeggiNomeID(const dao::DatabasePtr& db, const QString& tabella, const QS
                         QStringLiteral("LeggiNomeID"));
                 return QString();
             }
-            risultato = colonnaDiCollegamento(rs->value(QStringLiteral("NomeCampoChiave")).toText());
+            risultato = colonnaDiCollegamento(*campo);
         } else if (const SecondoLivello* s = secondoLivello(t)) {
             risultato = QLatin1String(s->colonna);
         } else {

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace Validazione {
@@ -705,7 +706,19 @@ QString nomeID(const QString& tabella, const QString& x, bool mostraMessaggi) {
     auto& m = memoriaCorsa()->nomiID;
     if (auto t = m.constFind(tabella); t != m.constEnd())
         if (auto i = t->constFind(x); i != t->constEnd()) return *i;
-    const QString nome = commonDB::LeggiNomeID(contesto().db, tabella, x, mostraMessaggi, chiavePrimaria);
+    // On a local file the key column comes with the catalogue's row the run
+    // reads once for its code; on a server by its own query, which the
+    // callers' reads ahead ask for.
+    const dao::DatabasePtr& db = contesto().db;
+    const QString nome =
+        db && !db->onServer()
+            ? commonDB::LeggiNomeID(db, tabella, x, mostraMessaggi, chiavePrimaria,
+                                    [](const QString& codice) -> std::optional<QString> {
+                                        dao::Recordset* riga = catalogoModulo(codice);
+                                        if (!riga) return std::nullopt;
+                                        return riga->value(QStringLiteral("NomeCampoChiave")).toText();
+                                    })
+            : commonDB::LeggiNomeID(db, tabella, x, mostraMessaggi, chiavePrimaria);
     // A name that could not be read is asked again (and explained again).
     if (!nome.isEmpty()) m[tabella].insert(x, nome);
     return nome;
@@ -764,12 +777,18 @@ QString sqlColonna(const QString& tabella, const QString& colonna) {
     return QLatin1Char('[') + *c + QLatin1Char(']');
 }
 
+QString sqlCatalogoModulo() {
+    return QStringLiteral("SELECT Modello, Descrizione, NomeTabella, NomeCampoChiave FROM CODIFICA_MODULO WHERE Identificativo = ?");
+}
+
+dao::Recordset* catalogoModulo(const QString& x) { return primaRiga(sqlCatalogoModulo(), dao::Params{x}); }
+
 QString tabellaModulo(const QString& x) {
     auto& m = memoriaCorsa()->tabelleModulo;
     auto i = m.find(x);
     if (i == m.end()) {
-        QString chiave;
-        i = m.insert(x, commonDB::LeggiNomeTabella(contesto().db, x, chiave));
+        dao::Recordset* riga = catalogoModulo(x);
+        i = m.insert(x, riga ? riga->value(QStringLiteral("NomeTabella")).toText() : QString());
     }
     return *i;
 }

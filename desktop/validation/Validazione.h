@@ -272,6 +272,12 @@ QString sqlColonna(const QString& tabella, const QString& colonna);
 // The query by which righeChiave and primaRigaChiave read a table's rows
 // for one value of a column (3265 for a table or column the schema lacks).
 QString sqlChiave(const QString& tabella, const QString& colonna);
+// The catalogue's row of a form code (CODIFICA_MODULO: Modello, Descrizione,
+// NomeTabella, NomeCampoChiave), read once per run as primaRiga reads it
+// (nullptr when the code is not catalogued), and its query (the code its
+// parameter).
+dao::Recordset* catalogoModulo(const QString& x);
+QString sqlCatalogoModulo();
 // The form's table in the catalogue (NomeTabella of CODIFICA_MODULO), "" when none.
 QString tabellaModulo(const QString& x);
 // A panel of the form code has a coding in XMLCodifica.

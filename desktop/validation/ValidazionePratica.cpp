@@ -55,21 +55,14 @@ xml::Node nuovoRapporto(xml::Document& documento, long idPratica, const QString&
     return pratica;
 }
 
-// The catalogue's name and description of a form code.
-QString sqlCatalogoModulo() {
-    return QStringLiteral("SELECT Modello, Descrizione FROM CODIFICA_MODULO WHERE Identificativo = ?");
-}
-
 // The modulo element of a form row, appended to pratica.
-xml::Node elementoModulo(dao::Database& d, dao::Recordset& modulo, xml::Node pratica) {
+xml::Node elementoModulo(dao::Recordset& modulo, xml::Node pratica) {
     const QString codice = modulo.value(QStringLiteral("codiceModulo")).toText();
-    auto catalogo = d.openRecordset(sqlCatalogoModulo(), dao::Params{codice}, dao::dbOpenSnapshot);
     QString nome, descrizione;
-    if (!catalogo->eof()) {
+    if (dao::Recordset* catalogo = catalogoModulo(codice)) {
         nome = catalogo->value(QStringLiteral("Modello")).toText();
         descrizione = catalogo->value(QStringLiteral("Descrizione")).toText();
     }
-    catalogo->close();
     xml::Node e = stato().xmlValidazione.createElement(QStringLiteral("modulo"));
     e.setAttribute(QStringLiteral("id"), QString::number(LeggiChiaveModulo(modulo)));
     e.setAttribute(QStringLiteral("codice"), codice);
@@ -471,7 +464,7 @@ EsitoPtr validazione(const dao::DatabasePtr& db, const PraticaPtr& pratica, cons
         }
         leggiInAnticipo(db, id, *moduli);
         for (; !moduli->eof(); moduli->moveNext()) {
-            xml::Node modulo = elementoModulo(d, *moduli, elementoPratica);
+            xml::Node modulo = elementoModulo(*moduli, elementoPratica);
             const long chiave = LeggiChiaveModulo(*moduli);
             const QString codice = moduli->value(QStringLiteral("codiceModulo")).toText();
             QString riquadri;
@@ -675,7 +668,7 @@ void ValidazioneImmediataModulo(const dao::DatabasePtr& db, long idPratica, long
     stato().xmlValidazione = xml::Document();
     xml::Document& documento = stato().xmlValidazione;
     xml::Node elementoPratica = nuovoRapporto(documento, idPratica, codiceZelvo);
-    xml::Node elemento = elementoModulo(d, *modulo, elementoPratica);
+    xml::Node elemento = elementoModulo(*modulo, elementoPratica);
     QString riquadriValidati;
     ValidazioneModulo(db, idPratica, *modulo, elemento, riquadriValidati, false, riquadri, nullptr);
     modulo->close();
