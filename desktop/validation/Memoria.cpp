@@ -101,6 +101,10 @@ struct Contesto::Memoria {
     QHash<QString, std::map<std::pair<QString, long>, Regole>> riquadriVuoto;
     // The rule sets read whole, spelled as the table was asked for them.
     QStringList insiemiLetti;
+    // The sets of perInsieme whose every row the run holds (the table counted
+    // them), and whether those held in part have been counted together.
+    QSet<QString> insiemiInteri;
+    bool insiemiContati = false;
     QHash<QString, Regole> moduli;   // by form code (in capitals)
     // The form codes of the filing, whose rows by form code are read in one
     // pass at the first need (the column has no index: each read is a scan).
@@ -284,6 +288,49 @@ QString sqlInsieme() { return RegoleRiquadri::sqlRegoleCampi(); }
 
 QString sqlContaInsieme() { return QStringLiteral("SELECT COUNT(*) FROM Ctr_Detail WHERE CodiceControllo = ?"); }
 
+// Whether the run holds every row of the rule set codiceControllo (chiave
+// its key in perInsieme), as the table counts them. On a local file the sets
+// the run holds rows of and has not read whole are first counted together:
+// when the table has as many rows of them all as the run holds, it holds each
+// whole (it never holds more rows of a set than the table has). Else, and on
+// a server (whose reads ahead ask for each set's count), the set is counted
+// by itself.
+bool tutteLeRighe(Contesto::Memoria& m, const QString& chiave, const QString& codiceControllo) {
+    if (m.insiemiInteri.contains(chiave)) return true;
+    const auto tenute = m.perInsieme.constFind(chiave);
+    if (tenute == m.perInsieme.constEnd()) return false;
+    dao::Database& d = dbMemoria();
+    if (!m.insiemiContati && !d.onServer()) {
+        m.insiemiContati = true;
+        QStringList chiavi;
+        qint64 quante = 0;
+        for (auto i = m.perInsieme.cbegin(); i != m.perInsieme.cend(); ++i)
+            if (!i.key().isEmpty() && !m.insiemi.contains(i.key())) {
+                chiavi << i.key();
+                quante += static_cast<qint64>(i->size());
+            }
+        // At most 500 (the engine takes 999 parameters).
+        if (chiavi.size() > 1 && chiavi.size() <= 500 && chiavi.contains(chiave)) {
+            dao::Params parametri;
+            for (const QString& c : std::as_const(chiavi)) parametri << vb::Variant(c);
+            auto rs = d.openRecordset(QStringLiteral("SELECT COUNT(*) FROM Ctr_Detail WHERE CodiceControllo IN (") +
+                                          QStringList(chiavi.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
+                                          QLatin1Char(')'),
+                                      parametri, dao::dbOpenSnapshot);
+            const bool tutte = !rs->eof() && primoNumero(*rs) == quante;
+            rs->close();
+            if (tutte) {
+                for (const QString& c : std::as_const(chiavi)) m.insiemiInteri.insert(c);
+                return true;
+            }
+        }
+    }
+    auto rs = d.openRecordset(sqlContaInsieme(), dao::Params{codiceControllo}, dao::dbOpenSnapshot);
+    const bool intere = !rs->eof() && static_cast<size_t>(primoNumero(*rs)) == tenute->size();
+    rs->close();
+    return intere;
+}
+
 // Reads a rule set whole, in the table's order when perRowid, else in the
 // order its query gives. A set none of whose rows the run holds comes in one
 // pass. One with rows
@@ -310,11 +357,7 @@ const Regole& leggiInsieme(Contesto::Memoria& m, const QString& chiave, const QS
         leggiRegole(m, sqlInsieme(), codice, &righe);
     } else {
         bool intere = false;
-        if (perRowid && !codiceControllo.isEmpty()) {
-            auto rs = dbMemoria().openRecordset(sqlContaInsieme(), codice, dao::dbOpenSnapshot);
-            intere = !rs->eof() && static_cast<size_t>(primoNumero(*rs)) == tenute->size();
-            rs->close();
-        }
+        if (perRowid && !codiceControllo.isEmpty()) intere = tutteLeRighe(m, tenute.key(), codiceControllo);
         if (intere) {
             auto ordinate = *tenute;
             std::sort(ordinate.begin(), ordinate.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
