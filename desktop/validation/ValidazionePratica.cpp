@@ -46,6 +46,9 @@ struct RigaRiquadriXml {
 QString dataOdierna() { return vb::format(vb::Variant(vb::date()), QStringLiteral("yyyymmdd")); }
 
 xml::Node nuovoRapporto(xml::Document& documento, long idPratica, const QString& codiceZelvo) {
+    // The checks over the report look for the elements with a control
+    // expression: they are noted as they get it.
+    documento.followAttribute(QStringLiteral("controllo"));
     documento.appendChild(
         documento.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"ISO-8859-1\"")));
     xml::Node pratica = documento.createElement(QStringLiteral("pratica"));

@@ -323,6 +323,21 @@ struct DocData {
         QString text;
     };
     NameText nameTexts[64];
+    // The elements of the current tree given an attribute of one name since
+    // Document::followAttribute (tree null: none followed), in the order they
+    // got it, an element again when it got it again.
+    struct Seguito {
+        xmlDocPtr tree = nullptr;
+        const xmlChar* name = nullptr;
+        std::vector<xmlNodePtr> elements;
+    };
+    Seguito followed;
+    // A new attribute named name (interned in e's tree) on e.
+    void attributeAdded(xmlNodePtr e, const xmlChar* name) {
+        if (followed.tree && e->doc == followed.tree && name == followed.name) followed.elements.push_back(e);
+    }
+    // Whether followed holds every element of doc with that attribute.
+    bool following(xmlDocPtr doc) const { return followed.tree && followed.tree == doc && doc == current.doc && built; }
     // Whether the current tree is one this layer built from nothing, with
     // names of ASCII characters only: not parsed, no node copied in from
     // another tree. Such a tree holds nothing the direct writer of save
@@ -365,6 +380,7 @@ struct DocData {
     // A node of another tree has been copied into doc.
     void copiedInto(xmlDocPtr doc) {
         if (doc == current.doc) built = false;
+        if (doc == followed.tree) followed = Seguito{};
     }
     // Whether doc is a built tree (see built): none of its elements and
     // attributes has a namespace, so a qualified name is the name itself,
