@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace Validazione {
@@ -150,6 +151,12 @@ struct Contesto::Memoria {
     std::unique_ptr<newZelvoDll3::Scripting> funzioni;
     QHash<QString, CondizioniDivise> condizioni;
     QHash<QString, QStringList> parti;
+    // The "*"-parts of the conditions, each text once (codes, panels and
+    // values repeat from one condition to the next), by a view of itself.
+    struct HashVista {
+        size_t operator()(QStringView v) const { return qHash(v); }
+    };
+    std::unordered_map<QStringView, QString, HashVista> partiCondivise;
 };
 
 Contesto::Memoria& Contesto::memoria() {
@@ -692,19 +699,30 @@ void perPezzo(QStringView t, char16_t separatore, F f) {
     }
 }
 
-// A condition's "*"-parts, as splitting its text would give them (none for "").
-QStringList partiCondizione(QStringView c) {
+// A condition's "*"-parts, as splitting its text would give them (none for
+// ""), each a shared copy of the run's one text of it.
+QStringList partiCondizione(Contesto::Memoria& m, QStringView c) {
     QStringList parti;
     if (c.isEmpty()) return parti;
     parti.reserve(c.count(u'*') + 1);
-    perPezzo(c, u'*', [&](QStringView p) { parti.append(p.toString()); });
+    perPezzo(c, u'*', [&](QStringView p) {
+        auto i = m.partiCondivise.find(p);
+        if (i == m.partiCondivise.end()) {
+            QString testo = p.toString();
+            // The key views the text the map keeps (a move keeps its characters where they are).
+            const QStringView chiave(testo);
+            i = m.partiCondivise.emplace(chiave, std::move(testo)).first;
+        }
+        parti.append(i->second);
+    });
     return parti;
 }
 
 }  // namespace
 
 CondizioniDivise condizioniDi(const QString& testo) {
-    auto& m = memoriaCorsa()->condizioni;
+    Contesto::Memoria& memoria = *memoriaCorsa();
+    auto& m = memoria.condizioni;
     auto i = m.constFind(testo);
     if (i != m.constEnd()) return *i;
     // Groups by "|", conditions by "&", over views of the text (an empty
@@ -719,7 +737,7 @@ CondizioniDivise condizioniDi(const QString& testo) {
                 gruppo.reserve(g.count(u'&') + 1);
                 perPezzo(g, u'&', [&](QStringView c) {
                     // A text of one condition is shared, not copied.
-                    gruppo.append({c.size() == t.size() ? testo : c.toString(), partiCondizione(c)});
+                    gruppo.append({c.size() == t.size() ? testo : c.toString(), partiCondizione(memoria, c)});
                 });
             }
             gruppi.append(std::move(gruppo));
