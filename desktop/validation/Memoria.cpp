@@ -185,6 +185,22 @@ QString chiaveRighe(const QString& sql, const dao::Params& parametri) {
 
 namespace {
 
+// a and b equal without regard to case, as QString::compare with
+// Qt::CaseInsensitive tells: ASCII texts are told here, others by Qt.
+bool ugualiSenzaMaiuscole(const QString& a, const QString& b) {
+    if (a.size() != b.size()) return false;
+    const QChar* p = a.constData();
+    const QChar* q = b.constData();
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        char16_t x = p[i].unicode(), y = q[i].unicode();
+        if ((x | y) >= 0x80) return a.compare(b, Qt::CaseInsensitive) == 0;
+        if (x >= u'A' && x <= u'Z') x = static_cast<char16_t>(x + 32);
+        if (y >= u'A' && y <= u'Z') y = static_cast<char16_t>(y + 32);
+        if (x != y) return false;
+    }
+    return true;
+}
+
 // A form code as the engine compares it (NOCASE: ASCII letters without case).
 QString chiaveCodice(const QString& x) {
     // Most codes are in capitals already: they are shared, not copied.
@@ -447,7 +463,7 @@ const Regole& regoleDelRiquadro(const QString& codiceControllo, const QString& x
     const Regole& delRiquadro = regoleDelRiquadro(codiceControllo, y);
     regole.reserve(delRiquadro.size());
     for (const Regola& r : delRiquadro)
-        if (r.Coord_X.compare(x, Qt::CaseInsensitive) == 0) regole.push_back(r);
+        if (ugualiSenzaMaiuscole(r.Coord_X, x)) regole.push_back(r);
     regole.ordinaStabile([](const Regola& a, const Regola& b) {
         return a.Orderkey != b.Orderkey ? a.Orderkey < b.Orderkey : a.Coord_Z < b.Coord_Z;
     });

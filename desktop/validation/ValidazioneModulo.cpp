@@ -93,9 +93,13 @@ QString valoreConvertitoInRiga(dao::Recordset& riga, const QString& colonna) {
 bool campoCompilatoInRiga(dao::Recordset& riga, const QString& colonna) {
     if (const QString* nome = nomeFileRinnovato(riga, colonna))
         return vb::trim(*nome).toUpper() != QLatin1String("boolFalse") && !Stringa::StringaVuota(vb::Variant(*nome));
-    // The column is looked up once for both readings.
+    // The column is looked up and read once for both readings. Its value as
+    // commonDB::ConvertiValoreCampo gives it is "boolFalse" only for an
+    // unticked yes/no column (any other text comes in capitals).
     dao::Field& campo = riga.fields(colonna);
-    return commonDB::ConvertiValoreCampo(campo) != QLatin1String("boolFalse") && !Stringa::StringaVuota(campo.value());
+    const vb::Variant v = campo.value();
+    if (campo.type() == dao::dbBoolean && !(!v.isNull() && v.toBool())) return false;
+    return !Stringa::StringaVuota(v);
 }
 
 void scriviNomiFileRiepilogo(dao::Database& d) {
