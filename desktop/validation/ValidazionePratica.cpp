@@ -134,10 +134,9 @@ Instantanee instantaneeDaScrivere(dao::Database& d, long idPratica, const QList<
     QHash<QString, QString> nomi;
     for (const auto& [codice, titolo] : riquadriPratica) {
         if (!nomi.contains(codice)) {
-            auto catalogo = d.openRecordset(QStringLiteral("SELECT Modello FROM Codifica_Modulo WHERE Identificativo = ?"),
-                                            dao::Params{codice}, dao::dbOpenSnapshot);
-            nomi.insert(codice, catalogo->eof() ? codice : catalogo->value(QStringLiteral("Modello")).toText());
-            catalogo->close();
+            // The catalogue's row the run has read for the form.
+            dao::Recordset* catalogo = catalogoModulo(codice);
+            nomi.insert(codice, catalogo ? catalogo->value(QStringLiteral("Modello")).toText() : codice);
         }
         nuovePratica << QStringList{nomi.value(codice), titolo, n.data}.join(QChar(0x1F));
         n.righePratica.append({0, nomi.value(codice), titolo});
