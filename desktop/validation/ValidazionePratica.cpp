@@ -385,7 +385,8 @@ EsitoPtr validazione(const dao::DatabasePtr& db, const PraticaPtr& pratica, cons
         const bool progresso = barra && barra->progressBar;
         // Read ahead on a server, by stage (a round trip each): the filing's
         // legal form, and its forms for the weight with what the weight reads
-        // of the catalogue and the rules by their codes; then the weight's
+        // of the catalogue and the rules by their codes, and each form's
+        // parent code for its rule-set code; then the weight's
         // counts with the run's first reads (by the forms as the run reads
         // them, which the workbench has read, as a rule).
         // What fails here is left to the run to meet where it reads it.
@@ -401,6 +402,7 @@ EsitoPtr validazione(const dao::DatabasePtr& db, const PraticaPtr& pratica, cons
                     for (const QString& sql : {commonDB::sqlNomeTabella(), newZelvoDll3::Pratica::sqlTabelleModulo(),
                                                commonDB::sqlNomeCampoChiave()})
                         letture.emplace_back(sql, codice);
+                    letture.push_back(newZelvoDll3::LetturaCodicePadre(*inAnticipo));
                 }
                 d.readTogether(letture);
             } catch (const std::exception&) {
