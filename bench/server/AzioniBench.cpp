@@ -298,7 +298,12 @@ TEST_F(Azioni, OneFirstAction) {
             std::fflush(stdout);
             QElapsedTimer t;
             t.start();
-            while (!QFile::exists(scritto) && t.elapsed() < 300000) QThread::msleep(20);
+            // The workstation's loop runs meanwhile, as a user's does (its
+            // timers, the network component's look at its locks).
+            while (!QFile::exists(scritto) && t.elapsed() < 300000) {
+                QCoreApplication::processEvents();
+                QThread::msleep(20);
+            }
             ASSERT_TRUE(QFile::exists(scritto));
             QCoreApplication::processEvents();
         }
