@@ -181,6 +181,22 @@ std::pair<QString, dao::Params> letturaCodiceControllo(const dao::DatabasePtr& d
     return LetturaCodiceControllo(modulo, codicePadre);
 }
 
+QString sqlTabellaControlli() {
+    return QStringLiteral("SELECT CodiceModulo, TipoModulo, CodiceModuloPadre, CodiceControllo FROM Ctr_Master");
+}
+
+QString codiceControlloPrevisto(dao::Database& db, const dao::Params& lettura) {
+    if (lettura.size() != 3) return QString();
+    const QString codice = lettura[0].toText(), padre = lettura[2].toText();
+    const long tipo = lettura[1].toLong();
+    dao::RecordsetPtr rs = db.openRecordset(sqlTabellaControlli(), dao::dbOpenSnapshot);
+    for (; !rs->eof(); rs->moveNext())
+        if (rs->fields(0).value().toText() == codice && rs->fields(1).value().toLong() == tipo &&
+            rs->fields(2).value().toText() == padre)
+            return rs->fields(3).value().toText();
+    return QString();
+}
+
 QString EstraiCodiceControllo(const dao::DatabasePtr& dbZelvo, dao::Recordset& modulo, bool display) {
     const QString titolo = QStringLiteral("EstraiCodiceControllo");
     auto avviso = [&](const QString& testo) {

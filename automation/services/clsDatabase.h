@@ -86,5 +86,14 @@ QString EstraiCodiceControllo(const dao::DatabasePtr& db, dao::Recordset& modulo
 // The Ctr_Master query and its parameters by which it reads that code (its
 // parent's code read first), for a caller that reads it ahead. Raises.
 std::pair<QString, dao::Params> letturaCodiceControllo(const dao::DatabasePtr& db, dao::Recordset& modulo);
+// The rule-set master whole (a small table), for a caller that reads it
+// ahead with the parents' codes: then codiceControlloPrevisto works out,
+// without a round trip, the code that a LetturaCodiceControllo reads, so
+// that what is read by that code can go with that read. It is a forecast:
+// the code read is the one that counts.
+QString sqlTabellaControlli();
+// The code of the first row of the master (as sqlTabellaControlli reads it)
+// that a LetturaCodiceControllo's parameters pick; empty for none.
+QString codiceControlloPrevisto(dao::Database& db, const dao::Params& lettura);
 
 }  // namespace newZelvoDll3

@@ -42,6 +42,26 @@ TEST_F(DatabaseInstallato, TheShippedRowsAnswerTheLookUps) {
     EXPECT_FALSE(d.creaVersioniSMART(db.handle())) << "the shipped database holds the table";
 }
 
+// What the rule-set master read whole foresees is what its query reads, for
+// every form code, type and parent it ships; nothing for a triple it lacks.
+TEST_F(DatabaseInstallato, TheMastersForecastIsWhatItsQueryReads) {
+    dao::Database& d = db.db();
+    auto righe = d.openRecordset(newZelvoDll3::sqlTabellaControlli(), dao::dbOpenSnapshot);
+    int viste = 0;
+    for (; !righe->eof(); righe->moveNext(), ++viste) {
+        const dao::Params lettura{righe->fields(0).value().toText(), vb::Variant(righe->fields(1).value().toLong()),
+                                  righe->fields(2).value().toText()};
+        auto rs = d.openRecordset(QStringLiteral("SELECT CodiceControllo FROM Ctr_Master WHERE CodiceModulo = ? AND TipoModulo = ? "
+                                                 "AND CodiceModuloPadre = ?"),
+                                  lettura, dao::dbOpenSnapshot);
+        ASSERT_FALSE(rs->eof());
+        EXPECT_EQ(newZelvoDll3::codiceControlloPrevisto(d, lettura).toStdString(), rs->fields(0).value().toText().toStdString())
+            << lettura[0].toText().toStdString() << " " << lettura[1].toLong() << " " << lettura[2].toText().toStdString();
+    }
+    EXPECT_GT(viste, 100) << "the shipped master";
+    EXPECT_EQ(newZelvoDll3::codiceControlloPrevisto(d, {QStringLiteral("??"), vb::Variant(0L), QStringLiteral("2")}).toStdString(), "");
+}
+
 TEST_F(DatabaseInstallato, DeletingAFilingRemovesItsRows) {
     EXPECT_TRUE(d.EliminaPratica(db.handle(), 5, false));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRATICHE")), 0);

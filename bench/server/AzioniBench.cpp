@@ -42,10 +42,12 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -298,12 +300,22 @@ TEST_F(Azioni, OneFirstAction) {
             std::fflush(stdout);
             QElapsedTimer t;
             t.start();
-            while (!QFile::exists(scritto) && t.elapsed() < 300000) QThread::msleep(20);
+            // The workstation's loop runs meanwhile, as a user's does (its
+            // timers, the network component's look at its locks).
+            while (!QFile::exists(scritto) && t.elapsed() < 300000) {
+                QCoreApplication::processEvents();
+                QThread::msleep(20);
+            }
             ASSERT_TRUE(QFile::exists(scritto));
             QCoreApplication::processEvents();
         }
         for (const char* nome : {"first save of a form", "next save of the form"}) {
             s1->txt(8).setText(QStringLiteral("VIA FRESCA %1").arg(QDateTime::currentMSecsSinceEpoch()));
+            // The pause of a user who typed it: the window's loop waits for
+            // the next key, and the save is an action of its own.
+            QEventLoop pausa;
+            QTimer::singleShot(50, &pausa, &QEventLoop::quit);
+            pausa.exec();
             misura(std::string(nome) + (scrittore ? ", another workstation writing before" : ""), [&] { s1->cmd_Salva->setValue(true); });
             ASSERT_FALSE(s1->datiModificati) << "the form was saved";
         }

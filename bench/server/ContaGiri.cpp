@@ -4,11 +4,17 @@
 // it comes. It counts one round trip for each connection made (its TCP
 // handshake) and one each time the server sends after the client has sent:
 // a client's flight and the server's answer to it, whatever travels in them
-// (a TLS handshake, a statement, a pipeline). The count is kept in a file of
+// (a TLS handshake, a statement, a pipeline). A flight is what the client
+// sends before it can have heard an answer: bytes that reach the relay
+// sooner than a round trip of the link after the first answer to the
+// flight (a batch the wire delivers packet by packet, while the server
+// already answers its first statements) belong to it and count nothing of
+// their own. The link's round trip in ms is the last argument (0: each
+// bytes after an answer start a flight). The count is kept in a file of
 // eight bytes (a native 64-bit integer), raised before the answer that makes
 // it goes on to the client, so a client reading the file once it has its
 // answer reads a count that holds that answer.
-//   contagiri <address> <port> <server address> <server port> <count file>
+//   contagiri <address> <port> <server address> <server port> <count file> [<round trip ms>]
 // Ends on SIGTERM or SIGINT.
 
 #include <arpa/inet.h>
@@ -21,6 +27,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -33,10 +40,19 @@ namespace {
 
 volatile std::sig_atomic_t fine = 0;
 
+// Monotonic time in ms.
+double adesso() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 struct Collegamento {
     int cliente = -1, server = -1;
     std::string versoServer, versoCliente;  // what waits to be written
     bool clienteHaParlato = false;
+    // When the server first answered the client's last flight.
+    double risposta = -1e18;
     bool chiuso = false;
 };
 
@@ -88,10 +104,12 @@ bool scrivi(int to, std::string& pending) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 6) {
-        std::fprintf(stderr, "usage: contagiri <address> <port> <server address> <server port> <count file>\n");
+    if (argc != 6 && argc != 7) {
+        std::fprintf(stderr, "usage: contagiri <address> <port> <server address> <server port> <count file> [<round trip ms>]\n");
         return 2;
     }
+    // Bytes the client sends this much after an answer can be its reaction to it.
+    const double reazione = argc == 7 ? std::atof(argv[6]) : 0.0;
     const sockaddr_in qui = indirizzo(argv[1], argv[2]);
     const sockaddr_in server = indirizzo(argv[3], argv[4]);
     const int fc = ::open(argv[5], O_RDWR | O_CREAT | O_TRUNC, 0644);
@@ -135,13 +153,14 @@ int main(int argc, char** argv) {
             if (rc & (POLLIN | POLLHUP | POLLERR)) {
                 const size_t prima = c.versoServer.size();
                 if (!leggi(c.cliente, c.versoServer)) c.chiuso = true;
-                if (c.versoServer.size() > prima) c.clienteHaParlato = true;
+                if (c.versoServer.size() > prima && adesso() - c.risposta >= reazione) c.clienteHaParlato = true;
             }
             if (rs & (POLLIN | POLLHUP | POLLERR)) {
                 const size_t prima = c.versoCliente.size();
                 if (!leggi(c.server, c.versoCliente)) c.chiuso = true;
                 if (c.versoCliente.size() > prima && c.clienteHaParlato) {
                     c.clienteHaParlato = false;
+                    c.risposta = adesso();
                     *conta = *conta + 1;
                 }
             }

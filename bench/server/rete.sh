@@ -145,9 +145,10 @@ for ritardo in $reti; do
     exit 1
   fi
   # The clients reach the server through the relay that counts its round
-  # trips, on a port of the server's namespace (its own: no other user).
+  # trips, on a port of the server's namespace (its own: no other user); a
+  # client's flight is what reaches it within the link's round trip.
   porta=$(sed -n 's/^Port=//p' "$lavoro/srv/server.ini")
-  ip netns exec "$server" "$eseguibili/contagiri" "$ip_server" 55432 "$ip_server" "$porta" "$lavoro/giri.conta" \
+  ip netns exec "$server" "$eseguibili/contagiri" "$ip_server" 55432 "$ip_server" "$porta" "$lavoro/giri.conta" "$((2 * ritardo))" \
     </dev/null >"$lavoro/contagiri.log" 2>&1 &
   echo $! >"$lavoro/contagiri.pid"
   sed 's/^Port=.*/Port=55432/' "$lavoro/srv/server.ini" >"$lavoro/srv/server-conta.ini"

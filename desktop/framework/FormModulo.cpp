@@ -428,6 +428,16 @@ void FormModulo::caricaGriglia(PannelloGriglia& p, bool mantieniEliminate) {
 void FormModulo::RicaricaModulo() {
     Globali& g = globali();
     const bool segna = ChkValidazione->value() == ui::vbChecked;
+    // On a server the grids' rows in one round trip, as each grid reads them.
+    if (g.dbZelvo && g.dbZelvo->onServer() && griglie.size() > 1) {
+        std::vector<std::pair<QString, dao::Params>> letture;
+        for (const PannelloGriglia& p : griglie) letture.emplace_back(sqlGriglia(p), dao::Params{});
+        try {
+            g.dbZelvo->readTogether(letture);
+        } catch (const vb::Errore&) {
+            // Each grid's own read says what went wrong.
+        }
+    }
     {
         CaricamentoModulo quieto(caricamentoInCorso);
         if (!infoControl.empty()) InterfaceAdapters::LeggiGUI(infoControl, identita_.campoChiave, idModulo, segna);

@@ -61,8 +61,10 @@ void leggiControlliInAnticipo(dao::Database& db, long idPratica, const QString& 
 
 // What the lists of the filing's modules read, read together by stage (one
 // round trip each on a server): the filing and each module's row and
-// parent; the company's registry row and each module's control code; each
-// module's rules; the forms' data and the legal-form questions of the rules.
+// parent, with the rule-set master; the company's registry row and each
+// module's control code, with the rules of the code the master forecasts;
+// the rules of a code it did not foresee; the forms' data and the
+// legal-form questions of the rules.
 void leggiInAnticipo(dao::Database& db, long idPratica, const QString& modo, dao::Recordset& moduli,
                      const std::vector<ModuloDaCreare>& daCreare) {
     if (!db.onServer()) return;
@@ -75,6 +77,7 @@ void leggiInAnticipo(dao::Database& db, long idPratica, const QString& modo, dao
         {newZelvoDll3::Pratica::sqlFormaGiuridicaS2(), pratica},
         {DatiAnagraficiPratica::sqlModuloBasePratica(), pratica},
         {DatiAnagraficiPratica::sqlFormaGiuridicaPratica(), pratica},
+        {newZelvoDll3::sqlTabellaControlli(), {}},
     };
     for (const ModuloDaCreare& m : daCreare) {
         letture.emplace_back(RegoleRiquadri::sqlRigaModulo(m.sottoModulo), dao::Params{vb::Variant(idPratica), vb::Variant(m.id), m.codice});
@@ -101,6 +104,10 @@ void leggiControlliInAnticipo(dao::Database& db, long idPratica, const QString& 
     for (; !moduli.eof(); moduli.moveNext()) {
         controlli.push_back(newZelvoDll3::LetturaCodiceControllo(moduli, primoTesto(db, newZelvoDll3::LetturaCodicePadre(moduli))));
         letture.push_back(controlli.back());
+        const QString previsto = newZelvoDll3::codiceControlloPrevisto(db, controlli.back().second);
+        if (previsto.isEmpty()) continue;
+        letture.emplace_back(RegoleRiquadri::sqlRegole(), dao::Params{previsto});
+        letture.emplace_back(RegoleRiquadri::sqlRegoleCampi(), dao::Params{previsto});
     }
     daCapo(moduli);
     db.readTogether(letture);

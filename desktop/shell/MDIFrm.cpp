@@ -301,8 +301,9 @@ void MDIFrm::abilitDisabilitaIndice() {
     bool righe = false;
     try {
         if (!globali().dbZelvo) throw vb::Errore(vb::err::OggettoNonImpostato);
-        auto rs = globali().dbZelvo->openRecordset(QStringLiteral("Select * from Pratiche"), dao::dbOpenSnapshot);
-        righe = !rs->eof();
+        // A count: the rows themselves are not needed (an office's thousands).
+        auto rs = globali().dbZelvo->openRecordset(QStringLiteral("SELECT Count(*) FROM Pratiche"), dao::dbOpenSnapshot);
+        righe = !rs->eof() && rs->fields(0).value().toLong() > 0;
         rs->close();
     } catch (...) {
         righe = false;

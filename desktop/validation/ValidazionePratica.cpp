@@ -331,6 +331,34 @@ void lettureIniziali(const dao::DatabasePtr& db, long id, dao::Recordset& moduli
     if (!moduli.bof() || !moduli.eof()) moduli.moveFirst();
 }
 
+// What the run reads by the forms' rule-set codes, and with them what the
+// checks over the report look up first that the run does not write: the
+// forms the squarings and the general checks look for, and the stored
+// snapshot rows.
+void lettureDegliInsiemi(long id, const QStringList& insiemi, std::vector<std::pair<QString, dao::Params>>& letture) {
+    lettureRegole(insiemi, letture);
+    Quadrature::lettureQuadrature(id, letture);
+    for (const QString& sql : {ControlliGeneraliPratica::sqlModuloCF(), QString::fromLatin1(kInstantaneeXml),
+                               QString::fromLatin1(kInstantaneePratica), QString::fromLatin1(kMassimoRiquadriPratica)})
+        letture.emplace_back(sql, dao::Params{vb::Variant(id)});
+}
+
+// The forms' rule-set codes as the rule-set master read ahead foresees them
+// (newZelvoDll3::codiceControlloPrevisto), in the forms' order, each once.
+QStringList insiemiPrevisti(const dao::DatabasePtr& db, dao::Recordset& moduli) {
+    QStringList insiemi;
+    for (; !moduli.eof(); moduli.moveNext()) {
+        try {
+            const QString insieme = newZelvoDll3::codiceControlloPrevisto(*db, newZelvoDll3::letturaCodiceControllo(db, moduli).second);
+            if (!insieme.isEmpty() && !insiemi.contains(insieme)) insiemi << insieme;
+        } catch (const std::exception&) {
+            // Read by its code as the run reads it.
+        }
+    }
+    if (!moduli.bof() || !moduli.eof()) moduli.moveFirst();
+    return insiemi;
+}
+
 // Those reads together (one round trip on a server, none where they were
 // read ahead and nothing wrote them since); then, by the rule-set codes,
 // the rule sets.
@@ -339,7 +367,8 @@ void leggiInAnticipo(const dao::DatabasePtr& db, long id, dao::Recordset& moduli
     std::vector<std::pair<QString, dao::Params>> letture;
     lettureIniziali(db, id, moduli, letture);
     db->readTogether(letture);
-    // Then the forms' rule sets, by the codes just read.
+    // Then the forms' rule sets, by the codes just read (nothing more to
+    // read where the first reads foresaw them).
     QStringList insiemi;
     newZelvoDll3::clsDatabase database;
     for (moduli.moveFirst(); !moduli.eof(); moduli.moveNext()) {
@@ -347,15 +376,8 @@ void leggiInAnticipo(const dao::DatabasePtr& db, long id, dao::Recordset& moduli
         if (!insieme.isEmpty() && !insiemi.contains(insieme)) insiemi << insieme;
     }
     moduli.moveFirst();
-    // With them what the checks over the report look up first that the run
-    // does not write: the forms the squarings and the general checks look
-    // for, and the stored snapshot rows.
     std::vector<std::pair<QString, dao::Params>> seconde;
-    lettureRegole(insiemi, seconde);
-    Quadrature::lettureQuadrature(id, seconde);
-    for (const QString& sql : {ControlliGeneraliPratica::sqlModuloCF(), QString::fromLatin1(kInstantaneeXml),
-                               QString::fromLatin1(kInstantaneePratica), QString::fromLatin1(kMassimoRiquadriPratica)})
-        seconde.emplace_back(sql, dao::Params{vb::Variant(id)});
+    lettureDegliInsiemi(id, insiemi, seconde);
     db->readTogether(seconde);
 }
 
@@ -380,22 +402,26 @@ EsitoPtr validazione(const dao::DatabasePtr& db, const PraticaPtr& pratica, cons
         const bool progresso = barra && barra->progressBar;
         // Read ahead on a server, by stage (a round trip each): the filing's
         // legal form, and its forms for the weight with what the weight reads
-        // of the catalogue and the rules by their codes; then the weight's
-        // counts with the run's first reads (by the forms as the run reads
-        // them, which the workbench has read, as a rule).
+        // of the catalogue and the rules by their codes, and each form's
+        // parent code for its rule-set code, with the rule-set master; then
+        // the weight's counts with the run's first reads (by the forms as
+        // the run reads them, which the workbench has read, as a rule) and
+        // the rule sets the master foresees.
         // What fails here is left to the run to meet where it reads it.
         dao::RecordsetPtr inAnticipo;
         if (db->onServer()) {
             try {
                 const dao::Params pratica1{vb::Variant(pratica->Id())};
                 std::vector<std::pair<QString, dao::Params>> letture{{newZelvoDll3::Pratica::sqlFormaGiuridicaS2(), pratica1},
-                                                                     {newZelvoDll3::Pratica::sqlModuliPeso(), pratica1}};
+                                                                     {newZelvoDll3::Pratica::sqlModuliPeso(), pratica1},
+                                                                     {newZelvoDll3::sqlTabellaControlli(), {}}};
                 inAnticipo = d.openRecordset(sqlModuliPratica(), pratica1, dao::dbOpenSnapshot);
                 for (; !inAnticipo->eof(); inAnticipo->moveNext()) {
                     const dao::Params codice{vb::Variant(inAnticipo->value(QStringLiteral("codiceModulo")).toText())};
                     for (const QString& sql : {commonDB::sqlNomeTabella(), newZelvoDll3::Pratica::sqlTabelleModulo(),
                                                commonDB::sqlNomeCampoChiave()})
                         letture.emplace_back(sql, codice);
+                    letture.push_back(newZelvoDll3::LetturaCodicePadre(*inAnticipo));
                 }
                 d.readTogether(letture);
             } catch (const std::exception&) {
@@ -411,6 +437,7 @@ EsitoPtr validazione(const dao::DatabasePtr& db, const PraticaPtr& pratica, cons
                 if (progresso) letture = pratica->conteggiPeso();
                 if (!inAnticipo->bof() || !inAnticipo->eof()) inAnticipo->moveFirst();
                 lettureIniziali(db, id, *inAnticipo, letture);
+                lettureDegliInsiemi(id, insiemiPrevisti(db, *inAnticipo), letture);
                 d.readTogether(letture);
             } catch (const std::exception&) {
                 // The weight and the run meet it.

@@ -596,7 +596,10 @@ private:
     }
     // Before every exchange of a statement: raises when the session is gone
     // and cannot be opened again here; else leaves it live.
-    void ready();
+    // carryAsked: the statement goes as a batch of the server's pipeline
+    // (pipeline), which follows a question of askLater on its way without
+    // waiting for its answer.
+    void ready(bool carryAsked = false);
     // Looks without raising (for the ends of a transaction).
     void probe();
     void reopen();
@@ -676,6 +679,13 @@ private:
     void stopWatchingAsked();
     // Before a statement: the answer of the question on its way, waited for.
     void finishAsked();
+    // Takes in what came of the question on its way (sent in the server's
+    // pipeline): true once all of it came, or the link failed; with block,
+    // waits for it. settleAsked then gives its answer, leaving the pipeline
+    // unless a batch that followed it is still in it.
+    bool askedResults(bool block);
+    void settleAsked(bool leavePipeline);
+    PgResult askedFirst_;
     void answerAsked(const Asked& a, const vb::Variant& value, std::optional<vb::Errore> error);
     void failAsked(const vb::Errore& e);
     void reconnectLater();

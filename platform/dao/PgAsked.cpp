@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <poll.h>
+#include <sys/socket.h>
 
 #include <utility>
 
@@ -65,8 +66,13 @@ void PgConnection::pumpAsked() {
         lengths.push_back(static_cast<int>(a.values[i].size()));
     }
     trip(a.sql);
-    if (!PQsendQueryParams(pg_, a.sql.constData(), static_cast<int>(values.size()), a.types.data(), values.data(), lengths.data(),
-                           a.formats.data(), 0)) {
+    // In the server's pipeline, so that a batch of statements that comes
+    // while it is on its way follows it at once (pipeline) rather than
+    // waiting for its answer.
+    if (!PQenterPipelineMode(pg_) ||
+        !PQsendQueryParams(pg_, a.sql.constData(), static_cast<int>(values.size()), a.types.data(), values.data(), lengths.data(),
+                           a.formats.data(), 0) ||
+        !PQpipelineSync(pg_) || PQflush(pg_) != 0) {
         markLost();
         answerAsked(a, vb::Variant::null(), linkLostError());
         QTimer::singleShot(0, context(), [this] { pumpAsked(); });
@@ -96,48 +102,80 @@ void PgConnection::stopWatchingAsked() {
 
 void PgConnection::readAsked() {
     if (!inFlight_) return;
-    const bool read = PQconsumeInput(pg_) != 0;
-    if (read && PQstatus(pg_) == CONNECTION_OK && PQisBusy(pg_)) return;
+    PQconsumeInput(pg_);
+    if (!askedResults(false)) return;
     stopWatchingAsked();
+    settleAsked(true);
+    QTimer::singleShot(0, context(), [this] { pumpAsked(); });
+}
+
+bool PgConnection::askedResults(bool block) {
+    // Its results, a null, then its sync point's.
+    for (int nulls = 0; nulls < 4;) {
+        if (PQstatus(pg_) != CONNECTION_OK) return true;
+        if (PQisBusy(pg_)) {
+            if (!block) return false;
+            await();
+            if (PQisBusy(pg_) && PQstatus(pg_) == CONNECTION_OK) {
+                // Given up, or no socket: the link is not used again.
+                ::shutdown(PQsocket(pg_), SHUT_RDWR);
+                PQconsumeInput(pg_);
+                return true;
+            }
+            continue;
+        }
+        PGresult* r = PQgetResult(pg_);
+        if (!r) {
+            ++nulls;
+            continue;
+        }
+        if (PQresultStatus(r) == PGRES_PIPELINE_SYNC) {
+            PQclear(r);
+            return true;
+        }
+        if (!askedFirst_.get()) askedFirst_ = PgResult(r);
+        else PQclear(r);
+    }
+    return true;
+}
+
+void PgConnection::settleAsked(bool leavePipeline) {
+    if (!inFlight_) return;
     Asked a = std::move(*inFlight_);
     inFlight_.reset();
-    PgResult first;
-    if (read)
-        while (PGresult* r = PQgetResult(pg_)) {
-            if (!first.get()) first = PgResult(r);
-            else PQclear(r);
-        }
+    const PgResult first = std::exchange(askedFirst_, PgResult());
     if (PQstatus(pg_) != CONNECTION_OK) {
         markLost();
         tellLink(false);
         answerAsked(a, vb::Variant::null(), linkLostError());
-    } else {
-        // Nothing is listened to: whatever came besides is dropped.
-        while (PGnotify* n = PQnotifies(pg_)) PQfreemem(n);
-        tellLink(true);
-        const ExecStatusType st = PQresultStatus(first.get());
-        if (st == PGRES_TUPLES_OK || st == PGRES_COMMAND_OK) {
-            vb::Variant value = vb::Variant::null();
-            if (first.rows() > 0 && first.columns() > 0) {
-                Arena arena;
-                Cell c;
-                loadCell(first, 0, 0, PQftype(first.get(), 0), Kind::Unknown, arena, c);
-                value = variantOf(c, Kind::Unknown);
-            }
-            answerAsked(a, value, std::nullopt);
-        } else {
-            answerAsked(a, vb::Variant::null(),
-                        vb::Errore(jet::ErroreMotore, QString::fromUtf8(PQresultErrorMessage(first.get())).trimmed(), QStringLiteral("dao")));
-        }
+        return;
     }
-    QTimer::singleShot(0, context(), [this] { pumpAsked(); });
+    if (leavePipeline) PQexitPipelineMode(pg_);
+    // Nothing is listened to: whatever came besides is dropped.
+    while (PGnotify* n = PQnotifies(pg_)) PQfreemem(n);
+    tellLink(true);
+    const ExecStatusType st = PQresultStatus(first.get());
+    if (st == PGRES_TUPLES_OK || st == PGRES_COMMAND_OK) {
+        vb::Variant value = vb::Variant::null();
+        if (first.rows() > 0 && first.columns() > 0) {
+            Arena arena;
+            Cell c;
+            loadCell(first, 0, 0, PQftype(first.get(), 0), Kind::Unknown, arena, c);
+            value = variantOf(c, Kind::Unknown);
+        }
+        answerAsked(a, value, std::nullopt);
+    } else {
+        answerAsked(a, vb::Variant::null(),
+                    vb::Errore(jet::ErroreMotore, QString::fromUtf8(PQresultErrorMessage(first.get())).trimmed(), QStringLiteral("dao")));
+    }
 }
 
 void PgConnection::finishAsked() {
     if (!inFlight_) return;
-    if (askNotifier_) askNotifier_->setEnabled(false);
-    await();
-    readAsked();
+    stopWatchingAsked();
+    askedResults(true);
+    settleAsked(true);
+    QTimer::singleShot(0, context(), [this] { pumpAsked(); });
 }
 
 void PgConnection::answerAsked(const Asked& a, const vb::Variant& value, std::optional<vb::Errore> error) {

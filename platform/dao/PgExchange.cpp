@@ -8,6 +8,8 @@
 
 #include "platform/dao/Core.h"
 
+#include <QTimer>
+
 #include <poll.h>
 #include <sys/socket.h>
 
@@ -205,7 +207,11 @@ std::vector<PgResult> PgConnection::pipeline(const std::vector<Step>& steps, boo
             if (st.kind != Step::Prepare && st.kind != Step::Sync) what += st.sql.left(160) + " | ";
         trip(what);
     }
-    if (!PQenterPipelineMode(pg_)) {
+    // A question of askLater on its way is in the pipeline already: the
+    // batch follows it, and its answer is read first.
+    const bool afterAsked = inFlight_.has_value();
+    if (afterAsked) stopWatchingAsked();
+    else if (!PQenterPipelineMode(pg_)) {
         markLost();
         raiseLinkLost();
     }
@@ -262,6 +268,12 @@ std::vector<PgResult> PgConnection::pipeline(const std::vector<Step>& steps, boo
     }
     sent = PQpipelineSync(pg_) && sent;
     flush();
+    if (afterAsked) {
+        PQsetnonblocking(pg_, 0);
+        askedResults(true);
+        settleAsked(false);
+        QTimer::singleShot(0, context(), [this] { pumpAsked(); });
+    }
     if (!sent) {
         // Whether any of it reached the server is not known.
         markLost();
@@ -362,7 +374,7 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
                             const char* tail, PgResult* tailResult, const QByteArray& mark) {
     raiseIfRefused();
     // Before anything depends on the session (its prepared statements).
-    ready();
+    ready(true);
     abandoned_ = false;
     commitRefused_ = false;
     lockTimedOut_ = false;
@@ -467,7 +479,8 @@ int PgConnection::execBatch(const std::vector<Call>& asked, bool guard, bool wit
     // The conditions of the transaction's writes go with its BEGIN, right
     // after it (requireWithBegin).
     const size_t carried = pendingGoes && requirementsWaiting() ? requirements_.size() : 0;
-    if (calls.size() == 1 && !guard && vs[0].known && !pendingGoes && nd == 0) {
+    // A statement alone, but after a question on its way: in the pipeline.
+    if (calls.size() == 1 && !guard && vs[0].known && !pendingGoes && nd == 0 && !inFlight_) {
         Values& v = vs[0];
         trip(calls[0].sql);
         results[0] = PgResult(collect(PQsendQueryPrepared(pg_, v.name.constData(), static_cast<int>(v.values.size()), v.values.data(),

@@ -85,7 +85,7 @@ void PgConnection::probe() {
     if (session_ == Session::Live && !alive()) markLost();
 }
 
-void PgConnection::ready() {
+void PgConnection::ready(bool carryAsked) {
     // A statement asked from an event handled while another waits (a timer
     // or a queued call of the wait's loop): not now.
     if (serverWaiting())
@@ -95,12 +95,17 @@ void PgConnection::ready() {
     // The user gave up a wait of the operation under way: its statements
     // after that are given up too, until the event loop has taken it back.
     if (operationGivenUp()) raise(jet::Annullata);
-    // A question of askLater on its way: its answer first.
-    finishAsked();
+    // A question of askLater on its way: its answer first, but where the
+    // statement's batch follows it in the pipeline of a live session.
+    if (!carryAsked || session_ != Session::Live) finishAsked();
     if (abandoned_) raise(jet::Annullata);
     if (session_ == Session::Live) {
-        const PGTransactionStatusType was = PQtransactionStatus(pg_);
+        // Under a question on its way the session is idle (one is asked
+        // only outside a transaction).
+        const PGTransactionStatusType was = inFlight_ ? PQTRANS_IDLE : PQtransactionStatus(pg_);
         if (alive()) return;
+        // The question went with the session.
+        finishAsked();
         markLost();
         // A sequence of the layer's own had begun a transaction there: what
         // it did went with the session.

@@ -22,12 +22,12 @@
 namespace {
 
 // The most each may cost.
-constexpr long long kSilenziosa = 12;
+constexpr long long kSilenziosa = 11;
 constexpr long long kAvvio = 3;
 constexpr long long kApertura = 5;
 constexpr long long kPrimoSalvataggio = 4;
 constexpr long long kSalvataggio = 4;
-constexpr long long kValidazione = 9;
+constexpr long long kValidazione = 8;
 
 // What an action costs. The data layer also looks at the server's log of
 // changes once a second within an action: an action that a loaded machine

@@ -1129,6 +1129,34 @@ TEST_F(FullServer, ASessionLostWhileTheServerIsFullIsToldAsFullNotAsSilent) {
     dao::setServerWait({});
 }
 
+// Statements that come while a question asked later is on its way go after
+// it in the server's pipeline: each gets its own answer, the question its
+// own, a failing question its error, and the session goes on.
+TEST_F(Waits, StatementsThatComeWhileAQuestionIsOnItsWayFollowItAndEachGetsItsOwnAnswer) {
+    FreshDatabase f(QStringLiteral("CREATE TABLE T (ID LONG)"));
+    f.run(QStringLiteral("INSERT INTO T (ID) VALUES (7)"));
+    dao::DatabasePtr db = f.handle();
+    QStringList answers;
+    auto ask = [&](const QString& sql) {
+        db->askLater(sql, {}, [&answers](const vb::Variant& v, const vb::Errore* e) {
+            answers << (e ? QStringLiteral("errore %1").arg(e->number()) : v.toText());
+        });
+        QCoreApplication::processEvents();  // sent
+    };
+    ask(QStringLiteral("SELECT 'primo' FROM pg_sleep(0.2)"));
+    db->readTogether({{QStringLiteral("SELECT ID FROM T"), {}}, {QStringLiteral("SELECT COUNT(*) FROM T"), {}}});
+    EXPECT_EQ(scalar(*db, QStringLiteral("SELECT ID FROM T")).toLong(), 7);
+    EXPECT_EQ(scalar(*db, QStringLiteral("SELECT COUNT(*) FROM T")).toLong(), 1);
+    ask(QStringLiteral("SELECT 'secondo' FROM pg_sleep(0.2)"));
+    EXPECT_EQ(scalar(*db, QStringLiteral("SELECT MAX(ID) FROM T")).toLong(), 7);
+    ask(QStringLiteral("SELECT 1 / 0 FROM pg_sleep(0.1)"));
+    db->execute(QStringLiteral("INSERT INTO T (ID) VALUES (8)"));
+    ASSERT_TRUE(until([&] { return answers.size() == 3; }));
+    EXPECT_EQ(answers.mid(0, 2), (QStringList{QStringLiteral("primo"), QStringLiteral("secondo")}));
+    EXPECT_TRUE(answers[2].startsWith(QStringLiteral("errore"))) << answers[2].toStdString();
+    EXPECT_EQ(scalar(*db, QStringLiteral("SELECT MAX(ID) FROM T")).toLong(), 8);
+}
+
 TEST_F(Waits, AQuestionAskedLaterIsAnsweredWithoutWaitingAlsoWhenTheSessionMustBeOpenedAgain) {
     FreshDatabase f(QStringLiteral("CREATE TABLE T (ID LONG)"));
     f.run(QStringLiteral("INSERT INTO T (ID) VALUES (7)"));
