@@ -221,12 +221,22 @@ QString LeggiNomeID(const dao::DatabasePtr& db, const QString& tabella, const QS
 
 QString LeggiNomeID(const dao::DatabasePtr& db, const QString& tabella, const QString& codice_modulo, bool display,
                     const std::function<QString(const QString&)>& chiavePrimaria) {
+    return LeggiNomeID(db, tabella, codice_modulo, display, chiavePrimaria, [&](const QString& codice) -> std::optional<QString> {
+        auto rs = dati::aperto(db).openRecordset(sqlNomeCampoChiave(), {vb::Variant(codice)}, dao::dbOpenSnapshot);
+        if (rs->eof()) return std::nullopt;
+        return rs->value(QStringLiteral("NomeCampoChiave")).toText();
+    });
+}
+
+QString LeggiNomeID(const dao::DatabasePtr& db, const QString& tabella, const QString& codice_modulo, bool display,
+                    const std::function<QString(const QString&)>& chiavePrimaria,
+                    const std::function<std::optional<QString>(const QString&)>& campoChiave) {
     QString risultato;
     try {
         const QString t = vb::trim(tabella);
         if (tabelleFiglieModulo().contains(t)) {
-            auto rs = dati::aperto(db).openRecordset(sqlNomeCampoChiave(), {vb::Variant(codice_modulo)}, dao::dbOpenSnapshot);
-            if (rs->eof()) {
+            const std::optional<QString> campo = campoChiave(codice_modulo);
+            if (!campo) {
                 if (display)
                     boxErrore(
                         QStringLiteral("Errore: non è possibile accedere al nome del campo chiave della tabella ") +
@@ -234,7 +244,7 @@ QString LeggiNomeID(const dao::DatabasePtr& db, const QString& tabella, const QS
                         QStringLiteral("LeggiNomeID"));
                 return QString();
             }
-            risultato = colonnaDiCollegamento(rs->value(QStringLiteral("NomeCampoChiave")).toText());
+            risultato = colonnaDiCollegamento(*campo);
         } else if (const SecondoLivello* s = secondoLivello(t)) {
             risultato = QLatin1String(s->colonna);
         } else {
@@ -282,19 +292,33 @@ QString LeggiTabellaCtrDetail(const dao::DatabasePtr& db, const QStringList& coo
 
 void LeggiDescrizioneOccorrenza(const QString& CodX_Riquadro, const QString& tabella, short& livello_occorrenza,
                                 QStringList& tipo_occorrenza, bool& occorrenza_padre) {
-    for (const auto& o : kOccorrenze) {
-        if (tabella != QLatin1String(o.tabella)) continue;
-        livello_occorrenza = o.livello;
-        if (livello_occorrenza >= tipo_occorrenza.size()) throw vb::Errore(vb::err::IndiceFuoriIntervallo);
-        tipo_occorrenza[livello_occorrenza] =
-            o.etichetta ? QString::fromUtf8(o.etichetta)
-                        : (CodX_Riquadro == QLatin1String("P") ? QStringLiteral("collaboratori del socio")
-                                                               : QStringLiteral("collaboratori del titolare"));
-        occorrenza_padre = o.padre;
+    // The tables by name (the first entry of a name) with their labels, made once.
+    struct Voce {
+        const Occorrenza* o;
+        QString etichetta;
+    };
+    static const QHash<QString, Voce> voci = [] {
+        QHash<QString, Voce> v;
+        for (const auto& o : kOccorrenze) {
+            const QString nome = QString::fromLatin1(o.tabella);
+            if (!v.contains(nome)) v.insert(nome, {&o, o.etichetta ? QString::fromUtf8(o.etichetta) : QString()});
+        }
+        return v;
+    }();
+    const auto voce = voci.constFind(tabella);
+    if (voce == voci.constEnd()) {
+        livello_occorrenza = 0;
+        occorrenza_padre = true;
         return;
     }
-    livello_occorrenza = 0;
-    occorrenza_padre = true;
+    const Occorrenza& o = *voce->o;
+    livello_occorrenza = o.livello;
+    if (livello_occorrenza >= tipo_occorrenza.size()) throw vb::Errore(vb::err::IndiceFuoriIntervallo);
+    tipo_occorrenza[livello_occorrenza] =
+        o.etichetta ? voce->etichetta
+                    : (CodX_Riquadro == QLatin1String("P") ? QStringLiteral("collaboratori del socio")
+                                                           : QStringLiteral("collaboratori del titolare"));
+    occorrenza_padre = o.padre;
 }
 
 QStringList sqlOrdinaModuli() {

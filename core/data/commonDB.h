@@ -20,6 +20,7 @@
 #include "platform/dao/Dao.h"
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include <QString>
@@ -64,6 +65,12 @@ QString LeggiNomeID(const dao::DatabasePtr& db, const QString& tabella, const QS
 // that keeps the keys it has read).
 QString LeggiNomeID(const dao::DatabasePtr& db, const QString& tabella, const QString& codice_modulo, bool display,
                     const std::function<QString(const QString&)>& chiavePrimaria);
+// The same with, besides, the catalogue's NomeCampoChiave of a form code read
+// by campoChiave (nullopt for a code not catalogued; a caller that keeps the
+// catalogue rows it has read).
+QString LeggiNomeID(const dao::DatabasePtr& db, const QString& tabella, const QString& codice_modulo, bool display,
+                    const std::function<QString(const QString&)>& chiavePrimaria,
+                    const std::function<std::optional<QString>(const QString&)>& campoChiave);
 
 // The first column of the table's primary index (the last primary index
 // wins); "" for a table without one and on any failure, silently.

@@ -38,35 +38,36 @@ const QHash<std::pair<long, long>, QString>& azioniPerFormaGiuridica(const QStri
 
 bool intervallo(long z, long da, long a) { return z >= da && z <= a; }
 
-// The fixed overrides of the action by a column of the data row.
-QString azioneFissa(const Regola& r, dao::Recordset& riga, const QString& azione) {
-    const QString x = r.Coord_X;
+// The fixed overrides of the action by a column of the data row (azione
+// left as it is when none applies).
+void azioneFissa(const Regola& r, dao::Recordset& riga, QString& azione) {
+    const QString& x = r.Coord_X;
     const long y = r.Coord_Y, z = r.Coord_Z;
     if (x == QLatin1String("4") && y == 13 && (intervallo(z, 190, 210) || intervallo(z, 230, 260))) {
         const QString forma = Stringa::TrimMaiuscolo(riga.value(QStringLiteral("codiceFormaGiuridica")));
-        if (forma.isEmpty()) return azione;
+        if (forma.isEmpty()) return;
         if (intervallo(z, 190, 210)) {
             const bool azioni = forma == QLatin1String("SO") || forma == QLatin1String("AA") ||
                                 forma == QLatin1String("SP") || forma == QLatin1String("AU");
-            return azioni ? QStringLiteral("A") : QStringLiteral("V");
+            azione = azioni ? QStringLiteral("A") : QStringLiteral("V");
+            return;
         }
         const bool quote = forma == QLatin1String("SR") || forma == QLatin1String("SU") || forma == QLatin1String("SL") ||
                            forma == QLatin1String("RR") || forma == QLatin1String("RS");
-        return quote ? QStringLiteral("M") : QStringLiteral("V");
+        azione = quote ? QStringLiteral("M") : QStringLiteral("V");
+        return;
     }
     if (x == QLatin1String("S") && ((y == 3 && intervallo(z, 121, 159)) || (y == 4 && (z == 130 || z == 140 || z == 150)) ||
                                     (y == 6 && (z == 130 || z == 150)))) {
         const vb::Variant giuridica = riga.value(QStringLiteral("personaGiuridica"));
-        if (!giuridica.isNull() && giuridica.toBool()) return QStringLiteral("V");
-        return azione;
+        if (!giuridica.isNull() && giuridica.toBool()) azione = QStringLiteral("V");
+        return;
     }
     if (x == QLatin1String("P") && (y == 21 || y == 32) && (z == 250 || z < 111)) {
         const vb::Variant fisica = riga.value(QStringLiteral("personafisica"));
         const bool persona = !fisica.isNull() && fisica.toBool();
-        if (z == 250 && persona) return QStringLiteral("V");
-        if (z < 111 && !persona) return QStringLiteral("V");
+        if ((z == 250 && persona) || (z < 111 && !persona)) azione = QStringLiteral("V");
     }
-    return azione;
 }
 
 }  // namespace
@@ -88,7 +89,8 @@ QString LeggiAzioneControllo(const Regola& regola, dao::Recordset& riga, bool mo
     try {
         QString azione = ControlloPerFormaGiuridica(regola.Coord_X, regola.Coord_Y, regola.Coord_Z, mostraMessaggi);
         if (azione.isEmpty()) azione = regola.AzioneControllo;
-        return azioneFissa(regola, riga, azione);
+        azioneFissa(regola, riga, azione);
+        return azione;
     } catch (const std::exception& e) {
         mostraErrore(QStringLiteral("LeggiAzioneControllo"), e, mostraMessaggi);
         return QStringLiteral("?");

@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace Validazione {
@@ -100,6 +102,10 @@ struct Contesto::Memoria {
     QHash<QString, std::map<std::pair<QString, long>, Regole>> riquadriVuoto;
     // The rule sets read whole, spelled as the table was asked for them.
     QStringList insiemiLetti;
+    // The sets of perInsieme whose every row the run holds (the table counted
+    // them), and whether those held in part have been counted together.
+    QSet<QString> insiemiInteri;
+    bool insiemiContati = false;
     QHash<QString, Regole> moduli;   // by form code (in capitals)
     // The form codes of the filing, whose rows by form code are read in one
     // pass at the first need (the column has no index: each read is a scan).
@@ -145,6 +151,12 @@ struct Contesto::Memoria {
     std::unique_ptr<newZelvoDll3::Scripting> funzioni;
     QHash<QString, CondizioniDivise> condizioni;
     QHash<QString, QStringList> parti;
+    // The "*"-parts of the conditions, each text once (codes, panels and
+    // values repeat from one condition to the next), by a view of itself.
+    struct HashVista {
+        size_t operator()(QStringView v) const { return qHash(v); }
+    };
+    std::unordered_map<QStringView, QString, HashVista> partiCondivise;
 };
 
 Contesto::Memoria& Contesto::memoria() {
@@ -172,6 +184,22 @@ QString chiaveRighe(const QString& sql, const dao::Params& parametri) {
 }  // namespace
 
 namespace {
+
+// a and b equal without regard to case, as QString::compare with
+// Qt::CaseInsensitive tells: ASCII texts are told here, others by Qt.
+bool ugualiSenzaMaiuscole(const QString& a, const QString& b) {
+    if (a.size() != b.size()) return false;
+    const QChar* p = a.constData();
+    const QChar* q = b.constData();
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        char16_t x = p[i].unicode(), y = q[i].unicode();
+        if ((x | y) >= 0x80) return a.compare(b, Qt::CaseInsensitive) == 0;
+        if (x >= u'A' && x <= u'Z') x = static_cast<char16_t>(x + 32);
+        if (y >= u'A' && y <= u'Z') y = static_cast<char16_t>(y + 32);
+        if (x != y) return false;
+    }
+    return true;
+}
 
 // A form code as the engine compares it (NOCASE: ASCII letters without case).
 QString chiaveCodice(const QString& x) {
@@ -277,16 +305,58 @@ void leggiRegole(Contesto::Memoria& m, const QString& sql, const dao::Params& pa
     rs->close();
 }
 
-// A rule set's rows with their rowids (in the table's order when perRowid),
-// and how many rows it has; its code their one parameter.
-QString sqlInsieme(bool perRowid) {
-    return RegoleRiquadri::sqlRegoleCampi() + (perRowid ? QStringLiteral(" ORDER BY rowid") : QString());
-}
+// A rule set's rows with their rowids, in the order of the set's index, and
+// how many rows it has; its code their one parameter.
+QString sqlInsieme() { return RegoleRiquadri::sqlRegoleCampi(); }
 
 QString sqlContaInsieme() { return QStringLiteral("SELECT COUNT(*) FROM Ctr_Detail WHERE CodiceControllo = ?"); }
 
-// Reads a rule set whole (the query by its code, with the order it gives).
-// A set none of whose rows the run holds comes in one pass. One with rows
+// Whether the run holds every row of the rule set codiceControllo (chiave
+// its key in perInsieme), as the table counts them. On a local file the sets
+// the run holds rows of and has not read whole are first counted together:
+// when the table has as many rows of them all as the run holds, it holds each
+// whole (it never holds more rows of a set than the table has). Else, and on
+// a server (whose reads ahead ask for each set's count), the set is counted
+// by itself.
+bool tutteLeRighe(Contesto::Memoria& m, const QString& chiave, const QString& codiceControllo) {
+    if (m.insiemiInteri.contains(chiave)) return true;
+    const auto tenute = m.perInsieme.constFind(chiave);
+    if (tenute == m.perInsieme.constEnd()) return false;
+    dao::Database& d = dbMemoria();
+    if (!m.insiemiContati && !d.onServer()) {
+        m.insiemiContati = true;
+        QStringList chiavi;
+        qint64 quante = 0;
+        for (auto i = m.perInsieme.cbegin(); i != m.perInsieme.cend(); ++i)
+            if (!i.key().isEmpty() && !m.insiemi.contains(i.key())) {
+                chiavi << i.key();
+                quante += static_cast<qint64>(i->size());
+            }
+        // At most 500 (the engine takes 999 parameters).
+        if (chiavi.size() > 1 && chiavi.size() <= 500 && chiavi.contains(chiave)) {
+            dao::Params parametri;
+            for (const QString& c : std::as_const(chiavi)) parametri << vb::Variant(c);
+            auto rs = d.openRecordset(QStringLiteral("SELECT COUNT(*) FROM Ctr_Detail WHERE CodiceControllo IN (") +
+                                          QStringList(chiavi.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
+                                          QLatin1Char(')'),
+                                      parametri, dao::dbOpenSnapshot);
+            const bool tutte = !rs->eof() && primoNumero(*rs) == quante;
+            rs->close();
+            if (tutte) {
+                for (const QString& c : std::as_const(chiavi)) m.insiemiInteri.insert(c);
+                return true;
+            }
+        }
+    }
+    auto rs = d.openRecordset(sqlContaInsieme(), dao::Params{codiceControllo}, dao::dbOpenSnapshot);
+    const bool intere = !rs->eof() && static_cast<size_t>(primoNumero(*rs)) == tenute->size();
+    rs->close();
+    return intere;
+}
+
+// Reads a rule set whole, in the table's order when perRowid, else in the
+// order its query gives. A set none of whose rows the run holds comes in one
+// pass. One with rows
 // held (read by form code) is taken from them when they are all its rows
 // (the table counts them) and the order asked is the table's; else by its
 // rowids first, then the rows not held.
@@ -295,15 +365,22 @@ const Regole& leggiInsieme(Contesto::Memoria& m, const QString& chiave, const QS
     const dao::Params codice{codiceControllo};
     const QString ordine = perRowid ? QStringLiteral(" ORDER BY rowid") : QString();
     const auto tenute = m.perInsieme.constFind(chiaveCodice(codiceControllo));
-    if (tenute == m.perInsieme.constEnd()) {
-        leggiRegole(m, sqlInsieme(perRowid), codice, &righe);
+    if (tenute == m.perInsieme.constEnd() && perRowid) {
+        // Put in the table's order by their rowids here: cheaper than the
+        // engine's sort of the whole rows.
+        Regole lette;
+        std::vector<qint64> id;
+        leggiRegole(m, sqlInsieme(), codice, &lette, &id);
+        std::vector<size_t> ordinate(id.size());
+        for (size_t k = 0; k < ordinate.size(); ++k) ordinate[k] = k;
+        std::sort(ordinate.begin(), ordinate.end(), [&](size_t a, size_t b) { return id[a] < id[b]; });
+        righe.reserve(ordinate.size());
+        for (size_t k : ordinate) righe.push_back(lette[k]);
+    } else if (tenute == m.perInsieme.constEnd()) {
+        leggiRegole(m, sqlInsieme(), codice, &righe);
     } else {
         bool intere = false;
-        if (perRowid && !codiceControllo.isEmpty()) {
-            auto rs = dbMemoria().openRecordset(sqlContaInsieme(), codice, dao::dbOpenSnapshot);
-            intere = !rs->eof() && static_cast<size_t>(primoNumero(*rs)) == tenute->size();
-            rs->close();
-        }
+        if (perRowid && !codiceControllo.isEmpty()) intere = tutteLeRighe(m, tenute.key(), codiceControllo);
         if (intere) {
             auto ordinate = *tenute;
             std::sort(ordinate.begin(), ordinate.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -347,7 +424,7 @@ void lettureRegole(const QStringList& insiemi, std::vector<std::pair<QString, da
     // the later ones' rows mostly come with the rows by form code, which the
     // first form's walk reads, and are counted.
     for (qsizetype i = 0; i < insiemi.size(); ++i) {
-        if (i == 0) letture.emplace_back(sqlInsieme(true), dao::Params{insiemi[i]});
+        if (i == 0) letture.emplace_back(sqlInsieme(), dao::Params{insiemi[i]});
         letture.emplace_back(sqlContaInsieme(), dao::Params{insiemi[i]});
     }
 }
@@ -386,7 +463,7 @@ const Regole& regoleDelRiquadro(const QString& codiceControllo, const QString& x
     const Regole& delRiquadro = regoleDelRiquadro(codiceControllo, y);
     regole.reserve(delRiquadro.size());
     for (const Regola& r : delRiquadro)
-        if (r.Coord_X.compare(x, Qt::CaseInsensitive) == 0) regole.push_back(r);
+        if (ugualiSenzaMaiuscole(r.Coord_X, x)) regole.push_back(r);
     regole.ordinaStabile([](const Regola& a, const Regola& b) {
         return a.Orderkey != b.Orderkey ? a.Orderkey < b.Orderkey : a.Coord_Z < b.Coord_Z;
     });
@@ -626,18 +703,42 @@ QStringList partiDi(const QString& testo) {
 
 namespace {
 
-// A condition's "*"-parts, as splitting its text would give them (none for "").
-QStringList partiCondizione(QStringView c) {
+// Calls f with each piece of t between the separators, empty pieces included
+// (as splitting t would give them).
+template <typename F>
+void perPezzo(QStringView t, char16_t separatore, F f) {
+    for (qsizetype da = 0;;) {
+        const qsizetype a = t.indexOf(separatore, da);
+        f(t.sliced(da, (a < 0 ? t.size() : a) - da));
+        if (a < 0) return;
+        da = a + 1;
+    }
+}
+
+// A condition's "*"-parts, as splitting its text would give them (none for
+// ""), each a shared copy of the run's one text of it.
+QStringList partiCondizione(Contesto::Memoria& m, QStringView c) {
     QStringList parti;
     if (c.isEmpty()) return parti;
-    for (QStringView p : c.split(QLatin1Char('*'))) parti << p.toString();
+    parti.reserve(c.count(u'*') + 1);
+    perPezzo(c, u'*', [&](QStringView p) {
+        auto i = m.partiCondivise.find(p);
+        if (i == m.partiCondivise.end()) {
+            QString testo = p.toString();
+            // The key views the text the map keeps (a move keeps its characters where they are).
+            const QStringView chiave(testo);
+            i = m.partiCondivise.emplace(chiave, std::move(testo)).first;
+        }
+        parti.append(i->second);
+    });
     return parti;
 }
 
 }  // namespace
 
 CondizioniDivise condizioniDi(const QString& testo) {
-    auto& m = memoriaCorsa()->condizioni;
+    Contesto::Memoria& memoria = *memoriaCorsa();
+    auto& m = memoria.condizioni;
     auto i = m.constFind(testo);
     if (i != m.constEnd()) return *i;
     // Groups by "|", conditions by "&", over views of the text (an empty
@@ -645,14 +746,18 @@ CondizioniDivise condizioniDi(const QString& testo) {
     CondizioniDivise gruppi;
     const QStringView t(testo);
     if (!t.isEmpty()) {
-        for (QStringView g : t.split(QLatin1Char('|'))) {
+        gruppi.reserve(t.count(u'|') + 1);
+        perPezzo(t, u'|', [&](QStringView g) {
             QList<Condizione> gruppo;
-            if (!g.isEmpty())
-                for (QStringView c : g.split(QLatin1Char('&')))
+            if (!g.isEmpty()) {
+                gruppo.reserve(g.count(u'&') + 1);
+                perPezzo(g, u'&', [&](QStringView c) {
                     // A text of one condition is shared, not copied.
-                    gruppo.append({c.size() == t.size() ? testo : c.toString(), partiCondizione(c)});
-            gruppi << gruppo;
-        }
+                    gruppo.append({c.size() == t.size() ? testo : c.toString(), partiCondizione(memoria, c)});
+                });
+            }
+            gruppi.append(std::move(gruppo));
+        });
     }
     return *m.insert(testo, std::move(gruppi));
 }
@@ -678,7 +783,19 @@ QString nomeID(const QString& tabella, const QString& x, bool mostraMessaggi) {
     auto& m = memoriaCorsa()->nomiID;
     if (auto t = m.constFind(tabella); t != m.constEnd())
         if (auto i = t->constFind(x); i != t->constEnd()) return *i;
-    const QString nome = commonDB::LeggiNomeID(contesto().db, tabella, x, mostraMessaggi, chiavePrimaria);
+    // On a local file the key column comes with the catalogue's row the run
+    // reads once for its code; on a server by its own query, which the
+    // callers' reads ahead ask for.
+    const dao::DatabasePtr& db = contesto().db;
+    const QString nome =
+        db && !db->onServer()
+            ? commonDB::LeggiNomeID(db, tabella, x, mostraMessaggi, chiavePrimaria,
+                                    [](const QString& codice) -> std::optional<QString> {
+                                        dao::Recordset* riga = catalogoModulo(codice);
+                                        if (!riga) return std::nullopt;
+                                        return riga->value(QStringLiteral("NomeCampoChiave")).toText();
+                                    })
+            : commonDB::LeggiNomeID(db, tabella, x, mostraMessaggi, chiavePrimaria);
     // A name that could not be read is asked again (and explained again).
     if (!nome.isEmpty()) m[tabella].insert(x, nome);
     return nome;
@@ -737,12 +854,18 @@ QString sqlColonna(const QString& tabella, const QString& colonna) {
     return QLatin1Char('[') + *c + QLatin1Char(']');
 }
 
+QString sqlCatalogoModulo() {
+    return QStringLiteral("SELECT Modello, Descrizione, NomeTabella, NomeCampoChiave FROM CODIFICA_MODULO WHERE Identificativo = ?");
+}
+
+dao::Recordset* catalogoModulo(const QString& x) { return primaRiga(sqlCatalogoModulo(), dao::Params{x}); }
+
 QString tabellaModulo(const QString& x) {
     auto& m = memoriaCorsa()->tabelleModulo;
     auto i = m.find(x);
     if (i == m.end()) {
-        QString chiave;
-        i = m.insert(x, commonDB::LeggiNomeTabella(contesto().db, x, chiave));
+        dao::Recordset* riga = catalogoModulo(x);
+        i = m.insert(x, riga ? riga->value(QStringLiteral("NomeTabella")).toText() : QString());
     }
     return *i;
 }

@@ -272,6 +272,12 @@ QString sqlColonna(const QString& tabella, const QString& colonna);
 // The query by which righeChiave and primaRigaChiave read a table's rows
 // for one value of a column (3265 for a table or column the schema lacks).
 QString sqlChiave(const QString& tabella, const QString& colonna);
+// The catalogue's row of a form code (CODIFICA_MODULO: Modello, Descrizione,
+// NomeTabella, NomeCampoChiave), read once per run as primaRiga reads it
+// (nullptr when the code is not catalogued), and its query (the code its
+// parameter).
+dao::Recordset* catalogoModulo(const QString& x);
+QString sqlCatalogoModulo();
 // The form's table in the catalogue (NomeTabella of CODIFICA_MODULO), "" when none.
 QString tabellaModulo(const QString& x);
 // A panel of the form code has a coding in XMLCodifica.
@@ -392,13 +398,13 @@ bool RiquadroVuoto(const dao::DatabasePtr& db, const QString& codiceControllo, c
 // Judges one field rule against the data row (current, not moved) and writes
 // its campo element under padre as its action says. True when it passed or
 // nothing is written.
-bool ValidazioneCampo(const dao::DatabasePtr& db, const Regola& regola, dao::Recordset& riga, xml::Node padre,
+bool ValidazioneCampo(const dao::DatabasePtr& db, const Regola& regola, dao::Recordset& riga, xml::Node& padre,
                       bool mostraMessaggi, long chiaveModulo);
 xml::Node CreaElementoCampo(const Regola& regola);
 // Admitted characters (Windows-1252 codes): marks the element ("P5" on failure).
-bool ControlloCaratteri(const QString& valore, xml::Node elemento, bool imf, bool euid);
+bool ControlloCaratteri(const QString& valore, xml::Node& elemento, bool imf, bool euid);
 // Memo fields: at most 24000 characters ("P10").
-bool ControlloLunghezza(const QString& valore, xml::Node elemento);
+bool ControlloLunghezza(const QString& valore, xml::Node& elemento);
 // "SI" for "boolTrue", "NO" for "boolFalse", the value otherwise.
 QString FormattaValore(const QString& valore);
 

@@ -26,6 +26,34 @@ bool campoVuoto(const QString& v) {
 // Filled: not blank and not an unticked box.
 bool campoCompilato(const QString& v) { return !campoVuoto(v) && v != kBoolFalse; }
 
+// Whether v contains parola (ASCII, in small letters) without regard to case,
+// as QString::contains with Qt::CaseInsensitive tells; ASCII text is told
+// here, any other by Qt.
+bool contieneSenzaMaiuscole(const QString& v, QLatin1StringView parola) {
+    const bool ascii = std::all_of(v.cbegin(), v.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    if (!ascii) return v.contains(parola, Qt::CaseInsensitive);
+    const qsizetype n = parola.size();
+    for (qsizetype i = 0; i + n <= v.size(); ++i) {
+        qsizetype k = 0;
+        while (k < n) {
+            char16_t c = v.at(i + k).unicode();
+            if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 32);
+            if (c != static_cast<unsigned char>(parola.at(k).toLatin1())) break;
+            ++k;
+        }
+        if (k == n) return true;
+    }
+    return false;
+}
+
+// The action in capitals; one of ASCII capitals already (most) is shared, not copied.
+QString maiuscolo(const QString& azione) {
+    const bool maiuscolo = std::all_of(azione.cbegin(), azione.cend(), [](QChar c) {
+        return c.unicode() < 0x80 && !(c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+    });
+    return maiuscolo ? azione : azione.toUpper();
+}
+
 // The name in small letters; a name without capitals (most) is shared, not copied.
 QString minuscolo(const QString& nome) {
     const bool minuscolo = std::all_of(nome.cbegin(), nome.cend(), [](QChar c) {
@@ -67,7 +95,7 @@ xml::Node CreaElementoCampo(const Regola& regola) {
     return e;
 }
 
-bool ControlloCaratteri(const QString& valore, xml::Node elemento, bool imf, bool euid) {
+bool ControlloCaratteri(const QString& valore, xml::Node& elemento, bool imf, bool euid) {
     if (!caratteriAmmessi(valore, imf, euid)) {
         elemento.setAttribute(QStringLiteral("valido"), QStringLiteral("0"));
         elemento.setAttribute(QStringLiteral("errore"), QStringLiteral("P5"));
@@ -79,7 +107,7 @@ bool ControlloCaratteri(const QString& valore, xml::Node elemento, bool imf, boo
     return true;
 }
 
-bool ControlloLunghezza(const QString& valore, xml::Node elemento) {
+bool ControlloLunghezza(const QString& valore, xml::Node& elemento) {
     if (!campoVuoto(valore) && valore.size() > 24000) {
         elemento.setAttribute(QStringLiteral("valido"), QStringLiteral("0"));
         elemento.setAttribute(QStringLiteral("errore"), QStringLiteral("P10"));
@@ -96,7 +124,7 @@ QString FormattaValore(const QString& valore) {
     return valore;
 }
 
-bool ValidazioneCampo(const dao::DatabasePtr& db, const Regola& regola, dao::Recordset& riga, xml::Node padre,
+bool ValidazioneCampo(const dao::DatabasePtr& db, const Regola& regola, dao::Recordset& riga, xml::Node& padre,
                       bool mostraMessaggi, long chiaveModulo) {
     bool esito = false;
     // With messages an error is shown and the next step runs with what could
@@ -116,8 +144,8 @@ bool ValidazioneCampo(const dao::DatabasePtr& db, const Regola& regola, dao::Rec
         passo([&] { azione = LeggiAzioneControllo(regola, riga, mostraMessaggi); });
         passo([&] { valore = LeggiValoreCampo(regola, riga, mostraMessaggi, tipo); });
         if (!regola.controlloValore.isEmpty()) {
-            imf = regola.controlloValore.contains(QLatin1String("campoIMF"), Qt::CaseInsensitive);
-            euid = regola.controlloValore.contains(QLatin1String("campoEUID"), Qt::CaseInsensitive);
+            imf = contieneSenzaMaiuscole(regola.controlloValore, QLatin1StringView("campoimf"));
+            euid = contieneSenzaMaiuscole(regola.controlloValore, QLatin1StringView("campoeuid"));
         }
         // The element is made when the field is written or marked: a field
         // left out of the report (a blank optional one, most of them) makes none.
@@ -154,7 +182,7 @@ bool ValidazioneCampo(const dao::DatabasePtr& db, const Regola& regola, dao::Rec
             valoreChiave = riga.value(nomeChiave).toLong();
         };
 
-        const QString lettera = azione.toUpper();
+        const QString lettera = maiuscolo(azione);
         if (lettera == QLatin1String("O")) {
             if (!campoCompilato(valore)) {
                 segna(QStringLiteral("O"));

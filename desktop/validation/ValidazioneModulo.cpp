@@ -56,6 +56,23 @@ const QString* nomeFileRinnovato(dao::Recordset& riga, const QString& colonna) {
     return it == c.nomiFileRiepilogo.constEnd() ? nullptr : &it.value();
 }
 
+// The form's rule-set code as the catalogue's look-up gives it without its
+// notices ("" when there is none, or on an error), from the run's copies of
+// the rows it reads: the base form's code is read once for every form.
+QString codiceControlloDi(dao::Recordset& modulo) {
+    try {
+        QString codicePadre;
+        const auto [sqlPadre, parametriPadre] = newZelvoDll3::LetturaCodicePadre(modulo);
+        if (dao::Recordset* padre = primaRiga(sqlPadre, parametriPadre))
+            codicePadre = padre->value(QStringLiteral("CodiceModulo")).toText();
+        const auto [sql, parametri] = newZelvoDll3::LetturaCodiceControllo(modulo, codicePadre);
+        dao::Recordset* codice = primaRiga(sql, parametri);
+        return codice ? codice->value(QStringLiteral("CodiceControllo")).toText() : QString();
+    } catch (const std::exception&) {
+        return QString();
+    }
+}
+
 }  // namespace
 
 vb::Variant valoreInRiga(dao::Recordset& riga, dao::Field& campo, const QString& colonna) {
@@ -76,9 +93,13 @@ QString valoreConvertitoInRiga(dao::Recordset& riga, const QString& colonna) {
 bool campoCompilatoInRiga(dao::Recordset& riga, const QString& colonna) {
     if (const QString* nome = nomeFileRinnovato(riga, colonna))
         return vb::trim(*nome).toUpper() != QLatin1String("boolFalse") && !Stringa::StringaVuota(vb::Variant(*nome));
-    // The column is looked up once for both readings.
+    // The column is looked up and read once for both readings. Its value as
+    // commonDB::ConvertiValoreCampo gives it is "boolFalse" only for an
+    // unticked yes/no column (any other text comes in capitals).
     dao::Field& campo = riga.fields(colonna);
-    return commonDB::ConvertiValoreCampo(campo) != QLatin1String("boolFalse") && !Stringa::StringaVuota(campo.value());
+    const vb::Variant v = campo.value();
+    if (campo.type() == dao::dbBoolean && !(!v.isNull() && v.toBool())) return false;
+    return !Stringa::StringaVuota(v);
 }
 
 void scriviNomiFileRiepilogo(dao::Database& d) {
@@ -119,9 +140,8 @@ bool ValidazioneModulo(const dao::DatabasePtr& db, long idPratica, dao::Recordse
             rinnovaNomiFileRiepilogo(d, idPratica, LeggiChiaveModulo(modulo));
         }
 
-        newZelvoDll3::clsDatabase database;
         // A module without its rule set is told by the report ("Il modulo non ha regole di controllo"), not by a box.
-        const QString regole = database.LeggiCodiceControllo(db, modulo, false);
+        const QString regole = codiceControlloDi(modulo);
         if (regole.isEmpty()) return false;
 
         bool risultato = true;

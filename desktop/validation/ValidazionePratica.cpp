@@ -46,6 +46,9 @@ struct RigaRiquadriXml {
 QString dataOdierna() { return vb::format(vb::Variant(vb::date()), QStringLiteral("yyyymmdd")); }
 
 xml::Node nuovoRapporto(xml::Document& documento, long idPratica, const QString& codiceZelvo) {
+    // The checks over the report look for the elements with a control
+    // expression: they are noted as they get it.
+    documento.followAttribute(QStringLiteral("controllo"));
     documento.appendChild(
         documento.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"ISO-8859-1\"")));
     xml::Node pratica = documento.createElement(QStringLiteral("pratica"));
@@ -55,21 +58,14 @@ xml::Node nuovoRapporto(xml::Document& documento, long idPratica, const QString&
     return pratica;
 }
 
-// The catalogue's name and description of a form code.
-QString sqlCatalogoModulo() {
-    return QStringLiteral("SELECT Modello, Descrizione FROM CODIFICA_MODULO WHERE Identificativo = ?");
-}
-
 // The modulo element of a form row, appended to pratica.
-xml::Node elementoModulo(dao::Database& d, dao::Recordset& modulo, xml::Node pratica) {
+xml::Node elementoModulo(dao::Recordset& modulo, xml::Node pratica) {
     const QString codice = modulo.value(QStringLiteral("codiceModulo")).toText();
-    auto catalogo = d.openRecordset(sqlCatalogoModulo(), dao::Params{codice}, dao::dbOpenSnapshot);
     QString nome, descrizione;
-    if (!catalogo->eof()) {
+    if (dao::Recordset* catalogo = catalogoModulo(codice)) {
         nome = catalogo->value(QStringLiteral("Modello")).toText();
         descrizione = catalogo->value(QStringLiteral("Descrizione")).toText();
     }
-    catalogo->close();
     xml::Node e = stato().xmlValidazione.createElement(QStringLiteral("modulo"));
     e.setAttribute(QStringLiteral("id"), QString::number(LeggiChiaveModulo(modulo)));
     e.setAttribute(QStringLiteral("codice"), codice);
@@ -138,10 +134,9 @@ Instantanee instantaneeDaScrivere(dao::Database& d, long idPratica, const QList<
     QHash<QString, QString> nomi;
     for (const auto& [codice, titolo] : riquadriPratica) {
         if (!nomi.contains(codice)) {
-            auto catalogo = d.openRecordset(QStringLiteral("SELECT Modello FROM Codifica_Modulo WHERE Identificativo = ?"),
-                                            dao::Params{codice}, dao::dbOpenSnapshot);
-            nomi.insert(codice, catalogo->eof() ? codice : catalogo->value(QStringLiteral("Modello")).toText());
-            catalogo->close();
+            // The catalogue's row the run has read for the form.
+            dao::Recordset* catalogo = catalogoModulo(codice);
+            nomi.insert(codice, catalogo ? catalogo->value(QStringLiteral("Modello")).toText() : codice);
         }
         nuovePratica << QStringList{nomi.value(codice), titolo, n.data}.join(QChar(0x1F));
         n.righePratica.append({0, nomi.value(codice), titolo});
@@ -498,7 +493,7 @@ EsitoPtr validazione(const dao::DatabasePtr& db, const PraticaPtr& pratica, cons
         }
         leggiInAnticipo(db, id, *moduli);
         for (; !moduli->eof(); moduli->moveNext()) {
-            xml::Node modulo = elementoModulo(d, *moduli, elementoPratica);
+            xml::Node modulo = elementoModulo(*moduli, elementoPratica);
             const long chiave = LeggiChiaveModulo(*moduli);
             const QString codice = moduli->value(QStringLiteral("codiceModulo")).toText();
             QString riquadri;
@@ -702,7 +697,7 @@ void ValidazioneImmediataModulo(const dao::DatabasePtr& db, long idPratica, long
     stato().xmlValidazione = xml::Document();
     xml::Document& documento = stato().xmlValidazione;
     xml::Node elementoPratica = nuovoRapporto(documento, idPratica, codiceZelvo);
-    xml::Node elemento = elementoModulo(d, *modulo, elementoPratica);
+    xml::Node elemento = elementoModulo(*modulo, elementoPratica);
     QString riquadriValidati;
     ValidazioneModulo(db, idPratica, *modulo, elemento, riquadriValidati, false, riquadri, nullptr);
     modulo->close();

@@ -158,7 +158,7 @@ xml::Node sottoriquadro(xml::Node riquadro, const Regola& r, const char* valido,
 
 // One element rule of the walk (a sub-panel moves i to its last field).
 bool ValidazioneElementoRiquadro(const dao::DatabasePtr& db, const Regole& regole, size_t& i, dao::Recordset& riga,
-                                 xml::Node riquadro, short livello, const QStringList& etichette, const long* ordinali,
+                                 xml::Node& riquadro, short livello, const QStringList& etichette, const long* ordinali,
                                  bool mostra, long chiaveModulo) {
     try {
         const Regola& r = regole[i];

@@ -196,6 +196,7 @@ void installTree(DocData& d, xmlDocPtr fresh, bool nodesHeld) {
     d.names.clear();
     for (auto& slot : d.recentNames) slot = detail::DocData::NameSlot{};
     d.namesTree = nullptr;
+    d.followed = detail::DocData::Seguito{};
     detail::Tree old = std::move(d.current);
     d.current = detail::Tree{};
     d.current.doc = fresh ? fresh : detail::newTree();
@@ -692,6 +693,21 @@ void Document::setSelectionNamespaces(const QString& declarations) {
     }
     d_->selectionNamespaces = std::move(parsed);
     if (d_->xpath) d_->registerNamespaces(d_->xpath);
+}
+
+void Document::followAttribute(const QString& name) {
+    detail::DocData& d = *d_;
+    d.followed = detail::DocData::Seguito{};
+    xmlDocPtr doc = d.current.doc;
+    if (!doc || !doc->dict || !d.isBuilt(doc)) return;
+    // A name the tree's dictionary lacks is on no node of it (a built tree
+    // interns every name it is given).
+    const detail::Utf8 q(name);
+    if (q.size() == 0 || xmlDictExists(doc->dict, q.c(), q.size())) return;
+    const xmlChar* interned = d.validName(doc, name);
+    if (!interned) return;
+    d.followed.tree = doc;
+    d.followed.name = interned;
 }
 
 void Document::save(const QString& path, SaveMode mode) const {

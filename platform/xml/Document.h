@@ -288,6 +288,13 @@ public:
     // The root element, or null.
     Node documentElement() const;
 
+    // From now on the elements given an attribute of this name are noted as
+    // they get it, so that getElementsWithAttribute(name) finds them without
+    // a walk of the whole tree (same answer). Only a tree this document is
+    // building that has never had a node of that name takes it; a load, a
+    // copied or cloned node, or another followed name ends it.
+    void followAttribute(const QString& name);
+
 private:
     friend struct detail::Access;
 };

@@ -307,12 +307,14 @@ struct DocData {
     xmlDocPtr namesTree = nullptr;
     QHash<QString, const xmlChar*> names;
     // The last names met, by where their characters are: a caller passing
-    // the same string (a literal, mostly) finds it without hashing.
+    // the same string (a literal, mostly) finds it without hashing. Sets of
+    // two slots, with the one of each set used less recently.
     struct NameSlot {
         QString name;
         const xmlChar* interned = nullptr;
     };
-    NameSlot recentNames[64];
+    NameSlot recentNames[128];
+    unsigned char recentOlder[64] = {};
     // The texts of the names last asked for (nodeName), by where the name's
     // bytes are; a slot is used only when its text still equals those bytes,
     // so it needs no clearing when a tree goes.
@@ -321,6 +323,21 @@ struct DocData {
         QString text;
     };
     NameText nameTexts[64];
+    // The elements of the current tree given an attribute of one name since
+    // Document::followAttribute (tree null: none followed), in the order they
+    // got it, an element again when it got it again.
+    struct Seguito {
+        xmlDocPtr tree = nullptr;
+        const xmlChar* name = nullptr;
+        std::vector<xmlNodePtr> elements;
+    };
+    Seguito followed;
+    // A new attribute named name (interned in e's tree) on e.
+    void attributeAdded(xmlNodePtr e, const xmlChar* name) {
+        if (followed.tree && e->doc == followed.tree && name == followed.name) followed.elements.push_back(e);
+    }
+    // Whether followed holds every element of doc with that attribute.
+    bool following(xmlDocPtr doc) const { return followed.tree && followed.tree == doc && doc == current.doc && built; }
     // Whether the current tree is one this layer built from nothing, with
     // names of ASCII characters only: not parsed, no node copied in from
     // another tree. Such a tree holds nothing the direct writer of save
@@ -363,6 +380,7 @@ struct DocData {
     // A node of another tree has been copied into doc.
     void copiedInto(xmlDocPtr doc) {
         if (doc == current.doc) built = false;
+        if (doc == followed.tree) followed = Seguito{};
     }
     // Whether doc is a built tree (see built): none of its elements and
     // attributes has a namespace, so a qualified name is the name itself,

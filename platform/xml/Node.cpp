@@ -5,6 +5,9 @@
 #include <libxml/parserInternals.h>
 #include <libxml/xpathInternals.h>
 
+#include <QSet>
+
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -337,6 +340,7 @@ void Node::setAttribute(const QString& name, const QString& value) {
         }
         // A new one goes after the others.
         appendAttribute(d_->arenaOf(n->doc), n, last, interned, v);
+        d_->attributeAdded(n, interned);
         return;
     }
     const detail::Utf8 q(name);
@@ -351,8 +355,9 @@ void Node::setAttribute(const QString& name, const QString& value) {
         const xmlChar* interned = xmlDictLookup(n->doc->dict, q.c(), q.size());
         if (!interned) throw std::bad_alloc();
         appendAttribute(arena, n, last, interned, v);
+        d_->attributeAdded(n, interned);
     } else {
-        xmlNewProp(n, q.c(), v.c());  // raw value, appended after the others
+        xmlNewProp(n, q.c(), v.c());  // raw value, appended after the others (a tree not followed)
     }
     d_->nameUsed(n->doc, q.c());
 }
@@ -477,6 +482,8 @@ Node Node::cloneNode(bool deep) const {
     xmlNodePtr copy = xmlDocCopyNode(n, n->doc, deep ? 1 : 2);
     if (!copy) failNode(QStringLiteral("Impossibile copiare il nodo %1.").arg(describe(n)));
     d_->detached(copy);
+    // The copy's attributes were not noted.
+    if (n->doc == d_->followed.tree) d_->followed = detail::DocData::Seguito{};
     return Node(d_, copy);
 }
 
@@ -623,11 +630,40 @@ NodeList Node::getElementsByTagName(const QString& name) const {
     return descendantElements(d_, root, [&](xmlNodePtr e) { return all || qnameEquals(e, q); });
 }
 
+namespace {
+
+// The elements noted by followAttribute that have the attribute now and lie
+// under root (root itself left out), each once, in document order: the order
+// they were noted in, as a rule, else sorted into it.
+NodeList seguiti(const std::shared_ptr<detail::DocData>& d, xmlNodePtr root, const NomeCercato& nome) {
+    std::vector<xmlNodePtr> scelti;
+    QSet<xmlNodePtr> visti;
+    bool inOrdine = true;
+    for (xmlNodePtr e : d->followed.elements) {
+        if (!nome.in(e)) continue;
+        xmlNodePtr p = e->parent;
+        while (p && p != root) p = p->parent;
+        if (!p || visti.contains(e)) continue;
+        visti.insert(e);
+        if (inOrdine && !scelti.empty() && xmlXPathCmpNodes(scelti.back(), e) != 1) inOrdine = false;
+        scelti.push_back(e);
+    }
+    // Nodes of one tree: xmlXPathCmpNodes gives 1 when the first comes first.
+    if (!inOrdine) std::sort(scelti.begin(), scelti.end(), [](xmlNodePtr a, xmlNodePtr b) { return xmlXPathCmpNodes(a, b) == 1; });
+    NodeList out;
+    out.reserve(static_cast<qsizetype>(scelti.size()));
+    for (xmlNodePtr e : scelti) out.append(Access::wrap(d, e));
+    return out;
+}
+
+}  // namespace
+
 NodeList Node::getElementsWithAttribute(const QString& name) const {
     xmlNodePtr root = checked();
     if (!isElementLike(root)) return {};
     const NomeCercato nome(d_.get(), docOf(root), name);
     if (nome.assente) return {};
+    if (d_ && d_->following(docOf(root)) && nome.senzaSpazi && nome.qname == d_->followed.name) return seguiti(d_, root, nome);
     return descendantElements(d_, root, [&](xmlNodePtr e) { return nome.in(e); });
 }
 

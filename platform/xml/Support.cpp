@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <mutex>
 #include <new>
+#include <type_traits>
 
 namespace xml::detail {
 
@@ -379,12 +380,24 @@ const xmlChar* DocData::validName(xmlDocPtr doc, const QString& name) {
         for (NameSlot& s : recentNames) s = NameSlot{};
         namesTree = doc;
     }
-    // The slot by the address of the characters: the literals of callers
-    // lie one after another, so that their slots rarely meet.
-    NameSlot& slot = recentNames[(reinterpret_cast<quintptr>(name.constData()) >> 3) % std::size(recentNames)];
+    // The set of two slots by the address of the characters (mixed, so that
+    // literals some multiple of a power of two apart do not meet); the one
+    // used less recently of the two takes a new name.
+    constexpr size_t kInsiemi = std::extent_v<decltype(recentNames)> / 2;
+    const size_t insieme =
+        static_cast<size_t>((static_cast<quint64>(reinterpret_cast<quintptr>(name.constData())) * 0x9E3779B97F4A7C15ull) >> 32) %
+        kInsiemi;
+    NameSlot* coppia = &recentNames[insieme * 2];
     // The same characters (the caller's literal again) need no comparing.
-    if (slot.interned && ((slot.name.constData() == name.constData() && slot.name.size() == name.size()) || slot.name == name))
-        return slot.interned;
+    for (unsigned char via = 0; via < 2; ++via) {
+        const NameSlot& s = coppia[via];
+        if (s.interned && ((s.name.constData() == name.constData() && s.name.size() == name.size()) || s.name == name)) {
+            recentOlder[insieme] = via ^ 1;
+            return s.interned;
+        }
+    }
+    NameSlot& slot = coppia[recentOlder[insieme]];
+    recentOlder[insieme] ^= 1;
     const xmlChar* interned = nullptr;
     if (auto i = names.constFind(name); i != names.constEnd()) {
         interned = *i;

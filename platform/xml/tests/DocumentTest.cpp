@@ -652,6 +652,69 @@ TEST(Document, ElementsWithAttributeAsThePathQuery) {
     EXPECT_EQ(b.hasElementsWithAttributes({"x:a", "a"}), QList<bool>({true, false}));
 }
 
+// With the attribute followed, the elements noted as they get it answer as
+// the walk would: in document order whatever the order they got it in, each
+// once, without those that lost it or left the tree; a clone ends the
+// following, a name the tree already has is not followed.
+TEST(Document, FollowedAttributeAnswersAsThePathQuery) {
+    auto ordine = [](const NodeList& l) {
+        QStringList o;
+        for (const Node& n : l) o << n.getAttribute("n");
+        return o;
+    };
+    Document b;
+    b.followAttribute("k");
+    Node r = b.createElement("r");
+    b.appendChild(r);
+    QList<Node> e;
+    for (int i = 0; i < 6; ++i) {
+        e << b.createElement("e");
+        e[i].setAttribute("n", QString::number(i));
+    }
+    r.appendChild(e[0]);
+    r.appendChild(e[1]);
+    e[1].appendChild(e[2]);
+    r.appendChild(e[3]);
+    e[3].setAttribute("k", "");
+    e[2].setAttribute("k", "1");
+    e[1].setAttribute("k", "1");  // the parent after its child
+    e[0].setAttribute("k", "1");
+    e[4].setAttribute("k", "1");  // not in the tree yet
+    auto uguali = [&](const QStringList& attesi) {
+        EXPECT_EQ(ordine(b.getElementsWithAttribute("k")), ordine(b.selectNodes("//*[@k]")));
+        EXPECT_EQ(ordine(b.getElementsWithAttribute("k")), attesi);
+    };
+    uguali({"0", "1", "2", "3"});
+    EXPECT_EQ(ordine(e[1].getElementsWithAttribute("k")), QStringList({"2"})) << "under the node, not the node itself";
+    e[1].appendChild(e[4]);
+    e[0].removeAttribute("k");
+    e[0].setAttribute("k", "2");  // again: listed once
+    e[3].setAttribute("k", "3");
+    uguali({"0", "1", "2", "4", "3"});
+    r.removeChild(e[1]);
+    e[3].removeAttribute("k");
+    uguali({"0"});
+    e[3].appendChild(e[1]);  // moved back, under another parent
+    uguali({"0", "1", "2", "4"});
+    Node copia = e[0].cloneNode(false);
+    r.appendChild(copia);
+    uguali({"0", "1", "2", "4", "0"});
+    e[5].setAttribute("k", "1");
+    r.appendChild(e[5]);
+    uguali({"0", "1", "2", "4", "0", "5"});
+
+    // A name the tree has already had (here on a detached element) is not followed.
+    Document c;
+    Node staccato = c.createElement("e");
+    staccato.setAttribute("k", "1");
+    staccato.setAttribute("n", "1");
+    c.followAttribute("k");
+    Node radice = c.createElement("r");
+    c.appendChild(radice);
+    radice.appendChild(staccato);
+    EXPECT_EQ(ordine(c.getElementsWithAttribute("k")), QStringList({"1"}));
+}
+
 struct AttributeQuery {
     const char* label;
     QString text;
