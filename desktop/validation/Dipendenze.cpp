@@ -77,7 +77,7 @@ CondizioneLetta LeggiDipendenza(const Regola& regola, long chiaveModulo, const C
     c.tipo = parti.at(0);
     const QString atteso = valoreAtteso(parti.at(4), false);
     const Regola* riferita = nullptr;
-    const long y = static_cast<long>(vb::val(parti.at(2))), z = static_cast<long>(vb::val(parti.at(3)));
+    const long y = numeroParte(parti.at(2)), z = numeroParte(parti.at(3));
     for (const Regola& r : regoleDi(regola.CodiceControllo))
         if (r.Coord_Y == y && r.Coord_Z == z && r.Coord_X.compare(parti.at(1), Qt::CaseInsensitive) == 0) {
             riferita = &r;

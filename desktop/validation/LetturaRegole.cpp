@@ -133,7 +133,7 @@ QString ValoreCheCreaDipendenza(const dao::DatabasePtr& db, const QString& nomeC
         if (!db) throw vb::Errore(vb::err::OggettoNonImpostato);
         if (parti.size() < 4) throw vb::Errore(vb::err::IndiceFuoriIntervallo);
         const Regola* trovata =
-            regolaCoordinata(parti.at(1), static_cast<long>(vb::val(parti.at(2))), static_cast<long>(vb::val(parti.at(3))));
+            regolaCoordinata(parti.at(1), numeroParte(parti.at(2)), numeroParte(parti.at(3)));
         if (!trovata) throw vb::Errore(3021);
         const Regola& r = *trovata;
 

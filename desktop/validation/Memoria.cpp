@@ -124,6 +124,14 @@ struct Contesto::Memoria {
     using RighePtr = std::shared_ptr<Righe>;
     QHash<QString, RighePtr> righe;                // by query (chiaveRighe)
     QHash<ChiaveColonna, RighePtr> righeColonna;  // by table, column and value
+    // The last of those asked for, with copies of its table's and column's
+    // texts (the same characters are then the same text): the walks ask for
+    // the same rows again and again.
+    struct UltimaColonna {
+        QString tabella, colonna;
+        ChiaveColonna chiave{QString(), QString(), vb::Variant()};
+        RighePtr righe;
+    } ultimaColonna;
     // The cursors handed out (by address), with their rows and the rows' generation.
     struct Prestito {
         std::weak_ptr<dao::Recordset> cursore;
@@ -620,10 +628,21 @@ namespace {
 // The rows of a table for one value of a column (righeChiave and
 // primaRigaChiave), kept by table, column and value: no text is built per look-up.
 const RighePtr& righeDellaColonna(const QString& tabella, const QString& colonna, const vb::Variant& valore) {
-    auto& m = memoriaCorsa()->righeColonna;
+    Contesto::Memoria& memoria = *memoriaCorsa();
+    auto& u = memoria.ultimaColonna;
+    auto stesso = [](const QString& a, const QString& b) { return a.constData() == b.constData() && a.size() == b.size(); };
+    const bool intero = valore.varType() == vb::VarType::Long || valore.varType() == vb::VarType::Integer;
+    if (u.righe && intero && u.chiave.tipo == static_cast<int>(valore.varType()) && u.chiave.intero == valore.toLong() &&
+        stesso(u.tabella, tabella) && stesso(u.colonna, colonna))
+        return u.righe;
+    auto& m = memoria.righeColonna;
     const ChiaveColonna k(tabella, colonna, valore);
     auto i = m.find(k);
     if (i == m.end()) i = m.insert(k, nuoveRighe(sqlChiave(tabella, colonna), dao::Params{valore}));
+    u.tabella = tabella;
+    u.colonna = colonna;
+    u.chiave = k;
+    u.righe = *i;
     return *i;
 }
 
@@ -685,6 +704,7 @@ void dimenticaRighe() {
     for (const RighePtr& r : std::as_const(m.righeColonna)) chiudi(r);
     m.righe.clear();
     m.righeColonna.clear();
+    m.ultimaColonna = Contesto::Memoria::UltimaColonna{};
     // Cursors handed out before are closed when given back.
     ++m.generazioneRighe;
 }

@@ -101,6 +101,18 @@ QString numeroCondiviso(long n) {
     return n >= 0 && n < kCondivisi ? condivisi[static_cast<size_t>(n)] : QString::number(n);
 }
 
+long numeroParte(const QString& parte) {
+    if (!parte.isEmpty() && parte.size() <= 9) {
+        long n = 0;
+        for (QChar c : parte) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9')) return static_cast<long>(vb::val(parte));
+            n = n * 10 + (c.unicode() - u'0');
+        }
+        return n;
+    }
+    return static_cast<long>(vb::val(parte));
+}
+
 void mostraErrore(const QString& procedura, const std::exception& e, bool mostra) {
     if (mostra) segnalaErroreComando(procedura, e, ui::vbCritical);
 }

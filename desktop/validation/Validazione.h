@@ -462,6 +462,9 @@ bool AlternativaCorretta(const dao::DatabasePtr& db, const Regola& regola, const
 // QString::number(n); the texts of 0 to 1023 (the coordinates and types the
 // report writes for each element) are made once and shared.
 QString numeroCondiviso(long n);
+// A part of a condition read as a whole number, as vb::val reads it (a text
+// of digits alone, as coordinates are, is read here without it).
+long numeroParte(const QString& parte);
 
 // The error box of the engine (only when mostra): critical, titled procedura,
 // "Errore " + number + ": " + description.

@@ -73,15 +73,25 @@ bool carattereAmmesso(int codice, bool imf, bool euid) {
     return (codice >= 32 && codice <= 90) || codice == 10 || codice == 13 || commonCombo::CarattereEUIDAmmesso(codice) != 0;
 }
 
+// carattereAmmesso for each of the 256 codes, by the kind of field (plain,
+// imf, euid), worked out once.
+struct Ammessi {
+    bool codice[3][256];
+    Ammessi() {
+        for (int k = 0; k < 3; ++k)
+            for (int c = 0; c < 256; ++c) codice[k][c] = carattereAmmesso(c, k == 1, k == 2);
+    }
+};
+
 // Whether every character is admitted, each by its Windows-1252 code ("?" for
 // one it cannot hold). ASCII text has its own codes: it needs no conversion.
 bool caratteriAmmessi(const QString& valore, bool imf, bool euid) {
+    static const Ammessi ammessi;
+    const bool* ammesso = ammessi.codice[imf ? 1 : euid ? 2 : 0];
     const bool ascii = std::all_of(valore.cbegin(), valore.cend(), [](QChar c) { return c.unicode() < 0x80; });
-    if (ascii)
-        return std::all_of(valore.cbegin(), valore.cend(), [&](QChar c) { return carattereAmmesso(c.unicode(), imf, euid); });
+    if (ascii) return std::all_of(valore.cbegin(), valore.cend(), [&](QChar c) { return ammesso[c.unicode()]; });
     const QByteArray codici = vb::toWindows1252(valore);
-    return std::all_of(codici.cbegin(), codici.cend(),
-                       [&](char c) { return carattereAmmesso(static_cast<unsigned char>(c), imf, euid); });
+    return std::all_of(codici.cbegin(), codici.cend(), [&](char c) { return ammesso[static_cast<unsigned char>(c)]; });
 }
 
 }  // namespace
