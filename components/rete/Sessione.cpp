@@ -108,7 +108,8 @@ const QString kRegistroTrattenuto = QStringLiteral(
 // A time in seconds as the warning says it.
 QString durata(qint64 secondi) {
     const qint64 minuti = secondi / 60;
-    if (minuti < 120) return QStringLiteral("%1 minuti").arg(std::max<qint64>(minuti, 1));
+    if (minuti < 2) return QStringLiteral("1 minuto");
+    if (minuti < 120) return QStringLiteral("%1 minuti").arg(minuti);
     if (minuti < 48 * 60) return QStringLiteral("%1 ore").arg(minuti / 60);
     return QStringLiteral("%1 giorni").arg(minuti / (24 * 60));
 }

@@ -18,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QThread>
 
 #include <QSet>
@@ -479,12 +480,14 @@ TEST_F(ReteTest, TheCheckNamesATransactionLeftOpenThatKeepsTheChangeLog) {
     const QString processo = QString::number(estranea->pid());
     QString verifica;
     // The oldest transaction of the server is named: one of another test
-    // that began before it is waited out.
-    for (int volte = 0; volte < 30; ++volte) {
+    // that began before it (a template database copied whole, minutes on
+    // a loaded machine) is waited out.
+    const QDeadlineTimer attesa(std::chrono::minutes(5));
+    do {
         verifica = esegui(rete::kVerificaCollegamento, 0);
         if (verifica.contains(QStringLiteral("processo ") + processo)) break;
-        QThread::msleep(100);
-    }
+        QThread::msleep(200);
+    } while (!attesa.hasExpired());
     EXPECT_TRUE(verifica.contains(QStringLiteral("Attenzione: Il registro delle modifiche dell'archivio non può essere ripulito: 5 righe più "
                                                  "vecchie di un'ora restano perché una transazione del ruolo «zelvo_estraneo» (base dati "
                                                  "«postgres», programma «altro programma», processo ") +
