@@ -65,12 +65,15 @@ QString filtroAnagrafiche() { return QStringLiteral("Anagrafiche ") + globali().
 void mnuImportaPratica_Click(MDIFrm& principale) {
     eseguiComandoFile(principale, {QStringLiteral("Importazione pratiche"), QString(),
                                    QStringLiteral("Pratiche ") + globali().nomeApplicazione + QStringLiteral("|*.xml"), false,
-                                   [](const QString& file) {
+                                   [&principale](const QString& file) {
                                        if (puntiDiIngresso().apriImportazione)
                                            puntiDiIngresso().apriImportazione(file, QStringLiteral("IMPORT"));
                                        else
                                            ui::msgBox(QStringLiteral("L'importazione delle pratiche non è disponibile in questa installazione."),
                                                       ui::vbInformation, QStringLiteral("Importazione pratica"));
+                                       // A filing imported without a window of its own leaves the
+                                       // main window active: nothing else tells it a filing exists.
+                                       principale.abilitDisabilitaIndice();
                                    },
                                    QStringLiteral("Importazione pratica")});
 }

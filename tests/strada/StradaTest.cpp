@@ -617,6 +617,8 @@ TEST_F(CampioneSdk, ImportatoEApertoArrivaAlloScarico) {
     const QString codice = testo(QStringLiteral("SELECT CodiceZelvo FROM PRATICHE WHERE IDPratica = ?"), p);
     frm_4_GruppoModelliPratiche* banco = bancoDiLavoroAperto();
     ASSERT_NE(banco, nullptr) << "the imported filing opens in the workbench";
+    EXPECT_FALSE(mdiFrm().lblComeIniziare->isVisible()) << "the note goes with the first filing";
+    EXPECT_TRUE(mdiFrm().voce(QStringLiteral("mnuIndice")).visible());
     schermata(QStringLiteral("11-campione-importato"));
     // "&Avvia" greyed says beside it what it waits for.
     EXPECT_FALSE(banco->cmdScaricoPratica->isEnabled());
@@ -690,10 +692,7 @@ TEST_F(CampioneSdk, ImportatoEApertoArrivaAlloScarico) {
             EXPECT_EQ(spuntati(*banco), (QList<int>{1, 2, 3}));
     }
     seleziona(*banco, QStringLiteral("B"));
-    // The index opened from the main window's menu (which lists it once the
-    // main window is active with a filing stored).
-    mdiFrm().abilitDisabilitaIndice();
-    EXPECT_FALSE(mdiFrm().lblComeIniziare->isVisible()) << "the note goes with the first filing";
+    // The index opened from the main window's menu.
     ASSERT_TRUE(mdiFrm().voce(QStringLiteral("mnuIndice")).click());
     frm_1_Indice* indice = mdiFrm().indiceAperto();
     ASSERT_NE(indice, nullptr);
