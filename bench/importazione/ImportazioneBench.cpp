@@ -11,7 +11,7 @@
 // import must do (the check of the file against its schema, the reads of the
 // catalogue, coordinate map and rules, the new keys), so it flatters nothing.
 // Repetitions run in random interleaved order and their medians are compared.
-// Goals: the import within 3x at both sizes, and its time growing with the
+// Goals: the import within 2.5x at both sizes, and its time growing with the
 // filing (2,000 against 200 within 1.2 of ten times).
 //
 // The two data files are written once before the measures: the SDK's sample
@@ -243,8 +243,8 @@ int main(int argc, char** argv) {
     bench::TempiRaccolti r;
     benchmark::RunSpecifiedBenchmarks(&r);
     const std::string piccolo = "/" + std::to_string(kPiccolo), grande = "/" + std::to_string(kGrande);
-    r.stampa("import / parsing plus inserting its rows, 200 deeds and persons", "Importazione" + piccolo, "Base" + piccolo, 3.0);
-    r.stampa("import / parsing plus inserting its rows, 2,000 deeds and persons", "Importazione" + grande, "Base" + grande, 3.0);
+    r.stampa("import / parsing plus inserting its rows, 200 deeds and persons", "Importazione" + piccolo, "Base" + piccolo, 2.5);
+    r.stampa("import / parsing plus inserting its rows, 2,000 deeds and persons", "Importazione" + grande, "Base" + grande, 2.5);
     r.stampa("import, 2,000 deeds and persons against 200, per unit of data", "Importazione" + grande, "Importazione" + piccolo, 1.2, 10.0);
     r.stampa("baseline, 2,000 deeds and persons against 200, per unit of data", "Base" + grande, "Base" + piccolo, 0, 10.0);
     benchmark::Shutdown();

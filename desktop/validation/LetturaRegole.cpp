@@ -74,8 +74,17 @@ void azioneFissa(const Regola& r, dao::Recordset& riga, QString& azione) {
 
 QString ControlloPerFormaGiuridica(const QString& x, long y, long z, bool mostraMessaggi) {
     try {
-        const auto& azioni = azioniPerFormaGiuridica(x);
-        return azioni.value({y, z});
+        Contesto& c = contesto();
+        // The same text (most codes are one shared copy) or an equal one.
+        const bool stesso = c.ultimeAzioniLette && ((x.constData() == c.ultimoCodiceAzioni.constData() &&
+                                                     x.size() == c.ultimoCodiceAzioni.size()) ||
+                                                    x == c.ultimoCodiceAzioni);
+        if (!stesso) {
+            c.ultimeAzioni = azioniPerFormaGiuridica(x);
+            c.ultimoCodiceAzioni = x;
+            c.ultimeAzioniLette = true;
+        }
+        return c.ultimeAzioni.isEmpty() ? QString() : c.ultimeAzioni.value({y, z});
     } catch (const vb::Errore& e) {
         if (e.number() != 3265) mostraErrore(QStringLiteral("ControlloPerFormaGiuridica"), e, mostraMessaggi);
         return QString();

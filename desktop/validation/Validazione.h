@@ -113,6 +113,11 @@ public:
     // The legal-form table's action per coordinate (panel, field) for that
     // legal form, by form code; read once per form code.
     QHash<QString, QHash<std::pair<long, long>, QString>> azioniFormaGiuridica;
+    // The last form code asked for and its actions (a shared copy): the
+    // fields of a form ask for the same code one after the other.
+    QString ultimoCodiceAzioni;
+    QHash<std::pair<long, long>, QString> ultimeAzioni;
+    bool ultimeAzioniLette = false;
     // The panels of the base form that the run found coded (RIQUADRI_X_PRATICA):
     // form code and panel title; written at the end of a whole-filing run only.
     QList<QPair<QString, QString>> riquadriPratica;

@@ -267,6 +267,8 @@ WholeFile::WholeFile(const QString& path, Sync sync) : path_(path), sync_(sync) 
 WholeFile::~WholeFile() { discard(); }
 
 void WholeFile::discard() {
+    if (old_ >= 0) ::close(old_);
+    old_ = -1;
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     if (!temporary_.isEmpty()) ::unlink(temporary_.constData());
@@ -285,8 +287,24 @@ bool WholeFile::open() {
     written_ = used_ = 0;
     if (target_.isEmpty()) return fail(ENOENT);
     struct stat old {};
-    const bool replaces = ::stat(target_.constData(), &old) == 0;
-    if (replaces && S_ISDIR(old.st_mode)) return fail(EISDIR);
+    replaces_ = ::stat(target_.constData(), &old) == 0;
+    if (replaces_ && S_ISDIR(old.st_mode)) return fail(EISDIR);
+    oldMode_ = old.st_mode & 07777;
+    buffer_ = std::make_unique<char[]>(kWholeFileBuffer);
+    // A file written again by every run is compared first.
+    if (sync_ == Sync::system && replaces_ && S_ISREG(old.st_mode)) {
+        old_ = ::open(target_.constData(), O_RDONLY | O_CLOEXEC);
+        if (old_ >= 0) {
+            oldSize_ = old.st_size;
+            oldAt_ = oldHeld_ = 0;
+            oldBuffer_ = std::make_unique<char[]>(kWholeFileBuffer);
+            return true;
+        }
+    }
+    return create();
+}
+
+bool WholeFile::create() {
     // A new name each try, created only if free.
     for (int attempt = 0; attempt < 16; ++attempt) {
         const QByteArray name =
@@ -299,8 +317,44 @@ bool WholeFile::open() {
         if (errno != EEXIST) return fail(errno);
     }
     if (fd_ < 0) return fail(EEXIST);
-    if (replaces && ::fchmod(fd_, old.st_mode & 07777) != 0) return fail(errno);
-    buffer_ = std::make_unique<char[]>(kWholeFileBuffer);
+    if (replaces_ && ::fchmod(fd_, oldMode_) != 0) return fail(errno);
+    return true;
+}
+
+bool WholeFile::sameAsOld(const char* data, qint64 length) {
+    if (written_ + length > oldSize_) return false;
+    // The old file is read a block at a time, as the new bytes come in order.
+    for (qint64 at = written_; length > 0;) {
+        if (at < oldAt_ || at >= oldAt_ + oldHeld_) {
+            const ssize_t n = ::pread(old_, oldBuffer_.get(), static_cast<size_t>(std::min(kWholeFileBuffer, oldSize_ - at)), at);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return false;
+            oldAt_ = at;
+            oldHeld_ = n;
+        }
+        const qint64 pezzo = std::min(length, oldAt_ + oldHeld_ - at);
+        if (std::memcmp(oldBuffer_.get() + (at - oldAt_), data, static_cast<size_t>(pezzo)) != 0) return false;
+        data += pezzo;
+        length -= pezzo;
+        at += pezzo;
+    }
+    return true;
+}
+
+bool WholeFile::diverge() {
+    // The new file begins with what matched the old one.
+    if (!create()) return false;
+    for (qint64 copiati = 0; copiati < written_;) {
+        const ssize_t n =
+            ::pread(old_, oldBuffer_.get(), static_cast<size_t>(std::min(written_ - copiati, kWholeFileBuffer)), copiati);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return fail(n < 0 ? errno : EIO);
+        if (!writeAll(fd_, oldBuffer_.get(), n, error_)) return fail(error_);
+        copiati += n;
+    }
+    ::close(old_);
+    old_ = -1;
+    oldBuffer_.reset();
     return true;
 }
 
@@ -312,6 +366,14 @@ bool WholeFile::flush() {
 }
 
 bool WholeFile::write(const char* data, qint64 length) {
+    if (old_ >= 0) {
+        if (length <= 0) return true;
+        if (sameAsOld(data, length)) {
+            written_ += length;
+            return true;
+        }
+        if (!diverge()) return false;
+    }
     if (fd_ < 0) return false;
     if (length <= 0) return true;
     written_ += length;
@@ -328,6 +390,14 @@ bool WholeFile::write(const char* data, qint64 length) {
 }
 
 bool WholeFile::commit() {
+    if (old_ >= 0) {
+        // The file already holds every byte, and no more: it stays.
+        if (written_ == oldSize_) {
+            discard();
+            return true;
+        }
+        if (!diverge()) return false;
+    }
     if (!flush()) return false;
     if (sync_ == Sync::disk && ::fdatasync(fd_) != 0) return fail(errno);
     // Every byte written is in the file.

@@ -77,6 +77,9 @@ bool fileInUse(const QString& path);
 // file, so a full disk never leaves a file cut short or of 0 bytes.
 // system: the sync to the disk is left to the system (files every run writes
 // again, such as a validation report); every write is checked all the same.
+// Such a file that already holds exactly the bytes written is left as it is:
+// they are compared with it as they come, and the new file is begun (with
+// what matched so far) only at the first byte that differs.
 // Paths are of this machine (resolvePath done by the caller).
 class WholeFile {
 public:
@@ -103,6 +106,9 @@ public:
 
 private:
     bool fail(int error);
+    bool create();
+    bool sameAsOld(const char* data, qint64 length);
+    bool diverge();
     bool flush();
     void discard();
 
@@ -110,6 +116,14 @@ private:
     QByteArray target_, temporary_;
     Sync sync_;
     int fd_ = -1;
+    // The file replaced, while what is written matches it; its size and mode.
+    int old_ = -1;
+    qint64 oldSize_ = 0;
+    unsigned oldMode_ = 0;
+    // A block of it, from oldAt_, oldHeld_ bytes.
+    std::unique_ptr<char[]> oldBuffer_;
+    qint64 oldAt_ = 0, oldHeld_ = 0;
+    bool replaces_ = false;
     int error_ = 0;
     qint64 written_ = 0;
     std::unique_ptr<char[]> buffer_;

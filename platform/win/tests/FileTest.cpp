@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 #include <functional>
 #include <ostream>
 
@@ -173,6 +175,58 @@ TEST_F(Files, WholeFileReplacesOnlyAtItsCommit) {
     EXPECT_EQ(senzaCartella.reason(), "la cartella non esiste");
 }
 
+// A file that every run writes again is left as it is when it already holds
+// the very bytes written; anything else is written whole, as ever. The bytes
+// come in pieces that straddle the blocks the old file is read in.
+struct Riscrittura {
+    const char* nome;
+    QByteArray nuovo;
+    bool resta;
+};
+
+class Riscritture : public ::testing::TestWithParam<Riscrittura> {
+protected:
+    testsupport::ScratchProgramFolder folder;
+};
+
+QByteArray contenutoVecchio() {
+    QByteArray b;
+    for (int i = 0; i < 150000; ++i) b += static_cast<char>('a' + i % 26);
+    return b;
+}
+
+TEST_P(Riscritture, UnFileUgualeResta) {
+    const QByteArray vecchio = contenutoVecchio();
+    folder.writeFile("out/rapporto.xml", vecchio);
+    const QString file = folder.path("out/rapporto.xml");
+    struct stat prima {};
+    ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &prima), 0);
+    for (const auto sync : {win::WholeFile::Sync::system, win::WholeFile::Sync::disk}) {
+        SCOPED_TRACE(sync == win::WholeFile::Sync::system ? "system" : "disk");
+        win::WholeFile w(file, sync);
+        ASSERT_TRUE(w.open());
+        const QByteArray& nuovo = GetParam().nuovo;
+        for (qsizetype i = 0; i < nuovo.size(); i += 7000) ASSERT_TRUE(w.write(nuovo.mid(i, 7000)));
+        ASSERT_TRUE(w.commit()) << w.reason().toStdString();
+        EXPECT_EQ(folder.readFile("out/rapporto.xml"), nuovo);
+        EXPECT_EQ(QDir(folder.path("out")).entryList(QDir::Files | QDir::Hidden), QStringList{"rapporto.xml"});
+        struct stat dopo {};
+        ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &dopo), 0);
+        EXPECT_EQ(dopo.st_ino == prima.st_ino, sync == win::WholeFile::Sync::system && GetParam().resta)
+            << "the same file, not one written in its place";
+        prima = dopo;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, Riscritture,
+    ::testing::Values(Riscrittura{"Uguale", contenutoVecchio(), true},
+                      Riscrittura{"DiversoNelMezzo", QByteArray(contenutoVecchio()).replace(100001, 1, "!"), false},
+                      Riscrittura{"DiversoAllUltimo", QByteArray(contenutoVecchio()).replace(149999, 1, "!"), false},
+                      Riscrittura{"PiuCorto", contenutoVecchio().left(149999), false},
+                      Riscrittura{"PiuLungo", contenutoVecchio() + "x", false}, Riscrittura{"Vuoto", QByteArray(), false}),
+    [](const testing::TestParamInfo<Riscrittura>& i) { return std::string(i.param.nome); });
+
 // Every writer of files on a disk that is really full: the file stays as it
 // was and nothing is left beside it, however much of the new one fitted;
 // once there is room again, the file is written whole.
@@ -227,6 +281,15 @@ INSTANTIATE_TEST_SUITE_P(
                                     const bool fatto = w.commit();
                                     EXPECT_TRUE(fatto || w.failure() == win::WholeFile::Failure::noSpace) << w.reason().toStdString();
                                     return fatto;
+                                }},
+                      Scrittore{"WholeFileRiscritto",
+                                [](const QString& f, const QByteArray& t) {
+                                    // Its first bytes as the old file's: the new one begins with a copy of them.
+                                    win::WholeFile w(f, win::WholeFile::Sync::system);
+                                    if (!w.open()) return false;
+                                    for (qsizetype i = 0; i < t.size(); i += 3)
+                                        if (!w.write(t.mid(i, 3))) return false;
+                                    return w.commit();
                                 }},
                       Scrittore{"CopyFile",
                                 [](const QString& f, const QByteArray& t) {
