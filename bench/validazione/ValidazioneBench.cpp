@@ -3,7 +3,7 @@
 // written) against the baseline: the same rule rows and the same field values
 // read through the data layer alone, in the same process, on the same
 // database, runs interleaved by Google Benchmark's repetitions. Prints the
-// ratio of the medians (goal: within 2), the absolute medians, and how the
+// ratio of the medians (goal: within 1.7), the absolute medians, and how the
 // validation grows from the filing of 2,000 fields to one ten times its size
 // (goal: time within 1.2 times the growth of the data).
 //
@@ -246,8 +246,8 @@ int main(int argc, char** argv) {
         if (raccolti.ha(v) && raccolti.ha(l))
             std::printf("Median of a whole validation of %s fields: %.1f ms; of reading its rules and values: %.1f ms\n", campi,
                         raccolti.tempo(v), raccolti.tempo(l));
-    bool ok = raccolti.stampa("Whole validation / reading the rules and values alone, 2,000 fields", v10, l10, 2.0);
-    ok = raccolti.stampa("Whole validation / reading the rules and values alone, 20,000 fields", v100, l100, 2.0) && ok;
+    bool ok = raccolti.stampa("Whole validation / reading the rules and values alone, 2,000 fields", v10, l10, 1.7);
+    ok = raccolti.stampa("Whole validation / reading the rules and values alone, 20,000 fields", v100, l100, 1.7) && ok;
     ok = raccolti.stampa("Whole validation, 20,000 fields against 2,000, per unit of data", v100, v10, 1.2, 10.0) && ok;
     raccolti.stampa("Reading the rules and values alone, 20,000 fields against 2,000, per unit of data", l100, l10, 0, 10.0);
     benchmark::Shutdown();
