@@ -256,6 +256,14 @@ bool writeAll(int fd, const char* data, qint64 length, int& error) {
     return true;
 }
 
+// Up to length bytes of fd from offset, through interrupted reads.
+ssize_t readAt(int fd, char* into, qint64 length, qint64 offset) {
+    ssize_t n;
+    do n = ::pread(fd, into, static_cast<size_t>(length), offset);
+    while (n < 0 && errno == EINTR);
+    return n;
+}
+
 }  // namespace
 
 WholeFile::WholeFile(const QString& path, Sync sync) : path_(path), sync_(sync) {
@@ -326,8 +334,7 @@ bool WholeFile::sameAsOld(const char* data, qint64 length) {
     // The old file is read a block at a time, as the new bytes come in order.
     for (qint64 at = written_; length > 0;) {
         if (at < oldAt_ || at >= oldAt_ + oldHeld_) {
-            const ssize_t n = ::pread(old_, oldBuffer_.get(), static_cast<size_t>(std::min(kWholeFileBuffer, oldSize_ - at)), at);
-            if (n < 0 && errno == EINTR) continue;
+            const ssize_t n = readAt(old_, oldBuffer_.get(), std::min(kWholeFileBuffer, oldSize_ - at), at);
             if (n <= 0) return false;
             oldAt_ = at;
             oldHeld_ = n;
@@ -345,9 +352,7 @@ bool WholeFile::diverge() {
     // The new file begins with what matched the old one.
     if (!create()) return false;
     for (qint64 copiati = 0; copiati < written_;) {
-        const ssize_t n =
-            ::pread(old_, oldBuffer_.get(), static_cast<size_t>(std::min(written_ - copiati, kWholeFileBuffer)), copiati);
-        if (n < 0 && errno == EINTR) continue;
+        const ssize_t n = readAt(old_, oldBuffer_.get(), std::min(written_ - copiati, kWholeFileBuffer), copiati);
         if (n <= 0) return fail(n < 0 ? errno : EIO);
         if (!writeAll(fd_, oldBuffer_.get(), n, error_)) return fail(error_);
         copiati += n;
@@ -366,16 +371,15 @@ bool WholeFile::flush() {
 }
 
 bool WholeFile::write(const char* data, qint64 length) {
+    if (fd_ < 0 && old_ < 0) return false;
+    if (length <= 0) return true;
     if (old_ >= 0) {
-        if (length <= 0) return true;
         if (sameAsOld(data, length)) {
             written_ += length;
             return true;
         }
         if (!diverge()) return false;
     }
-    if (fd_ < 0) return false;
-    if (length <= 0) return true;
     written_ += length;
     if (used_ + length <= kWholeFileBuffer) {
         std::memcpy(buffer_.get() + used_, data, static_cast<size_t>(length));
