@@ -96,8 +96,21 @@ void marcaQualificatore(const xml::Node& occorrenza, const QString& codice) {
 
 bool ControlloCodiceAziendaINPS(xml::Document& documento) {
     bool risultato = true;
-    for (xml::Node elemento : documento.selectNodes(
-             QStringLiteral("pratica/modulo[@codice='P' or @codice='3']/riquadro[@y='33']/campo[@nome='ac_codaziendainps']"))) {
+    // The codes of panel 33 of P and I2, then those of panel 31 of I1 and P,
+    // each in document order, taken by one query of the report (the first
+    // loop removes no field of a panel 31).
+    xml::NodeList codici33, codici31;
+    for (const xml::Node& elemento : documento.selectNodes(QStringLiteral(
+             "pratica/modulo[@codice='P' or @codice='3' or @codice='1']/riquadro[@y='33' or @y='31']/campo[@nome='ac_codaziendainps']"))) {
+        const xml::Node riquadro = elemento.parentNode();
+        const QString modulo = riquadro.parentNode().getAttribute(QStringLiteral("codice"));
+        if (riquadro.getAttribute(QStringLiteral("y")) == QLatin1String("33")) {
+            if (modulo != QLatin1String("1")) codici33.append(elemento);
+        } else if (modulo != QLatin1String("3")) {
+            codici31.append(elemento);
+        }
+    }
+    for (xml::Node elemento : codici33) {
         xml::Node riquadro = elemento.parentNode();
         const bool ha30 = ha(riquadro, QStringLiteral("campo[@z='30']"));
         const bool ha70 = ha(riquadro, QStringLiteral("campo[@z='70']"));
@@ -119,8 +132,7 @@ bool ControlloCodiceAziendaINPS(xml::Document& documento) {
         }
         if (!esitoCodice(elemento, errato)) risultato = false;
     }
-    for (xml::Node elemento : documento.selectNodes(
-             QStringLiteral("pratica/modulo[@codice='1' or @codice='P']/riquadro[@y='31']/campo[@nome='ac_codaziendainps']"))) {
+    for (xml::Node elemento : codici31) {
         xml::Node riquadro = elemento.parentNode();
         const bool ha30 = ha(riquadro, QStringLiteral("campo[@z='30']"));
         const bool ha50 = ha(riquadro, QStringLiteral("campo[@z='50']"));
@@ -142,11 +154,32 @@ bool ControlloCodiceAziendaINPS(xml::Document& documento) {
 
 bool ControlloDichiarazioniPreposto(xml::Document& documento) {
     bool marcato = false;
-    const QString p31 = QStringLiteral("pratica/modulo[@codice='1' or @codice='P']/riquadro[@y='31']");
-    const QString p33 = QStringLiteral("pratica/modulo[@codice='P']/riquadro[@y='33']");
+    // The panels 31 of forms 1 and P, 33 of P and 33 of I2, taken by one
+    // query of the report (nothing below adds or removes a panel or a field,
+    // nor changes a name): the selections below are their children, in
+    // document order as the panels do not nest.
+    xml::NodeList p31, p33;
+    xml::Node i2;
+    for (const xml::Node& riquadro : documento.selectNodes(
+             QStringLiteral("pratica/modulo[@codice='1' or @codice='P' or @codice='3']/riquadro[@y='31' or @y='33']"))) {
+        const QString modulo = riquadro.parentNode().getAttribute(QStringLiteral("codice"));
+        if (riquadro.getAttribute(QStringLiteral("y")) == QLatin1String("31")) {
+            if (modulo != QLatin1String("3")) p31.append(riquadro);
+        } else if (modulo == QLatin1String("P")) {
+            p33.append(riquadro);
+        } else if (modulo == QLatin1String("3") && i2.isNull()) {
+            i2 = riquadro;
+        }
+    }
+    auto campi = [](const xml::NodeList& riquadri, const QString& nome) {
+        xml::NodeList scelti;
+        const QString xpath = QStringLiteral("campo[@nome='") + nome + QStringLiteral("']");
+        for (const xml::Node& r : riquadri) scelti.append(r.selectNodes(xpath));
+        return scelti;
+    };
 
     // Registration declared in panel 31 while a person in charge is listed.
-    const xml::NodeList iscrizioni31 = documento.selectNodes(p31 + QStringLiteral("/campo[@nome='ac_dichiarazioneiscrizione']"));
+    const xml::NodeList iscrizioni31 = campi(p31, QStringLiteral("ac_dichiarazioneiscrizione"));
     for (const xml::Node& e : iscrizioni31)
         if (quanti(e.parentNode(), kPreposto) > 0) {
             marcaINPS(e, QStringLiteral("P1"));
@@ -156,7 +189,7 @@ bool ControlloDichiarazioniPreposto(xml::Document& documento) {
         for (const xml::Node& campo : e.parentNode().selectNodes(kPreposto)) marcaQualificatore(campo.parentNode(), QStringLiteral("P1"));
 
     // Registration declared in panel 33 with events of persons in charge.
-    const xml::NodeList iscrizioni33 = documento.selectNodes(p33 + QStringLiteral("/campo[@nome='ac_dichiarazioneiscrizione']"));
+    const xml::NodeList iscrizioni33 = campi(p33, QStringLiteral("ac_dichiarazioneiscrizione"));
     for (const xml::Node& e : iscrizioni33)
         if (quanti(e.parentNode(), kEvento) > 0) {
             marcaINPS(e, QStringLiteral("P1"));
@@ -166,14 +199,14 @@ bool ControlloDichiarazioniPreposto(xml::Document& documento) {
         for (const xml::Node& campo : e.parentNode().selectNodes(kEvento)) marcaQualificatore(campo.parentNode(), QStringLiteral("P1"));
 
     // No registration declared in panel 31 with more than one person in charge.
-    for (const xml::Node& e : documento.selectNodes(p31 + QStringLiteral("/campo[@nome='ac_dichiarazionenoniscrizione']")))
+    for (const xml::Node& e : campi(p31, QStringLiteral("ac_dichiarazionenoniscrizione")))
         if (quanti(e.parentNode(), kPreposto) > 1) {
             marcaINPS(e, QStringLiteral("P4"));
             marcato = true;
         }
 
     // More than one person in charge in panel 31.
-    for (const xml::Node& riquadro : documento.selectNodes(p31)) {
+    for (const xml::Node& riquadro : p31) {
         const xml::NodeList occorrenze = riquadro.selectNodes(kOccorrenzaPreposto);
         if (occorrenze.size() <= 1) continue;
         for (const xml::Node& o : occorrenze) marcaQualificatore(o, QStringLiteral("P2"));
@@ -181,9 +214,8 @@ bool ControlloDichiarazioniPreposto(xml::Document& documento) {
     }
 
     // Panel 33 of INT P: the declarations and the panel itself against more than one event.
-    for (const QString& selezione : {p33 + QStringLiteral("/campo[@nome='ac_dichiarazionenoniscrizione']"),
-                                     p33 + QStringLiteral("/campo[@nome='ac_dichiarazionecancellazione']"), p33}) {
-        const xml::NodeList elementi = documento.selectNodes(selezione);
+    for (const xml::NodeList& elementi : {campi(p33, QStringLiteral("ac_dichiarazionenoniscrizione")),
+                                          campi(p33, QStringLiteral("ac_dichiarazionecancellazione")), p33}) {
         auto suoRiquadro = [](const xml::Node& e) {
             return e.nodeName() == QLatin1String("riquadro") ? e : e.parentNode();
         };
@@ -203,7 +235,6 @@ bool ControlloDichiarazioniPreposto(xml::Document& documento) {
     }
 
     // Panel 33 of I2.
-    const xml::Node i2 = documento.selectSingleNode(QStringLiteral("pratica/modulo[@codice='3']/riquadro[@y='33']"));
     if (!i2.isNull() && quanti(i2, kEvento) > 1) {
         for (const xml::Node& campo : i2.selectNodes(kEvento)) marcaQualificatore(campo.parentNode(), QStringLiteral("P4"));
         marcato = true;

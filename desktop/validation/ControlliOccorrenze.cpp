@@ -15,7 +15,10 @@ namespace ControlliIncrociati {
 
 namespace {
 
-newZelvoDll3::Scripting& funzioniRegole(newZelvoDll3::Scripting& s, const Validazione::PraticaPtr& pratica) {
+// The run's rule-function object, on the run's database and this filing:
+// one built for each check would register all its members anew.
+newZelvoDll3::Scripting& funzioniRegole(const Validazione::PraticaPtr& pratica) {
+    newZelvoDll3::Scripting& s = Validazione::funzioniRegole();
     s.setDatabaseValidazione(Validazione::contesto().db);
     s.setPratica(pratica);
     return s;
@@ -38,8 +41,7 @@ bool ControlloOccorrenzeIVA(const PraticaPtr& pratica, xml::Document& documento)
 
 bool ControlloNumeroOccorrenze(const PraticaPtr& pratica, xml::Document& documento, const QString& codiceModulo,
                                const QString& regola, const QString& coordinata, int minimo, int massimo) {
-    newZelvoDll3::Scripting funzioni;
-    funzioni.setDatabaseValidazione(Validazione::contesto().db);
+    newZelvoDll3::Scripting& funzioni = funzioniRegole(pratica);
     bool risultato = true;
     const QStringList primo = EstraiCoordinata(regola);
     for (const xml::Node& modulo :
@@ -48,7 +50,6 @@ bool ControlloNumeroOccorrenze(const PraticaPtr& pratica, xml::Document& documen
                                                         QStringLiteral("']/campo[(@z='") + primo.value(2) +
                                                         QStringLiteral("')]"));
         if (campo.isNull()) continue;
-        funzioni.setPratica(pratica);
         QString descrizione;
         if (!funzioni.EvalBool(regola, campo, descrizione)) continue;
         const QStringList parti = vb::split(coordinata, QStringLiteral("-"));
@@ -153,8 +154,7 @@ bool ControlloPresenzaModulo(const QString& codiceModulo, const QString& regola,
     xml::Node contesto = documento.selectSingleNode(QStringLiteral("//*/campo[1]"));
     // A report without fields still gives the rule its filing to look at.
     if (contesto.isNull()) contesto = documento.documentElement();
-    newZelvoDll3::Scripting funzioni;
-    funzioniRegole(funzioni, pratica);
+    newZelvoDll3::Scripting& funzioni = funzioniRegole(pratica);
     QString descrizione;
     if (!funzioni.EvalBool(regola, contesto, descrizione)) return true;
     if (!documento.selectSingleNode(QStringLiteral("/pratica/modulo[@codice='") + codiceModulo + QStringLiteral("']")).isNull())

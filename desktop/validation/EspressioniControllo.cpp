@@ -26,12 +26,18 @@ struct Voce {
 // One item cut into its name and arguments: an item without "(" (also an
 // empty item) raises 9; one whose "(" is its last character 5.
 Voce taglia(const QString& voce) {
-    const QStringList pezzi = vb::split(voce, QStringLiteral("("));
-    if (pezzi.size() < 2) throw vb::Errore(vb::err::IndiceFuoriIntervallo);
+    // As splitting at "(" would, without the list: the name is what precedes
+    // the first "(", the arguments' text what follows it up to the next "("
+    // (or the end), less its last character.
+    const qsizetype aperta = voce.indexOf(QLatin1Char('('));
+    if (aperta < 0) throw vb::Errore(vb::err::IndiceFuoriIntervallo);
+    const qsizetype seconda = voce.indexOf(QLatin1Char('('), aperta + 1);
+    const QStringView pezzo = QStringView(voce).sliced(aperta + 1, (seconda < 0 ? voce.size() : seconda) - aperta - 1);
+    if (pezzo.isEmpty()) throw vb::Errore(vb::err::ChiamataNonValida);
     Voce v;
-    v.nome = pezzi.at(0);
-    const QString testo = vb::left(pezzi.at(1), vb::len(pezzi.at(1)) - 1);
-    if (!testo.isEmpty()) v.argomenti = vb::split(testo, QStringLiteral(","));
+    v.nome = voce.left(aperta);
+    const QStringView testo = pezzo.chopped(1);
+    if (!testo.isEmpty()) v.argomenti = testo.toString().split(QLatin1Char(','));
     return v;
 }
 
