@@ -109,7 +109,7 @@ QString LeggiAzioneControllo(const Regola& regola, dao::Recordset& riga, bool mo
 QString LeggiValoreCampo(const Regola& regola, dao::Recordset& riga, bool mostraMessaggi, int& tipo) {
     QString valore;
     try {
-        dao::Field& campo = riga.fields(regola.NomeCampo);
+        dao::Field& campo = campoInRiga(riga, regola.NomeCampo);
         tipo = campo.type();
         const vb::Variant v = valoreInRiga(riga, campo, regola.NomeCampo);
         if (tipo == dao::dbBoolean)

@@ -60,16 +60,15 @@ struct Contesto::Memoria {
         const Regola* regola = nullptr;
     };
     std::vector<DatiRiga> datiRighe;  // one per row held, in the order read
-    const Regola& tieni(Regola&& r, qint64 rowid, bool xNullo) {
+    // A new row, held in place (its columns are read into it there).
+    Regola& nuovaRiga() {
         if (righeRegole.empty() || righeRegole.back().size() == kBlocco) {
             righeRegole.emplace_back();
             righeRegole.back().reserve(kBlocco);
         }
-        righeRegole.back().push_back(std::move(r));
-        const Regola& tenuta = righeRegole.back().back();
-        datiRighe.push_back({rowid, xNullo, &tenuta});
-        return tenuta;
+        return righeRegole.back().emplace_back();
     }
+    void tieni(const Regola& tenuta, qint64 rowid, bool xNullo) { datiRighe.push_back({rowid, xNullo, &tenuta}); }
     // The rows held by rowid: a rule table's rowids are mostly small and
     // dense, so those go in a vector by rowid (grown as needed); others in a
     // hash.
@@ -165,6 +164,9 @@ struct Contesto::Memoria {
         size_t operator()(QStringView v) const { return qHash(v); }
     };
     std::unordered_map<QStringView, QString, HashVista> partiCondivise;
+    // The position after the column campoInRiga found last: a panel's fields
+    // mostly follow the table's columns.
+    int colonnaSeguente = 0;
 };
 
 Contesto::Memoria& Contesto::memoria() {
@@ -220,6 +222,14 @@ QString chiaveCodice(const QString& x) {
     return k;
 }
 
+// codice.toUpper(); a code of ASCII without small letters (most) is shared, not copied.
+QString maiuscole(const QString& codice) {
+    const bool gia = std::all_of(codice.cbegin(), codice.cend(), [](QChar c) {
+        return c.unicode() < 0x80 && !(c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+    });
+    return gia ? codice : codice.toUpper();
+}
+
 // The rule table's columns in a recordset (null: absent), found once: their
 // values follow the current row.
 struct ColonneRegola {
@@ -260,8 +270,8 @@ struct ColonneRegola {
         const vb::Variant v = campo->value();
         return v.isNull() || v.isEmpty() ? 0 : v.toLong();
     }
-    Regola leggi(bool* xNullo = nullptr) const {
-        Regola r;
+    // Into r, a row as made (its texts empty, its numbers 0).
+    void leggi(Regola& r, bool* xNullo = nullptr) const {
         r.CodiceControllo = testo(codice);
         r.Coord_X = testo(x, xNullo);
         r.Coord_Y = numero(y);
@@ -275,7 +285,6 @@ struct ColonneRegola {
         r.controlloValore = testo(controllo);
         r.Descrizione_Campo = testo(descrizione);
         r.Descrizione_Sottoriquadro = testo(sottoriquadro);
-        return r;
     }
 };
 
@@ -298,8 +307,10 @@ void leggiRegole(Contesto::Memoria& m, const QString& sql, const dao::Params& pa
         const Regola* r = m.riga(id);
         if (!r) {
             bool xNullo = false;
-            Regola letta = colonne.leggi(&xNullo);
-            r = &m.tieni(std::move(letta), id, xNullo);
+            Regola& letta = m.nuovaRiga();
+            colonne.leggi(letta, &xNullo);
+            m.tieni(letta, id, xNullo);
+            r = &letta;
             m.tieniRiga(id, r);
             if (!insieme || r->CodiceControllo != codiceInsieme) {
                 codiceInsieme = r->CodiceControllo;
@@ -423,7 +434,11 @@ const Regole& leggiInsieme(Contesto::Memoria& m, const QString& chiave, const QS
 
 }  // namespace
 
-Regola regolaDa(dao::Recordset& rs) { return ColonneRegola(rs).leggi(); }
+Regola regolaDa(dao::Recordset& rs) {
+    Regola r;
+    ColonneRegola(rs).leggi(r);
+    return r;
+}
 
 QString sqlCodiciPratica() { return QStringLiteral("SELECT DISTINCT codiceModulo FROM MODULI_X_PRATICHE WHERE IDPratica = ?"); }
 
@@ -439,7 +454,7 @@ void lettureRegole(const QStringList& insiemi, std::vector<std::pair<QString, da
 
 const Regole& regoleDi(const QString& codiceControllo) {
     auto& m = *memoriaCorsa();
-    const QString k = codiceControllo.toUpper();
+    const QString k = maiuscole(codiceControllo);
     auto i = m.insiemi.constFind(k);
     // The rows in the order of the rule set's index.
     if (i != m.insiemi.constEnd()) return *i;
@@ -448,12 +463,21 @@ const Regole& regoleDi(const QString& codiceControllo) {
 
 const Regole& regoleDelRiquadro(const QString& codiceControllo, long y) {
     auto& m = *memoriaCorsa();
-    const QString k = codiceControllo.toUpper();
+    const QString k = maiuscole(codiceControllo);
     auto i = m.riquadri.find(k);
     if (i == m.riquadri.end()) {
         // The set's rows are split by panel once: each panel's walk takes its own.
         QHash<long, Regole> perRiquadro;
-        for (const Regola& r : regoleDi(codiceControllo)) perRiquadro[r.Coord_Y].push_back(r);
+        // A panel's rows mostly come together: its list is looked up once for them.
+        Regole* delRiquadro = nullptr;
+        long riquadro = 0;
+        for (const Regola& r : regoleDi(codiceControllo)) {
+            if (!delRiquadro || r.Coord_Y != riquadro) {
+                riquadro = r.Coord_Y;
+                delRiquadro = &perRiquadro[riquadro];
+            }
+            delRiquadro->push_back(r);
+        }
         i = m.riquadri.insert(k, std::move(perRiquadro));
     }
     static const Regole nessuna;
@@ -463,7 +487,7 @@ const Regole& regoleDelRiquadro(const QString& codiceControllo, long y) {
 
 const Regole& regoleDelRiquadro(const QString& codiceControllo, const QString& x, long y) {
     auto& m = *memoriaCorsa();
-    auto& delInsieme = m.riquadriVuoto[codiceControllo.toUpper()];
+    auto& delInsieme = m.riquadriVuoto[maiuscole(codiceControllo)];
     const std::pair<QString, long> k{chiaveCodice(x), y};
     auto i = delInsieme.find(k);
     if (i != delInsieme.end()) return i->second;
@@ -563,7 +587,7 @@ void leggiRegoleDeiModuli(Contesto::Memoria& m, const QString& x) {
 
 void caricaRegole(const QString& codiceControllo, const QString& x) {
     auto& m = *memoriaCorsa();
-    const QString insieme = codiceControllo.toUpper();
+    const QString insieme = maiuscole(codiceControllo);
     if (m.insiemi.contains(insieme) || m.moduliChiesti.contains(chiaveCodice(x))) return;
     m.moduliChiesti.insert(chiaveCodice(x));
     // The rule set in the table's order; the rows by form code come with the
@@ -712,6 +736,45 @@ void dimenticaRighe() {
 dao::RecordsetPtr righeChiave(const QString& tabella, const QString& colonna, const vb::Variant& valore) {
     Contesto::Memoria& m = *memoriaCorsa();
     return cursoreDi(m, righeDellaColonna(tabella, colonna, valore));
+}
+
+namespace {
+
+// Equal names for a look-up by name: ASCII letters without regard to case
+// (other characters not told here: false).
+bool stessoNomeAscii(const QString& a, const QString& b) {
+    if (a.size() != b.size()) return false;
+    const QChar* p = a.constData();
+    const QChar* q = b.constData();
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        char16_t x = p[i].unicode(), y = q[i].unicode();
+        if ((x | y) >= 0x80) return false;
+        if (x >= u'A' && x <= u'Z') x = static_cast<char16_t>(x + 32);
+        if (y >= u'A' && y <= u'Z') y = static_cast<char16_t>(y + 32);
+        if (x != y) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+dao::Field& campoInRiga(dao::Recordset& riga, const QString& colonna) {
+    int& seguente = memoriaCorsa()->colonnaSeguente;
+    dao::Fields& campi = riga.fields();
+    // A table's columns have distinct names: the one of that name at the
+    // position guessed is the one the look-up by name finds.
+    if (seguente < campi.count()) {
+        dao::Field& campo = campi[seguente];
+        const QString nome = campo.name();
+        if (nome == colonna || stessoNomeAscii(nome, colonna)) {
+            ++seguente;
+            return campo;
+        }
+    }
+    const int i = campi.indexOf(colonna);
+    if (i < 0) return campi[colonna];  // 3265, as the look-up by name raises it
+    seguente = i + 1;
+    return campi[i];
 }
 
 QStringList partiDi(const QString& testo) {

@@ -263,6 +263,9 @@ vb::Variant valoreInRiga(dao::Recordset& riga, const QString& colonna);
 // The same for campo, riga's column of that name, already looked up.
 vb::Variant valoreInRiga(dao::Recordset& riga, dao::Field& campo, const QString& colonna);
 QString valoreConvertitoInRiga(dao::Recordset& riga, const QString& colonna);
+// riga.fields(colonna) for a row of one table (whose columns have distinct
+// names), found first at the position after the column found last.
+dao::Field& campoInRiga(dao::Recordset& riga, const QString& colonna);
 bool campoCompilatoInRiga(dao::Recordset& riga, const QString& colonna);
 // Writes the file names the run refreshed (each row by its key) and forgets
 // them: inside the caller's transaction, whose held writes they join.
@@ -421,7 +424,7 @@ QString LeggiAzioneControllo(const Regola& regola, dao::Recordset& riga, bool mo
 // The legal-form table's action for the coordinate and the validated filing's
 // legal form ("DI" without one), trimmed in capitals; "" when none.
 QString ControlloPerFormaGiuridica(const QString& x, long y, long z, bool mostraMessaggi);
-// The field's value text in the data row ("boolTrue"/"boolFalse", dates
+// The field's value text in the data row, a row of one table ("boolTrue"/"boolFalse", dates
 // "dd/mm/yyyy", Null ""), with the special empties of INT S; tipo receives
 // the column's DAO type. "" after an error, which is logged in
 // EsitiValidazione\Errori.log (each entry kept).

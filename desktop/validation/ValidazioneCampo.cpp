@@ -193,7 +193,11 @@ bool ValidazioneCampo(const dao::DatabasePtr& db, const Regola& regola, dao::Rec
         };
 
         const QString lettera = maiuscolo(azione);
-        if (lettera == QLatin1String("O")) {
+        // The action told by its letters, without a comparison of texts each.
+        const auto eAzione = [&](char a, char b = 0) {
+            return lettera.size() == (b ? 2 : 1) && lettera.at(0) == QLatin1Char(a) && (!b || lettera.at(1) == QLatin1Char(b));
+        };
+        if (eAzione('O')) {
             if (!campoCompilato(valore)) {
                 segna(QStringLiteral("O"));
                 scrivi(false);
@@ -203,24 +207,24 @@ bool ValidazioneCampo(const dao::DatabasePtr& db, const Regola& regola, dao::Rec
             scrivi(true);
             return esito;
         }
-        if (lettera == QLatin1String("F")) {
+        if (eAzione('F')) {
             if (campoVuoto(valore)) return true;
             esito = controlloContenuto();
             scrivi(true);
             return esito;
         }
-        if (lettera == QLatin1String("V")) {
+        if (eAzione('V')) {
             if (!campoCompilato(valore)) return true;
             segna(QStringLiteral("V"));
             scrivi(true);
             return false;
         }
-        if (lettera == QLatin1String("D")) {
+        if (eAzione('D')) {
             esito = controlloContenuto();
             scrivi(true);
             return esito;
         }
-        if (lettera == QLatin1String("C")) {
+        if (eAzione('C')) {
             passo(chiave);
             QString dipendenza;
             const long numeroRiga = regola.Coord_X == QLatin1String("O") ? riga.value(QStringLiteral("IDInterno")).toLong() : 0;
@@ -238,7 +242,7 @@ bool ValidazioneCampo(const dao::DatabasePtr& db, const Regola& regola, dao::Rec
             scrivi(compilato);
             return false;
         }
-        if (lettera == QLatin1String("R")) {
+        if (eAzione('R')) {
             passo(chiave);
             QString titolo;
             const bool vuoto = RiquadroVuoto(db, regola.CodiceControllo, regola.AzioneC, valoreChiave, titolo, mostraMessaggi);
@@ -255,7 +259,7 @@ bool ValidazioneCampo(const dao::DatabasePtr& db, const Regola& regola, dao::Rec
             scrivi(!bianco);
             return false;
         }
-        if (lettera == QLatin1String("A") || lettera == QLatin1String("AF") || lettera == QLatin1String("M")) {
+        if (eAzione('A') || eAzione('A', 'F') || eAzione('M')) {
             passo(chiave);
             bool corretta = false;
             QString segnale, dipendenza;

@@ -193,7 +193,7 @@ bool ValidazioneModulo(const dao::DatabasePtr& db, long idPratica, dao::Recordse
                 riquadro.setAttribute(QStringLiteral("valido"), superato ? QStringLiteral("1") : QStringLiteral("0"));
                 if (!superato) risultato = false;
                 if (riquadroCodificato(x, y)) {
-                    riquadri += QLatin1Char('@') + QString::number(y);
+                    riquadri.append(QLatin1Char('@')).append(numeroCondiviso(y));
                     if (moduloBase && codice != QLatin1String("1") && codice != QLatin1String("2"))
                         contesto().riquadriPratica.append({codice, titolo});
                 }

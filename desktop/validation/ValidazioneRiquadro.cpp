@@ -56,6 +56,14 @@ enum class Variante { Validazione, Vuoto };
 
 bool stessaTabella(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
+// A sub-panel's action: "S" without regard to case (a letter outside ASCII told by Qt).
+bool azioneSottoriquadro(const QString& azione) {
+    if (azione.size() != 1) return false;
+    const QChar c = azione.at(0);
+    if (c.unicode() >= 0x80) return azione.compare(QLatin1String("S"), Qt::CaseInsensitive) == 0;
+    return c == QLatin1Char('S') || c == QLatin1Char('s');
+}
+
 // The INT P rows of a table for the form: the first appointments (ordered by
 // key), or the other ones.
 QString sqlCariche(const QString& tabella, const QString& chiave, bool altre) {
@@ -122,12 +130,19 @@ bool apriLivello(Cammino& s, const Regole& regole, size_t i, long chiaveModulo, 
 }
 
 // The occurrence element of a label and ordinal among padre's children.
+// The walk makes one per label and ordinal (occorrenzaCreata), mostly the
+// last child, which is told first.
 xml::Node occorrenza(const xml::Node& padre, const QString& tipo, long ordinale) {
     const QString numero = numeroCondiviso(ordinale);
+    const auto questa = [&](const xml::Node& figlio) {
+        return figlio.nodeName() == QLatin1String("occorrenza") && figlio.getAttribute(QStringLiteral("tipo")) == tipo &&
+               figlio.getAttribute(QStringLiteral("ordinale")) == numero;
+    };
+    const xml::Node ultimo = padre.lastChild();
+    if (ultimo.isNull()) return {};
+    if (questa(ultimo)) return ultimo;
     for (const xml::Node& figlio : padre.childNodes())
-        if (figlio.nodeName() == QLatin1String("occorrenza") && figlio.getAttribute(QStringLiteral("tipo")) == tipo &&
-            figlio.getAttribute(QStringLiteral("ordinale")) == numero)
-            return figlio;
+        if (questa(figlio)) return figlio;
     return {};
 }
 
@@ -162,7 +177,7 @@ bool ValidazioneElementoRiquadro(const dao::DatabasePtr& db, const Regole& regol
                                  bool mostra, long chiaveModulo) {
     try {
         const Regola& r = regole[i];
-        if (r.AzioneControllo.compare(QLatin1String("S"), Qt::CaseInsensitive) == 0) {
+        if (azioneSottoriquadro(r.AzioneControllo)) {
             const QString nomeChiave = chiavePrimaria(r.Tabella);
             const long valoreChiave = riga.value(nomeChiave).toLong();
             bool consentito = true;
@@ -425,7 +440,7 @@ bool RiquadroVuoto(const dao::DatabasePtr& db, const QString& codiceControllo, c
                 dao::Recordset& righe = *s.righe[s.livello];
                 if (righe.eof()) {
                     s.chiudi(s.livello);
-                } else if (regole[i].AzioneControllo.compare(QLatin1String("S"), Qt::CaseInsensitive) != 0) {
+                } else if (!azioneSottoriquadro(regole[i].AzioneControllo)) {
                     if (campoCompilatoInRiga(righe, regole[i].NomeCampo)) return false;
                 }
             }
