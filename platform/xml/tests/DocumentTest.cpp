@@ -210,6 +210,9 @@ TEST_P(ShortValues, SaveAsLibxml2Would) {
                     e.setAttribute(QStringLiteral("z"), v);
                     e.setAttribute(dove % 3 ? QStringLiteral("valido") : lunghissimo, v + v);
                     e.setText(v);
+                    // Read back as given.
+                    EXPECT_EQ(e.getAttribute(QStringLiteral("z")), v);
+                    EXPECT_EQ(e.attributes().last().text(), v + v);
                 }
         return r;
     };
