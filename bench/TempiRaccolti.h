@@ -72,13 +72,19 @@ public:
             return true;
         }
         const double x = rapporto(a, b) / scala;
-        std::printf("%s: %.2f", testo.c_str(), x);
-        if (obiettivo > 0) std::printf(" (goal <= %.2f)%s", obiettivo, x <= obiettivo ? "" : "  ABOVE GOAL");
-        std::printf("; CPU time %.2f", rapporto(a, b, true) / scala);
+        std::string altro = "; CPU time " + due(rapporto(a, b, true) / scala);
         const auto ma = minimi_.find(a), mb = minimi_.find(b);
         if (aggregato_ != "min" && ma != minimi_.end() && mb != minimi_.end() && mb->second > 0)
-            std::printf("; fastest runs %.2f", ma->second / mb->second / scala);
-        std::printf("\n");
+            altro += "; fastest runs " + due(ma->second / mb->second / scala);
+        return stampaRapporto(testo, x, obiettivo, altro);
+    }
+
+    // The same line for a ratio measured by the benchmark itself (x), with
+    // altro after it; false only for a goal missed.
+    static bool stampaRapporto(const std::string& testo, double x, double obiettivo, const std::string& altro = {}) {
+        std::printf("%s: %.2f", testo.c_str(), x);
+        if (obiettivo > 0) std::printf(" (goal <= %.2f)%s", obiettivo, x <= obiettivo ? "" : "  ABOVE GOAL");
+        std::printf("%s\n", altro.c_str());
         std::fflush(stdout);
         registra(testo, x, obiettivo);
         return obiettivo <= 0 || x <= obiettivo;
@@ -107,6 +113,12 @@ public:
     }
 
 private:
+    static std::string due(double x) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%.2f", x);
+        return b;
+    }
+
     std::string aggregato_;
     std::map<std::string, double> reale_, cpu_, minimi_;
     std::set<std::string> aggregati_;   // names whose aggregate was seen

@@ -2,10 +2,17 @@
 // the pre-checks, the cross-form pass, the report saved and the snapshot rows
 // written) against the baseline: the same rule rows and the same field values
 // read through the data layer alone, in the same process, on the same
-// database, runs interleaved by Google Benchmark's repetitions. Prints the
-// ratio of the medians (goal: within 1.7), the absolute medians, and how the
-// validation grows from the filing of 2,000 fields to one ten times its size
-// (goal: time within 1.2 times the growth of the data).
+// database. Prints the ratio (goal: within 1.7), the absolute medians, and
+// how the validation grows from the filing of 2,000 fields to one ten times
+// its size (goal: time within 1.2 times the growth of the data).
+//
+// The ratio is measured in pairs (ValidazioneControLettura): a block of
+// validations, then a block of the baseline's reads, each block timed after
+// one run of its own that is not (so each finds its caches as a run of its
+// own would); the ratio of each pair of blocks is kept and the median of them
+// is the figure. Blocks next to each other share the machine's pace, so a
+// change in it (this is often a virtual machine) moves both sides alike. The
+// ratio of the separate benchmarks' medians follows, for information.
 //
 // The filings: ten forms (codes K0 to K9, K0 the base form), and a hundred
 // (K0 to T9), each form with its rule set of 20 panels: panels 1 to 19 hold
@@ -39,8 +46,13 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <map>
+#include <string>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -179,28 +191,19 @@ Archivio& archivio(int n) {
     return a;
 }
 
-void Validazione(benchmark::State& state) {
-    Archivio& a = archivio(static_cast<int>(state.range(0)));
-    const QString cartella = a.cartella.filePath(QStringLiteral("EsitiValidazione"));
-    const auto& pratica = a.pratica;
-    long campi = 0;
-    for (auto _ : state) {
-        const auto esito = Validazione::ValidazionePratica(a.db, pratica, cartella, false, nullptr);
-        if (esito->Esito() != newZelvoDll3::OK) state.SkipWithError("the filing does not validate");
-        campi = static_cast<long>(Validazione::stato().xmlValidazione.isNull());
-    }
-    benchmark::DoNotOptimize(campi);
+// One whole validation of a's filing; false when it does not validate.
+bool valida(Archivio& a) {
+    const auto esito = Validazione::ValidazionePratica(a.db, a.pratica, a.cartella.filePath(QStringLiteral("EsitiValidazione")),
+                                                       false, nullptr);
+    benchmark::DoNotOptimize(Validazione::stato().xmlValidazione.isNull());
+    return esito->Esito() == newZelvoDll3::OK;
 }
-BENCHMARK(Validazione)->Arg(kModuliPiccola)->Arg(kModuliGrande)->Unit(benchmark::kMillisecond);
 
-void SoloLettura(benchmark::State& state) {
-    Archivio& a = archivio(static_cast<int>(state.range(0)));
+// The baseline once: the rule rows and the field values of a's filing read.
+void leggi(Archivio& a) {
     dao::Database& d = *a.db;
-    const int moduli = a.moduli;
     long letti = 0;
-    for (auto _ : state) {
-        letti = 0;
-        for (int m = 0; m < moduli; ++m) {
+    for (int m = 0; m < a.moduli; ++m) {
             // Every column of every rule row, then the value of each element's column.
             auto regole = d.openRecordset(QStringLiteral("SELECT * FROM Ctr_Detail WHERE CodiceControllo = ? ORDER BY Orderkey, Coord_Z"),
                                           {QStringLiteral("B%1").arg(m)}, dao::dbOpenSnapshot);
@@ -227,11 +230,58 @@ void SoloLettura(benchmark::State& state) {
                     letti += riga->fields(r.campo).value().toText().size();
                 }
             }
-        }
     }
     benchmark::DoNotOptimize(letti);
 }
+
+void Validazione(benchmark::State& state) {
+    Archivio& a = archivio(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        if (!valida(a)) state.SkipWithError("the filing does not validate");
+}
+BENCHMARK(Validazione)->Arg(kModuliPiccola)->Arg(kModuliGrande)->Unit(benchmark::kMillisecond);
+
+void SoloLettura(benchmark::State& state) {
+    Archivio& a = archivio(static_cast<int>(state.range(0)));
+    for (auto _ : state) leggi(a);
+}
 BENCHMARK(SoloLettura)->Arg(kModuliPiccola)->Arg(kModuliGrande)->Unit(benchmark::kMillisecond);
+
+// The median ratio of the pairs of blocks, by filing (see the header).
+std::map<int, double> rapportiInCoppia;
+
+// Each iteration one pair of blocks of state.range(1) runs each.
+void ValidazioneControLettura(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0)), blocco = static_cast<int>(state.range(1));
+    Archivio& a = archivio(n);
+    std::vector<double> rapporti;
+    using Orologio = std::chrono::steady_clock;
+    for (auto _ : state) {
+        valida(a);
+        const auto v0 = Orologio::now();
+        for (int k = 0; k < blocco; ++k)
+            if (!valida(a)) state.SkipWithError("the filing does not validate");
+        const auto v1 = Orologio::now();
+        leggi(a);
+        const auto l0 = Orologio::now();
+        for (int k = 0; k < blocco; ++k) leggi(a);
+        const auto l1 = Orologio::now();
+        rapporti.push_back(std::chrono::duration<double>(v1 - v0).count() / std::chrono::duration<double>(l1 - l0).count());
+    }
+    std::sort(rapporti.begin(), rapporti.end());
+    const size_t k = rapporti.size();
+    const double mediana = k == 0 ? 0.0 : k % 2 ? rapporti[k / 2] : (rapporti[k / 2 - 1] + rapporti[k / 2]) / 2;
+    state.counters["rapporto"] = mediana;
+    state.counters["coppie"] = static_cast<double>(k);
+    rapportiInCoppia[n] = mediana;
+}
+// Blocks of about 0.1 s of validation; some 20 pairs of them, in one run.
+BENCHMARK(ValidazioneControLettura)
+    ->Args({kModuliPiccola, 10})
+    ->Args({kModuliGrande, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0)
+    ->Repetitions(1);
 
 }  // namespace
 
@@ -246,8 +296,19 @@ int main(int argc, char** argv) {
         if (raccolti.ha(v) && raccolti.ha(l))
             std::printf("Median of a whole validation of %s fields: %.1f ms; of reading its rules and values: %.1f ms\n", campi,
                         raccolti.tempo(v), raccolti.tempo(l));
-    bool ok = raccolti.stampa("Whole validation / reading the rules and values alone, 2,000 fields", v10, l10, 1.7);
-    ok = raccolti.stampa("Whole validation / reading the rules and values alone, 20,000 fields", v100, l100, 1.7) && ok;
+    bool ok = true;
+    for (const auto& [n, campi] : {std::pair{kModuliPiccola, "2,000"}, std::pair{kModuliGrande, "20,000"}}) {
+        const std::string v = "Validazione/" + std::to_string(n), l = "SoloLettura/" + std::to_string(n);
+        const std::string testo = std::string("Whole validation / reading the rules and values alone, ") + campi + " fields";
+        const auto i = rapportiInCoppia.find(n);
+        if (i == rapportiInCoppia.end()) {
+            ok = raccolti.stampa(testo, v, l, 1.7) && ok;
+            continue;
+        }
+        char medie[64] = "";
+        if (raccolti.ha(v) && raccolti.ha(l)) std::snprintf(medie, sizeof medie, "; ratio of the medians %.2f", raccolti.rapporto(v, l));
+        ok = bench::TempiRaccolti::stampaRapporto(testo + " (in pairs)", i->second, 1.7, medie) && ok;
+    }
     ok = raccolti.stampa("Whole validation, 20,000 fields against 2,000, per unit of data", v100, v10, 1.2, 10.0) && ok;
     raccolti.stampa("Reading the rules and values alone, 20,000 fields against 2,000, per unit of data", l100, l10, 0, 10.0);
     benchmark::Shutdown();
