@@ -13,7 +13,13 @@
 #include <QRegularExpression>
 #include <QRandomGenerator>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <bit>
 #include <cerrno>
+#include <cstddef>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -404,13 +410,10 @@ public:
             bool discendi = false;
             switch (cur->type) {
             case XML_ELEMENT_NODE:
-                aggiungi("<", 1);
-                aggiungi(cur->name);
+                marca(aperture_, cur->name, "<", "");
                 for (xmlAttrPtr a = cur->properties; a; a = a->next) {
-                    aggiungi(" ", 1);
-                    aggiungi(a->name);
-                    aggiungi("=\"", 2);
-                    for (xmlNodePtr t = a->children; t; t = t->next) testo(t->content, true);
+                    marca(attributi_, a->name, " ", "=\"");
+                    for (xmlNodePtr t = a->children; t; t = t->next) contenuto(t, true);
                     aggiungi("\"", 1);
                 }
                 if (cur->children) {
@@ -421,7 +424,7 @@ public:
                 }
                 break;
             case XML_TEXT_NODE:
-                testo(cur->content, false);
+                contenuto(cur, false);
                 break;
             case XML_COMMENT_NODE:
                 if (cur->content) {
@@ -450,9 +453,7 @@ public:
             // Up through the elements whose children are done, closing them.
             while (cur != n && !cur->next) {
                 cur = cur->parent;
-                aggiungi("</", 2);
-                aggiungi(cur->name);
-                aggiungi(">", 1);
+                marca(chiusure_, cur->name, "</", ">");
             }
             if (cur == n) break;
             cur = cur->next;
@@ -483,10 +484,95 @@ private:
             if (ok_) ok_ = write_(dati, static_cast<int>(n));
             return;
         }
-        std::memcpy(buffer_.get() + n_, dati, n);
+        copia(buffer_.get() + n_, dati, n);
         n_ += n;
     }
+    // The few bytes of a name or a value mostly: copied without a call,
+    // in two overlapping moves that read none past the end.
+    static void copia(char* a, const char* da, size_t n) {
+        if (n >= 8 && n <= 16) {
+            quint64 x, y;
+            std::memcpy(&x, da, 8);
+            std::memcpy(&y, da + n - 8, 8);
+            std::memcpy(a, &x, 8);
+            std::memcpy(a + n - 8, &y, 8);
+        } else if (n >= 4 && n < 8) {
+            quint32 x, y;
+            std::memcpy(&x, da, 4);
+            std::memcpy(&y, da + n - 4, 4);
+            std::memcpy(a, &x, 4);
+            std::memcpy(a + n - 4, &y, 4);
+        } else if (n < 4) {
+            for (size_t i = 0; i < n; ++i) a[i] = da[i];
+        } else {
+            std::memcpy(a, da, n);
+        }
+    }
+
+    // The markup around a name ("<name", " name=\"", "</name>"), made once
+    // for each name met and kept by where the name's bytes are (the tree
+    // does not change while it is written): a name repeated on every
+    // element is neither measured nor copied piece by piece again.
+    static constexpr size_t kFrammento = 48;
+    struct Frammento {
+        const xmlChar* nome = nullptr;
+        size_t n = 0;
+        char testo[kFrammento] = {};
+    };
+    using Frammenti = Frammento[32];
+    template <size_t P, size_t D>
+    void marca(Frammenti& tavola, const xmlChar* nome, const char (&prima)[P], const char (&dopo)[D]) {
+        Frammento& f = tavola[(reinterpret_cast<quintptr>(nome) >> 3) % std::size(tavola)];
+        if (f.nome != nome) {
+            const size_t n = std::strlen(reinterpret_cast<const char*>(nome));
+            if (P - 1 + n + D - 1 > kFrammento) {
+                aggiungi(prima, P - 1);
+                aggiungi(reinterpret_cast<const char*>(nome), n);
+                aggiungi(dopo, D - 1);
+                return;
+            }
+            std::memcpy(f.testo, prima, P - 1);
+            std::memcpy(f.testo + P - 1, nome, n);
+            std::memcpy(f.testo + P - 1 + n, dopo, D - 1);
+            f.n = P - 1 + n + D - 1;
+            f.nome = nome;
+        }
+        if (n_ + kFrammento > kPezzo) svuota();
+        std::memcpy(buffer_.get() + n_, f.testo, kFrammento);
+        n_ += f.n;
+    }
     void aggiungi(const xmlChar* testo) { aggiungi(reinterpret_cast<const char*>(testo), std::strlen(reinterpret_cast<const char*>(testo))); }
+
+    // A text node's content. A short one kept in the node itself (see
+    // setTextContent: the 16 bytes of its attribute and namespace pointers)
+    // is looked at in one piece: when none of its bytes needs a reference,
+    // it is copied whole.
+    void contenuto(xmlNodePtr t, bool attributo) {
+#if defined(__SSE2__)
+        const auto* inPlace = reinterpret_cast<const xmlChar*>(&t->properties);
+        static_assert(offsetof(xmlNode, nsDef) == offsetof(xmlNode, properties) + sizeof(void*));
+        if (t->content == inPlace && n_ + 16 <= kPezzo) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(inPlace));
+            __m128i speciali = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_setzero_si128()), _mm_cmpeq_epi8(v, _mm_set1_epi8('<'))),
+                                            _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('>')), _mm_cmpeq_epi8(v, _mm_set1_epi8('&'))));
+            speciali = _mm_or_si128(speciali, _mm_cmpeq_epi8(v, _mm_set1_epi8('\r')));
+            if (attributo)
+                speciali = _mm_or_si128(_mm_or_si128(speciali, _mm_cmpeq_epi8(v, _mm_set1_epi8('"'))),
+                                        _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\n')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\t'))));
+            // Bytes beyond ASCII count too (their sign bit).
+            const unsigned maschera = static_cast<unsigned>(_mm_movemask_epi8(speciali) | _mm_movemask_epi8(v));
+            // The content ends within the 16 bytes: the first of them to
+            // stop at is its end, or a byte to write otherwise.
+            const int primo = std::countr_zero(maschera);
+            if (primo < 16 && inPlace[primo] == 0) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(buffer_.get() + n_), v);
+                n_ += static_cast<size_t>(primo);
+                return;
+            }
+        }
+#endif
+        testo(t->content, attributo);
+    }
 
     // One character of UTF-8 from s (advanced past it), as the encoding holds
     // it or as a numeric reference.
@@ -548,9 +634,10 @@ private:
         }
     }
 
+    Frammenti aperture_, attributi_, chiusure_;
     bool latin1_;
     const std::function<bool(const char*, int)>& write_;
-    std::unique_ptr<char[]> buffer_ = std::make_unique<char[]>(kPezzo);
+    std::unique_ptr<char[]> buffer_ = std::make_unique_for_overwrite<char[]>(kPezzo);
     size_t n_ = 0;
     bool ok_ = true;
 };

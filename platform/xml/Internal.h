@@ -127,29 +127,37 @@ inline const xmlChar* xc(const QByteArray& b) { return reinterpret_cast<const xm
 // A text as libxml2 takes it (UTF-8, as QString::toUtf8 gives it): short
 // ASCII text is copied into the object itself, so most names and values of
 // a report cost no allocation; anything else goes through toUtf8.
+// s as ASCII bytes in out, with a final zero (out holds s.size() + 1 bytes);
+// false, out left half written, when s has a character beyond ASCII.
+inline bool asciiInto(QStringView s, char* out) {
+    const qsizetype n = s.size();
+    const char16_t* u = s.utf16();
+    qsizetype i = 0;
+    // Four characters at a time while they are ASCII (the packing below
+    // reads them in little-endian order).
+    for (; std::endian::native == std::endian::little && i + 4 <= n; i += 4) {
+        quint64 w;
+        std::memcpy(&w, u + i, sizeof w);
+        if (w & 0xFF80FF80FF80FF80ULL) return false;
+        const quint32 b = static_cast<quint32>((w & 0xFF) | ((w >> 8) & 0xFF00) | ((w >> 16) & 0xFF0000) | ((w >> 24) & 0xFF000000));
+        std::memcpy(out + i, &b, sizeof b);
+    }
+    for (; i < n; ++i) {
+        if (u[i] >= 0x80) return false;
+        out[i] = static_cast<char>(u[i]);
+    }
+    out[n] = '\0';
+    return true;
+}
+
 class Utf8 {
 public:
     explicit Utf8(QStringView s) {
         const qsizetype n = s.size();
-        if (n < static_cast<qsizetype>(sizeof small_)) {
-            const char16_t* u = s.utf16();
-            qsizetype i = 0;
-            // Four characters at a time while they are ASCII (the packing
-            // below reads them in little-endian order).
-            for (; std::endian::native == std::endian::little && i + 4 <= n; i += 4) {
-                quint64 w;
-                std::memcpy(&w, u + i, sizeof w);
-                if (w & 0xFF80FF80FF80FF80ULL) break;
-                const quint32 b = static_cast<quint32>((w & 0xFF) | ((w >> 8) & 0xFF00) | ((w >> 16) & 0xFF0000) | ((w >> 24) & 0xFF000000));
-                std::memcpy(small_ + i, &b, sizeof b);
-            }
-            for (; i < n && u[i] < 0x80; ++i) small_[i] = static_cast<char>(u[i]);
-            if (i == n) {
-                small_[n] = '\0';
-                data_ = small_;
-                size_ = n;
-                return;
-            }
+        if (n < static_cast<qsizetype>(sizeof small_) && asciiInto(s, small_)) {
+            data_ = small_;
+            size_ = n;
+            return;
         }
         large_ = s.toUtf8();
         data_ = large_.constData();
@@ -227,6 +235,9 @@ void linkBefore(xmlNodePtr parent, xmlNodePtr n, xmlNodePtr ref);
 // its own when not: libxml2 frees and copies those as its own. arena: the
 // tree's, or null for a tree without one.
 void setTextContent(xmlNodePtr t, const Utf8& text, Arena* arena);
+// The same for a text node that has no content yet: short ASCII text goes
+// straight into the node, without a conversion first.
+void setNewTextContent(xmlNodePtr t, QStringView text, Arena* arena);
 inline QString qs(const xmlChar* s) { return s ? QString::fromUtf8(reinterpret_cast<const char*>(s)) : QString(); }
 // A libxml2 string handed over to us, freed after conversion.
 QString takeString(xmlChar* s);

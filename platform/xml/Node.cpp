@@ -92,7 +92,7 @@ void setAttributeValue(detail::DocData& d, xmlAttrPtr a, const detail::Utf8& val
 // structures libxml2's own calls would make, filled here directly, the text
 // node made right after its attribute, both in the tree's arena when it has
 // one. No node callbacks are registered in this program, so none is called.
-xmlAttrPtr appendAttribute(detail::Arena* arena, xmlNodePtr e, xmlAttrPtr last, const xmlChar* name, const detail::Utf8& value) {
+xmlAttrPtr appendAttribute(detail::Arena* arena, xmlNodePtr e, xmlAttrPtr last, const xmlChar* name, QStringView value) {
     xmlAttrPtr a;
     xmlNodePtr t;
     static_assert(sizeof(xmlAttr) % alignof(xmlNode) == 0);
@@ -122,7 +122,15 @@ xmlAttrPtr appendAttribute(detail::Arena* arena, xmlNodePtr e, xmlAttrPtr last, 
     t->name = xmlStringText;
     t->parent = reinterpret_cast<xmlNodePtr>(a);
     t->doc = e->doc;
-    detail::setTextContent(t, value, arena);
+    try {
+        detail::setNewTextContent(t, value, arena);
+    } catch (...) {
+        if (!arena) {
+            xmlFree(t);
+            xmlFree(a);
+        }
+        throw;
+    }
     a->prev = last;
     if (last)
         last->next = a;
@@ -323,7 +331,6 @@ QString Node::getAttribute(const QString& name) const {
 void Node::setAttribute(const QString& name, const QString& value) {
     xmlNodePtr n = checked();
     if (n->type != XML_ELEMENT_NODE) failNode(QStringLiteral("Solo un elemento ha attributi (nodo %1).").arg(describe(n)));
-    const detail::Utf8 v(value);
     // A name met before in this tree: checked already, interned. In a built
     // tree every attribute's name is held by the tree's dictionary (see
     // DocData::isBuilt), so a name is found by its address alone.
@@ -333,16 +340,17 @@ void Node::setAttribute(const QString& name, const QString& value) {
         xmlAttrPtr last = nullptr;
         for (xmlAttrPtr a = n->properties; a; a = a->next) {
             if (senzaSpazi ? a->name == interned : qnameEquals(reinterpret_cast<xmlNodePtr>(a), interned, size)) {
-                setAttributeValue(*d_, a, v);
+                setAttributeValue(*d_, a, detail::Utf8(value));
                 return;
             }
             last = a;
         }
-        // A new one goes after the others.
-        appendAttribute(d_->arenaOf(n->doc), n, last, interned, v);
+        // A new one goes after the others, its value converted straight into it.
+        appendAttribute(d_->arenaOf(n->doc), n, last, interned, value);
         d_->attributeAdded(n, interned);
         return;
     }
+    const detail::Utf8 v(value);
     const detail::Utf8 q(name);
     if (xmlAttrPtr a = findAttribute(n, q)) {
         setAttributeValue(*d_, a, v);
@@ -354,7 +362,7 @@ void Node::setAttribute(const QString& name, const QString& value) {
         while (last && last->next) last = last->next;
         const xmlChar* interned = xmlDictLookup(n->doc->dict, q.c(), q.size());
         if (!interned) throw std::bad_alloc();
-        appendAttribute(arena, n, last, interned, v);
+        appendAttribute(arena, n, last, interned, value);
         d_->attributeAdded(n, interned);
     } else {
         xmlNewProp(n, q.c(), v.c());  // raw value, appended after the others (a tree not followed)

@@ -373,6 +373,21 @@ void setTextContent(xmlNodePtr t, const Utf8& text, Arena* arena) {
     }
 }
 
+void setNewTextContent(xmlNodePtr t, QStringView text, Arena* arena) {
+    constexpr qsizetype kInPlace = sizeof t->properties + sizeof t->nsDef;
+    // The two pointers' bytes, reached from the node's start (they are one region).
+    char* inPlace = reinterpret_cast<char*>(t) + offsetof(xmlNode, properties);
+    static_assert(offsetof(xmlNode, nsDef) == offsetof(xmlNode, properties) + sizeof(void*));
+    if (text.size() < kInPlace && asciiInto(text, inPlace)) {
+        t->content = reinterpret_cast<xmlChar*>(inPlace);
+        return;
+    }
+    // What asciiInto left there is no pointer of the node's.
+    t->properties = nullptr;
+    t->nsDef = nullptr;
+    setTextContent(t, Utf8(text), arena);
+}
+
 const xmlChar* DocData::validName(xmlDocPtr doc, const QString& name) {
     if (doc != current.doc || !doc || !doc->dict) return nullptr;
     if (namesTree != doc) {

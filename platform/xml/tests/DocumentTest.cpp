@@ -189,6 +189,50 @@ INSTANTIATE_TEST_SUITE_P(
                   "<e><![CDATA[c]]></e>"}),
     [](const auto& info) { return std::string(info.param.label); });
 
+// Short values and texts (kept inside their nodes) and longer ones, with a
+// character to escape or beyond ASCII at every place, and names long and
+// short, repeated: the direct writer writes what libxml2 writes for the
+// same tree (made to write it by a CDATA section copied in).
+class ShortValues : public testing::TestWithParam<const char*> {};
+
+TEST_P(ShortValues, SaveAsLibxml2Would) {
+    const QString lunghissimo = QStringLiteral("nome_di_attributo_lungo_quasi_come_una_frase_intera");
+    auto costruisci = [&](Document& d) {
+        d.appendChild(d.createProcessingInstruction("xml", QString::fromLatin1(GetParam())));
+        Node r = d.appendChild(d.createElement("r"));
+        const QString speciali = QStringLiteral("<>&\r\"\n\t\u00e9\u20ac'");
+        for (int lunghezza = 0; lunghezza <= 18; ++lunghezza)
+            for (int dove = 0; dove <= lunghezza; ++dove)
+                for (QChar c : speciali) {
+                    QString v(lunghezza, QLatin1Char('a' + lunghezza % 26));
+                    if (dove < lunghezza) v[dove] = c;
+                    Node e = r.appendChild(d.createElement(dove % 2 ? QStringLiteral("campo") : lunghissimo));
+                    e.setAttribute(QStringLiteral("z"), v);
+                    e.setAttribute(dove % 3 ? QStringLiteral("valido") : lunghissimo, v + v);
+                    e.setText(v);
+                    // Read back as given.
+                    EXPECT_EQ(e.getAttribute(QStringLiteral("z")), v);
+                    EXPECT_EQ(e.attributes().last().text(), v + v);
+                }
+        return r;
+    };
+    Scratch s;
+    Document diretto, libxml2;
+    costruisci(diretto);
+    Node r = costruisci(libxml2);
+    Document altro = parsed(QStringLiteral("<o><![CDATA[x]]></o>"));
+    r.appendChild(altro.documentElement().firstChild());
+    diretto.save(s.path("diretto.xml"));
+    libxml2.save(s.path("libxml2.xml"));
+    QByteArray atteso = s.read("libxml2.xml");
+    atteso.replace("<![CDATA[x]]>", "");
+    ASSERT_GT(atteso.size(), 100000);
+    EXPECT_EQ(s.read("diretto.xml"), atteso);
+}
+
+INSTANTIATE_TEST_SUITE_P(Document, ShortValues,
+                         testing::Values("version=\"1.0\" encoding=\"ISO-8859-1\"", "version=\"1.0\" encoding=\"UTF-8\""));
+
 // Without a declaration a document is saved as UTF-8 with none.
 TEST(Document, NoDeclarationSavesUtf8) {
     Scratch s;
