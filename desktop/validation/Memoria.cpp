@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QSet>
 #include <QStringBuilder>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <map>
@@ -160,10 +161,23 @@ struct Contesto::Memoria {
     QHash<QString, QStringList> parti;
     // The "*"-parts of the conditions, each text once (codes, panels and
     // values repeat from one condition to the next), by a view of itself.
+    // The parts are short: hashed and compared here, character by character.
     struct HashVista {
-        size_t operator()(QStringView v) const { return qHash(v); }
+        size_t operator()(QStringView v) const {
+            size_t h = 14695981039346656037ull;
+            for (QChar c : v) h = (h ^ c.unicode()) * 1099511628211ull;
+            return h;
+        }
     };
-    std::unordered_map<QStringView, QString, HashVista> partiCondivise;
+    struct UgualeVista {
+        bool operator()(QStringView a, QStringView b) const {
+            if (a.size() != b.size()) return false;
+            for (qsizetype k = 0; k < a.size(); ++k)
+                if (a[k] != b[k]) return false;
+            return true;
+        }
+    };
+    std::unordered_map<QStringView, QString, HashVista, UgualeVista> partiCondivise;
     // The position after the column campoInRiga found last: a panel's fields
     // mostly follow the table's columns.
     int colonnaSeguente = 0;
@@ -786,35 +800,17 @@ QStringList partiDi(const QString& testo) {
 
 namespace {
 
-// Calls f with each piece of t between the separators, empty pieces included
-// (as splitting t would give them).
-template <typename F>
-void perPezzo(QStringView t, char16_t separatore, F f) {
-    for (qsizetype da = 0;;) {
-        const qsizetype a = t.indexOf(separatore, da);
-        f(t.sliced(da, (a < 0 ? t.size() : a) - da));
-        if (a < 0) return;
-        da = a + 1;
+// The run's one text of a condition's "*"-part (codes, panels and values
+// repeat from one condition to the next).
+const QString& parteCondivisa(Contesto::Memoria& m, QStringView p) {
+    auto i = m.partiCondivise.find(p);
+    if (i == m.partiCondivise.end()) {
+        QString testo = p.toString();
+        // The key views the text the map keeps (a move keeps its characters where they are).
+        const QStringView chiave(testo);
+        i = m.partiCondivise.emplace(chiave, std::move(testo)).first;
     }
-}
-
-// A condition's "*"-parts, as splitting its text would give them (none for
-// ""), each a shared copy of the run's one text of it.
-QStringList partiCondizione(Contesto::Memoria& m, QStringView c) {
-    QStringList parti;
-    if (c.isEmpty()) return parti;
-    parti.reserve(c.count(u'*') + 1);
-    perPezzo(c, u'*', [&](QStringView p) {
-        auto i = m.partiCondivise.find(p);
-        if (i == m.partiCondivise.end()) {
-            QString testo = p.toString();
-            // The key views the text the map keeps (a move keeps its characters where they are).
-            const QStringView chiave(testo);
-            i = m.partiCondivise.emplace(chiave, std::move(testo)).first;
-        }
-        parti.append(i->second);
-    });
-    return parti;
+    return i->second;
 }
 
 }  // namespace
@@ -824,25 +820,58 @@ CondizioniDivise condizioniDi(const QString& testo) {
     auto& m = memoria.condizioni;
     auto i = m.constFind(testo);
     if (i != m.constEnd()) return *i;
-    // Groups by "|", conditions by "&", over views of the text (an empty
-    // text has no group, an empty group no condition).
+    // Groups by "|", conditions by "&", parts by "*", empty pieces included
+    // (an empty text has no group, an empty group no condition, an empty
+    // condition no part). The separators are found in one pass; the pieces
+    // are views of the text between them.
     CondizioniDivise gruppi;
-    const QStringView t(testo);
-    if (!t.isEmpty()) {
-        gruppi.reserve(t.count(u'|') + 1);
-        perPezzo(t, u'|', [&](QStringView g) {
+    const qsizetype n = testo.size();
+    if (n > 0) {
+        const char16_t* s = reinterpret_cast<const char16_t*>(testo.constData());
+        QVarLengthArray<qsizetype, 32> sep;
+        qsizetype barre = 0;
+        for (qsizetype k = 0; k < n; ++k) {
+            const char16_t c = s[k];
+            if (c == u'|' || c == u'&' || c == u'*') {
+                sep.append(k);
+                barre += c == u'|';
+            }
+        }
+        const qsizetype ultimo = sep.size();
+        sep.append(n);  // the end closes every piece
+        auto e = [&](qsizetype j) { return j < ultimo ? s[sep[j]] : u'|'; };
+        gruppi.reserve(barre + 1);
+        for (qsizetype j = 0, da = 0;;) {
+            // The group runs from da to the separator at g.
+            qsizetype g = j, ecommerciali = 0;
+            for (; e(g) != u'|'; ++g) ecommerciali += e(g) == u'&';
             QList<Condizione> gruppo;
-            if (!g.isEmpty()) {
-                gruppo.reserve(g.count(u'&') + 1);
-                perPezzo(g, u'&', [&](QStringView c) {
+            if (sep[g] > da) {
+                gruppo.reserve(ecommerciali + 1);
+                for (;;) {
+                    qsizetype c = j;
+                    while (c < g && e(c) != u'&') ++c;
+                    const QStringView condizione(s + da, sep[c] - da);
+                    QStringList parti;
+                    if (!condizione.isEmpty()) {
+                        parti.reserve(c - j + 1);
+                        for (qsizetype p = j, inizio = da; p <= c; inizio = sep[p] + 1, ++p)
+                            parti.append(parteCondivisa(memoria, QStringView(s + inizio, sep[p] - inizio)));
+                    }
                     // A text of one condition is shared, not copied.
-                    gruppo.append({c.size() == t.size() ? testo : c.toString(), partiCondizione(memoria, c)});
-                });
+                    gruppo.append({condizione.size() == n ? testo : condizione.toString(), std::move(parti)});
+                    if (c == g) break;
+                    da = sep[c] + 1;
+                    j = c + 1;
+                }
             }
             gruppi.append(std::move(gruppo));
-        });
+            if (g == ultimo) break;
+            da = sep[g] + 1;
+            j = g + 1;
+        }
     }
-    return *m.insert(testo, std::move(gruppi));
+    return *m.emplace(testo, std::move(gruppi));
 }
 
 newZelvoDll3::Scripting& funzioniRegole() {

@@ -19,16 +19,51 @@ vb::Variant Object::get(const QString& name, const Args&) { notSupported(name); 
 
 void Object::set(const QString& name, const vb::Variant&, const Args&) { notSupported(name); }
 
-void DispatchObject::addMethod(const QString& name, Method method) { members_[name.toLower()].method = std::move(method); }
+namespace {
+
+bool ascii(const QString& s) {
+    for (QChar c : s)
+        if (c.unicode() >= 0x80) return false;
+    return true;
+}
+
+char16_t minuscola(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
+
+// The hash of an ASCII text's lower-case spelling.
+size_t hashMinuscolo(const QString& s, size_t seed) {
+    size_t h = seed ^ 14695981039346656037ull;
+    for (QChar c : s) h = (h ^ minuscola(c.unicode())) * 1099511628211ull;
+    return h;
+}
+
+}  // namespace
+
+// Names are told apart as their lower-case spellings are: ASCII ones here,
+// others by that spelling (a non-ASCII letter may lower to an ASCII one).
+bool DispatchObject::Name::operator==(const Name& o) const {
+    if (text.size() == o.text.size() && ascii(text) && ascii(o.text)) {
+        for (qsizetype i = 0; i < text.size(); ++i)
+            if (minuscola(text[i].unicode()) != minuscola(o.text[i].unicode())) return false;
+        return true;
+    }
+    if (ascii(text) && ascii(o.text)) return false;
+    return text.toLower() == o.text.toLower();
+}
+
+size_t qHash(const DispatchObject::Name& n, size_t seed) {
+    return hashMinuscolo(ascii(n.text) ? n.text : n.text.toLower(), seed);
+}
+
+void DispatchObject::addMethod(const QString& name, Method method) { members_[Name{name}].method = std::move(method); }
 
 void DispatchObject::addProperty(const QString& name, Getter getter, Setter setter) {
-    Member& m = members_[name.toLower()];
+    Member& m = members_[Name{name}];
     m.getter = std::move(getter);
     m.setter = std::move(setter);
 }
 
 vb::Variant DispatchObject::call(const QString& name, Args& args) {
-    auto it = members_.constFind(name.toLower());
+    auto it = members_.constFind(Name{name});
     if (it != members_.constEnd()) {
         if (it->method) return it->method(args);
         if (it->getter) return it->getter(args);
@@ -37,7 +72,7 @@ vb::Variant DispatchObject::call(const QString& name, Args& args) {
 }
 
 vb::Variant DispatchObject::get(const QString& name, const Args& index) {
-    auto it = members_.constFind(name.toLower());
+    auto it = members_.constFind(Name{name});
     if (it != members_.constEnd()) {
         if (it->getter) return it->getter(index);
         if (it->method) {
@@ -49,7 +84,7 @@ vb::Variant DispatchObject::get(const QString& name, const Args& index) {
 }
 
 void DispatchObject::set(const QString& name, const vb::Variant& value, const Args& index) {
-    auto it = members_.constFind(name.toLower());
+    auto it = members_.constFind(Name{name});
     if (it == members_.constEnd() || !it->setter) notSupported(name);
     it->setter(value, index);
 }

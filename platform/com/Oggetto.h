@@ -61,7 +61,14 @@ private:
         Getter getter;
         Setter setter;
     };
-    QHash<QString, Member> members_;  // by lower-case name
+    // A member's name as registered, matched as its lower-case spelling is
+    // (ASCII names without a lower-case copy).
+    struct Name {
+        QString text;
+        bool operator==(const Name& o) const;
+    };
+    friend size_t qHash(const Name& n, size_t seed);
+    QHash<Name, Member> members_;
 };
 
 // Raises 450 unless min <= args.size() <= max.

@@ -359,5 +359,36 @@ TEST_F(Dipendente, AtMostOneAndAtLeastOne) {
     EXPECT_FALSE(Validazione::AlternativaCorretta(handle(), gruppo, QStringLiteral("idINTS"), 1, QStringLiteral("A"), false));
 }
 
+// A condition text split into groups, conditions and parts: each piece as
+// splitting by its separator gives it, empty pieces included, an empty text
+// without groups, an empty group without conditions, an empty condition
+// without parts; the same again from the run's memory.
+class Condizioni : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Condizioni, DivisaComeLaDivisioneDelTesto) {
+    const QString testo = QString::fromUtf8(GetParam());
+    QStringList attesa, ottenuta;
+    if (!testo.isEmpty())
+        for (const QString& g : testo.split(QLatin1Char('|'))) {
+            attesa << QStringLiteral("[");
+            if (!g.isEmpty())
+                for (const QString& c : g.split(QLatin1Char('&')))
+                    attesa << c + QStringLiteral(":") + (c.isEmpty() ? QStringList() : c.split(QLatin1Char('*'))).join(u'/');
+        }
+    Validazione::Contesto contesto(nullptr, 0, true, false);
+    for (int volta = 0; volta < 2; ++volta) {
+        ottenuta.clear();
+        for (const QList<Validazione::Condizione>& gruppo : Validazione::condizioniDi(testo)) {
+            ottenuta << QStringLiteral("[");
+            for (const Validazione::Condizione& c : gruppo) ottenuta << c.testo + QStringLiteral(":") + c.parti.join(u'/');
+        }
+        EXPECT_EQ(ottenuta, attesa) << "volta " << volta;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Testi, Condizioni,
+                         ::testing::Values("", "O*K1*2*10*NOTNULL", "O*K1*2*10*X&F*K1*3|V*K2*4*20*è", "|", "a||b", "&",
+                                           "a&&b", "*", "a**b*", "|a&*|&", "O*K1*2&F*K1*3*10*1|*|x"));
+
 }  // namespace
 }  // namespace prova

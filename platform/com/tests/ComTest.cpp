@@ -53,6 +53,7 @@ public:
             "Nome", [this](const com::Args&) { return vb::Variant(name_); },
             [this](const vb::Variant& v, const com::Args&) { name_ = v.toString(); });
         addProperty("Voce", [](const com::Args& i) { return vb::Variant(QStringLiteral("voce %1").arg(com::arg(i, 0).toLong())); });
+        addProperty("Città", [](const com::Args&) { return vb::Variant("Roma"); });
     }
 
 private:
@@ -91,6 +92,11 @@ TEST_F(Objects, LateBoundMembers) {
     o->set("nome", "ROSSI");
     EXPECT_EQ(o->get("Nome").toString(), "ROSSI");
     EXPECT_EQ(o->get("Voce", {3}).toString(), "voce 3");
+    // Names beyond ASCII are matched as their lower-case spellings are.
+    EXPECT_EQ(o->get("CITTÀ").toString(), "Roma");
+    EXPECT_EQ(o->get("città").toString(), "Roma");
+    EXPECT_EQ(errorOf([&] { o->get("Citta"); }), 438);
+    EXPECT_EQ(errorOf([&] { o->get("Voci"); }), 438);
 }
 
 TEST_F(Objects, ErrorsOfMembersReachTheCaller) {
