@@ -78,9 +78,10 @@ CondizioneLetta LeggiDipendenza(const Regola& regola, long chiaveModulo, const C
     const QString atteso = valoreAtteso(parti.at(4), false);
     const Regola* riferita = nullptr;
     const long y = numeroParte(parti.at(2)), z = numeroParte(parti.at(3));
-    for (const Regola& r : regoleDi(regola.CodiceControllo))
-        if (r.Coord_Y == y && r.Coord_Z == z && r.Coord_X.compare(parti.at(1), Qt::CaseInsensitive) == 0) {
-            riferita = &r;
+    const Regole& insieme = regoleDi(regola.CodiceControllo);
+    for (size_t i = insieme.trova(y, z); i < insieme.size(); i = insieme.trova(y, z, i + 1))
+        if (insieme[i].Coord_X.compare(parti.at(1), Qt::CaseInsensitive) == 0) {
+            riferita = &insieme[i];
             break;
         }
     if (riferita) {

@@ -622,10 +622,21 @@ const Regole& regoleDelModulo(const QString& x) {
     return *i;
 }
 
+size_t Regole::trova(long y, long z, size_t da) const {
+    if (coordinate_.size() != righe_.size()) {
+        coordinate_.clear();
+        coordinate_.reserve(righe_.size());
+        for (const Regola* r : righe_) coordinate_.emplace_back(r->Coord_Y, r->Coord_Z);
+    }
+    for (size_t i = da; i < coordinate_.size(); ++i)
+        if (coordinate_[i].first == y && coordinate_[i].second == z) return i;
+    return righe_.size();
+}
+
 const Regola* regolaCoordinata(const QString& x, long y, long z) {
-    for (const Regola& r : regoleDelModulo(x))
-        if (r.Coord_Y == y && r.Coord_Z == z) return &r;
-    return nullptr;
+    const Regole& regole = regoleDelModulo(x);
+    const size_t i = regole.trova(y, z);
+    return i < regole.size() ? &regole[i] : nullptr;
 }
 
 namespace {

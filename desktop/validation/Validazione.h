@@ -207,15 +207,24 @@ public:
     const Regola& operator[](size_t i) const { return *righe_[i]; }
     const Regola& at(size_t i) const { return *righe_.at(i); }
     void reserve(size_t n) { righe_.reserve(n); }
-    void push_back(const Regola& r) { righe_.push_back(&r); }
+    void push_back(const Regola& r) {
+        righe_.push_back(&r);
+        coordinate_.clear();
+    }
     // Orders the rows by prima (a strict weak order), keeping equal rows as they are.
     template <typename Prima>
     void ordinaStabile(Prima prima) {
         std::stable_sort(righe_.begin(), righe_.end(), [&](const Regola* a, const Regola* b) { return prima(*a, *b); });
+        coordinate_.clear();
     }
+    // The position of the first row at panel y and field z from da on, size()
+    // when none is. The rows' coordinates are kept side by side at the first
+    // search, so that a search reads them and not each row.
+    size_t trova(long y, long z, size_t da = 0) const;
 
 private:
     std::vector<const Regola*> righe_;
+    mutable std::vector<std::pair<long, long>> coordinate_;  // Coord_Y and Coord_Z of each row, or empty
 };
 
 // The current row of a Ctr_Detail recordset (columns it lacks read as empty).
