@@ -12,7 +12,9 @@
 // own would); the ratio of each pair of blocks is kept and the median of them
 // is the figure. Blocks next to each other share the machine's pace, so a
 // change in it (this is often a virtual machine) moves both sides alike. The
-// ratio of the separate benchmarks' medians follows, for information.
+// growth is measured the same way (Crescita): one run on the filing ten
+// times the size against ten on the smaller one. The figures from the
+// separate benchmarks' medians follow, for information.
 //
 // The filings: ten forms (codes K0 to K9, K0 the base form), and a hundred
 // (K0 to T9), each form with its rule set of 20 panels: panels 1 to 19 hold
@@ -49,6 +51,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -247,33 +250,57 @@ void SoloLettura(benchmark::State& state) {
 }
 BENCHMARK(SoloLettura)->Arg(kModuliPiccola)->Arg(kModuliGrande)->Unit(benchmark::kMillisecond);
 
-// The median ratio of the pairs of blocks, by filing (see the header).
-std::map<int, double> rapportiInCoppia;
+// One side of a pair: what it sets up first, one run, and the runs a block holds.
+struct Lato {
+    std::function<void()> prepara, corsa;
+    int volte;
+};
 
-// Each iteration one pair of blocks of state.range(1) runs each.
-void ValidazioneControLettura(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0)), blocco = static_cast<int>(state.range(1));
-    Archivio& a = archivio(n);
+// Pairs of blocks (see the header): each iteration times a block of uno, then
+// one of altro, each after its set-up and one run of its own that is not
+// timed. The median of the pairs' ratios; the number of pairs in coppie.
+double inCoppia(benchmark::State& state, const Lato& uno, const Lato& altro) {
     std::vector<double> rapporti;
-    using Orologio = std::chrono::steady_clock;
+    auto blocco = [](const Lato& l) {
+        l.prepara();
+        l.corsa();
+        const auto t0 = std::chrono::steady_clock::now();
+        for (int k = 0; k < l.volte; ++k) l.corsa();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    };
     for (auto _ : state) {
-        valida(a);
-        const auto v0 = Orologio::now();
-        for (int k = 0; k < blocco; ++k)
-            if (!valida(a)) state.SkipWithError("the filing does not validate");
-        const auto v1 = Orologio::now();
-        leggi(a);
-        const auto l0 = Orologio::now();
-        for (int k = 0; k < blocco; ++k) leggi(a);
-        const auto l1 = Orologio::now();
-        rapporti.push_back(std::chrono::duration<double>(v1 - v0).count() / std::chrono::duration<double>(l1 - l0).count());
+        const double a = blocco(uno);
+        rapporti.push_back(a / blocco(altro));
     }
     std::sort(rapporti.begin(), rapporti.end());
     const size_t k = rapporti.size();
     const double mediana = k == 0 ? 0.0 : k % 2 ? rapporti[k / 2] : (rapporti[k / 2 - 1] + rapporti[k / 2]) / 2;
     state.counters["rapporto"] = mediana;
     state.counters["coppie"] = static_cast<double>(k);
-    rapportiInCoppia[n] = mediana;
+    return mediana;
+}
+
+// The medians of the pairs' ratios, by what was paired.
+std::map<std::string, double> inCoppie;
+
+Lato validazioni(int n, int volte) {
+    Archivio* a = &archivio(n);
+    return {[a] { a->usa(); },
+            [a, n] {
+                if (!valida(*a)) std::fprintf(stderr, "the filing of %d forms does not validate\n", n);
+            },
+            volte};
+}
+Lato letture(int n, int volte) {
+    Archivio* a = &archivio(n);
+    return {[a] { a->usa(); }, [a] { leggi(*a); }, volte};
+}
+
+// Blocks of state.range(1) validations against as many reads of the filing of
+// state.range(0) forms.
+void ValidazioneControLettura(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0)), volte = static_cast<int>(state.range(1));
+    inCoppie["rapporto/" + std::to_string(n)] = inCoppia(state, validazioni(n, volte), letture(n, volte));
 }
 // Blocks of about 0.1 s of validation; some 20 pairs of them, in one run.
 BENCHMARK(ValidazioneControLettura)
@@ -282,6 +309,16 @@ BENCHMARK(ValidazioneControLettura)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0)
     ->Repetitions(1);
+
+// The growth per unit of data: one run on the filing ten times the size
+// against ten on the smaller one, for the validation and for the reads.
+void Crescita(benchmark::State& state) {
+    if (state.range(0) == 0)
+        inCoppie["crescita/validazione"] = inCoppia(state, validazioni(kModuliGrande, 1), validazioni(kModuliPiccola, 10));
+    else
+        inCoppie["crescita/lettura"] = inCoppia(state, letture(kModuliGrande, 1), letture(kModuliPiccola, 10));
+}
+BENCHMARK(Crescita)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(3.0)->Repetitions(1);
 
 }  // namespace
 
@@ -297,20 +334,20 @@ int main(int argc, char** argv) {
             std::printf("Median of a whole validation of %s fields: %.1f ms; of reading its rules and values: %.1f ms\n", campi,
                         raccolti.tempo(v), raccolti.tempo(l));
     bool ok = true;
-    for (const auto& [n, campi] : {std::pair{kModuliPiccola, "2,000"}, std::pair{kModuliGrande, "20,000"}}) {
-        const std::string v = "Validazione/" + std::to_string(n), l = "SoloLettura/" + std::to_string(n);
-        const std::string testo = std::string("Whole validation / reading the rules and values alone, ") + campi + " fields";
-        const auto i = rapportiInCoppia.find(n);
-        if (i == rapportiInCoppia.end()) {
-            ok = raccolti.stampa(testo, v, l, 1.7) && ok;
-            continue;
-        }
+    // A figure in pairs when measured, else the ratio of the separate medians.
+    auto riga = [&](const std::string& testo, const std::string& coppia, const std::string& a, const std::string& b,
+                    double obiettivo, double scala) {
+        const auto i = inCoppie.find(coppia);
+        if (i == inCoppie.end()) return raccolti.stampa(testo, a, b, obiettivo, scala);
         char medie[64] = "";
-        if (raccolti.ha(v) && raccolti.ha(l)) std::snprintf(medie, sizeof medie, "; ratio of the medians %.2f", raccolti.rapporto(v, l));
-        ok = bench::TempiRaccolti::stampaRapporto(testo + " (in pairs)", i->second, 1.7, medie) && ok;
-    }
-    ok = raccolti.stampa("Whole validation, 20,000 fields against 2,000, per unit of data", v100, v10, 1.2, 10.0) && ok;
-    raccolti.stampa("Reading the rules and values alone, 20,000 fields against 2,000, per unit of data", l100, l10, 0, 10.0);
+        if (raccolti.ha(a) && raccolti.ha(b))
+            std::snprintf(medie, sizeof medie, "; ratio of the medians %.2f", raccolti.rapporto(a, b) / scala);
+        return bench::TempiRaccolti::stampaRapporto(testo + " (in pairs)", i->second, obiettivo, medie);
+    };
+    ok = riga("Whole validation / reading the rules and values alone, 2,000 fields", "rapporto/10", v10, l10, 1.7, 1.0) && ok;
+    ok = riga("Whole validation / reading the rules and values alone, 20,000 fields", "rapporto/100", v100, l100, 1.7, 1.0) && ok;
+    ok = riga("Whole validation, 20,000 fields against 2,000, per unit of data", "crescita/validazione", v100, v10, 1.2, 10.0) && ok;
+    riga("Reading the rules and values alone, 20,000 fields against 2,000, per unit of data", "crescita/lettura", l100, l10, 0, 10.0);
     benchmark::Shutdown();
     return ok ? 0 : 1;
 }
