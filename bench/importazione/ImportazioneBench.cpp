@@ -10,7 +10,9 @@
 // The baseline is a floor, not a copy of the import: it leaves out work the
 // import must do (the check of the file against its schema, the reads of the
 // catalogue, coordinate map and rules, the new keys), so it flatters nothing.
-// Repetitions run in random interleaved order and their medians are compared.
+// The ratios are measured in pairs of blocks (bench/InCoppia.h), the growth
+// too (one import of the larger filing against ten of the smaller); the
+// ratios of the separate benchmarks' medians follow, for information.
 // Goals: the import within 2.5x at both sizes, and its time growing with the
 // filing (2,000 against 200 within 1.2 of ten times).
 //
@@ -37,6 +39,7 @@
 
 #include <libxml/parser.h>
 
+#include "bench/InCoppia.h"
 #include "bench/IngrandisciPratica.h"
 #include "bench/TempiRaccolti.h"
 
@@ -46,6 +49,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -207,6 +211,58 @@ void Base(benchmark::State& state) {
 BENCHMARK(Importazione)->Arg(kPiccolo)->Arg(kGrande)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", bench::TempiRaccolti::minimo);
 BENCHMARK(Base)->Arg(kPiccolo)->Arg(kGrande)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", bench::TempiRaccolti::minimo);
 
+// The median ratios of the pairs of blocks (bench/InCoppia.h), by what was paired.
+std::map<std::string, double> inCoppie;
+
+// Blocks of volte imports of the case, and of as many runs of its baseline;
+// the rows written are deleted after each run, untimed.
+bench::Lato importazioni(const Caso& caso, int volte) {
+    auto prima = std::make_shared<Segni>(segni());
+    return {{}, [&caso] { benchmark::DoNotOptimize(importa(caso.file)); }, volte, [prima] { ripristina(*prima); }};
+}
+bench::Lato basi(const Caso& caso, int volte) {
+    auto prima = std::make_shared<Segni>(segni());
+    return {{},
+            [&caso] {
+                xmlDocPtr doc = xmlReadFile(QFile::encodeName(caso.file).constData(), nullptr, 0);
+                if (!doc) fallisci("the data file does not parse");
+                xmlFreeDoc(doc);
+                auto ws = dao::dbEngine().workspace(0);
+                ws->beginTrans();
+                for (const Riga& r : caso.righe) db().execute(r.sql, r.valori, dao::dbFailOnError);
+                ws->commitTrans();
+            },
+            volte,
+            [prima] { ripristina(*prima); }};
+}
+
+// Blocks of state.range(1) imports of the case of state.range(0) against as
+// many runs of its baseline.
+void ImportazioneControBase(benchmark::State& state) {
+    const Caso* caso = casoDi(state);
+    if (!caso) return;
+    const int volte = static_cast<int>(state.range(1));
+    inCoppie["rapporto/" + std::to_string(state.range(0))] = bench::inCoppia(state, importazioni(*caso, volte), basi(*caso, volte));
+}
+BENCHMARK(ImportazioneControBase)
+    ->Args({kPiccolo, 4})
+    ->Args({kGrande, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(6.0)
+    ->Repetitions(1);
+
+// The growth per unit of data: one import of the larger filing against ten of the smaller.
+void CrescitaImportazione(benchmark::State& state) {
+    const auto piccolo = casi().find(kPiccolo), grande = casi().find(kGrande);
+    if (piccolo == casi().end() || grande == casi().end()) {
+        casoDi(state);  // skipped: not written in this run
+        return;
+    }
+    inCoppie["crescita"] = bench::inCoppia(state, importazioni(grande->second, 1), importazioni(piccolo->second, 10));
+}
+BENCHMARK(CrescitaImportazione)->Arg(-1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(8.0)->Repetitions(1);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -243,9 +299,21 @@ int main(int argc, char** argv) {
     bench::TempiRaccolti r;
     benchmark::RunSpecifiedBenchmarks(&r);
     const std::string piccolo = "/" + std::to_string(kPiccolo), grande = "/" + std::to_string(kGrande);
-    r.stampa("import / parsing plus inserting its rows, 200 deeds and persons", "Importazione" + piccolo, "Base" + piccolo, 2.5);
-    r.stampa("import / parsing plus inserting its rows, 2,000 deeds and persons", "Importazione" + grande, "Base" + grande, 2.5);
-    r.stampa("import, 2,000 deeds and persons against 200, per unit of data", "Importazione" + grande, "Importazione" + piccolo, 1.2, 10.0);
+    // A figure in pairs when measured, else the ratio of the separate medians.
+    auto riga = [&](const std::string& testo, const std::string& coppia, const std::string& a, const std::string& b,
+                    double obiettivo, double scala) {
+        const auto i = inCoppie.find(coppia);
+        if (i == inCoppie.end()) return r.stampa(testo, a, b, obiettivo, scala);
+        char medie[64] = "";
+        if (r.ha(a) && r.ha(b)) std::snprintf(medie, sizeof medie, "; ratio of the medians %.2f", r.rapporto(a, b) / scala);
+        return bench::TempiRaccolti::stampaRapporto(testo + " (in pairs)", i->second, obiettivo, medie);
+    };
+    riga("import / parsing plus inserting its rows, 200 deeds and persons", "rapporto/" + std::to_string(kPiccolo),
+         "Importazione" + piccolo, "Base" + piccolo, 2.5, 1.0);
+    riga("import / parsing plus inserting its rows, 2,000 deeds and persons", "rapporto/" + std::to_string(kGrande),
+         "Importazione" + grande, "Base" + grande, 2.5, 1.0);
+    riga("import, 2,000 deeds and persons against 200, per unit of data", "crescita", "Importazione" + grande,
+         "Importazione" + piccolo, 1.2, 10.0);
     r.stampa("baseline, 2,000 deeds and persons against 200, per unit of data", "Base" + grande, "Base" + piccolo, 0, 10.0);
     benchmark::Shutdown();
     std::cout.flush();

@@ -39,6 +39,7 @@
 #include "platform/win/Percorsi.h"
 #include "tests/support/FreshDatabase.h"
 
+#include "bench/InCoppia.h"
 #include "bench/TempiRaccolti.h"
 
 #include <benchmark/benchmark.h>
@@ -250,35 +251,8 @@ void SoloLettura(benchmark::State& state) {
 }
 BENCHMARK(SoloLettura)->Arg(kModuliPiccola)->Arg(kModuliGrande)->Unit(benchmark::kMillisecond);
 
-// One side of a pair: what it sets up first, one run, and the runs a block holds.
-struct Lato {
-    std::function<void()> prepara, corsa;
-    int volte;
-};
-
-// Pairs of blocks (see the header): each iteration times a block of uno, then
-// one of altro, each after its set-up and one run of its own that is not
-// timed. The median of the pairs' ratios; the number of pairs in coppie.
-double inCoppia(benchmark::State& state, const Lato& uno, const Lato& altro) {
-    std::vector<double> rapporti;
-    auto blocco = [](const Lato& l) {
-        l.prepara();
-        l.corsa();
-        const auto t0 = std::chrono::steady_clock::now();
-        for (int k = 0; k < l.volte; ++k) l.corsa();
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    };
-    for (auto _ : state) {
-        const double a = blocco(uno);
-        rapporti.push_back(a / blocco(altro));
-    }
-    std::sort(rapporti.begin(), rapporti.end());
-    const size_t k = rapporti.size();
-    const double mediana = k == 0 ? 0.0 : k % 2 ? rapporti[k / 2] : (rapporti[k / 2 - 1] + rapporti[k / 2]) / 2;
-    state.counters["rapporto"] = mediana;
-    state.counters["coppie"] = static_cast<double>(k);
-    return mediana;
-}
+using bench::inCoppia;
+using bench::Lato;
 
 // The medians of the pairs' ratios, by what was paired.
 std::map<std::string, double> inCoppie;
