@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace bench {
@@ -23,9 +25,15 @@ struct Lato {
     std::function<void()> dopo;     // after each run, not timed (may be empty)
 };
 
-// The median ratio of uno's blocks to altro's; the state's counters get it
-// ("rapporto") and the number of pairs ("coppie").
-inline double inCoppia(benchmark::State& state, const Lato& uno, const Lato& altro) {
+// The figures measured in pairs in this run, by name.
+inline std::map<std::string, double>& inCoppie() {
+    static std::map<std::string, double> figure;
+    return figure;
+}
+
+// The median ratio of uno's blocks to altro's, kept as inCoppie()[nome]; the
+// state's counters get it ("rapporto") and the number of pairs ("coppie").
+inline void inCoppia(benchmark::State& state, const std::string& nome, const Lato& uno, const Lato& altro) {
     auto blocco = [](const Lato& l) {
         if (l.prepara) l.prepara();
         l.corsa();
@@ -49,7 +57,7 @@ inline double inCoppia(benchmark::State& state, const Lato& uno, const Lato& alt
     const double mediana = k == 0 ? 0.0 : k % 2 ? rapporti[k / 2] : (rapporti[k / 2 - 1] + rapporti[k / 2]) / 2;
     state.counters["rapporto"] = mediana;
     state.counters["coppie"] = static_cast<double>(k);
-    return mediana;
+    inCoppie()[nome] = mediana;
 }
 
 }  // namespace bench

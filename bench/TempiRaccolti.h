@@ -3,6 +3,8 @@
 // per iteration, so that a benchmark's main can print its ratios against a
 // baseline measured in the same run.
 
+#include "bench/InCoppia.h"
+
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -77,6 +79,17 @@ public:
         if (aggregato_ != "min" && ma != minimi_.end() && mb != minimi_.end() && mb->second > 0)
             altro += "; fastest runs " + due(ma->second / mb->second / scala);
         return stampaRapporto(testo, x, obiettivo, altro);
+    }
+
+    // The line for the figure measured in pairs under coppia (bench/InCoppia.h),
+    // with the ratio of a's and b's medians after it; when no such figure was
+    // measured, the line of stampa for a and b.
+    bool stampaInCoppia(const std::string& testo, const std::string& coppia, const std::string& a, const std::string& b,
+                        double obiettivo, double scala = 1.0) const {
+        const auto i = inCoppie().find(coppia);
+        if (i == inCoppie().end()) return stampa(testo, a, b, obiettivo, scala);
+        const std::string medie = ha(a) && ha(b) ? "; ratio of the medians " + due(rapporto(a, b) / scala) : std::string();
+        return stampaRapporto(testo + " (in pairs)", i->second, obiettivo, medie);
     }
 
     // The same line for a ratio measured by the benchmark itself (x), with

@@ -211,9 +211,6 @@ void Base(benchmark::State& state) {
 BENCHMARK(Importazione)->Arg(kPiccolo)->Arg(kGrande)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", bench::TempiRaccolti::minimo);
 BENCHMARK(Base)->Arg(kPiccolo)->Arg(kGrande)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", bench::TempiRaccolti::minimo);
 
-// The median ratios of the pairs of blocks (bench/InCoppia.h), by what was paired.
-std::map<std::string, double> inCoppie;
-
 // Blocks of volte imports of the case, and of as many runs of its baseline;
 // the rows written are deleted after each run, untimed.
 bench::Lato importazioni(const Caso& caso, int volte) {
@@ -242,7 +239,7 @@ void ImportazioneControBase(benchmark::State& state) {
     const Caso* caso = casoDi(state);
     if (!caso) return;
     const int volte = static_cast<int>(state.range(1));
-    inCoppie["rapporto/" + std::to_string(state.range(0))] = bench::inCoppia(state, importazioni(*caso, volte), basi(*caso, volte));
+    bench::inCoppia(state, "rapporto/" + std::to_string(state.range(0)), importazioni(*caso, volte), basi(*caso, volte));
 }
 BENCHMARK(ImportazioneControBase)
     ->Args({kPiccolo, 4})
@@ -259,7 +256,7 @@ void CrescitaImportazione(benchmark::State& state) {
         casoDi(state);  // skipped: not written in this run
         return;
     }
-    inCoppie["crescita"] = bench::inCoppia(state, importazioni(grande->second, 1), importazioni(piccolo->second, 10));
+    bench::inCoppia(state, "crescita", importazioni(grande->second, 1), importazioni(piccolo->second, 10));
 }
 BENCHMARK(CrescitaImportazione)->Arg(-1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(8.0)->Repetitions(1);
 
@@ -299,20 +296,11 @@ int main(int argc, char** argv) {
     bench::TempiRaccolti r;
     benchmark::RunSpecifiedBenchmarks(&r);
     const std::string piccolo = "/" + std::to_string(kPiccolo), grande = "/" + std::to_string(kGrande);
-    // A figure in pairs when measured, else the ratio of the separate medians.
-    auto riga = [&](const std::string& testo, const std::string& coppia, const std::string& a, const std::string& b,
-                    double obiettivo, double scala) {
-        const auto i = inCoppie.find(coppia);
-        if (i == inCoppie.end()) return r.stampa(testo, a, b, obiettivo, scala);
-        char medie[64] = "";
-        if (r.ha(a) && r.ha(b)) std::snprintf(medie, sizeof medie, "; ratio of the medians %.2f", r.rapporto(a, b) / scala);
-        return bench::TempiRaccolti::stampaRapporto(testo + " (in pairs)", i->second, obiettivo, medie);
-    };
-    riga("import / parsing plus inserting its rows, 200 deeds and persons", "rapporto/" + std::to_string(kPiccolo),
-         "Importazione" + piccolo, "Base" + piccolo, 2.5, 1.0);
-    riga("import / parsing plus inserting its rows, 2,000 deeds and persons", "rapporto/" + std::to_string(kGrande),
-         "Importazione" + grande, "Base" + grande, 2.5, 1.0);
-    riga("import, 2,000 deeds and persons against 200, per unit of data", "crescita", "Importazione" + grande,
+    r.stampaInCoppia("import / parsing plus inserting its rows, 200 deeds and persons", "rapporto/" + std::to_string(kPiccolo),
+         "Importazione" + piccolo, "Base" + piccolo, 2.5);
+    r.stampaInCoppia("import / parsing plus inserting its rows, 2,000 deeds and persons", "rapporto/" + std::to_string(kGrande),
+         "Importazione" + grande, "Base" + grande, 2.5);
+    r.stampaInCoppia("import, 2,000 deeds and persons against 200, per unit of data", "crescita", "Importazione" + grande,
          "Importazione" + piccolo, 1.2, 10.0);
     r.stampa("baseline, 2,000 deeds and persons against 200, per unit of data", "Base" + grande, "Base" + piccolo, 0, 10.0);
     benchmark::Shutdown();

@@ -254,9 +254,6 @@ BENCHMARK(SoloLettura)->Arg(kModuliPiccola)->Arg(kModuliGrande)->Unit(benchmark:
 using bench::inCoppia;
 using bench::Lato;
 
-// The medians of the pairs' ratios, by what was paired.
-std::map<std::string, double> inCoppie;
-
 Lato validazioni(int n, int volte) {
     Archivio* a = &archivio(n);
     return {[a] { a->usa(); },
@@ -274,7 +271,7 @@ Lato letture(int n, int volte) {
 // state.range(0) forms.
 void ValidazioneControLettura(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0)), volte = static_cast<int>(state.range(1));
-    inCoppie["rapporto/" + std::to_string(n)] = inCoppia(state, validazioni(n, volte), letture(n, volte));
+    inCoppia(state, "rapporto/" + std::to_string(n), validazioni(n, volte), letture(n, volte));
 }
 // Blocks of about 0.1 s of validation; some 20 pairs of them, in one run.
 BENCHMARK(ValidazioneControLettura)
@@ -288,9 +285,9 @@ BENCHMARK(ValidazioneControLettura)
 // against ten on the smaller one, for the validation and for the reads.
 void Crescita(benchmark::State& state) {
     if (state.range(0) == 0)
-        inCoppie["crescita/validazione"] = inCoppia(state, validazioni(kModuliGrande, 1), validazioni(kModuliPiccola, 10));
+        inCoppia(state, "crescita/validazione", validazioni(kModuliGrande, 1), validazioni(kModuliPiccola, 10));
     else
-        inCoppie["crescita/lettura"] = inCoppia(state, letture(kModuliGrande, 1), letture(kModuliPiccola, 10));
+        inCoppia(state, "crescita/lettura", letture(kModuliGrande, 1), letture(kModuliPiccola, 10));
 }
 BENCHMARK(Crescita)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(3.0)->Repetitions(1);
 
@@ -308,20 +305,10 @@ int main(int argc, char** argv) {
             std::printf("Median of a whole validation of %s fields: %.1f ms; of reading its rules and values: %.1f ms\n", campi,
                         raccolti.tempo(v), raccolti.tempo(l));
     bool ok = true;
-    // A figure in pairs when measured, else the ratio of the separate medians.
-    auto riga = [&](const std::string& testo, const std::string& coppia, const std::string& a, const std::string& b,
-                    double obiettivo, double scala) {
-        const auto i = inCoppie.find(coppia);
-        if (i == inCoppie.end()) return raccolti.stampa(testo, a, b, obiettivo, scala);
-        char medie[64] = "";
-        if (raccolti.ha(a) && raccolti.ha(b))
-            std::snprintf(medie, sizeof medie, "; ratio of the medians %.2f", raccolti.rapporto(a, b) / scala);
-        return bench::TempiRaccolti::stampaRapporto(testo + " (in pairs)", i->second, obiettivo, medie);
-    };
-    ok = riga("Whole validation / reading the rules and values alone, 2,000 fields", "rapporto/10", v10, l10, 1.7, 1.0) && ok;
-    ok = riga("Whole validation / reading the rules and values alone, 20,000 fields", "rapporto/100", v100, l100, 1.7, 1.0) && ok;
-    ok = riga("Whole validation, 20,000 fields against 2,000, per unit of data", "crescita/validazione", v100, v10, 1.2, 10.0) && ok;
-    riga("Reading the rules and values alone, 20,000 fields against 2,000, per unit of data", "crescita/lettura", l100, l10, 0, 10.0);
+    ok = raccolti.stampaInCoppia("Whole validation / reading the rules and values alone, 2,000 fields", "rapporto/10", v10, l10, 1.7) && ok;
+    ok = raccolti.stampaInCoppia("Whole validation / reading the rules and values alone, 20,000 fields", "rapporto/100", v100, l100, 1.7) && ok;
+    ok = raccolti.stampaInCoppia("Whole validation, 20,000 fields against 2,000, per unit of data", "crescita/validazione", v100, v10, 1.2, 10.0) && ok;
+    raccolti.stampaInCoppia("Reading the rules and values alone, 20,000 fields against 2,000, per unit of data", "crescita/lettura", l100, l10, 0, 10.0);
     benchmark::Shutdown();
     return ok ? 0 : 1;
 }

@@ -209,21 +209,30 @@ QString chiaveRighe(const QString& sql, const dao::Params& parametri) {
 
 namespace {
 
-// a and b equal without regard to case, as QString::compare with
-// Qt::CaseInsensitive tells: ASCII texts are told here, others by Qt.
-bool ugualiSenzaMaiuscole(const QString& a, const QString& b) {
-    if (a.size() != b.size()) return false;
+// a and b compared with ASCII letters without regard to case: 1 equal, 0
+// not, -1 when a character beyond ASCII comes before they are told apart.
+int confrontoAscii(const QString& a, const QString& b) {
+    if (a.size() != b.size()) return 0;
     const QChar* p = a.constData();
     const QChar* q = b.constData();
     for (qsizetype i = 0; i < a.size(); ++i) {
         char16_t x = p[i].unicode(), y = q[i].unicode();
-        if ((x | y) >= 0x80) return a.compare(b, Qt::CaseInsensitive) == 0;
+        if ((x | y) >= 0x80) return -1;
         if (x >= u'A' && x <= u'Z') x = static_cast<char16_t>(x + 32);
         if (y >= u'A' && y <= u'Z') y = static_cast<char16_t>(y + 32);
-        if (x != y) return false;
+        if (x != y) return 0;
     }
-    return true;
+    return 1;
 }
+
+}  // namespace
+
+bool ugualiSenzaMaiuscole(const QString& a, const QString& b) {
+    const int c = confrontoAscii(a, b);
+    return c < 0 ? a.compare(b, Qt::CaseInsensitive) == 0 : c == 1;
+}
+
+namespace {
 
 // A form code as the engine compares it (NOCASE: ASCII letters without case).
 QString chiaveCodice(const QString& x) {
@@ -763,26 +772,6 @@ dao::RecordsetPtr righeChiave(const QString& tabella, const QString& colonna, co
     return cursoreDi(m, righeDellaColonna(tabella, colonna, valore));
 }
 
-namespace {
-
-// Equal names for a look-up by name: ASCII letters without regard to case
-// (other characters not told here: false).
-bool stessoNomeAscii(const QString& a, const QString& b) {
-    if (a.size() != b.size()) return false;
-    const QChar* p = a.constData();
-    const QChar* q = b.constData();
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        char16_t x = p[i].unicode(), y = q[i].unicode();
-        if ((x | y) >= 0x80) return false;
-        if (x >= u'A' && x <= u'Z') x = static_cast<char16_t>(x + 32);
-        if (y >= u'A' && y <= u'Z') y = static_cast<char16_t>(y + 32);
-        if (x != y) return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 dao::Field& campoInRiga(dao::Recordset& riga, const QString& colonna) {
     int& seguente = memoriaCorsa()->colonnaSeguente;
     dao::Fields& campi = riga.fields();
@@ -791,7 +780,8 @@ dao::Field& campoInRiga(dao::Recordset& riga, const QString& colonna) {
     if (seguente < campi.count()) {
         dao::Field& campo = campi[seguente];
         const QString nome = campo.name();
-        if (nome == colonna || stessoNomeAscii(nome, colonna)) {
+        // (a name beyond ASCII that differs in case is left to the look-up by name)
+        if (nome == colonna || confrontoAscii(nome, colonna) == 1) {
             ++seguente;
             return campo;
         }

@@ -227,6 +227,10 @@ private:
     mutable std::vector<std::pair<long, long>> coordinate_;  // Coord_Y and Coord_Z of each row, or empty
 };
 
+// a and b equal without regard to case, as QString::compare with
+// Qt::CaseInsensitive tells: ASCII texts are told without it.
+bool ugualiSenzaMaiuscole(const QString& a, const QString& b);
+
 // The current row of a Ctr_Detail recordset (columns it lacks read as empty).
 Regola regolaDa(dao::Recordset& rs);
 

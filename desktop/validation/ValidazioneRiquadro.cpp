@@ -56,13 +56,8 @@ enum class Variante { Validazione, Vuoto };
 
 bool stessaTabella(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-// A sub-panel's action: "S" without regard to case (a letter outside ASCII told by Qt).
-bool azioneSottoriquadro(const QString& azione) {
-    if (azione.size() != 1) return false;
-    const QChar c = azione.at(0);
-    if (c.unicode() >= 0x80) return azione.compare(QLatin1String("S"), Qt::CaseInsensitive) == 0;
-    return c == QLatin1Char('S') || c == QLatin1Char('s');
-}
+// A sub-panel's action: "S" without regard to case.
+bool azioneSottoriquadro(const QString& azione) { return ugualiSenzaMaiuscole(azione, QStringLiteral("S")); }
 
 // The INT P rows of a table for the form: the first appointments (ordered by
 // key), or the other ones.

@@ -41,13 +41,11 @@ size_t hashMinuscolo(const QString& s, size_t seed) {
 // Names are told apart as their lower-case spellings are: ASCII ones here,
 // others by that spelling (a non-ASCII letter may lower to an ASCII one).
 bool DispatchObject::Name::operator==(const Name& o) const {
-    if (text.size() == o.text.size() && ascii(text) && ascii(o.text)) {
-        for (qsizetype i = 0; i < text.size(); ++i)
-            if (minuscola(text[i].unicode()) != minuscola(o.text[i].unicode())) return false;
-        return true;
-    }
-    if (ascii(text) && ascii(o.text)) return false;
-    return text.toLower() == o.text.toLower();
+    if (!ascii(text) || !ascii(o.text)) return text.toLower() == o.text.toLower();
+    if (text.size() != o.text.size()) return false;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (minuscola(text[i].unicode()) != minuscola(o.text[i].unicode())) return false;
+    return true;
 }
 
 size_t qHash(const DispatchObject::Name& n, size_t seed) {

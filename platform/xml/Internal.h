@@ -124,9 +124,6 @@ private:
 
 inline const xmlChar* xc(const QByteArray& b) { return reinterpret_cast<const xmlChar*>(b.constData()); }
 
-// A text as libxml2 takes it (UTF-8, as QString::toUtf8 gives it): short
-// ASCII text is copied into the object itself, so most names and values of
-// a report cost no allocation; anything else goes through toUtf8.
 // s as ASCII bytes in out, with a final zero (out holds s.size() + 1 bytes);
 // false, out left half written, when s has a character beyond ASCII.
 inline bool asciiInto(QStringView s, char* out) {
@@ -150,6 +147,9 @@ inline bool asciiInto(QStringView s, char* out) {
     return true;
 }
 
+// A text as libxml2 takes it (UTF-8, as QString::toUtf8 gives it): short
+// ASCII text is copied into the object itself, so most names and values of
+// a report cost no allocation; anything else goes through toUtf8.
 class Utf8 {
 public:
     explicit Utf8(QStringView s) {
