@@ -674,12 +674,15 @@ void Sessione::impostaIntervalloVerifica(int millisecondi) {
 }
 
 void Sessione::verificaSenzaAttesa() {
-    if (tenute_.isEmpty() || domandaInCorso_) return;
+    if (tenute_.isEmpty()) return;
     // The session that holds the locks; one to be opened is opened by verifica.
+    // A question on its way to a database closed since gets no answer.
     if (!db_ || !db_->isOpen()) {
+        domandaInCorso_ = false;
         verifica();
         return;
     }
+    if (domandaInCorso_) return;
     domandaInCorso_ = true;
     std::weak_ptr<bool> vivo = vivo_;
     db_->askLater(QStringLiteral("SELECT coalesce(pg_catalog.string_agg(l.objid::text, ','), '') FROM pg_locks l WHERE l.pid = pg_catalog.pg_backend_pid() AND ") +

@@ -136,8 +136,12 @@ TEST_F(ReteTest, AfterTheProgramReconnectsItsLocksAreTakenAgain) {
     ASSERT_TRUE(apri(5));
     ASSERT_TRUE(apri(6));
 
-    // As the program closes its database (its default workspace), and opens it again.
+    // As the program closes its database (its default workspace), and opens it
+    // again, perhaps while a check of its locks is on its way.
     const int pid = titolareDallAltra(5).pid;
+    s.impostaIntervalloVerifica(0);
+    QCoreApplication::processEvents();
+    s.impostaIntervalloVerifica(20);
     dao::dbEngine().workspace(0)->close();
     support::awaitSessionEnd(pid);
     EXPECT_FALSE(titolareDallAltra(5).bloccata) << "the session is gone, and its locks";
