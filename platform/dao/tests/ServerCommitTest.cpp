@@ -136,6 +136,9 @@ protected:
         static char name[] = "platform_dao_tests";
         static char* argv[] = {name, nullptr};
         if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
+        // The trigger below tells this process's sessions by their name: one
+        // of this process alone, since other test processes share the server.
+        dao::setSessionName(support::uniqueServerName("commit"));
         f = std::make_unique<FreshDatabase>(QStringLiteral("CREATE TABLE T (ID LONG NOT NULL PRIMARY KEY, Nome TEXT(20));"
                                                            "INSERT INTO T VALUES (1, 'uno')"));
         database = support::databaseOf(f->path());
@@ -162,6 +165,7 @@ protected:
         viaRele = QDir(dir.path()).filePath(QStringLiteral("rele.zdb"));
         dao::writeServerDescriptor(viaRele, d);
     }
+    void TearDown() override { dao::setSessionName(QString()); }
     long long marks() {
         return asAdministrator(database, QStringLiteral("SELECT count(*) FROM \"%1\".dao_modifiche WHERE xid < 0").arg(schema)).toLong();
     }
