@@ -296,12 +296,12 @@ int main(int argc, char** argv) {
     bench::TempiRaccolti r;
     benchmark::RunSpecifiedBenchmarks(&r);
     const std::string piccolo = "/" + std::to_string(kPiccolo), grande = "/" + std::to_string(kGrande);
-    r.stampaInCoppia("import / parsing plus inserting its rows, 200 deeds and persons", "rapporto/" + std::to_string(kPiccolo),
-         "Importazione" + piccolo, "Base" + piccolo, 2.5);
-    r.stampaInCoppia("import / parsing plus inserting its rows, 2,000 deeds and persons", "rapporto/" + std::to_string(kGrande),
-         "Importazione" + grande, "Base" + grande, 2.5);
+    r.stampaInCoppia("import / parsing plus inserting its rows, 200 deeds and persons", "rapporto" + piccolo, "Importazione" + piccolo,
+                     "Base" + piccolo, 2.5);
+    r.stampaInCoppia("import / parsing plus inserting its rows, 2,000 deeds and persons", "rapporto" + grande, "Importazione" + grande,
+                     "Base" + grande, 2.5);
     r.stampaInCoppia("import, 2,000 deeds and persons against 200, per unit of data", "crescita", "Importazione" + grande,
-         "Importazione" + piccolo, 1.2, 10.0);
+                     "Importazione" + piccolo, 1.2, 10.0);
     r.stampa("baseline, 2,000 deeds and persons against 200, per unit of data", "Base" + grande, "Base" + piccolo, 0, 10.0);
     benchmark::Shutdown();
     std::cout.flush();

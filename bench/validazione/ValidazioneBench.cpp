@@ -49,11 +49,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
-#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -208,32 +204,32 @@ void leggi(Archivio& a) {
     dao::Database& d = *a.db;
     long letti = 0;
     for (int m = 0; m < a.moduli; ++m) {
-            // Every column of every rule row, then the value of each element's column.
-            auto regole = d.openRecordset(QStringLiteral("SELECT * FROM Ctr_Detail WHERE CodiceControllo = ? ORDER BY Orderkey, Coord_Z"),
-                                          {QStringLiteral("B%1").arg(m)}, dao::dbOpenSnapshot);
-            struct Letta {
-                QString tabella, campo;
-                long z;
-            };
-            std::vector<Letta> lette;
-            const int colonne = regole->fields().count();
-            for (; !regole->eof(); regole->moveNext()) {
-                for (int c = 0; c < colonne; ++c) letti += regole->fields(c).value().toText().size();
-                lette.push_back({regole->value(QStringLiteral("Tabella")).toText(), regole->value(QStringLiteral("nomeCampo")).toText(),
-                                 regole->value(QStringLiteral("Coord_Z")).toLong()});
+        // Every column of every rule row, then the value of each element's column.
+        auto regole = d.openRecordset(QStringLiteral("SELECT * FROM Ctr_Detail WHERE CodiceControllo = ? ORDER BY Orderkey, Coord_Z"),
+                                      {QStringLiteral("B%1").arg(m)}, dao::dbOpenSnapshot);
+        struct Letta {
+            QString tabella, campo;
+            long z;
+        };
+        std::vector<Letta> lette;
+        const int colonne = regole->fields().count();
+        for (; !regole->eof(); regole->moveNext()) {
+            for (int c = 0; c < colonne; ++c) letti += regole->fields(c).value().toText().size();
+            lette.push_back({regole->value(QStringLiteral("Tabella")).toText(), regole->value(QStringLiteral("nomeCampo")).toText(),
+                             regole->value(QStringLiteral("Coord_Z")).toLong()});
+        }
+        auto riga = d.openRecordset(QStringLiteral("SELECT * FROM ") + tabella(m) + QStringLiteral(" WHERE IDMODULO_K%1 = 1").arg(m),
+                                    dao::dbOpenSnapshot);
+        auto atti = d.openRecordset(QStringLiteral("SELECT * FROM G_ATTI WHERE IDMODULO_K%1 = 1 ORDER BY IDAtto").arg(m),
+                                    dao::dbOpenSnapshot);
+        for (const Letta& r : lette) {
+            if (r.z == 0) continue;
+            if (r.tabella == QLatin1String("G_ATTI")) {
+                for (atti->moveFirst(); !atti->eof(); atti->moveNext()) letti += atti->fields(r.campo).value().toText().size();
+            } else {
+                letti += riga->fields(r.campo).value().toText().size();
             }
-            auto riga = d.openRecordset(QStringLiteral("SELECT * FROM ") + tabella(m) + QStringLiteral(" WHERE IDMODULO_K%1 = 1").arg(m),
-                                        dao::dbOpenSnapshot);
-            auto atti = d.openRecordset(QStringLiteral("SELECT * FROM G_ATTI WHERE IDMODULO_K%1 = 1 ORDER BY IDAtto").arg(m),
-                                        dao::dbOpenSnapshot);
-            for (const Letta& r : lette) {
-                if (r.z == 0) continue;
-                if (r.tabella == QLatin1String("G_ATTI")) {
-                    for (atti->moveFirst(); !atti->eof(); atti->moveNext()) letti += atti->fields(r.campo).value().toText().size();
-                } else {
-                    letti += riga->fields(r.campo).value().toText().size();
-                }
-            }
+        }
     }
     benchmark::DoNotOptimize(letti);
 }
@@ -304,8 +300,7 @@ int main(int argc, char** argv) {
         if (raccolti.ha(v) && raccolti.ha(l))
             std::printf("Median of a whole validation of %s fields: %.1f ms; of reading its rules and values: %.1f ms\n", campi,
                         raccolti.tempo(v), raccolti.tempo(l));
-    bool ok = true;
-    ok = raccolti.stampaInCoppia("Whole validation / reading the rules and values alone, 2,000 fields", "rapporto/10", v10, l10, 1.7) && ok;
+    bool ok = raccolti.stampaInCoppia("Whole validation / reading the rules and values alone, 2,000 fields", "rapporto/10", v10, l10, 1.7);
     ok = raccolti.stampaInCoppia("Whole validation / reading the rules and values alone, 20,000 fields", "rapporto/100", v100, l100, 1.7) && ok;
     ok = raccolti.stampaInCoppia("Whole validation, 20,000 fields against 2,000, per unit of data", "crescita/validazione", v100, v10, 1.2, 10.0) && ok;
     raccolti.stampaInCoppia("Reading the rules and values alone, 20,000 fields against 2,000, per unit of data", "crescita/lettura", l100, l10, 0, 10.0);
