@@ -1,6 +1,7 @@
 #include "desktop/filing/frm_2_NuovaPratica.h"
 
 #include "core/common/Globali.h"
+#include "core/data/RiservaPratica.h"
 #include "core/data/Tesko.h"
 #include "desktop/filing/BancoDiLavoro.h"
 #include "desktop/filing/PassiNuovaPratica.h"
@@ -243,11 +244,20 @@ QString frm_2_NuovaPratica::motivoNessunModello() const {
     return testo;
 }
 
-void frm_2_NuovaPratica::SSTab1_Click(int) {
+void frm_2_NuovaPratica::SSTab1_Click(int tabPrecedente) {
     if (SSTab1->tab() != 2) return;
     try {
         CaricaModelliBase();
     } catch (const vb::Errore& e) {
+        // The link with the server down, or the wait given up: no fault. The
+        // choices made stay, and "Avanti >" goes on once the link is back.
+        if (dati::erroreDiRete(e)) {
+            SSTab1->setTab(tabPrecedente == 2 ? 1 : tabPrecedente);
+            ui::msgBox(e.description() + QStringLiteral("\rLe scelte fatte sono rimaste: «Avanti >» mostrerà i modelli base appena "
+                                                        "il collegamento sarà tornato."),
+                       ui::vbExclamation, QStringLiteral("Base dati in rete"));
+            return;
+        }
         QString titolo = QStringLiteral("SSTab1_Click");
         Tesko::MostraErroreFatale(e, titolo);
     }

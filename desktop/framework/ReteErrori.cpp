@@ -2,6 +2,7 @@
 
 #include "core/common/Errori.h"
 #include "core/common/Globali.h"
+#include "core/data/RiservaPratica.h"
 #include "platform/ui/EventBoundary.h"
 #include "platform/vb/Funzioni.h"
 #include "platform/win/File.h"
@@ -22,6 +23,12 @@ void installaReteErrori() {
         for (const QString& riga : righe) testo += vb::toWindows1252(riga) + "\r\n";
         f.write(testo);
     });
-    // What the database server or its link says is told in its own words.
-    ui::setErrorTeller([](const std::exception& e) { return segnalaAvviso(e); });
+    // What the database server or its link says (the link down, a wait
+    // given up, another workstation's filing) is told in its own words.
+    ui::setErrorTeller([](const std::exception& e) {
+        const auto* v = dynamic_cast<const vb::Errore*>(&e);
+        if (!v || !dati::erroreDiRete(*v)) return segnalaAvviso(e);
+        dati::avvisoDiRete(*v);
+        return true;
+    });
 }

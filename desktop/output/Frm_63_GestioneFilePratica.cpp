@@ -11,6 +11,7 @@
 #include "core/common/commonFile.h"
 #include "core/common/commonFlexGrid.h"
 #include "core/common/shellSincrona.h"
+#include "core/data/RiservaPratica.h"
 #include "core/data/Tesko.h"
 #include "desktop/framework/funzioniGUI.h"
 #include "desktop/output/FirmaDigitale.h"
@@ -550,6 +551,11 @@ void Frm_63_GestioneFilePratica::Cmd_Click(int indice) {
         // the next time.
         if (DiscoPieno::erroreBaseDati(e)) {
             segnalaErrore(name() + QStringLiteral(" cmd_click"), e);
+            return;
+        }
+        // The link with the server down: told as it is; the click can be made again.
+        if (dati::erroreDiRete(e)) {
+            dati::avvisoDiRete(e);
             return;
         }
         QString titolo = name() + QStringLiteral(" cmd_click");

@@ -24,7 +24,8 @@
 // Every key of the window passes the upper-case filter of the text boxes
 // (key preview). An unexpected error in a procedure that traps its own ends
 // the program through MostraErroreFatale, titled with the procedure's name
-// (the database's disk that filled is passed on to the click instead);
+// (the database's disk that filled, the link with the server down are
+// passed on to the click instead);
 // the output run itself reports an unexpected error and closes the window
 // without recording a produced state.
 
@@ -158,6 +159,7 @@ private:
 frm_8_Distinta& frm8Distinta();
 
 #include "core/common/DiscoPieno.h"
+#include "core/data/RiservaPratica.h"
 #include "core/data/Tesko.h"
 #include "platform/vb/Errore.h"
 
@@ -166,8 +168,9 @@ auto frm_8_Distinta::protetto(const QString& titolo, F&& f) -> decltype(f()) {
     try {
         return f();
     } catch (const vb::Errore& e) {
-        // A full disk ends nothing: the click that wrote reports it.
-        if (DiscoPieno::erroreBaseDati(e)) throw;
+        // A full disk, the link with the server down end nothing: the click
+        // that wrote reports them.
+        if (DiscoPieno::erroreBaseDati(e) || dati::erroreDiRete(e)) throw;
         QString t = titolo;
         Tesko::MostraErroreFatale(e, t);
     } catch (const Tesko::FineProgramma&) {

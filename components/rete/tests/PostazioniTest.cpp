@@ -8,6 +8,7 @@
 #include "components/rete/tests/Postazioni.h"
 #include "tests/support/Rele.h"
 #include "desktop/filing/frm_205_EntiSolvenda.h"
+#include "desktop/filing/frm_2_NuovaPratica.h"
 #include "desktop/filing/frm_3_NuovaPratica_2.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
 #include "desktop/forms/intp/frm_13_ModuloIntP.h"
@@ -26,6 +27,7 @@
 #include "tests/strada/Banco.h"
 #include "tests/strada/Programma.h"
 #include "tests/support/FreshDatabase.h"
+#include "tests/support/ServerRoles.h"
 #include "tests/support/UiTest.h"
 
 #include <QApplication>
@@ -36,6 +38,7 @@
 #include <QFile>
 #include <QTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -1069,6 +1072,48 @@ TEST_F(PostazioniTest, WithTheLinkCutTheWindowsOperationsSaySoInTheProgramsWords
     s1->cmd_Salva->setValue(true);
     EXPECT_FALSE(s1->datiModificati);
     EXPECT_EQ(viaSalvata(id), QStringLiteral("VIA FUORI PORTATA"));
+}
+
+// The new-filing wizard with the server out of reach when its third tab
+// reads the base forms: the wizard says so in the program's words (no
+// fatal error, the program goes on), keeps the choices made, and its
+// "Avanti >" goes on once the server is back.
+TEST_F(PostazioniTest, TheNewFilingWizardDuringACutKeepsItsChoicesAndGoesOnOnceTheLinkIsBack) {
+    attraversoIlRele();
+    nomina(QStringLiteral("POSTAZIONE-W"));
+    ASSERT_TRUE(programma->avviaInProcesso());
+    QStringList visti;
+    QStringList modelli;
+    int schedaDopoIlTaglio = -1;
+    bool sceltaRimasta = false;
+    dialogs->driveModal(QStringLiteral("frm_2_NuovaPratica"), [&](ui::Form& finestra) {
+        auto& f = static_cast<frm_2_NuovaPratica&>(finestra);
+        ui::setMessageBoxService(std::make_shared<ui::SilentMessageBoxService>([&visti](const QString& l) { visti << l; }));
+        rele->rifiuta(true);
+        rele->uccidi();
+        uitest::clickBox(&f.opt1(0));
+        strada::premi(*f.cmd3);
+        strada::premi(*f.cmd3);
+        schedaDopoIlTaglio = f.SSTab1->tab();
+        sceltaRimasta = f.opt1(0).value();
+        rele->rifiuta(false);
+        strada::premi(*f.cmd3);
+        for (int i = 0; i < frm_2_NuovaPratica::kPostiModelli; ++i)
+            if (f.opt3(i).visible() && f.opt3(i).enabled()) modelli << f.opt3(i).caption();
+        ui::setMessageBoxService(boxes);
+        strada::premi(*f.cmd1);
+    });
+    ASSERT_TRUE(mdiFrm().voce(QStringLiteral("mnuNuovaPratica")).click());
+    ASSERT_EQ(visti.size(), 1) << visti.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(visti.first().contains(QStringLiteral("[Base dati in rete] Il collegamento con il server della base dati si è interrotto")) &&
+                visti.first().contains(QStringLiteral("Le scelte fatte sono rimaste: «Avanti >» mostrerà i modelli base appena il "
+                                                      "collegamento sarà tornato.")))
+        << visti.first().toStdString();
+    EXPECT_FALSE(visti.first().contains(QStringLiteral("terminata")));
+    EXPECT_EQ(schedaDopoIlTaglio, 1) << "back on the tab of the fulfilment";
+    EXPECT_TRUE(sceltaRimasta);
+    EXPECT_FALSE(modelli.filter(QRegularExpression(QStringLiteral("^S1 - "))).isEmpty()) << modelli.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(mdiFrmCaricata()) << "the program goes on";
 }
 
 // The link of a workstation goes silent while the server still keeps its
