@@ -173,6 +173,7 @@ EsitoPtr EsecuzioneFunzioniControllo(const PraticaPtr& pratica, xml::Node nodo, 
         }
         return esito;
     } catch (const vb::Errore& e) {
+        if (Validazione::collegamentoPerso(e)) throw;
         if (e.number() == vb::err::IndiceFuoriIntervallo && contesto.mostraMessaggi)
             ui::msgBox(QStringLiteral("Funzione con numero errato di parametri"), ui::vbCritical,
                        QStringLiteral("EsecuzioneFunzioniControllo"));
@@ -230,7 +231,8 @@ EsitoPtr ControlloCampiDaScript(const PraticaPtr& pratica, xml::Document& docume
 EsitoPtr ControlloDaScript(const PraticaPtr& pratica, xml::Document& documento, const xml::NodeList& elementi) {
     try {
         return cammina(pratica, documento, elementi, false);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        if (Validazione::collegamentoPerso(e)) throw;
         if (Validazione::contesto().mostraMessaggi)
             ui::msgBox(QStringLiteral("Errore su funzione ControlloDaScript"), ui::vbInformation);
         return nullptr;
@@ -240,7 +242,8 @@ EsitoPtr ControlloDaScript(const PraticaPtr& pratica, xml::Document& documento, 
 EsitoPtr ControlloDaScript(const PraticaPtr& pratica, xml::Document& documento) {
     try {
         return ControlloDaScript(pratica, documento, ElementiDaControllare(documento).sottoriquadri);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        if (Validazione::collegamentoPerso(e)) throw;
         if (Validazione::contesto().mostraMessaggi)
             ui::msgBox(QStringLiteral("Errore su funzione ControlloDaScript"), ui::vbInformation);
         return nullptr;

@@ -5,6 +5,7 @@
 
 #include "core/common/Errori.h"
 #include "core/common/Globali.h"
+#include "platform/dao/Dao.h"
 #include "platform/ui/Bars.h"
 #include "platform/ui/Containers.h"
 #include "platform/ui/MsgBox.h"
@@ -113,7 +114,13 @@ long numeroParte(const QString& parte) {
     return static_cast<long>(vb::val(parte));
 }
 
+bool collegamentoPerso(const std::exception& e) {
+    const auto* v = dynamic_cast<const vb::Errore*>(&e);
+    return v && (dao::linkLost(*v) || (v->number() == 3059 && v->source() == QLatin1String("dao")));
+}
+
 void mostraErrore(const QString& procedura, const std::exception& e, bool mostra) {
+    if (collegamentoPerso(e)) throw *dynamic_cast<const vb::Errore*>(&e);
     if (mostra) segnalaErroreComando(procedura, e, ui::vbCritical);
 }
 

@@ -487,8 +487,13 @@ QString numeroCondiviso(long n);
 // of digits alone, as coordinates are, is read here without it).
 long numeroParte(const QString& parte);
 
+// Whether an error says that the link with the database server died, or
+// that the user gave up waiting for it: the run cannot go on reading what
+// it checks, and ends with no outcome.
+bool collegamentoPerso(const std::exception& e);
 // The error box of the engine (only when mostra): critical, titled procedura,
-// "Errore " + number + ": " + description.
+// "Errore " + number + ": " + description. An error of collegamentoPerso is
+// raised again instead, so that the run ends at the first.
 void mostraErrore(const QString& procedura, const std::exception& e, bool mostra);
 // Appends one entry to EsitiValidazione\Errori.log; a log that cannot be
 // written is passed over.

@@ -68,7 +68,8 @@ QString codiceControlloDi(dao::Recordset& modulo) {
         const auto [sql, parametri] = newZelvoDll3::LetturaCodiceControllo(modulo, codicePadre);
         dao::Recordset* codice = primaRiga(sql, parametri);
         return codice ? codice->value(QStringLiteral("CodiceControllo")).toText() : QString();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        if (collegamentoPerso(e)) throw;
         return QString();
     }
 }

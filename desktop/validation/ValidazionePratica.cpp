@@ -539,9 +539,9 @@ EsitoPtr validazione(const dao::DatabasePtr& db, const PraticaPtr& pratica, cons
         if (statoFine && statoFine->dopo) statoFine->dopo();
     } catch (const std::exception& e) {
         stato().xmlValidazione = xml::Document();
-        // A disk that filled is no outcome of the checks: the caller says so
-        // and records no state.
-        if (DiscoPieno::errore(e)) throw;
+        // A disk that filled, a link with the server that died are no outcome
+        // of the checks: the caller says so and records no state.
+        if (DiscoPieno::errore(e) || collegamentoPerso(e)) throw;
         mostraErrore(QStringLiteral("ValidazionePratica"), e, mostraMessaggi);
         esito = esito->AndBool(false);
     }
@@ -669,8 +669,23 @@ bool PraticaValida(const PraticaPtr& pratica, bool interattivo, bool& procedi, b
         }
         risultato = esito->Esito() == newZelvoDll3::OK || esito->Esito() == newZelvoDll3::AVVISI;
     } catch (const std::exception& e) {
-        mostraErrore(QStringLiteral("PraticaValida"), e, mostraMessaggi);
         risultato = false;
+        if (collegamentoPerso(e)) {
+            // No outcome: no report offered, no state written by it; the run can
+            // be made again.
+            procedi = false;
+            if (mostraMessaggi) {
+                if (BarraProgresso* barra = stato().barraFinestra; barra && barra->progressBar)
+                    if (ui::Form* finestra = barra->progressBar->form()) finestra->setVisible(false);
+                ui::setScreenMousePointer(ui::vbDefault);
+                ui::msgBox(static_cast<const vb::Errore&>(e).description() +
+                               QStringLiteral("\rLa validazione non è stata completata: ripeterla appena il collegamento sarà "
+                                              "tornato."),
+                           ui::vbExclamation, QStringLiteral("Base dati in rete"));
+            }
+            return risultato;
+        }
+        mostraErrore(QStringLiteral("PraticaValida"), e, mostraMessaggi);
     }
     return risultato;
 }

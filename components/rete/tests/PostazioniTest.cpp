@@ -1116,6 +1116,60 @@ TEST_F(PostazioniTest, TheNewFilingWizardDuringACutKeepsItsChoicesAndGoesOnOnceT
     EXPECT_TRUE(mdiFrmCaricata()) << "the program goes on";
 }
 
+// "Valida pratica" whose server ends the workstation's sessions while the
+// run writes its end (as a restart does) and takes no new ones for a
+// while: one message in the program's words, no outcome and no report
+// offered, the filing's state as it was; once the server is back the same
+// command validates it.
+TEST_F(PostazioniTest, AValidationWhoseServerRestartsEndsWithOneMessageAndNoOutcomeAndRunsAgain) {
+    attraversoIlRele();
+    nomina(QStringLiteral("POSTAZIONE-V"));
+    ASSERT_TRUE(programma->avviaInProcesso());
+    rete::Sessione::corrente().impostaIntervalloVerifica(600000);
+    frm_4_GruppoModelliPratiche* banco = campioneDaScaricare();
+    ASSERT_NE(banco, nullptr);
+    const long id = globali().idPraticaCorrente;
+    const long statoPrima = statoSulServer(id);
+    // The workstation's writes of the filing's row wait at the server, where
+    // the sessions then end.
+    sulServer(QStringLiteral("CREATE OR REPLACE FUNCTION riavvio_lento() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                             "IF current_setting('application_name') = 'newZelvo POSTAZIONE-V' THEN "
+                             "FOR i IN 1..600 LOOP PERFORM pg_sleep(0.05); END LOOP; END IF; RETURN NEW; END $$"));
+    sulServer(QStringLiteral("CREATE TRIGGER riavvio_lento BEFORE UPDATE ON pratiche FOR EACH ROW EXECUTE FUNCTION riavvio_lento()"));
+    const QString database = support::databaseOf(descrittore());
+    bool riavviato = false;
+    mentre([&] {
+        if (!finestraAttesa()) return false;
+        rele->rifiuta(true);
+        support::asAdministrator(database, QStringLiteral("SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity WHERE "
+                                                          "application_name = 'newZelvo POSTAZIONE-V'"));
+        riavviato = true;
+        return true;
+    });
+    QStringList visti;
+    ui::setMessageBoxService(std::make_shared<ui::SilentMessageBoxService>([&visti](const QString& l) { visti << l; }));
+    dialogs->driveModal(QStringLiteral("Frm_200_Controlli"), [](ui::Form&) {});
+    EXPECT_TRUE(banco->mnuValidazione->click());
+    const QStringList durante = visti;
+    rele->rifiuta(false);
+    // The end's commit, whose answer was lost, is settled once the server
+    // can be asked: not made.
+    finche([&] { return visti.size() > durante.size(); }, 10000);
+    ui::setMessageBoxService(boxes);
+    EXPECT_TRUE(riavviato);
+    ASSERT_EQ(durante.size(), 1) << durante.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(durante.first().contains(QStringLiteral("[Base dati in rete] Il collegamento con la base dati si è interrotto")) &&
+                durante.first().contains(QStringLiteral("La validazione non è stata completata: ripeterla appena il collegamento sarà tornato.")))
+        << durante.first().toStdString();
+    for (const char* altro : {"Errore", "riscontrati", "Visualizzare"}) EXPECT_FALSE(durante.first().contains(QLatin1String(altro)));
+    sulServer(QStringLiteral("DROP TRIGGER riavvio_lento ON pratiche"));
+    EXPECT_EQ(statoSulServer(id), statoPrima) << "the state as it was";
+
+    // Run again with the server back.
+    strada::validaDalBanco(*boxes, *dialogs, *banco);
+    EXPECT_EQ(statoSulServer(id), 40);
+}
+
 // The link of a workstation goes silent while the server still keeps its
 // session, and with it the lock of the filing open there. At the next
 // Applica the statement that waits is given up ("Abbandona"), which ends
