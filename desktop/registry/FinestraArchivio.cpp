@@ -18,6 +18,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace registro {
@@ -158,6 +160,36 @@ FinestraArchivio::FinestraArchivio(const QString& nome, const QString& didascali
 }
 
 FinestraArchivio::~FinestraArchivio() { delete actbAnagrafica; }
+
+void FinestraArchivio::listaNonCaricata(const vb::Errore& e) {
+    caricamentoInCorso = false;
+    if (!dao::linkLost(e) || ritornoCollegamento_) return;
+    // The server asked every three seconds, without waiting, whether it
+    // answers again; the first answer fills the list still empty.
+    ritornoCollegamento_ = new QTimer(this);
+    ritornoCollegamento_->setInterval(3000);
+    QObject::connect(ritornoCollegamento_, &QTimer::timeout, this, [this] {
+        if (attesaRisposta_) return;
+        dao::Database* db = nullptr;
+        try {
+            db = &baseDati();
+        } catch (const vb::Errore&) {
+            return;
+        }
+        attesaRisposta_ = true;
+        QPointer<FinestraArchivio> questa(this);
+        db->askLater(QStringLiteral("SELECT 1"), {}, [questa](const vb::Variant&, const vb::Errore* errore) {
+            if (!questa) return;
+            questa->attesaRisposta_ = false;
+            if (errore || !questa->ritornoCollegamento_) return;
+            questa->ritornoCollegamento_->deleteLater();
+            questa->ritornoCollegamento_ = nullptr;
+            // A search that filled it meanwhile is left as it is.
+            if (questa->loaded() && questa->lsvElementi->itemCount() == 0) questa->CaricaLista();
+        });
+    });
+    ritornoCollegamento_->start();
+}
 
 Banda& FinestraArchivio::aggiungiBanda(const QString& nome, std::initializer_list<DescrizioneStrumento> strumenti) {
     Banda& banda = actbAnagrafica->aggiungiBanda(nome);

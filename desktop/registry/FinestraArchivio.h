@@ -23,6 +23,7 @@
 #include "platform/ui/Ui.h"
 
 #include <QGridLayout>
+#include <QTimer>
 #include <QStringList>
 
 #include <functional>
@@ -182,6 +183,12 @@ protected:
     // An Italian address's post code has five digits: a shorter one shows
     // "La lunghezza del cap non è corretta, inserisci il cap corretto" (false).
     static bool capAccettato(const QString& stato, const QString& cap);
+    // The list's load failed (e, told by the caller): with the link to the
+    // server lost, the server is asked every three seconds without waiting
+    // (the program tells the user when it answers again), and its first
+    // answer loads the list, when it is still empty (CaricaLista); a search
+    // meanwhile loads it too.
+    void listaNonCaricata(const vb::Errore& e);
 
 private:
     void actbAnagrafica_TextChange(Strumento& strumento);
@@ -191,6 +198,8 @@ private:
     int vista_ = lvwReport;
     bool trascinamento_ = false;
     long altezzaLista_ = -1;
+    QTimer* ritornoCollegamento_ = nullptr;  // listaNonCaricata's questions
+    bool attesaRisposta_ = false;
 };
 
 // The clean-up of a box left: its text through trasformaTesto (or

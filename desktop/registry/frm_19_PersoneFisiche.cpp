@@ -291,6 +291,7 @@ void frm_19_PersoneFisiche::CaricaLista() {
         caricamentoInCorso = false;
     } catch (const vb::Errore& e) {
         segnalaErrore(QStringLiteral("CaricaLista"), e);
+        listaNonCaricata(e);
     }
 }
 

@@ -363,6 +363,7 @@ void frm_20_imprese::CaricaLista() {
         caricamentoInCorso = false;
     } catch (const vb::Errore& e) {
         segnalaErrore(QStringLiteral("CaricaLista"), e);
+        listaNonCaricata(e);
     }
 }
 

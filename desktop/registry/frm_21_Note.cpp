@@ -221,6 +221,7 @@ void frm_21_Note::CaricaLista() {
         if (elencate > 0) lsvElementi->setVisible(true);
     } catch (const vb::Errore& e) {
         erroreNota(QStringLiteral("CaricaLista"), e);
+        listaNonCaricata(e);
     }
 }
 

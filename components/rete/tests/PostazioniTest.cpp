@@ -1170,6 +1170,37 @@ TEST_F(PostazioniTest, AValidationWhoseServerRestartsEndsWithOneMessageAndNoOutc
     EXPECT_EQ(statoSulServer(id), 40);
 }
 
+// The persons' registry opened while the server cannot be reached: the
+// list stays empty and the user reads why; once the server answers again
+// the list fills by itself.
+TEST_F(PostazioniTest, ThePersonsRegistryOpenedDuringACutFillsOnceTheLinkIsBack) {
+    attraversoIlRele();
+    nomina(QStringLiteral("POSTAZIONE-Q"));
+    ASSERT_TRUE(programma->avviaInProcesso());
+    QStringList visti;
+    int voci = -1;
+    bool riempita = false;
+    dialogs->driveModal(QStringLiteral("frm_19_PersoneFisiche"), [&](ui::Form& finestra) {
+        auto& p = static_cast<frm_19_PersoneFisiche&>(finestra);
+        voci = p.lsvElementi->itemCount();
+        rele->rifiuta(false);
+        riempita = finche([&] { return p.lsvElementi->itemCount() > 0; }, 15000);
+        p.unload();
+    });
+    ui::setMessageBoxService(std::make_shared<ui::SilentMessageBoxService>([&visti](const QString& l) { visti << l; }));
+    rele->rifiuta(true);
+    rele->uccidi();
+    EXPECT_TRUE(mdiFrm().voce(QStringLiteral("mnuAnagrafichePersone")).click());
+    ui::setMessageBoxService(boxes);
+    EXPECT_EQ(voci, 0) << "nothing could be read";
+    EXPECT_TRUE(riempita) << "filled once the server answered";
+    ASSERT_FALSE(visti.isEmpty());
+    for (const QString& v : visti) {
+        EXPECT_TRUE(v.contains(QStringLiteral("[Base dati in rete]"))) << v.toStdString();
+        EXPECT_FALSE(v.contains(QStringLiteral("Errore"))) << v.toStdString();
+    }
+}
+
 // The link of a workstation goes silent while the server still keeps its
 // session, and with it the lock of the filing open there. At the next
 // Applica the statement that waits is given up ("Abbandona"), which ends
