@@ -5,8 +5,11 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/NestedLoop.h"
 
+#include <QApplication>
 #include <QLayout>
+#include <QMessageBox>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -87,6 +90,15 @@ void chiudi(QPointer<frmAttesaBaseDati>& f) {
     f.clear();
 }
 
+// The boxes still open that say the link could not be made again, once it
+// is back: they say what is true now.
+void aggiornaBoxAperti() {
+    static const QRegularExpression nonRistabilito(QStringLiteral("e non è stato possibile ristabilirlo\\.[^\\n]*"));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible() && box->text().contains(nonRistabilito))
+            box->setText(QString(box->text()).replace(nonRistabilito, QStringLiteral("ed è stato poi ripristinato.")));
+}
+
 class AttesaBaseDati : public dao::ServerWait {
 public:
     void begin() override { attese_.push_back(std::make_unique<Attesa>()); }
@@ -115,6 +127,7 @@ public:
                 : QStringLiteral("Il collegamento con il server della base dati non è stato ristabilito: ") + rifiuto +
                       QLatin1Char(' ') + ritenta);
         avviso_->mostra();
+        if (risponde) aggiornaBoxAperti();
         if (risponde) {
             QPointer<frmAttesaBaseDati> questo = avviso_;
             QTimer::singleShot(10000, avviso_.data(), [questo] {

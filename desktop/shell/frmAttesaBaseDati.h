@@ -9,7 +9,8 @@
 //   the window takes no focus, so what the user types meanwhile still goes
 //   where it was going;
 // - when the link does not answer, a notice in the same kind of window
-//   says so, and again once it is back;
+//   says so, and again once it is back (a box still open then that says the
+//   link could not be made again says instead that it was, later);
 // - a save whose answer was lost: how it turned out, once the server said.
 
 #include "platform/ui/Ui.h"

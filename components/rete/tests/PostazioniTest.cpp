@@ -36,6 +36,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFile>
+#include <QMessageBox>
 #include <QTimer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -1199,6 +1200,43 @@ TEST_F(PostazioniTest, ThePersonsRegistryOpenedDuringACutFillsOnceTheLinkIsBack)
         EXPECT_TRUE(v.contains(QStringLiteral("[Base dati in rete]"))) << v.toStdString();
         EXPECT_FALSE(v.contains(QStringLiteral("Errore"))) << v.toStdString();
     }
+}
+
+// "Annulla" while the server is out of reach, its box still open when the
+// server is back: the box and the notice of the link say the same, that
+// the link was lost and is back.
+TEST_F(PostazioniTest, ABoxOfALinkNotMadeAgainStillOpenWhenTheLinkIsBackSaysItIsBack) {
+    attraversoIlRele();
+    nomina(QStringLiteral("POSTAZIONE-U"));
+    ASSERT_TRUE(programma->avviaInProcesso());
+    frm_11_ModuloS1* s1 = sedeSalvata(QStringLiteral("IMPRESA RIPRISTINATA"), 13);
+    ASSERT_NE(s1, nullptr);
+    rele->rifiuta(true);
+    rele->uccidi();
+    s1->txt(8).setText(QStringLiteral("VIA ANNULLATA"));
+    ui::setMessageBoxService(std::make_shared<ui::QtMessageBoxService>());
+    QString aperto, tornato;
+    mentre([&] {
+        QMessageBox* box = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) box = b;
+        if (!box) return false;
+        if (aperto.isEmpty()) {
+            aperto = box->text();
+            rele->rifiuta(false);
+        }
+        if (!avvisiRete().contains(QStringLiteral("ripristinato"))) return false;
+        tornato = box->text();
+        box->accept();
+        return true;
+    });
+    s1->cmd_Annulla->setValue(true);
+    ui::setMessageBoxService(boxes);
+    EXPECT_TRUE(aperto.contains(QStringLiteral("non è stato possibile ristabilirlo"))) << aperto.toStdString();
+    EXPECT_TRUE(tornato.startsWith(QStringLiteral("Il collegamento con il server della base dati si è interrotto ed è stato poi "
+                                                  "ripristinato.")))
+        << tornato.toStdString();
+    EXPECT_FALSE(tornato.contains(QStringLiteral("ristabilirlo"))) << tornato.toStdString();
 }
 
 // The link of a workstation goes silent while the server still keeps its
