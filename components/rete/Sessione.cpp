@@ -33,13 +33,13 @@ const QString kDiQuesteChiavi = QStringLiteral(
                                     "AND l.database = (SELECT oid FROM pg_database WHERE datname = pg_catalog.current_database()) "
                                     "AND l.classid = ") +
                                 kSchema;
-// The sessions of this database (its schema): those that hold its lock.
+// The sessions of this database (its schema): those that hold its lock, a
+// key of two under the schema's identity (dao::openDatabase).
 const QString kDiQuestaBaseDati = QStringLiteral(
                                       "EXISTS (SELECT 1 FROM pg_locks d WHERE d.pid = a.pid AND d.locktype = 'advisory' AND d.granted "
-                                      "AND d.objsubid = 2 AND d.classid = %1::oid "
+                                      "AND d.objsubid = 2 "
                                       "AND d.database = (SELECT oid FROM pg_database WHERE datname = pg_catalog.current_database()) "
-                                      "AND d.objid = ")
-                                      .arg(dao::kServerSessionLock) +
+                                      "AND d.classid = ") +
                                   kSchema + QStringLiteral(")");
 
 QString testo(const vb::Errore& e) { return vb::testoErrore(e); }
