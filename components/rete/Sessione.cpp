@@ -134,14 +134,24 @@ QString testoRegistro(const QString& riga) {
 
 QString nomeSessione(const QString& postazione) {
     QByteArray nome = kPrefisso.toUtf8() + ' ';
-    for (const char c : postazione.toUtf8()) {
-        const auto u = static_cast<unsigned char>(c);
+    // Whole characters: a name cut ends with a "%" of its own (a "%" of the
+    // name is written %25), after what fits of the name.
+    const QList<uint> caratteri = postazione.toUcs4();
+    for (qsizetype i = 0; i < caratteri.size(); ++i) {
+        const char32_t c = static_cast<char32_t>(caratteri[i]);
         QByteArray pezzo;
-        if (u >= 0x20 && u < 0x7f && u != '%')
-            pezzo = QByteArray(1, c);
-        else
-            pezzo = '%' + QByteArray::number(u, 16).rightJustified(2, '0').toUpper();
-        if (nome.size() + pezzo.size() > kLunghezzaNome) break;
+        for (const char b : QString::fromUcs4(&c, 1).toUtf8()) {
+            const auto u = static_cast<unsigned char>(b);
+            if (u >= 0x20 && u < 0x7f && u != '%')
+                pezzo += b;
+            else
+                pezzo += '%' + QByteArray::number(u, 16).rightJustified(2, '0').toUpper();
+        }
+        const bool ultimo = i + 1 == caratteri.size();
+        if (nome.size() + pezzo.size() + (ultimo ? 0 : 1) > kLunghezzaNome) {
+            nome += '%';
+            break;
+        }
         nome += pezzo;
     }
     return QString::fromLatin1(nome);
@@ -150,8 +160,11 @@ QString nomeSessione(const QString& postazione) {
 std::optional<QString> postazioneDiSessione(const QString& nomeApplicazione) {
     if (nomeApplicazione == kPrefisso) return QString();
     if (!nomeApplicazione.startsWith(kPrefisso + QLatin1Char(' '))) return std::nullopt;
-    const QByteArray scritto = nomeApplicazione.mid(kPrefisso.size() + 1).toLatin1();
-    return QString::fromUtf8(QByteArray::fromPercentEncoding(scritto));
+    QByteArray scritto = nomeApplicazione.mid(kPrefisso.size() + 1).toLatin1();
+    // A name the server keeps only in part.
+    const bool tagliato = scritto.endsWith('%');
+    if (tagliato) scritto.chop(1);
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(scritto)) + (tagliato ? QStringLiteral("…") : QString());
 }
 
 Sessione& Sessione::corrente() {
@@ -256,7 +269,8 @@ bool Sessione::riprendiDallaSessionePrecedente(const dao::DatabasePtr& db, long 
     const Titolare t = titolare(idPratica, nullptr);
     // Only the very session that took this workstation's locks, of this
     // workstation and the office's role: never another program's.
-    if (!t.bloccata || t.questaSessione || t.altroRuolo || t.pid != pidBlocchi_ || t.postazione != postazione_) return false;
+    // The name compared as the server keeps it (cut to its length).
+    if (!t.bloccata || t.questaSessione || t.altroRuolo || t.pid != pidBlocchi_ || t.sessione != nomeSessione(postazione_)) return false;
     const int adesso = static_cast<int>(db->sessionValue(QStringLiteral("SELECT pg_catalog.pg_backend_pid()")).toLong());
     if (adesso == pidBlocchi_) return false;
     qCInfo(lcRete).noquote() << "la sessione precedente" << t.pid << "tiene ancora la pratica" << idPratica << ": chiusa";
@@ -469,7 +483,10 @@ Titolare Sessione::titolare(long idPratica, QString* errore) {
         // A session of another role is no workstation of the office,
         // whatever name it carries.
         t.altroRuolo = campi.value(4) == QLatin1String("true");
-        if (!t.altroRuolo) t.postazione = postazioneDiSessione(campi.value(2)).value_or(QString());
+        if (!t.altroRuolo) {
+            t.sessione = campi.value(2);
+            t.postazione = postazioneDiSessione(t.sessione).value_or(QString());
+        }
     } catch (const vb::Errore& e) {
         if (errore) *errore = e.description();
     }

@@ -55,8 +55,11 @@ class QTimer;
 namespace rete {
 
 // The session's name for a workstation ("newZelvo " and the name, with the
-// bytes that the server would not keep written as %XX; at most 63 bytes) and
-// the name back ("" for a session of the program that carries none). Every
+// bytes that the server would not keep written as %XX; at most 63 bytes: a
+// longer one is cut at a whole character and ends with "%") and the name
+// back ("" for a session of the program that carries none; a name cut ends
+// with "…"). A session of this workstation is told by its name as the
+// server keeps it, cut as nomeSessione cuts it. Every
 // session the program opens carries it from its start (dao::setSessionName,
 // set by imposta), silent runs too.
 QString nomeSessione(const QString& postazione);
@@ -68,6 +71,7 @@ struct Titolare {
     bool bloccata = false;
     int pid = 0;
     QString postazione;     // "" when the session carries no name (or is of another role)
+    QString sessione;       // its name as the server keeps it (nomeSessione), "" for another role's
     bool questaSessione = false;
     QString ruolo;          // the role the holding session signed in as
     bool altroRuolo = false;  // not the office's: no workstation of it

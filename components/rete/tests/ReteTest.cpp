@@ -10,6 +10,7 @@
 #include "components/rete/Portachiavi.h"
 #include "tests/support/ErrorOf.h"
 #include "tests/support/FreshDatabase.h"
+#include "tests/support/Rele.h"
 #include "tests/support/ScratchProgramFolder.h"
 #include "tests/support/ServerRoles.h"
 #include "tests/support/UiTest.h"
@@ -535,6 +536,46 @@ TEST_F(ReteTest, NothingPlantedInTheArchivesSchemaRunsInTheOfficesStatements) {
 }
 
 // From the moment the program holds a password it writes no core dump.
+// A workstation whose name the server keeps only in part (the field takes
+// 50 characters, accented ones too) and whose link dies while the server
+// still keeps its session finds that session its own: it takes its filing
+// back from it, never lost to itself.
+TEST_F(ReteTest, AWorkstationOfALongAccentedNameTakesItsFilingBackFromItsOwnOldSession) {
+    const QString nome = QStringLiteral("Segreteria Contabilità Amministrazione Ufficio più");
+    ASSERT_EQ(nome.size(), 50);
+    dao::ServerDescriptor d = dao::readServerDescriptor(db->path());
+    support::Rele rele(d.port);
+    d.port = rele.porta();
+    const QString viaRele = cartella.path(QStringLiteral("LIB/rele.mdb"));
+    dao::writeServerDescriptor(viaRele, d);
+    Sessione& s = Sessione::corrente();
+    s.impostaIntervalloVerifica(600000);
+    QList<std::pair<long, QString>> perse;
+    s.impostaAvvisoPerdita([&](long id, const rete::Titolare& t) { perse.append({id, t.postazione}); });
+    rete.Init(cartella.path(), profilo(cartella, QStringLiteral("lunga.ini"), viaRele, nome));
+    com::Args a{vb::Variant(9), vb::Variant(nome)};
+    ASSERT_TRUE(rete.call(QStringLiteral("NotificaAperturaPratica"), a).toBool());
+    const rete::Titolare prima = titolareDallAltra(9);
+    ASSERT_TRUE(prima.bloccata);
+    EXPECT_TRUE(prima.postazione.endsWith(QStringLiteral("…")) && nome.startsWith(prima.postazione.chopped(1))) << prima.postazione.toStdString();
+
+    // The link goes silent and the program's session is given up on its
+    // side: the server keeps it, and the filing's lock with it.
+    rele.taglia();
+    dao::dbEngine().workspace(0)->close();
+    EXPECT_EQ(titolareDallAltra(9).pid, prima.pid);
+    s.verifica();
+    EXPECT_EQ(perse, (QList<std::pair<long, QString>>{}));
+    EXPECT_EQ(s.tenute(), QList<long>{9});
+    const rete::Titolare dopo = titolareDallAltra(9);
+    EXPECT_TRUE(dopo.bloccata);
+    EXPECT_NE(dopo.pid, prima.pid) << "taken back on the new session";
+    EXPECT_EQ(dopo.postazione, prima.postazione);
+    com::Args chiusura{vb::Variant(9)};
+    EXPECT_TRUE(rete.call(QStringLiteral("NotificaChiusuraPratica"), chiusura).toBool());
+    dao::dbEngine().workspace(0)->close();
+}
+
 TEST(Portachiavi, NoCoreDumpOnceAPasswordIsHeld) {
     dao::ServerDescriptor d;
     d.host = QStringLiteral("server.ufficio");
@@ -759,7 +800,10 @@ TEST_P(NomeSessioneTest, TheServerKeepsTheNameOrAWholePrefixOfIt) {
         EXPECT_EQ(sessione, QString::fromUtf8(GetParam().sessione));
         EXPECT_EQ(indietro, postazione);
     } else {
-        EXPECT_TRUE(postazione.startsWith(indietro) && indietro.size() > 10) << indietro.toStdString();
+        // Cut at a whole character, and said to be cut.
+        EXPECT_TRUE(indietro.endsWith(QStringLiteral("…")) && postazione.startsWith(indietro.chopped(1)) && indietro.size() > 10)
+            << indietro.toStdString();
+        EXPECT_FALSE(indietro.contains(QChar::ReplacementCharacter)) << indietro.toStdString();
     }
 }
 
@@ -768,7 +812,9 @@ INSTANTIATE_TEST_SUITE_P(Nomi, NomeSessioneTest,
                                            Nome{"100%", "newZelvo 100%25"},
                                            Nome{"POSTAZIONE-DI-UN-NOME-LUNGO-CINQUANTA-CARATTERI-XX",
                                                 "newZelvo POSTAZIONE-DI-UN-NOME-LUNGO-CINQUANTA-CARATTERI-XX"},
-                                           Nome{"Sede di Forlì, ufficio della contabilità generale", nullptr}));
+                                           Nome{"Sede di Forlì, ufficio della contabilità generale", nullptr},
+                                           Nome{"Segreteria Contabilità Amministrazione Ufficio più", nullptr},
+                                           Nome{"Segreteria Contabilità Amministrazione Uffici 100%", nullptr}));
 
 TEST(NomeSessione, SessionsOfOthersAndUnnamedOnesAreToldApart) {
     EXPECT_EQ(rete::postazioneDiSessione(QStringLiteral("newZelvo")), QString());
