@@ -57,6 +57,20 @@ const QString kControlloPrima = QStringLiteral(
     "AND l.classid = (SELECT n.oid FROM pg_namespace n WHERE n.nspname = ?) AND l.objid::bigint = ?)");
 const QString kControllo = QStringLiteral("SELECT pg_catalog.pg_try_advisory_xact_lock(") + kChiave + QLatin1Char(')');
 
+// The check every three seconds of the filings a workstation holds, as it
+// was (the server's whole table of locks read for this session's rows) and
+// now (each one let go once and taken again: it is held twice).
+const QString kVerificaPrima = QStringLiteral(
+    "SELECT coalesce(pg_catalog.string_agg(l.objid::text, ','), '') FROM pg_locks l WHERE l.pid = pg_catalog.pg_backend_pid() "
+    "AND l.locktype = 'advisory' AND l.granted AND l.objsubid = 1 "
+    "AND l.database = (SELECT oid FROM pg_database WHERE datname = pg_catalog.current_database()) "
+    "AND l.classid = (SELECT n.oid FROM pg_namespace n WHERE n.nspname = ?)");
+const QString kVerifica = QStringLiteral(
+    "WITH s AS (SELECT n.oid::pg_catalog.int8 AS o FROM pg_catalog.pg_namespace n WHERE n.nspname OPERATOR(pg_catalog.=) ?) "
+    "SELECT coalesce(pg_catalog.string_agg(x::pg_catalog.text, ','), '') FROM s, pg_catalog.unnest(?::pg_catalog.int8[]) x "
+    "WHERE CASE WHEN pg_catalog.pg_advisory_unlock((s.o OPERATOR(pg_catalog.<<) 32) OPERATOR(pg_catalog.|) x) "
+    "THEN pg_catalog.pg_try_advisory_lock((s.o OPERATOR(pg_catalog.<<) 32) OPERATOR(pg_catalog.|) x) ELSE false END");
+
 void riga(const char* testo, double con, double senza, double obiettivo) {
     const double r = senza > 0 ? con / senza : 0;
     std::printf("%s: %.3f ms against %.3f ms, ratio %.2f", testo, con, senza, r);
@@ -109,10 +123,15 @@ int misura() {
 
     // The save's check of a filing this session holds, without and with
     // another role's locks.
-    db.sessionValue(QStringLiteral("SELECT pg_catalog.pg_advisory_lock(") + kChiave + QLatin1Char(')'), {vb::Variant(schema), vb::Variant(7)});
+    // Held twice, as a workstation holds a filing.
+    for (int volta = 0; volta < 2; ++volta)
+        db.sessionValue(QStringLiteral("SELECT pg_catalog.pg_advisory_lock(") + kChiave + QLatin1Char(')'), {vb::Variant(schema), vb::Variant(7)});
     const dao::Params pratica{vb::Variant(schema), vb::Variant(7)};
+    const dao::Params tenute{vb::Variant(schema), vb::Variant(QStringLiteral("{7}"))};
     const double controllo = mediana([&] { db.sessionValue(kControllo, pratica); });
     const double controlloPrima = mediana([&] { db.sessionValue(kControlloPrima, pratica); });
+    const double verifica = mediana([&] { db.sessionValue(kVerifica, tenute); });
+    const double verificaPrima = mediana([&] { db.sessionValue(kVerificaPrima, nome); });
     support::asAdministrator(base, QStringLiteral("GRANT CONNECT ON DATABASE \"%1\" TO zelvo_estraneo").arg(base));
     support::ForeignSession estranea(base);
     std::printf("another role takes %d advisory locks: %s\n", blocchi,
@@ -121,6 +140,10 @@ int misura() {
     const double controlloPrimaCon = mediana([&] { db.sessionValue(kControlloPrima, pratica); });
     riga("filing's lock check, another role's locks held / none", controlloCon, controllo, 2.0);
     riga("(the check as it was, for comparison)", controlloPrimaCon, controlloPrima, 0);
+    const double verificaCon = mediana([&] { db.sessionValue(kVerifica, tenute); });
+    const double verificaPrimaCon = mediana([&] { db.sessionValue(kVerificaPrima, nome); });
+    riga("three-second check of the filings held, another role's locks held / none", verificaCon, verifica, 2.0);
+    riga("(the three-second check as it was, for comparison)", verificaPrimaCon, verificaPrima, 0);
     estranea.run(QStringLiteral("SELECT pg_advisory_unlock_all()"));
 
     // A new filing's claim of the next free code among 256, without and

@@ -42,6 +42,21 @@ const QString kDiQuestaBaseDati = QStringLiteral(
                                       "AND d.classid = ") +
                                   kSchema + QStringLiteral(")");
 
+// A filing's lock is taken twice on the session (the server counts them):
+// whether the session still holds it is then asked by letting one go and
+// taking it again, the other keeping it held meanwhile. Neither reads the
+// server's table of locks, whose rows of every session (another role's
+// too) would be read each time.
+const QString kPrendi = QStringLiteral("SELECT CASE WHEN pg_catalog.pg_try_advisory_lock") + kChiave +
+                        QStringLiteral(" THEN pg_catalog.pg_try_advisory_lock") + kChiave + QStringLiteral(" ELSE false END");
+const QString kLascia = QStringLiteral("SELECT pg_catalog.pg_advisory_unlock") + kChiave + QStringLiteral(", pg_catalog.pg_advisory_unlock") + kChiave;
+// Of the filings given (their ids as an array), those whose locks the session holds.
+const QString kTenuteOra = QStringLiteral(
+    "WITH s AS (SELECT n.oid::pg_catalog.int8 AS o FROM pg_catalog.pg_namespace n WHERE n.nspname OPERATOR(pg_catalog.=) ?) "
+    "SELECT coalesce(pg_catalog.string_agg(x::pg_catalog.text, ','), '') FROM s, pg_catalog.unnest(?::pg_catalog.int8[]) x "
+    "WHERE CASE WHEN pg_catalog.pg_advisory_unlock((s.o OPERATOR(pg_catalog.<<) 32) OPERATOR(pg_catalog.|) x) "
+    "THEN pg_catalog.pg_try_advisory_lock((s.o OPERATOR(pg_catalog.<<) 32) OPERATOR(pg_catalog.|) x) ELSE false END");
+
 QString testo(const vb::Errore& e) { return vb::testoErrore(e); }
 
 // The server's keepalives of every session of the program: a network gone
@@ -275,8 +290,8 @@ bool Sessione::riprendiDallaSessionePrecedente(const dao::DatabasePtr& db, long 
     if (adesso == pidBlocchi_) return false;
     qCInfo(lcRete).noquote() << "la sessione precedente" << t.pid << "tiene ancora la pratica" << idPratica << ": chiusa";
     db->sessionValue(QStringLiteral("SELECT pg_catalog.pg_terminate_backend(?::integer, 5000)"), {vb::Variant(t.pid)});
-    if (!db->sessionValue(QStringLiteral("SELECT pg_catalog.pg_try_advisory_lock") + kChiave,
-                          {vb::Variant(schema_), vb::Variant(static_cast<long long>(idPratica))})
+    if (!db->sessionValue(kPrendi, {vb::Variant(schema_), vb::Variant(static_cast<long long>(idPratica)), vb::Variant(schema_),
+                                   vb::Variant(static_cast<long long>(idPratica))})
              .toBool())
         return false;
     pidBlocchi_ = adesso;
@@ -308,8 +323,8 @@ Sessione::Esito Sessione::blocca(long idPratica, Titolare* chi, QString* errore)
         dao::DatabasePtr db = sessione();
         // Twice: a holder that lets go between the try and the look-up.
         for (int volta = 0; volta < 2; ++volta) {
-            if (db->sessionValue(QStringLiteral("SELECT pg_catalog.pg_try_advisory_lock") + kChiave,
-                                 {vb::Variant(schema_), vb::Variant(static_cast<long long>(idPratica))})
+            if (db->sessionValue(kPrendi, {vb::Variant(schema_), vb::Variant(static_cast<long long>(idPratica)), vb::Variant(schema_),
+                                           vb::Variant(static_cast<long long>(idPratica))})
                     .toBool()) {
                 tenute_.insert(idPratica, QDateTime::currentDateTime());
                 perse_.remove(idPratica);
@@ -333,6 +348,7 @@ Sessione::Esito Sessione::blocca(long idPratica, Titolare* chi, QString* errore)
         return Esito::occupata;
     } catch (const vb::Errore& e) {
         if (errore) *errore = e.description();
+        erroreDelCollegamento_ = dao::linkLost(e);
         return Esito::errore;
     }
 }
@@ -346,8 +362,8 @@ bool Sessione::sblocca(long idPratica) {
     // A session that is gone has let go of everything already.
     if (db_ && db_->isOpen()) {
         try {
-            db_->sessionValue(QStringLiteral("SELECT pg_catalog.pg_advisory_unlock") + kChiave,
-                              {vb::Variant(schema_), vb::Variant(static_cast<long long>(idPratica))});
+            db_->sessionValue(kLascia, {vb::Variant(schema_), vb::Variant(static_cast<long long>(idPratica)), vb::Variant(schema_),
+                                        vb::Variant(static_cast<long long>(idPratica))});
         } catch (const vb::Errore& e) {
             qCWarning(lcRete).noquote() << "sblocco della pratica" << idPratica << ":" << testo(e);
             fatto = e.number() == 3043 || e.number() == 3151;
@@ -611,10 +627,7 @@ void Sessione::verifica() {
     QList<long> mancanti;
     try {
         db = db_ && db_->isOpen() ? db_ : sessione();
-        const QString ora = db->sessionValue(QStringLiteral("SELECT pg_catalog.string_agg(l.objid::text, ',') FROM pg_locks l WHERE l.pid = pg_catalog.pg_backend_pid() AND ") +
-                                                 kDiQuesteChiavi,
-                                             {vb::Variant(schema_)})
-                                .toText();
+        const QString ora = db->sessionValue(kTenuteOra, {vb::Variant(schema_), vb::Variant(elencoTenute())}).toText();
         const QStringList tenuteOra = ora.split(QLatin1Char(','), Qt::SkipEmptyParts);
         for (const long id : tenute_.keys())
             if (!tenuteOra.contains(QString::number(id))) mancanti << id;
@@ -639,8 +652,8 @@ void Sessione::verifica() {
     bool riprese = false;
     for (const long id : mancanti) {
         try {
-            if (db->sessionValue(QStringLiteral("SELECT pg_catalog.pg_try_advisory_lock") + kChiave,
-                                 {vb::Variant(schema_), vb::Variant(static_cast<long long>(id))})
+            if (db->sessionValue(kPrendi, {vb::Variant(schema_), vb::Variant(static_cast<long long>(id)), vb::Variant(schema_),
+                                           vb::Variant(static_cast<long long>(id))})
                     .toBool()) {
                 riprese = true;
                 continue;
@@ -685,6 +698,12 @@ void Sessione::verifica() {
     }
 }
 
+QString Sessione::elencoTenute() const {
+    QStringList id;
+    for (const long p : tenute_.keys()) id << QString::number(p);
+    return QLatin1Char('{') + id.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
 void Sessione::impostaIntervalloVerifica(int millisecondi) {
     intervallo_ = millisecondi;
     if (timer_) timer_->setInterval(millisecondi);
@@ -702,9 +721,7 @@ void Sessione::verificaSenzaAttesa() {
     if (domandaInCorso_) return;
     domandaInCorso_ = true;
     std::weak_ptr<bool> vivo = vivo_;
-    db_->askLater(QStringLiteral("SELECT coalesce(pg_catalog.string_agg(l.objid::text, ','), '') FROM pg_locks l WHERE l.pid = pg_catalog.pg_backend_pid() AND ") +
-                      kDiQuesteChiavi,
-                  {vb::Variant(schema_)}, [this, vivo](const vb::Variant& ora, const vb::Errore* errore) {
+    db_->askLater(kTenuteOra, {vb::Variant(schema_), vb::Variant(elencoTenute())}, [this, vivo](const vb::Variant& ora, const vb::Errore* errore) {
                       if (vivo.expired()) return;
                       domandaInCorso_ = false;
                       if (errore) {

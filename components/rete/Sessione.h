@@ -4,8 +4,11 @@
 //
 // A filing's lock is a session-level advisory lock of the server, taken on the
 // program's own session with its main database (the default workspace keeps
-// one connection per path, and the component opens the same path there). It
-// lasts as long as that session: a workstation that dies releases its locks
+// one connection per path, and the component opens the same path there),
+// taken twice so that whether the session still holds it is asked by letting
+// one go and taking it again, without reading the server's table of locks
+// (every session's rows, another role's too, would be read). It lasts as
+// long as that session: a workstation that dies releases its locks
 // at once, and one whose network is gone releases them when the server's
 // keepalives give up (some thirty seconds, set on the session here). The
 // session carries the workstation's name (its application name), so that the
@@ -129,6 +132,9 @@ public:
     // The lock of a filing for this workstation; when it is held elsewhere,
     // titolare says by whom; an error of the server is in errore.
     Esito blocca(long idPratica, Titolare* titolare, QString* errore);
+    // Whether blocca's last error was the link's (lost, or the server not
+    // answering), not one the server answered with.
+    bool erroreDelCollegamento() const { return erroreDelCollegamento_; }
     // Lets go of it: false only when the server refused while its session
     // lives on (the lock may still be held).
     bool sblocca(long idPratica);
@@ -206,6 +212,8 @@ public:
     QString schema() const { return schema_; }
 
 private:
+    // The ids of the filings held here, as the server's array of them.
+    QString elencoTenute() const;
     Sessione();
     // Told by the data layer that a session was opened again.
     void riaperta();
@@ -213,6 +221,7 @@ private:
     // verificaSeServe): set by a session opened again and by a look put
     // off, cleared by a look that got its answer.
     bool daVerificare_ = false;
+    bool erroreDelCollegamento_ = false;
     // What riservaPerScrittura asks of a filing whose lock the session does
     // not hold, inside the write's transaction.
     Scrittura senzaBlocco(const dao::DatabasePtr& db, long idPratica, Titolare* titolare, QString* errore);

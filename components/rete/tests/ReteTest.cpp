@@ -228,12 +228,13 @@ TEST_F(ReteTest, AWriteCarriesTheQuestionOfItsLockAndAFilingLostMeanwhileGetsNot
     auto scritte = [&](long valore) {
         return d.sessionValue(QStringLiteral("SELECT count(*) FROM pratiche WHERE idpratica = ?::integer"), {vb::Variant(valore)}).toLong();
     };
-    // The program's session lets go of the filing's lock by itself, as one
-    // that the server replaced would not hold it.
+    // The program's session lets go of the filing's lock by itself (both
+    // times it holds it), as one that the server replaced would not hold it.
     auto lasciaSenzaSaperlo = [&](long id) {
-        d.sessionValue(QStringLiteral("SELECT pg_advisory_unlock(((SELECT n.oid FROM pg_namespace n WHERE n.nspname = ?)::bigint << 32) | "
-                                      "?::bigint)"),
-                       {vb::Variant(s.schema()), vb::Variant(static_cast<long long>(id))});
+        for (int volta = 0; volta < 2; ++volta)
+            d.sessionValue(QStringLiteral("SELECT pg_advisory_unlock(((SELECT n.oid FROM pg_namespace n WHERE n.nspname = ?)::bigint << 32) | "
+                                          "?::bigint)"),
+                           {vb::Variant(s.schema()), vb::Variant(static_cast<long long>(id))});
     };
     ASSERT_TRUE(apri(21));
     ASSERT_TRUE(apri(22));
@@ -573,6 +574,44 @@ TEST_F(ReteTest, AWorkstationOfALongAccentedNameTakesItsFilingBackFromItsOwnOldS
     EXPECT_EQ(dopo.postazione, prima.postazione);
     com::Args chiusura{vb::Variant(9)};
     EXPECT_TRUE(rete.call(QStringLiteral("NotificaChiusuraPratica"), chiusura).toBool());
+    dao::dbEngine().workspace(0)->close();
+}
+
+// A filing opened while another role's locks fill the server's lock table:
+// the refusal is the server's reason, not a server that did not answer.
+TEST(ReteTabellaBlocchiPiena, AFilingOpenedSaysTheServersReasonFirst) {
+    if (!support::serverMode()) GTEST_SKIP() << "on the test server only";
+    support::OwnServer own(10, 10);
+    ASSERT_TRUE(own.started());
+    testsupport::ScratchProgramFolder cartella;
+    dao::ServerDescriptor d = dao::readServerDescriptor(own.ini());
+    d.schema = support::uniqueServerName("pieno_");
+    const QString descrittore = cartella.path(QStringLiteral("LIB/pieno.mdb"));
+    dao::writeServerDescriptor(descrittore, d);
+    dao::createDatabase(descrittore, QString())->execute(QStringLiteral("CREATE TABLE PRATICHE (IDPratica LONG)"));
+    rete::clsRete rete;
+    rete.Init(cartella.path(), profilo(cartella, QStringLiteral("pieno.ini"), descrittore, QStringLiteral("UFFICIO1")));
+    auto apri = [&](long id) {
+        com::Args a{vb::Variant(id), vb::Variant(QStringLiteral("UFFICIO1")), vb::Variant(QString())};
+        return rete.call(QStringLiteral("NotificaAperturaPratica"), a).toBool() ? QString() : a[2].toText();
+    };
+    EXPECT_EQ(apri(1), QString());
+    {
+        support::ForeignSession other(QStringLiteral("postgres"), own.ini());
+        other.run(QStringLiteral("DO $$ BEGIN FOR i IN 1..100000 LOOP PERFORM pg_advisory_lock(i); END LOOP; "
+                                 "EXCEPTION WHEN out_of_memory THEN NULL; END $$"));
+        const QString perche = apri(2);
+        EXPECT_TRUE(perche.startsWith(QStringLiteral("La pratica 2 non può essere riservata a questa postazione.\rIl server della base dati")) &&
+                    perche.contains(QStringLiteral("la sua tabella dei blocchi è piena")))
+            << perche.toStdString();
+        EXPECT_FALSE(perche.contains(QStringLiteral("non ha risposto"))) << perche.toStdString();
+        other.run(QStringLiteral("SELECT pg_advisory_unlock_all()"));
+    }
+    EXPECT_EQ(apri(2), QString());
+    for (const long id : Sessione::corrente().tenute()) {
+        com::Args chiusura{vb::Variant(id)};
+        rete.call(QStringLiteral("NotificaChiusuraPratica"), chiusura);
+    }
     dao::dbEngine().workspace(0)->close();
 }
 
