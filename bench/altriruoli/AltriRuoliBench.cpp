@@ -1,8 +1,9 @@
 // What another role on the same server costs the office (see CMakeLists.txt):
 // medians of repeated runs, the ratio of each action with the other role
 // against the same action without it, and the old statements' times beside
-// for comparison. ZELVO_BENCH_SCRITTURE and ZELVO_BENCH_BLOCCHI set the
-// office writes and the foreign locks (100,000 each by default).
+// for comparison. ZELVO_BENCH_SCRITTURE, ZELVO_BENCH_BLOCCHI and
+// ZELVO_BENCH_TEMPORANEE set the office writes, the foreign locks and the
+// foreign temporary tables (100,000 each by default).
 
 #include "bench/TempiRaccolti.h"
 #include "platform/dao/Dao.h"
@@ -167,6 +168,24 @@ int misura() {
                      .arg(tutti.join(QLatin1Char(',')), schema));
     const double riservaCon = mediana(riserva);
     riga("new filing's claim, another role holding the codes' keys / none", riservaCon, riservaSenza, 2.0);
+    estranea.run(QStringLiteral("SELECT pg_advisory_unlock_all()"));
+
+    // An open of the database (its trust check), without and with another
+    // role's temporary tables (a thousand made at a time).
+    const int temporanee = numero("ZELVO_BENCH_TEMPORANEE", 100000);
+    auto apri = [&] {
+        dao::WorkspacePtr ws = dao::dbEngine().createWorkspace(QStringLiteral("apertura"));
+        ws->openDatabase(f.path(), f.connect())->close();
+        ws->close();
+    };
+    const double apriSenza = mediana(apri);
+    std::printf("another role makes %d temporary tables...\n", temporanee);
+    std::fflush(stdout);
+    estranea.run(QStringLiteral("DO $$ BEGIN FOR i IN 1..%1 LOOP EXECUTE format('CREATE TEMP TABLE t%s (x integer)', i); "
+                                "IF i % 1000 = 0 THEN COMMIT; END IF; END LOOP; END $$")
+                     .arg(temporanee));
+    const double apriCon = mediana(apri);
+    riga("open of the database, another role's temporary tables / none", apriCon, apriSenza, 1.3);
     return 0;
 }
 

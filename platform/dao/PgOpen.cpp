@@ -95,6 +95,12 @@ QByteArray trustQuery(const QByteArray& office) {
            "OR lower(n.nspname COLLATE \"und-x-icu\") = lower(" +
            office +
            " COLLATE \"und-x-icu\")), "
+           // What the schemas hold, by each object's dependency on its
+           // schema (through the index of the server's table of
+           // dependencies): the server's other objects, another role's
+           // temporary tables among them, are not read.
+           "o AS (SELECT s.nspname, d.classid, d.objid FROM s JOIN pg_depend d ON d.refclassid = 'pg_namespace'::regclass "
+           "AND d.refobjid = s.oid AND d.refobjsubid = 0), "
            "p AS ("
            "SELECT 1 AS o, s.nspname AS n, CASE WHEN s.nspowner = 'pg_database_owner'::regrole THEN 'dbowner' ELSE 'owner' END AS k, "
            "CASE WHEN s.nspowner = 'pg_database_owner'::regrole "
@@ -103,22 +109,24 @@ QByteArray trustQuery(const QByteArray& office) {
            "WHERE s.nspowner NOT IN (SELECT oid FROM ours) "
            "UNION ALL SELECT 2, s.nspname, 'create', CASE WHEN a.grantee = 0 THEN 'PUBLIC' ELSE a.grantee::regrole::text END, '' "
            "FROM s CROSS JOIN LATERAL aclexplode(s.nspacl) a WHERE a.privilege_type = 'CREATE' AND a.grantee NOT IN (SELECT oid FROM ours) "
-           "UNION ALL SELECT 3, s.nspname, 'object', c.relowner::regrole::text, "
+           "UNION ALL SELECT 3, o.nspname, 'object', c.relowner::regrole::text, "
            "CASE c.relkind WHEN 'v' THEN 'VIEW ' WHEN 'm' THEN 'MATERIALIZED VIEW ' WHEN 'S' THEN 'SEQUENCE ' "
            "WHEN 'f' THEN 'FOREIGN TABLE ' WHEN 'c' THEN 'TYPE ' WHEN 'i' THEN 'INDEX ' WHEN 'I' THEN 'INDEX ' ELSE 'TABLE ' END "
-           "|| format('%I.%I', s.nspname, c.relname) FROM pg_class c JOIN s ON c.relnamespace = s.oid "
+           "|| format('%I.%I', o.nspname, c.relname) FROM o JOIN pg_class c ON o.classid = 'pg_class'::regclass AND c.oid = o.objid "
            "WHERE c.relowner NOT IN (SELECT oid FROM ours) "
-           "UNION ALL SELECT 3, s.nspname, 'object', f.proowner::regrole::text, "
+           "UNION ALL SELECT 3, o.nspname, 'object', f.proowner::regrole::text, "
            "CASE f.prokind WHEN 'a' THEN 'AGGREGATE ' WHEN 'p' THEN 'PROCEDURE ' ELSE 'FUNCTION ' END || f.oid::regprocedure::text "
-           "FROM pg_proc f JOIN s ON f.pronamespace = s.oid WHERE f.proowner NOT IN (SELECT oid FROM ours) "
-           "UNION ALL SELECT 3, s.nspname, 'object', x.oprowner::regrole::text, 'OPERATOR ' || x.oid::regoperator::text "
-           "FROM pg_operator x JOIN s ON x.oprnamespace = s.oid WHERE x.oprowner NOT IN (SELECT oid FROM ours) "
-           "UNION ALL SELECT 3, s.nspname, 'object', t.typowner::regrole::text, "
+           "FROM o JOIN pg_proc f ON o.classid = 'pg_proc'::regclass AND f.oid = o.objid WHERE f.proowner NOT IN (SELECT oid FROM ours) "
+           "UNION ALL SELECT 3, o.nspname, 'object', x.oprowner::regrole::text, 'OPERATOR ' || x.oid::regoperator::text "
+           "FROM o JOIN pg_operator x ON o.classid = 'pg_operator'::regclass AND x.oid = o.objid WHERE x.oprowner NOT IN (SELECT oid FROM ours) "
+           // A type of its own (a table's row type, an array's or a
+           // multirange's depends on what it is of, not on the schema).
+           "UNION ALL SELECT 3, o.nspname, 'object', t.typowner::regrole::text, "
            "CASE t.typtype WHEN 'd' THEN 'DOMAIN ' ELSE 'TYPE ' END || t.oid::regtype::text "
-           "FROM pg_type t JOIN s ON t.typnamespace = s.oid WHERE t.typowner NOT IN (SELECT oid FROM ours) "
-           "AND t.typrelid = 0 AND t.typcategory <> 'A' AND t.typtype <> 'm' "
-           "UNION ALL SELECT 3, s.nspname, 'object', l.collowner::regrole::text, 'COLLATION ' || format('%I.%I', s.nspname, l.collname) "
-           "FROM pg_collation l JOIN s ON l.collnamespace = s.oid WHERE l.collowner NOT IN (SELECT oid FROM ours)) "
+           "FROM o JOIN pg_type t ON o.classid = 'pg_type'::regclass AND t.oid = o.objid WHERE t.typowner NOT IN (SELECT oid FROM ours) "
+           "UNION ALL SELECT 3, o.nspname, 'object', l.collowner::regrole::text, 'COLLATION ' || format('%I.%I', o.nspname, l.collname) "
+           "FROM o JOIN pg_collation l ON o.classid = 'pg_collation'::regclass AND l.oid = o.objid "
+           "WHERE l.collowner NOT IN (SELECT oid FROM ours)) "
            "SELECT (SELECT obj_description(n.oid, 'pg_namespace') FROM pg_namespace n WHERE n.nspname = 'dao'), "
            "(SELECT p.k || chr(9) || p.n || chr(9) || p.r || chr(9) || p.w FROM p ORDER BY p.o, p.n, p.w LIMIT 1), "
            "(SELECT string_agg(n.nspname, chr(9) ORDER BY n.nspname) FROM pg_namespace n WHERE lower(n.nspname COLLATE \"und-x-icu\") = lower(" +

@@ -221,6 +221,22 @@ INSTANTIATE_TEST_SUITE_P(
                  "GRANT CREATE ON SCHEMA public TO zelvo_estraneo; SET ROLE zelvo_estraneo; CREATE TABLE public.t (x text);"
                  "RESET ROLE; REVOKE CREATE ON SCHEMA public FROM zelvo_estraneo",
                  "«zelvo_estraneo»", "DROP TABLE public.t"},
+        Stranger{"another role's composite type left in public",
+                 "GRANT CREATE ON SCHEMA public TO zelvo_estraneo; SET ROLE zelvo_estraneo; CREATE TYPE public.coppia AS (a text, b text);"
+                 "RESET ROLE; REVOKE CREATE ON SCHEMA public FROM zelvo_estraneo",
+                 "«zelvo_estraneo»", "DROP TYPE public.coppia"},
+        Stranger{"another role's domain left in the office's schema",
+                 "GRANT CREATE ON SCHEMA %1 TO zelvo_estraneo; SET ROLE zelvo_estraneo; CREATE DOMAIN %1.parola AS text;"
+                 "RESET ROLE; REVOKE CREATE ON SCHEMA %1 FROM zelvo_estraneo",
+                 "«zelvo_estraneo»", "DROP DOMAIN %1.parola"},
+        Stranger{"another role's view left in the office's schema",
+                 "GRANT CREATE ON SCHEMA %1 TO zelvo_estraneo; SET ROLE zelvo_estraneo; CREATE VIEW %1.vista AS SELECT 1 AS x;"
+                 "RESET ROLE; REVOKE CREATE ON SCHEMA %1 FROM zelvo_estraneo",
+                 "«zelvo_estraneo»", "DROP VIEW %1.vista"},
+        Stranger{"another role's collation left in the functions' schema",
+                 "GRANT CREATE ON SCHEMA dao TO zelvo_estraneo; SET ROLE zelvo_estraneo; CREATE COLLATION dao.ordine (provider = icu, locale = 'it');"
+                 "RESET ROLE; REVOKE CREATE ON SCHEMA dao FROM zelvo_estraneo",
+                 "«zelvo_estraneo»", "DROP COLLATION dao.ordine"},
         Stranger{"the database, and so public, is another role's", "ALTER DATABASE \"%2\" OWNER TO zelvo_estraneo; GRANT CONNECT ON DATABASE \"%2\" TO zelvo_prova",
                  "«zelvo_estraneo»", "ALTER DATABASE %2 OWNER TO zelvo_prova"},
         Stranger{"another role may create in the office's schema", "GRANT CREATE ON SCHEMA %1 TO zelvo_estraneo", "schema «%1»",
