@@ -372,7 +372,12 @@ endfunction()
 #       Registers a second run of the test executable <name> (made by
 #       zelvo_test) as "<name>_server", on that server: the fixtures'
 #       databases are made there (tests/support/FreshDatabase.h).
+#   zelvo_server_test(<name> ITALIAN <gtest filter>)
+#       And a run of the tests the filter names as "<name>_server_it", on a
+#       second throwaway server whose messages are Italian (lc_messages), as
+#       an Italian office's server has them (fixture server_prova_it).
 set(ZELVO_SERVER_PROVA ${CMAKE_BINARY_DIR}/server-prova CACHE INTERNAL "")
+set(ZELVO_SERVER_PROVA_IT ${CMAKE_BINARY_DIR}/server-prova-it CACHE INTERNAL "")
 function(zelvo_server_fixture)
   # Once for the whole tree (a test name seen by if(TEST) is per folder).
   get_property(_made GLOBAL PROPERTY ZELVO_SERVER_FIXTURE)
@@ -389,7 +394,23 @@ function(zelvo_server_fixture)
   set_tests_properties(server_prova_arresto PROPERTIES FIXTURES_CLEANUP server_prova LABELS unit TIMEOUT 300)
 endfunction()
 
+function(zelvo_server_fixture_it)
+  get_property(_made GLOBAL PROPERTY ZELVO_SERVER_FIXTURE_IT)
+  if(ZELVO_FUZZ OR _made)
+    return()
+  endif()
+  set_property(GLOBAL PROPERTY ZELVO_SERVER_FIXTURE_IT ON)
+  add_test(NAME server_prova_it_avvio
+    COMMAND ${CMAKE_COMMAND} -E env ZELVO_PG_LINGUA=it_IT.UTF-8
+            bash ${CMAKE_SOURCE_DIR}/scripts/server-prova start ${ZELVO_SERVER_PROVA_IT})
+  add_test(NAME server_prova_it_arresto
+    COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/server-prova stop ${ZELVO_SERVER_PROVA_IT})
+  set_tests_properties(server_prova_it_avvio PROPERTIES FIXTURES_SETUP server_prova_it LABELS unit TIMEOUT 120)
+  set_tests_properties(server_prova_it_arresto PROPERTIES FIXTURES_CLEANUP server_prova_it LABELS unit TIMEOUT 300)
+endfunction()
+
 function(zelvo_server_test name)
+  cmake_parse_arguments(ARG "" "ITALIAN" "" ${ARGN})
   if(ZELVO_FUZZ OR NOT TARGET ${name})
     return()
   endif()
@@ -412,6 +433,19 @@ function(zelvo_server_test name)
     LABELS unit
     TIMEOUT 1500)
   zelvo_test_cost(${name}_server ${_cost})
+  if(ARG_ITALIAN)
+    zelvo_server_fixture_it()
+    list(REMOVE_ITEM _env "ZELVO_TEST_SERVER=${ZELVO_SERVER_PROVA}/server.ini")
+    list(APPEND _env "ZELVO_TEST_SERVER=${ZELVO_SERVER_PROVA_IT}/server.ini")
+    add_test(NAME ${name}_server_it
+      COMMAND ${name} --gtest_filter=${ARG_ITALIAN} --gtest_output=xml:${CMAKE_BINARY_DIR}/test-results/${name}_server_it.xml)
+    set_tests_properties(${name}_server_it PROPERTIES
+      ENVIRONMENT "${_env}"
+      ENVIRONMENT_MODIFICATION "${ZELVO_TEST_LOCALE_UNSET}"
+      FIXTURES_REQUIRED server_prova_it
+      LABELS unit
+      TIMEOUT 600)
+  endif()
 endfunction()
 
 function(zelvo_fuzzer name)

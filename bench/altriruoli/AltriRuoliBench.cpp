@@ -1,8 +1,9 @@
 // What another role on the same server costs the office (see CMakeLists.txt):
 // medians of repeated runs, the ratio of each action with the other role
 // against the same action without it, and the old statements' times beside
-// for comparison. ZELVO_BENCH_SCRITTURE and ZELVO_BENCH_BLOCCHI set the
-// office writes and the foreign locks (100,000 each by default).
+// for comparison. ZELVO_BENCH_SCRITTURE, ZELVO_BENCH_BLOCCHI and
+// ZELVO_BENCH_TEMPORANEE set the office writes, the foreign locks and the
+// foreign temporary tables (100,000 each by default).
 
 #include "bench/TempiRaccolti.h"
 #include "platform/dao/Dao.h"
@@ -57,6 +58,20 @@ const QString kControlloPrima = QStringLiteral(
     "AND l.classid = (SELECT n.oid FROM pg_namespace n WHERE n.nspname = ?) AND l.objid::bigint = ?)");
 const QString kControllo = QStringLiteral("SELECT pg_catalog.pg_try_advisory_xact_lock(") + kChiave + QLatin1Char(')');
 
+// The check every three seconds of the filings a workstation holds, as it
+// was (the server's whole table of locks read for this session's rows) and
+// now (each one let go once and taken again: it is held twice).
+const QString kVerificaPrima = QStringLiteral(
+    "SELECT coalesce(pg_catalog.string_agg(l.objid::text, ','), '') FROM pg_locks l WHERE l.pid = pg_catalog.pg_backend_pid() "
+    "AND l.locktype = 'advisory' AND l.granted AND l.objsubid = 1 "
+    "AND l.database = (SELECT oid FROM pg_database WHERE datname = pg_catalog.current_database()) "
+    "AND l.classid = (SELECT n.oid FROM pg_namespace n WHERE n.nspname = ?)");
+const QString kVerifica = QStringLiteral(
+    "WITH s AS (SELECT n.oid::pg_catalog.int8 AS o FROM pg_catalog.pg_namespace n WHERE n.nspname OPERATOR(pg_catalog.=) ?) "
+    "SELECT coalesce(pg_catalog.string_agg(x::pg_catalog.text, ','), '') FROM s, pg_catalog.unnest(?::pg_catalog.int8[]) x "
+    "WHERE CASE WHEN pg_catalog.pg_advisory_unlock((s.o OPERATOR(pg_catalog.<<) 32) OPERATOR(pg_catalog.|) x) "
+    "THEN pg_catalog.pg_try_advisory_lock((s.o OPERATOR(pg_catalog.<<) 32) OPERATOR(pg_catalog.|) x) ELSE false END");
+
 void riga(const char* testo, double con, double senza, double obiettivo) {
     const double r = senza > 0 ? con / senza : 0;
     std::printf("%s: %.3f ms against %.3f ms, ratio %.2f", testo, con, senza, r);
@@ -109,10 +124,15 @@ int misura() {
 
     // The save's check of a filing this session holds, without and with
     // another role's locks.
-    db.sessionValue(QStringLiteral("SELECT pg_catalog.pg_advisory_lock(") + kChiave + QLatin1Char(')'), {vb::Variant(schema), vb::Variant(7)});
+    // Held twice, as a workstation holds a filing.
+    for (int volta = 0; volta < 2; ++volta)
+        db.sessionValue(QStringLiteral("SELECT pg_catalog.pg_advisory_lock(") + kChiave + QLatin1Char(')'), {vb::Variant(schema), vb::Variant(7)});
     const dao::Params pratica{vb::Variant(schema), vb::Variant(7)};
+    const dao::Params tenute{vb::Variant(schema), vb::Variant(QStringLiteral("{7}"))};
     const double controllo = mediana([&] { db.sessionValue(kControllo, pratica); });
     const double controlloPrima = mediana([&] { db.sessionValue(kControlloPrima, pratica); });
+    const double verifica = mediana([&] { db.sessionValue(kVerifica, tenute); });
+    const double verificaPrima = mediana([&] { db.sessionValue(kVerificaPrima, nome); });
     support::asAdministrator(base, QStringLiteral("GRANT CONNECT ON DATABASE \"%1\" TO zelvo_estraneo").arg(base));
     support::ForeignSession estranea(base);
     std::printf("another role takes %d advisory locks: %s\n", blocchi,
@@ -121,6 +141,10 @@ int misura() {
     const double controlloPrimaCon = mediana([&] { db.sessionValue(kControlloPrima, pratica); });
     riga("filing's lock check, another role's locks held / none", controlloCon, controllo, 2.0);
     riga("(the check as it was, for comparison)", controlloPrimaCon, controlloPrima, 0);
+    const double verificaCon = mediana([&] { db.sessionValue(kVerifica, tenute); });
+    const double verificaPrimaCon = mediana([&] { db.sessionValue(kVerificaPrima, nome); });
+    riga("three-second check of the filings held, another role's locks held / none", verificaCon, verifica, 2.0);
+    riga("(the three-second check as it was, for comparison)", verificaPrimaCon, verificaPrima, 0);
     estranea.run(QStringLiteral("SELECT pg_advisory_unlock_all()"));
 
     // A new filing's claim of the next free code among 256, without and
@@ -144,6 +168,24 @@ int misura() {
                      .arg(tutti.join(QLatin1Char(',')), schema));
     const double riservaCon = mediana(riserva);
     riga("new filing's claim, another role holding the codes' keys / none", riservaCon, riservaSenza, 2.0);
+    estranea.run(QStringLiteral("SELECT pg_advisory_unlock_all()"));
+
+    // An open of the database (its trust check), without and with another
+    // role's temporary tables (a thousand made at a time).
+    const int temporanee = numero("ZELVO_BENCH_TEMPORANEE", 100000);
+    auto apri = [&] {
+        dao::WorkspacePtr ws = dao::dbEngine().createWorkspace(QStringLiteral("apertura"));
+        ws->openDatabase(f.path(), f.connect())->close();
+        ws->close();
+    };
+    const double apriSenza = mediana(apri);
+    std::printf("another role makes %d temporary tables...\n", temporanee);
+    std::fflush(stdout);
+    estranea.run(QStringLiteral("DO $$ BEGIN FOR i IN 1..%1 LOOP EXECUTE format('CREATE TEMP TABLE t%s (x integer)', i); "
+                                "IF i % 1000 = 0 THEN COMMIT; END IF; END LOOP; END $$")
+                     .arg(temporanee));
+    const double apriCon = mediana(apri);
+    riga("open of the database, another role's temporary tables / none", apriCon, apriSenza, 1.3);
     return 0;
 }
 

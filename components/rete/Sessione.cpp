@@ -33,14 +33,29 @@ const QString kDiQuesteChiavi = QStringLiteral(
                                     "AND l.database = (SELECT oid FROM pg_database WHERE datname = pg_catalog.current_database()) "
                                     "AND l.classid = ") +
                                 kSchema;
-// The sessions of this database (its schema): those that hold its lock.
+// The sessions of this database (its schema): those that hold its lock, a
+// key of two under the schema's identity (dao::openDatabase).
 const QString kDiQuestaBaseDati = QStringLiteral(
                                       "EXISTS (SELECT 1 FROM pg_locks d WHERE d.pid = a.pid AND d.locktype = 'advisory' AND d.granted "
-                                      "AND d.objsubid = 2 AND d.classid = %1::oid "
+                                      "AND d.objsubid = 2 "
                                       "AND d.database = (SELECT oid FROM pg_database WHERE datname = pg_catalog.current_database()) "
-                                      "AND d.objid = ")
-                                      .arg(dao::kServerSessionLock) +
+                                      "AND d.classid = ") +
                                   kSchema + QStringLiteral(")");
+
+// A filing's lock is taken twice on the session (the server counts them):
+// whether the session still holds it is then asked by letting one go and
+// taking it again, the other keeping it held meanwhile. Neither reads the
+// server's table of locks, whose rows of every session (another role's
+// too) would be read each time.
+const QString kPrendi = QStringLiteral("SELECT CASE WHEN pg_catalog.pg_try_advisory_lock") + kChiave +
+                        QStringLiteral(" THEN pg_catalog.pg_try_advisory_lock") + kChiave + QStringLiteral(" ELSE false END");
+const QString kLascia = QStringLiteral("SELECT pg_catalog.pg_advisory_unlock") + kChiave + QStringLiteral(", pg_catalog.pg_advisory_unlock") + kChiave;
+// Of the filings given (their ids as an array), those whose locks the session holds.
+const QString kTenuteOra = QStringLiteral(
+    "WITH s AS (SELECT n.oid::pg_catalog.int8 AS o FROM pg_catalog.pg_namespace n WHERE n.nspname OPERATOR(pg_catalog.=) ?) "
+    "SELECT coalesce(pg_catalog.string_agg(x::pg_catalog.text, ','), '') FROM s, pg_catalog.unnest(?::pg_catalog.int8[]) x "
+    "WHERE CASE WHEN pg_catalog.pg_advisory_unlock((s.o OPERATOR(pg_catalog.<<) 32) OPERATOR(pg_catalog.|) x) "
+    "THEN pg_catalog.pg_try_advisory_lock((s.o OPERATOR(pg_catalog.<<) 32) OPERATOR(pg_catalog.|) x) ELSE false END");
 
 QString testo(const vb::Errore& e) { return vb::testoErrore(e); }
 
@@ -134,14 +149,24 @@ QString testoRegistro(const QString& riga) {
 
 QString nomeSessione(const QString& postazione) {
     QByteArray nome = kPrefisso.toUtf8() + ' ';
-    for (const char c : postazione.toUtf8()) {
-        const auto u = static_cast<unsigned char>(c);
+    // Whole characters: a name cut ends with a "%" of its own (a "%" of the
+    // name is written %25), after what fits of the name.
+    const QList<uint> caratteri = postazione.toUcs4();
+    for (qsizetype i = 0; i < caratteri.size(); ++i) {
+        const char32_t c = static_cast<char32_t>(caratteri[i]);
         QByteArray pezzo;
-        if (u >= 0x20 && u < 0x7f && u != '%')
-            pezzo = QByteArray(1, c);
-        else
-            pezzo = '%' + QByteArray::number(u, 16).rightJustified(2, '0').toUpper();
-        if (nome.size() + pezzo.size() > kLunghezzaNome) break;
+        for (const char b : QString::fromUcs4(&c, 1).toUtf8()) {
+            const auto u = static_cast<unsigned char>(b);
+            if (u >= 0x20 && u < 0x7f && u != '%')
+                pezzo += b;
+            else
+                pezzo += '%' + QByteArray::number(u, 16).rightJustified(2, '0').toUpper();
+        }
+        const bool ultimo = i + 1 == caratteri.size();
+        if (nome.size() + pezzo.size() + (ultimo ? 0 : 1) > kLunghezzaNome) {
+            nome += '%';
+            break;
+        }
         nome += pezzo;
     }
     return QString::fromLatin1(nome);
@@ -150,8 +175,11 @@ QString nomeSessione(const QString& postazione) {
 std::optional<QString> postazioneDiSessione(const QString& nomeApplicazione) {
     if (nomeApplicazione == kPrefisso) return QString();
     if (!nomeApplicazione.startsWith(kPrefisso + QLatin1Char(' '))) return std::nullopt;
-    const QByteArray scritto = nomeApplicazione.mid(kPrefisso.size() + 1).toLatin1();
-    return QString::fromUtf8(QByteArray::fromPercentEncoding(scritto));
+    QByteArray scritto = nomeApplicazione.mid(kPrefisso.size() + 1).toLatin1();
+    // A name the server keeps only in part.
+    const bool tagliato = scritto.endsWith('%');
+    if (tagliato) scritto.chop(1);
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(scritto)) + (tagliato ? QStringLiteral("…") : QString());
 }
 
 Sessione& Sessione::corrente() {
@@ -256,13 +284,14 @@ bool Sessione::riprendiDallaSessionePrecedente(const dao::DatabasePtr& db, long 
     const Titolare t = titolare(idPratica, nullptr);
     // Only the very session that took this workstation's locks, of this
     // workstation and the office's role: never another program's.
-    if (!t.bloccata || t.questaSessione || t.altroRuolo || t.pid != pidBlocchi_ || t.postazione != postazione_) return false;
+    // The name compared as the server keeps it (cut to its length).
+    if (!t.bloccata || t.questaSessione || t.altroRuolo || t.pid != pidBlocchi_ || t.sessione != nomeSessione(postazione_)) return false;
     const int adesso = static_cast<int>(db->sessionValue(QStringLiteral("SELECT pg_catalog.pg_backend_pid()")).toLong());
     if (adesso == pidBlocchi_) return false;
     qCInfo(lcRete).noquote() << "la sessione precedente" << t.pid << "tiene ancora la pratica" << idPratica << ": chiusa";
     db->sessionValue(QStringLiteral("SELECT pg_catalog.pg_terminate_backend(?::integer, 5000)"), {vb::Variant(t.pid)});
-    if (!db->sessionValue(QStringLiteral("SELECT pg_catalog.pg_try_advisory_lock") + kChiave,
-                          {vb::Variant(schema_), vb::Variant(static_cast<long long>(idPratica))})
+    if (!db->sessionValue(kPrendi, {vb::Variant(schema_), vb::Variant(static_cast<long long>(idPratica)), vb::Variant(schema_),
+                                   vb::Variant(static_cast<long long>(idPratica))})
              .toBool())
         return false;
     pidBlocchi_ = adesso;
@@ -294,8 +323,8 @@ Sessione::Esito Sessione::blocca(long idPratica, Titolare* chi, QString* errore)
         dao::DatabasePtr db = sessione();
         // Twice: a holder that lets go between the try and the look-up.
         for (int volta = 0; volta < 2; ++volta) {
-            if (db->sessionValue(QStringLiteral("SELECT pg_catalog.pg_try_advisory_lock") + kChiave,
-                                 {vb::Variant(schema_), vb::Variant(static_cast<long long>(idPratica))})
+            if (db->sessionValue(kPrendi, {vb::Variant(schema_), vb::Variant(static_cast<long long>(idPratica)), vb::Variant(schema_),
+                                           vb::Variant(static_cast<long long>(idPratica))})
                     .toBool()) {
                 tenute_.insert(idPratica, QDateTime::currentDateTime());
                 perse_.remove(idPratica);
@@ -319,6 +348,7 @@ Sessione::Esito Sessione::blocca(long idPratica, Titolare* chi, QString* errore)
         return Esito::occupata;
     } catch (const vb::Errore& e) {
         if (errore) *errore = e.description();
+        erroreDelCollegamento_ = dao::linkLost(e);
         return Esito::errore;
     }
 }
@@ -332,8 +362,8 @@ bool Sessione::sblocca(long idPratica) {
     // A session that is gone has let go of everything already.
     if (db_ && db_->isOpen()) {
         try {
-            db_->sessionValue(QStringLiteral("SELECT pg_catalog.pg_advisory_unlock") + kChiave,
-                              {vb::Variant(schema_), vb::Variant(static_cast<long long>(idPratica))});
+            db_->sessionValue(kLascia, {vb::Variant(schema_), vb::Variant(static_cast<long long>(idPratica)), vb::Variant(schema_),
+                                        vb::Variant(static_cast<long long>(idPratica))});
         } catch (const vb::Errore& e) {
             qCWarning(lcRete).noquote() << "sblocco della pratica" << idPratica << ":" << testo(e);
             fatto = e.number() == 3043 || e.number() == 3151;
@@ -469,7 +499,10 @@ Titolare Sessione::titolare(long idPratica, QString* errore) {
         // A session of another role is no workstation of the office,
         // whatever name it carries.
         t.altroRuolo = campi.value(4) == QLatin1String("true");
-        if (!t.altroRuolo) t.postazione = postazioneDiSessione(campi.value(2)).value_or(QString());
+        if (!t.altroRuolo) {
+            t.sessione = campi.value(2);
+            t.postazione = postazioneDiSessione(t.sessione).value_or(QString());
+        }
     } catch (const vb::Errore& e) {
         if (errore) *errore = e.description();
     }
@@ -594,10 +627,7 @@ void Sessione::verifica() {
     QList<long> mancanti;
     try {
         db = db_ && db_->isOpen() ? db_ : sessione();
-        const QString ora = db->sessionValue(QStringLiteral("SELECT pg_catalog.string_agg(l.objid::text, ',') FROM pg_locks l WHERE l.pid = pg_catalog.pg_backend_pid() AND ") +
-                                                 kDiQuesteChiavi,
-                                             {vb::Variant(schema_)})
-                                .toText();
+        const QString ora = db->sessionValue(kTenuteOra, {vb::Variant(schema_), vb::Variant(elencoTenute())}).toText();
         const QStringList tenuteOra = ora.split(QLatin1Char(','), Qt::SkipEmptyParts);
         for (const long id : tenute_.keys())
             if (!tenuteOra.contains(QString::number(id))) mancanti << id;
@@ -622,8 +652,8 @@ void Sessione::verifica() {
     bool riprese = false;
     for (const long id : mancanti) {
         try {
-            if (db->sessionValue(QStringLiteral("SELECT pg_catalog.pg_try_advisory_lock") + kChiave,
-                                 {vb::Variant(schema_), vb::Variant(static_cast<long long>(id))})
+            if (db->sessionValue(kPrendi, {vb::Variant(schema_), vb::Variant(static_cast<long long>(id)), vb::Variant(schema_),
+                                           vb::Variant(static_cast<long long>(id))})
                     .toBool()) {
                 riprese = true;
                 continue;
@@ -668,6 +698,12 @@ void Sessione::verifica() {
     }
 }
 
+QString Sessione::elencoTenute() const {
+    QStringList id;
+    for (const long p : tenute_.keys()) id << QString::number(p);
+    return QLatin1Char('{') + id.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
 void Sessione::impostaIntervalloVerifica(int millisecondi) {
     intervallo_ = millisecondi;
     if (timer_) timer_->setInterval(millisecondi);
@@ -685,9 +721,7 @@ void Sessione::verificaSenzaAttesa() {
     if (domandaInCorso_) return;
     domandaInCorso_ = true;
     std::weak_ptr<bool> vivo = vivo_;
-    db_->askLater(QStringLiteral("SELECT coalesce(pg_catalog.string_agg(l.objid::text, ','), '') FROM pg_locks l WHERE l.pid = pg_catalog.pg_backend_pid() AND ") +
-                      kDiQuesteChiavi,
-                  {vb::Variant(schema_)}, [this, vivo](const vb::Variant& ora, const vb::Errore* errore) {
+    db_->askLater(kTenuteOra, {vb::Variant(schema_), vb::Variant(elencoTenute())}, [this, vivo](const vb::Variant& ora, const vb::Errore* errore) {
                       if (vivo.expired()) return;
                       domandaInCorso_ = false;
                       if (errore) {

@@ -4,8 +4,11 @@
 //
 // A filing's lock is a session-level advisory lock of the server, taken on the
 // program's own session with its main database (the default workspace keeps
-// one connection per path, and the component opens the same path there). It
-// lasts as long as that session: a workstation that dies releases its locks
+// one connection per path, and the component opens the same path there),
+// taken twice so that whether the session still holds it is asked by letting
+// one go and taking it again, without reading the server's table of locks
+// (every session's rows, another role's too, would be read). It lasts as
+// long as that session: a workstation that dies releases its locks
 // at once, and one whose network is gone releases them when the server's
 // keepalives give up (some thirty seconds, set on the session here). The
 // session carries the workstation's name (its application name), so that the
@@ -55,8 +58,11 @@ class QTimer;
 namespace rete {
 
 // The session's name for a workstation ("newZelvo " and the name, with the
-// bytes that the server would not keep written as %XX; at most 63 bytes) and
-// the name back ("" for a session of the program that carries none). Every
+// bytes that the server would not keep written as %XX; at most 63 bytes: a
+// longer one is cut at a whole character and ends with "%") and the name
+// back ("" for a session of the program that carries none; a name cut ends
+// with "…"). A session of this workstation is told by its name as the
+// server keeps it, cut as nomeSessione cuts it. Every
 // session the program opens carries it from its start (dao::setSessionName,
 // set by imposta), silent runs too.
 QString nomeSessione(const QString& postazione);
@@ -68,6 +74,7 @@ struct Titolare {
     bool bloccata = false;
     int pid = 0;
     QString postazione;     // "" when the session carries no name (or is of another role)
+    QString sessione;       // its name as the server keeps it (nomeSessione), "" for another role's
     bool questaSessione = false;
     QString ruolo;          // the role the holding session signed in as
     bool altroRuolo = false;  // not the office's: no workstation of it
@@ -125,6 +132,9 @@ public:
     // The lock of a filing for this workstation; when it is held elsewhere,
     // titolare says by whom; an error of the server is in errore.
     Esito blocca(long idPratica, Titolare* titolare, QString* errore);
+    // Whether blocca's last error was the link's (lost, or the server not
+    // answering), not one the server answered with.
+    bool erroreDelCollegamento() const { return erroreDelCollegamento_; }
     // Lets go of it: false only when the server refused while its session
     // lives on (the lock may still be held).
     bool sblocca(long idPratica);
@@ -202,6 +212,8 @@ public:
     QString schema() const { return schema_; }
 
 private:
+    // The ids of the filings held here, as the server's array of them.
+    QString elencoTenute() const;
     Sessione();
     // Told by the data layer that a session was opened again.
     void riaperta();
@@ -209,6 +221,7 @@ private:
     // verificaSeServe): set by a session opened again and by a look put
     // off, cleared by a look that got its answer.
     bool daVerificare_ = false;
+    bool erroreDelCollegamento_ = false;
     // What riservaPerScrittura asks of a filing whose lock the session does
     // not hold, inside the write's transaction.
     Scrittura senzaBlocco(const dao::DatabasePtr& db, long idPratica, Titolare* titolare, QString* errore);

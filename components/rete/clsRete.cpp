@@ -31,7 +31,9 @@ QString inUso(long id, const Titolare& t) {
     return pratica(id) + QStringLiteral(" è in uso ") + dove(t) + QStringLiteral(".") + kCrRete +
            QStringLiteral("Si potrà aprire quando su quella postazione sarà chiusa.");
 }
-QString senzaRisposta(long id, const QString& errore) {
+QString senzaRisposta(long id, const QString& errore, bool collegamento = true) {
+    // A refusal the server gave is said as its reason, not as a silence.
+    if (!collegamento) return pratica(id) + QStringLiteral(" non può essere riservata a questa postazione.") + kCrRete + errore;
     return pratica(id) + QStringLiteral(" non può essere riservata a questa postazione: il server non ha risposto.") + kCrRete + errore;
 }
 // A filing held by a session of another role: no workstation of the office.
@@ -237,7 +239,7 @@ bool clsRete::NotificaAperturaPratica(long idPratica, const QString& postazione,
         }
         break;
     case Sessione::Esito::errore:
-        testo = senzaRisposta(idPratica, errore);
+        testo = senzaRisposta(idPratica, errore, s.erroreDelCollegamento());
         titolo = QStringLiteral("Pratica in rete");
         break;
     }

@@ -778,10 +778,10 @@ struct ServerDescriptor {
     QString key;
 };
 // On a server every session open on a database (the schema a descriptor
-// names) holds the advisory lock (kServerSessionLock, the schema's oid as an
-// integer) for as long as it lasts: shared, or alone for an exclusive open.
-// The sessions of one database are the ones that hold it.
-constexpr int kServerSessionLock = 2053474422;
+// names) holds an advisory lock of two keys for as long as it lasts: the
+// schema's oid as an integer and a number of its own, drawn at random, odd
+// for an exclusive open. The sessions of one database are the sessions of
+// the office's role that hold such a lock.
 // Whether the file at path is a descriptor (without reading more than its start).
 bool isServerDescriptor(const QString& path);
 // Reads one (3024 when missing; 3343 when it is none, holds a password key

@@ -19,9 +19,10 @@
 // refused (3033) when any of them is owned by another role, lets another
 // role create objects, or holds an object of another role (superusers, and
 // the database's owner when it is the role itself or a superuser, are not
-// other roles). Every session holds the database's lock, the advisory lock
-// (kServerSessionLock, the schema's oid), shared or alone for an exclusive
-// open. A session that is not on TLS is closed at once.
+// other roles). Every session holds the database's lock, an advisory lock
+// of its own under the schema's oid (dao.dao_session_lock), which no lock
+// of another role keeps it from having; an exclusive open is had only
+// without other sessions of the role, and keeps them out. A session that is not on TLS is closed at once.
 
 #include "platform/dao/Connection.h"
 #include "platform/dao/JetSql.h"

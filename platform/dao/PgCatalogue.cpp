@@ -848,8 +848,10 @@ void PgConnection::prepareKeys() {
     loadModels();
     command("BEGIN");
     try {
-        // One preparer at a time; the others find it done.
-        command("SELECT pg_advisory_xact_lock(2053474425, n.oid::integer) FROM pg_namespace n WHERE n.nspname = $1", {schema_.toUtf8()});
+        // One preparer at a time, the others find it done: a lock of the
+        // archive's registry that only its writers take (another role can
+        // take none that this one waits for), not a key another role could.
+        command(("LOCK TABLE " + quotedSchema_ + ".dao_schema IN SHARE ROW EXCLUSIVE MODE").toUtf8());
         if (!keysPrepared()) {
             QByteArray sql;
             for (const auto& info : std::as_const(models_)) sql += keySequenceSql(info->model, true);

@@ -26,6 +26,77 @@ QString asWritten(const QString& sql, const QString& physical) {
     return at >= 0 ? sql.mid(at, physical.size()) : physical;
 }
 
+// The name the server points at in the statement it was sent (its error's
+// position, in characters from 1): a quoted name unquoted, of a qualified
+// name its last part (its first when first), else the one character there;
+// "" without a position. call: whether a "(" follows the name.
+QString tokenAt(const QString& sent, const QString& position, bool* call = nullptr, bool first = false) {
+    bool ok = false;
+    const qsizetype at = position.toLongLong(&ok) - 1;
+    const QList<uint> text = sent.toUcs4();
+    if (call) *call = false;
+    if (!ok || at < 0 || at >= text.size()) return QString();
+    auto plain = [](uint c) {
+        return c == '_' || c == '$' || c >= 0x80 || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    };
+    auto one = [&](qsizetype i) {
+        const char32_t c = static_cast<char32_t>(text[i]);
+        return QString::fromUcs4(&c, 1);
+    };
+    QStringList parts;
+    qsizetype i = at;
+    while (i < text.size()) {
+        QString part;
+        if (text[i] == '"') {
+            for (++i; i < text.size(); ++i) {
+                if (text[i] == '"') {
+                    if (i + 1 < text.size() && text[i + 1] == '"') {
+                        part += QLatin1Char('"');
+                        ++i;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                part += one(i);
+            }
+        } else if (plain(text[i])) {
+            while (i < text.size() && plain(text[i])) part += one(i++);
+        } else {
+            if (parts.isEmpty()) return one(i);
+            break;
+        }
+        parts << part;
+        if (first || i >= text.size() || text[i] != '.') break;
+        ++i;
+    }
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r')) ++i;
+    if (call) *call = i < text.size() && text[i] == '(';
+    return first ? parts.value(0) : parts.value(parts.size() - 1);
+}
+
+// Whether the name at position is one of an INSERT's list of columns (what
+// the engine tells apart from any other unknown name).
+bool insertColumnAt(const QString& sent, const QString& position) {
+    const QList<uint> text = sent.toUcs4();
+    const qsizetype at = position.toLongLong() - 1;
+    if (at <= 0 || at >= text.size()) return false;
+    const QString before = QString::fromUcs4(reinterpret_cast<const char32_t*>(text.constData()), at).trimmed().toUpper();
+    static const QRegularExpression list(QStringLiteral("^INSERT\\s+INTO\\s[^;]*\\(([^()]|\"(?:[^\"]|\"\")*\")*$"));
+    static const QRegularExpression source(QStringLiteral("\\b(VALUES|SELECT)\\b"));
+    return (before.endsWith(QLatin1Char('(')) || before.endsWith(QLatin1Char(','))) && list.match(before).hasMatch() &&
+           !source.match(before).hasMatch();
+}
+
+// The table a DDL statement of the caller names after TABLE ("" for none).
+QString tableOfDdl(const QString& sql) {
+    static const QRegularExpression re(QStringLiteral("\\bTABLE\\s+(\\[[^\\]]+\\]|\"[^\"]+\"|[^\\s(;]+)"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    QString t = re.match(sql).captured(1);
+    if (t.size() > 1 && (t.front() == QLatin1Char('[') || t.front() == QLatin1Char('"'))) t = t.mid(1, t.size() - 2);
+    return t;
+}
+
 // A name as the administrator would type it in SQL.
 QString sqlName(const QString& name) {
     static const QRegularExpression plain(QStringLiteral("^[a-z_][a-z0-9_]*$"));
@@ -216,18 +287,14 @@ void PgConnection::refuseSchemas(const QString& found) {
 }
 
 void PgConnection::refuseLock(const QString& path, long number) {
-    // Held by sessions of another role: not a workstation of the office.
-    const QString roles = otherRolesHolding("l.locktype = 'advisory' AND l.objsubid = 2 AND l.classid = " +
-                                                QByteArray::number(kServerSessionLock) +
-                                                " AND l.objid = (SELECT n.oid FROM pg_namespace n WHERE n.nspname = $1)",
-                                            {schema_.toUtf8()});
-    if (!roles.isEmpty()) refuseOtherRoles(number, QStringLiteral("La base dati '%1' è bloccata da").arg(path), roles);
+    // Kept out by the office's own sessions only: another role's locks
+    // never stand in the way of the database's (dao_session_lock).
     raise(number, path);
 }
 
 QString PgConnection::otherRolesHolding(const QByteArray& condition, const QList<QByteArray>& params) {
     PgResult r = command("SELECT string_agg(DISTINCT a.usename::text, ', ') FROM pg_locks l JOIN pg_stat_activity a ON a.pid = l.pid "
-                         "WHERE l.granted AND a.usename <> current_user "
+                         "WHERE a.usename <> current_user "
                          "AND l.database = (SELECT d.oid FROM pg_database d WHERE d.datname = current_database()) AND (" +
                              condition + ")",
                          params);
@@ -357,9 +424,14 @@ void PgConnection::fail(PGresult* r, const ErrorContext& ctx) {
                          QStringLiteral("dao"));
     if (state == QLatin1String("57014") && abandoned_) raise(jet::Annullata);
     if (state == QLatin1String("25006")) raise(jet::SolaLettura);
+    // What the statement names is found where the server points in it (a
+    // field of the protocol), never in the message, which is in the
+    // server's language.
+    const QString sent = ctx.translated.isEmpty() ? ctx.sql : ctx.translated;
+    const QString position = diag(r, PG_DIAG_STATEMENT_POSITION);
     if (state == QLatin1String("42P01")) {
-        static const QRegularExpression reRel(QStringLiteral("relation \"(?:[^\"]*\\.)?([^\"]*)\" does not exist"));
-        QString t = reRel.match(message).captured(1);
+        QString t = tokenAt(sent, position);
+        if (t.isEmpty()) t = !ctx.table.isEmpty() ? ctx.table : tableOfDdl(ctx.sql);
         t = asWritten(ctx.sql, t);
         if (ctx.brokenLink) {
             const QString p = ctx.brokenLink(t);
@@ -368,23 +440,19 @@ void PgConnection::fail(PGresult* r, const ErrorContext& ctx) {
         raise(jet::TabellaNonTrovata, t);
     }
     if (state == QLatin1String("42703")) {
-        static const QRegularExpression reCol(QStringLiteral("^column \"([^\"]*)\" of relation \"[^\"]*\" does not exist"));
-        if (auto m = reCol.match(message); m.hasMatch()) raise(jet::CampoInsertSconosciuto, asWritten(ctx.sql, m.captured(1)));
+        if (insertColumnAt(sent, position)) raise(jet::CampoInsertSconosciuto, asWritten(ctx.sql, tokenAt(sent, position)));
         raise(jet::ParametriInsufficienti, QStringLiteral("1"));
     }
-    if (state == QLatin1String("42P07")) {
-        static const QRegularExpression reRel(QStringLiteral("relation \"([^\"]*)\" already exists"));
-        raise(jet::TabellaEsistente, asWritten(ctx.sql, reRel.match(message).captured(1)));
-    }
+    if (state == QLatin1String("42P07")) raise(jet::TabellaEsistente, asWritten(ctx.sql, !ctx.table.isEmpty() ? ctx.table : tableOfDdl(ctx.sql)));
     if (state == QLatin1String("42701")) raise(jet::CampoDuplicato);
-    if (state == QLatin1String("42883") && message.startsWith(QLatin1String("function "))) {
-        static const QRegularExpression reFnName(QStringLiteral("^function (?:dao\\.)?([^(]*)\\("));
-        raise(jet::FunzioneNonDefinita, asWritten(ctx.sql, reFnName.match(message).captured(1)));
+    if (state == QLatin1String("42883")) {
+        // A name followed by "(" is a function's; else an operator's.
+        bool call = false;
+        const QString name = tokenAt(sent, position, &call);
+        if (call) raise(jet::FunzioneNonDefinita, asWritten(ctx.sql, name));
     }
     if (state == QLatin1String("42601")) {
-        static const QRegularExpression reNear(QStringLiteral("at or near \"(.*)\"$"));
-        QString near = reNear.match(message).captured(1);
-        if (near.startsWith(QLatin1Char('"')) && near.endsWith(QLatin1Char('"'))) near = near.mid(1, near.size() - 2);
+        QString near = tokenAt(sent, position, nullptr, true);
         if (!near.isEmpty() && nearTokenInFrom(ctx.sql, asWritten(ctx.sql, near))) raise(jet::SintassiFrom);
         raise(jet::SintassiQuery, ctx.sql.simplified());
     }
@@ -395,8 +463,7 @@ void PgConnection::fail(PGresult* r, const ErrorContext& ctx) {
         raise(jet::ConversioneTipo);
     if (state == QLatin1String("42804") || state == QLatin1String("42883")) raise(jet::TipoCriterio);
     // The server's lock table full (by its sessions, another role's too).
-    if (state == QLatin1String("53200") && (diag(r, PG_DIAG_MESSAGE_HINT).contains(QLatin1String("max_locks_per_transaction")) ||
-                                            message == QLatin1String("out of shared memory")))
+    if (state == QLatin1String("53200") && diag(r, PG_DIAG_MESSAGE_HINT).contains(QLatin1String("max_locks_per_transaction")))
         throw vb::Errore(jet::RisorseEsaurite,
                          lockTableFull(QString::fromUtf8(PQhost(pg_)) + QLatin1Char(':') + QString::fromUtf8(PQport(pg_))) +
                              QStringLiteral(" L'operazione non è stata eseguita."),

@@ -366,7 +366,12 @@ PgResult PgConnection::exec(const QByteArray& sql, const Params& params, const s
     std::vector<PgResult> results;
     // A read ahead of the transaction's first write goes without it.
     const bool withPending = !read || begunOnServer();
-    if (execBatch({call}, guard, withPending, results) >= 0) fail(results[0].get(), ctx);
+    if (execBatch({call}, guard, withPending, results) >= 0) {
+        // The server's positions are in the statement it was sent.
+        ErrorContext sent = ctx;
+        sent.translated = QString::fromUtf8(sql);
+        fail(results[0].get(), sent);
+    }
     return std::move(results[0]);
 }
 

@@ -95,6 +95,12 @@ QByteArray trustQuery(const QByteArray& office) {
            "OR lower(n.nspname COLLATE \"und-x-icu\") = lower(" +
            office +
            " COLLATE \"und-x-icu\")), "
+           // What the schemas hold, by each object's dependency on its
+           // schema (through the index of the server's table of
+           // dependencies): the server's other objects, another role's
+           // temporary tables among them, are not read.
+           "o AS (SELECT s.nspname, d.classid, d.objid FROM s JOIN pg_depend d ON d.refclassid = 'pg_namespace'::regclass "
+           "AND d.refobjid = s.oid AND d.refobjsubid = 0), "
            "p AS ("
            "SELECT 1 AS o, s.nspname AS n, CASE WHEN s.nspowner = 'pg_database_owner'::regrole THEN 'dbowner' ELSE 'owner' END AS k, "
            "CASE WHEN s.nspowner = 'pg_database_owner'::regrole "
@@ -103,22 +109,24 @@ QByteArray trustQuery(const QByteArray& office) {
            "WHERE s.nspowner NOT IN (SELECT oid FROM ours) "
            "UNION ALL SELECT 2, s.nspname, 'create', CASE WHEN a.grantee = 0 THEN 'PUBLIC' ELSE a.grantee::regrole::text END, '' "
            "FROM s CROSS JOIN LATERAL aclexplode(s.nspacl) a WHERE a.privilege_type = 'CREATE' AND a.grantee NOT IN (SELECT oid FROM ours) "
-           "UNION ALL SELECT 3, s.nspname, 'object', c.relowner::regrole::text, "
+           "UNION ALL SELECT 3, o.nspname, 'object', c.relowner::regrole::text, "
            "CASE c.relkind WHEN 'v' THEN 'VIEW ' WHEN 'm' THEN 'MATERIALIZED VIEW ' WHEN 'S' THEN 'SEQUENCE ' "
            "WHEN 'f' THEN 'FOREIGN TABLE ' WHEN 'c' THEN 'TYPE ' WHEN 'i' THEN 'INDEX ' WHEN 'I' THEN 'INDEX ' ELSE 'TABLE ' END "
-           "|| format('%I.%I', s.nspname, c.relname) FROM pg_class c JOIN s ON c.relnamespace = s.oid "
+           "|| format('%I.%I', o.nspname, c.relname) FROM o JOIN pg_class c ON o.classid = 'pg_class'::regclass AND c.oid = o.objid "
            "WHERE c.relowner NOT IN (SELECT oid FROM ours) "
-           "UNION ALL SELECT 3, s.nspname, 'object', f.proowner::regrole::text, "
+           "UNION ALL SELECT 3, o.nspname, 'object', f.proowner::regrole::text, "
            "CASE f.prokind WHEN 'a' THEN 'AGGREGATE ' WHEN 'p' THEN 'PROCEDURE ' ELSE 'FUNCTION ' END || f.oid::regprocedure::text "
-           "FROM pg_proc f JOIN s ON f.pronamespace = s.oid WHERE f.proowner NOT IN (SELECT oid FROM ours) "
-           "UNION ALL SELECT 3, s.nspname, 'object', x.oprowner::regrole::text, 'OPERATOR ' || x.oid::regoperator::text "
-           "FROM pg_operator x JOIN s ON x.oprnamespace = s.oid WHERE x.oprowner NOT IN (SELECT oid FROM ours) "
-           "UNION ALL SELECT 3, s.nspname, 'object', t.typowner::regrole::text, "
+           "FROM o JOIN pg_proc f ON o.classid = 'pg_proc'::regclass AND f.oid = o.objid WHERE f.proowner NOT IN (SELECT oid FROM ours) "
+           "UNION ALL SELECT 3, o.nspname, 'object', x.oprowner::regrole::text, 'OPERATOR ' || x.oid::regoperator::text "
+           "FROM o JOIN pg_operator x ON o.classid = 'pg_operator'::regclass AND x.oid = o.objid WHERE x.oprowner NOT IN (SELECT oid FROM ours) "
+           // A type of its own (a table's row type, an array's or a
+           // multirange's depends on what it is of, not on the schema).
+           "UNION ALL SELECT 3, o.nspname, 'object', t.typowner::regrole::text, "
            "CASE t.typtype WHEN 'd' THEN 'DOMAIN ' ELSE 'TYPE ' END || t.oid::regtype::text "
-           "FROM pg_type t JOIN s ON t.typnamespace = s.oid WHERE t.typowner NOT IN (SELECT oid FROM ours) "
-           "AND t.typrelid = 0 AND t.typcategory <> 'A' AND t.typtype <> 'm' "
-           "UNION ALL SELECT 3, s.nspname, 'object', l.collowner::regrole::text, 'COLLATION ' || format('%I.%I', s.nspname, l.collname) "
-           "FROM pg_collation l JOIN s ON l.collnamespace = s.oid WHERE l.collowner NOT IN (SELECT oid FROM ours)) "
+           "FROM o JOIN pg_type t ON o.classid = 'pg_type'::regclass AND t.oid = o.objid WHERE t.typowner NOT IN (SELECT oid FROM ours) "
+           "UNION ALL SELECT 3, o.nspname, 'object', l.collowner::regrole::text, 'COLLATION ' || format('%I.%I', o.nspname, l.collname) "
+           "FROM o JOIN pg_collation l ON o.classid = 'pg_collation'::regclass AND l.oid = o.objid "
+           "WHERE l.collowner NOT IN (SELECT oid FROM ours)) "
            "SELECT (SELECT obj_description(n.oid, 'pg_namespace') FROM pg_namespace n WHERE n.nspname = 'dao'), "
            "(SELECT p.k || chr(9) || p.n || chr(9) || p.r || chr(9) || p.w FROM p ORDER BY p.o, p.n, p.w LIMIT 1), "
            "(SELECT string_agg(n.nspname, chr(9) ORDER BY n.nspname) FROM pg_namespace n WHERE lower(n.nspname COLLATE \"und-x-icu\") = lower(" +
@@ -129,7 +137,7 @@ QByteArray trustQuery(const QByteArray& office) {
 // in), made once per database in schema "dao", which the signing role owns;
 // kFunctionsVersion, kept as the schema's comment, tells a newer layer to
 // make them again.
-constexpr int kFunctionsVersion = 19;
+constexpr int kFunctionsVersion = 20;
 
 }  // namespace
 
@@ -149,8 +157,8 @@ void PgConnection::startSession(const QString& path) {
 }
 
 void PgConnection::setUpDatabase(const QString& path) {
-    // Every session of the database holds its lock (the schema's identity)
-    // shared; an exclusive open holds it alone.
+    // Every session of the database holds its lock (a key of its own under
+    // the schema's identity); an exclusive open is the only one.
     PgResult lock = command(sessionLockSql("$1"), {schema_.toUtf8()});
     if (lock.rows() != 1)
         throw vb::Errore(jet::FileNonTrovato,
@@ -174,9 +182,11 @@ std::shared_ptr<PgConnection> PgConnection::create(const QString& path, int leve
     c->connectSession(path);
     c->command("BEGIN");
     try {
-        // One maker at a time per schema, keyed by its oid: the schema is
-        // made first (a maker that made it meanwhile and committed leaves a
-        // database there, refused as such).
+        // One maker at a time per schema, by the server's own names: the
+        // schema is made first, then its registry, whose name a maker that
+        // made it meanwhile holds until it ends (and once it committed the
+        // database there is refused as such). No key of a lock that another
+        // role could take is waited for.
         {
             PgResult made(c->simple(("CREATE SCHEMA IF NOT EXISTS " + c->quotedSchema_).toUtf8().constData()));
             if (PQresultStatus(made.get()) != PGRES_COMMAND_OK) {
@@ -184,16 +194,22 @@ std::shared_ptr<PgConnection> PgConnection::create(const QString& path, int leve
                 c->fail(made.get(), {});
             }
         }
-        c->command("SELECT pg_advisory_xact_lock(2053474423, n.oid::integer) FROM pg_namespace n WHERE n.nspname = $1",
-                   {c->schema_.toUtf8()});
         PgResult found = c->command("SELECT pg_catalog.to_regclass(pg_catalog.quote_ident($1) OPERATOR(pg_catalog.||) '.dao_schema') IS NOT NULL",
                                     {c->schema_.toUtf8()});
         if (found.rows() == 1 && qstrcmp(found.value(0, 0), "t") == 0) raise(jet::DatabaseEsistente);
-        c->command(("CREATE TABLE " + c->quotedSchema_ +
-                    ".dao_schema (\"dao_rowid\" bigint GENERATED BY DEFAULT AS IDENTITY, tipo text NOT NULL, nome public.citext NOT NULL, "
-                    "tabella public.citext NOT NULL, sql text NOT NULL, "
-                    "PRIMARY KEY (tipo, nome, tabella))")
-                       .toUtf8());
+        {
+            PgResult made(c->simple(("CREATE TABLE " + c->quotedSchema_ +
+                                     ".dao_schema (\"dao_rowid\" bigint GENERATED BY DEFAULT AS IDENTITY, tipo text NOT NULL, nome public.citext NOT NULL, "
+                                     "tabella public.citext NOT NULL, sql text NOT NULL, "
+                                     "PRIMARY KEY (tipo, nome, tabella))")
+                                        .toUtf8()
+                                        .constData()));
+            if (PQresultStatus(made.get()) != PGRES_COMMAND_OK) {
+                const QString state = diag(made.get(), PG_DIAG_SQLSTATE);
+                if (state == QLatin1String("23505") || state == QLatin1String("42P07")) raise(jet::DatabaseEsistente);
+                c->fail(made.get(), {});
+            }
+        }
         c->command(("CREATE TABLE " + c->quotedSchema_ +
                     ".dao_tabelle (\"dao_rowid\" bigint GENERATED BY DEFAULT AS IDENTITY, nome public.citext PRIMARY KEY, "
                     "attributi integer NOT NULL DEFAULT 0, connessione text, "
@@ -210,8 +226,7 @@ std::shared_ptr<PgConnection> PgConnection::create(const QString& path, int leve
         PQclear(c->undo("ROLLBACK"));
         throw;
     }
-    c->command("SELECT pg_try_advisory_lock_shared(" + QByteArray::number(kServerSessionLock) +
-                   ", n.oid::integer) FROM pg_namespace n WHERE n.nspname = $1",
+    c->command("SELECT dao.dao_session_lock(n.oid, false) FROM pg_catalog.pg_namespace n WHERE n.nspname OPERATOR(pg_catalog.=) $1",
                {c->schema_.toUtf8()});
     if (level > 0) {
         c->transactionLevel = 1;
@@ -429,8 +444,8 @@ QByteArray PgConnection::settingsSql() const {
 }
 
 QByteArray PgConnection::sessionLockSql(const QByteArray& schema) const {
-    return QByteArray(exclusive_ ? "SELECT pg_catalog.pg_try_advisory_lock(" : "SELECT pg_catalog.pg_try_advisory_lock_shared(") +
-           QByteArray::number(kServerSessionLock) + ", n.oid::integer) FROM pg_catalog.pg_namespace n WHERE n.nspname = " + schema +
+    return QByteArray("SELECT dao.dao_session_lock(n.oid, ") + (exclusive_ ? "true" : "false") +
+           ") FROM pg_catalog.pg_namespace n WHERE n.nspname OPERATOR(pg_catalog.=) " + schema +
            " AND pg_catalog.to_regclass(pg_catalog.quote_ident(" + schema + ") OPERATOR(pg_catalog.||) '.dao_schema') IS NOT NULL";
 }
 

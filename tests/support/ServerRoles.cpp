@@ -150,7 +150,21 @@ ForeignSession::ForeignSession(const QString& database, const QString& ini, bool
 
 bool ForeignSession::connected() const { return PQstatus(c_) == CONNECTION_OK; }
 
-ForeignSession::~ForeignSession() { PQfinish(c_); }
+ForeignSession::~ForeignSession() {
+    if (PQstatus(c_) == CONNECTION_OK && PQisBusy(c_)) {
+        if (PGcancel* k = PQgetCancel(c_)) {
+            char why[256];
+            PQcancel(k, why, sizeof why);
+            PQfreeCancel(k);
+        }
+        while (PGresult* r = PQgetResult(c_)) PQclear(r);
+    }
+    PQfinish(c_);
+}
+
+void ForeignSession::send(const QString& sql) {
+    if (!PQsendQuery(c_, sql.toUtf8().constData())) ADD_FAILURE() << "foreign role: " << PQerrorMessage(c_);
+}
 
 QString ForeignSession::run(const QString& sql) { return firstValue(c_, sql); }
 

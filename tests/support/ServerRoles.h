@@ -70,6 +70,9 @@ public:
 
     // The first value of the result of sql, "" when it gives none.
     QString run(const QString& sql);
+    // Sends sql and goes on without its answer (a lock it queues for): the
+    // statement is cancelled when the session goes.
+    void send(const QString& sql);
     int pid() const;
     // The notifications it has received so far (those that came are dropped).
     int notices();

@@ -10,6 +10,7 @@
 #include "components/rete/Portachiavi.h"
 #include "tests/support/ErrorOf.h"
 #include "tests/support/FreshDatabase.h"
+#include "tests/support/Rele.h"
 #include "tests/support/ScratchProgramFolder.h"
 #include "tests/support/ServerRoles.h"
 #include "tests/support/UiTest.h"
@@ -227,12 +228,13 @@ TEST_F(ReteTest, AWriteCarriesTheQuestionOfItsLockAndAFilingLostMeanwhileGetsNot
     auto scritte = [&](long valore) {
         return d.sessionValue(QStringLiteral("SELECT count(*) FROM pratiche WHERE idpratica = ?::integer"), {vb::Variant(valore)}).toLong();
     };
-    // The program's session lets go of the filing's lock by itself, as one
-    // that the server replaced would not hold it.
+    // The program's session lets go of the filing's lock by itself (both
+    // times it holds it), as one that the server replaced would not hold it.
     auto lasciaSenzaSaperlo = [&](long id) {
-        d.sessionValue(QStringLiteral("SELECT pg_advisory_unlock(((SELECT n.oid FROM pg_namespace n WHERE n.nspname = ?)::bigint << 32) | "
-                                      "?::bigint)"),
-                       {vb::Variant(s.schema()), vb::Variant(static_cast<long long>(id))});
+        for (int volta = 0; volta < 2; ++volta)
+            d.sessionValue(QStringLiteral("SELECT pg_advisory_unlock(((SELECT n.oid FROM pg_namespace n WHERE n.nspname = ?)::bigint << 32) | "
+                                          "?::bigint)"),
+                           {vb::Variant(s.schema()), vb::Variant(static_cast<long long>(id))});
     };
     ASSERT_TRUE(apri(21));
     ASSERT_TRUE(apri(22));
@@ -535,6 +537,84 @@ TEST_F(ReteTest, NothingPlantedInTheArchivesSchemaRunsInTheOfficesStatements) {
 }
 
 // From the moment the program holds a password it writes no core dump.
+// A workstation whose name the server keeps only in part (the field takes
+// 50 characters, accented ones too) and whose link dies while the server
+// still keeps its session finds that session its own: it takes its filing
+// back from it, never lost to itself.
+TEST_F(ReteTest, AWorkstationOfALongAccentedNameTakesItsFilingBackFromItsOwnOldSession) {
+    const QString nome = QStringLiteral("Segreteria Contabilità Amministrazione Ufficio più");
+    ASSERT_EQ(nome.size(), 50);
+    dao::ServerDescriptor d = dao::readServerDescriptor(db->path());
+    support::Rele rele(d.port);
+    d.port = rele.porta();
+    const QString viaRele = cartella.path(QStringLiteral("LIB/rele.mdb"));
+    dao::writeServerDescriptor(viaRele, d);
+    Sessione& s = Sessione::corrente();
+    s.impostaIntervalloVerifica(600000);
+    QList<std::pair<long, QString>> perse;
+    s.impostaAvvisoPerdita([&](long id, const rete::Titolare& t) { perse.append({id, t.postazione}); });
+    rete.Init(cartella.path(), profilo(cartella, QStringLiteral("lunga.ini"), viaRele, nome));
+    com::Args a{vb::Variant(9), vb::Variant(nome)};
+    ASSERT_TRUE(rete.call(QStringLiteral("NotificaAperturaPratica"), a).toBool());
+    const rete::Titolare prima = titolareDallAltra(9);
+    ASSERT_TRUE(prima.bloccata);
+    EXPECT_TRUE(prima.postazione.endsWith(QStringLiteral("…")) && nome.startsWith(prima.postazione.chopped(1))) << prima.postazione.toStdString();
+
+    // The link goes silent and the program's session is given up on its
+    // side: the server keeps it, and the filing's lock with it.
+    rele.taglia();
+    dao::dbEngine().workspace(0)->close();
+    EXPECT_EQ(titolareDallAltra(9).pid, prima.pid);
+    s.verifica();
+    EXPECT_EQ(perse, (QList<std::pair<long, QString>>{}));
+    EXPECT_EQ(s.tenute(), QList<long>{9});
+    const rete::Titolare dopo = titolareDallAltra(9);
+    EXPECT_TRUE(dopo.bloccata);
+    EXPECT_NE(dopo.pid, prima.pid) << "taken back on the new session";
+    EXPECT_EQ(dopo.postazione, prima.postazione);
+    com::Args chiusura{vb::Variant(9)};
+    EXPECT_TRUE(rete.call(QStringLiteral("NotificaChiusuraPratica"), chiusura).toBool());
+    dao::dbEngine().workspace(0)->close();
+}
+
+// A filing opened while another role's locks fill the server's lock table:
+// the refusal is the server's reason, not a server that did not answer.
+TEST(ReteTabellaBlocchiPiena, AFilingOpenedSaysTheServersReasonFirst) {
+    if (!support::serverMode()) GTEST_SKIP() << "on the test server only";
+    support::OwnServer own(10, 10);
+    ASSERT_TRUE(own.started());
+    testsupport::ScratchProgramFolder cartella;
+    dao::ServerDescriptor d = dao::readServerDescriptor(own.ini());
+    d.schema = support::uniqueServerName("pieno_");
+    const QString descrittore = cartella.path(QStringLiteral("LIB/pieno.mdb"));
+    dao::writeServerDescriptor(descrittore, d);
+    dao::createDatabase(descrittore, QString())->execute(QStringLiteral("CREATE TABLE PRATICHE (IDPratica LONG)"));
+    rete::clsRete rete;
+    rete.Init(cartella.path(), profilo(cartella, QStringLiteral("pieno.ini"), descrittore, QStringLiteral("UFFICIO1")));
+    auto apri = [&](long id) {
+        com::Args a{vb::Variant(id), vb::Variant(QStringLiteral("UFFICIO1")), vb::Variant(QString())};
+        return rete.call(QStringLiteral("NotificaAperturaPratica"), a).toBool() ? QString() : a[2].toText();
+    };
+    EXPECT_EQ(apri(1), QString());
+    {
+        support::ForeignSession other(QStringLiteral("postgres"), own.ini());
+        other.run(QStringLiteral("DO $$ BEGIN FOR i IN 1..100000 LOOP PERFORM pg_advisory_lock(i); END LOOP; "
+                                 "EXCEPTION WHEN out_of_memory THEN NULL; END $$"));
+        const QString perche = apri(2);
+        EXPECT_TRUE(perche.startsWith(QStringLiteral("La pratica 2 non può essere riservata a questa postazione.\rIl server della base dati")) &&
+                    perche.contains(QStringLiteral("la sua tabella dei blocchi è piena")))
+            << perche.toStdString();
+        EXPECT_FALSE(perche.contains(QStringLiteral("non ha risposto"))) << perche.toStdString();
+        other.run(QStringLiteral("SELECT pg_advisory_unlock_all()"));
+    }
+    EXPECT_EQ(apri(2), QString());
+    for (const long id : Sessione::corrente().tenute()) {
+        com::Args chiusura{vb::Variant(id)};
+        rete.call(QStringLiteral("NotificaChiusuraPratica"), chiusura);
+    }
+    dao::dbEngine().workspace(0)->close();
+}
+
 TEST(Portachiavi, NoCoreDumpOnceAPasswordIsHeld) {
     dao::ServerDescriptor d;
     d.host = QStringLiteral("server.ufficio");
@@ -759,7 +839,10 @@ TEST_P(NomeSessioneTest, TheServerKeepsTheNameOrAWholePrefixOfIt) {
         EXPECT_EQ(sessione, QString::fromUtf8(GetParam().sessione));
         EXPECT_EQ(indietro, postazione);
     } else {
-        EXPECT_TRUE(postazione.startsWith(indietro) && indietro.size() > 10) << indietro.toStdString();
+        // Cut at a whole character, and said to be cut.
+        EXPECT_TRUE(indietro.endsWith(QStringLiteral("…")) && postazione.startsWith(indietro.chopped(1)) && indietro.size() > 10)
+            << indietro.toStdString();
+        EXPECT_FALSE(indietro.contains(QChar::ReplacementCharacter)) << indietro.toStdString();
     }
 }
 
@@ -768,7 +851,9 @@ INSTANTIATE_TEST_SUITE_P(Nomi, NomeSessioneTest,
                                            Nome{"100%", "newZelvo 100%25"},
                                            Nome{"POSTAZIONE-DI-UN-NOME-LUNGO-CINQUANTA-CARATTERI-XX",
                                                 "newZelvo POSTAZIONE-DI-UN-NOME-LUNGO-CINQUANTA-CARATTERI-XX"},
-                                           Nome{"Sede di Forlì, ufficio della contabilità generale", nullptr}));
+                                           Nome{"Sede di Forlì, ufficio della contabilità generale", nullptr},
+                                           Nome{"Segreteria Contabilità Amministrazione Ufficio più", nullptr},
+                                           Nome{"Segreteria Contabilità Amministrazione Uffici 100%", nullptr}));
 
 TEST(NomeSessione, SessionsOfOthersAndUnnamedOnesAreToldApart) {
     EXPECT_EQ(rete::postazioneDiSessione(QStringLiteral("newZelvo")), QString());

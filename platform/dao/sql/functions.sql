@@ -292,3 +292,29 @@ BEGIN
                               'COMBINEFUNC = pg_catalog.%2$slarger, SORTOP = OPERATOR(pg_catalog.>), PARALLEL = SAFE)', t.ty, t.f);
   END LOOP;
 END $$;
+-- The database's lock that a session holds for as long as it lasts: a key
+-- of its own, the schema's oid and a number drawn at random (odd for an
+-- exclusive open), so that no key another role can compute or see keeps a
+-- session from starting. True when had; false, holding nothing, when
+-- another session of the role keeps it out: one open alone, or any at all
+-- for an exclusive open. Sessions of other roles are no workstations.
+CREATE OR REPLACE FUNCTION dao.dao_session_lock(s oid, alone boolean) RETURNS boolean LANGUAGE plpgsql VOLATILE
+SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+  k integer;
+BEGIN
+  FOR i IN 1..16 LOOP
+    k := (floor(random() * 1073741823)::integer * 2) + CASE WHEN alone THEN 1 ELSE 0 END;
+    IF pg_try_advisory_lock(s::integer, k) THEN
+      IF EXISTS (SELECT 1 FROM pg_locks l JOIN pg_stat_activity a ON a.pid = l.pid
+                 WHERE l.locktype = 'advisory' AND l.objsubid = 2 AND l.classid = s AND l.granted
+                 AND l.database = (SELECT d.oid FROM pg_database d WHERE d.datname = current_database())
+                 AND l.pid <> pg_backend_pid() AND a.usename = current_user AND (alone OR l.objid::bigint % 2 = 1)) THEN
+        PERFORM pg_advisory_unlock(s::integer, k);
+        RETURN false;
+      END IF;
+      RETURN true;
+    END IF;
+  END LOOP;
+  RETURN false;
+END $$;

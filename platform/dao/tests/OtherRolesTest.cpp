@@ -1,7 +1,7 @@
 // Another role on the same server: what it may have put in the schemas a
 // session searches is refused, naming what the administrator must change;
-// functions of the same names as the layer's are never called; the
-// database's lock held by another role's session is named as such. Run on
+// functions of the same names as the layer's are never called; no lock of
+// another role's session keeps the office out of its database. Run on
 // the throwaway server only, with its roles (tests/support/ServerRoles.h).
 
 #include "platform/dao/Dao.h"
@@ -10,6 +10,7 @@
 #include "tests/support/ServerRoles.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
@@ -220,6 +221,22 @@ INSTANTIATE_TEST_SUITE_P(
                  "GRANT CREATE ON SCHEMA public TO zelvo_estraneo; SET ROLE zelvo_estraneo; CREATE TABLE public.t (x text);"
                  "RESET ROLE; REVOKE CREATE ON SCHEMA public FROM zelvo_estraneo",
                  "«zelvo_estraneo»", "DROP TABLE public.t"},
+        Stranger{"another role's composite type left in public",
+                 "GRANT CREATE ON SCHEMA public TO zelvo_estraneo; SET ROLE zelvo_estraneo; CREATE TYPE public.coppia AS (a text, b text);"
+                 "RESET ROLE; REVOKE CREATE ON SCHEMA public FROM zelvo_estraneo",
+                 "«zelvo_estraneo»", "DROP TYPE public.coppia"},
+        Stranger{"another role's domain left in the office's schema",
+                 "GRANT CREATE ON SCHEMA %1 TO zelvo_estraneo; SET ROLE zelvo_estraneo; CREATE DOMAIN %1.parola AS text;"
+                 "RESET ROLE; REVOKE CREATE ON SCHEMA %1 FROM zelvo_estraneo",
+                 "«zelvo_estraneo»", "DROP DOMAIN %1.parola"},
+        Stranger{"another role's view left in the office's schema",
+                 "GRANT CREATE ON SCHEMA %1 TO zelvo_estraneo; SET ROLE zelvo_estraneo; CREATE VIEW %1.vista AS SELECT 1 AS x;"
+                 "RESET ROLE; REVOKE CREATE ON SCHEMA %1 FROM zelvo_estraneo",
+                 "«zelvo_estraneo»", "DROP VIEW %1.vista"},
+        Stranger{"another role's collation left in the functions' schema",
+                 "GRANT CREATE ON SCHEMA dao TO zelvo_estraneo; SET ROLE zelvo_estraneo; CREATE COLLATION dao.ordine (provider = icu, locale = 'it');"
+                 "RESET ROLE; REVOKE CREATE ON SCHEMA dao FROM zelvo_estraneo",
+                 "«zelvo_estraneo»", "DROP COLLATION dao.ordine"},
         Stranger{"the database, and so public, is another role's", "ALTER DATABASE \"%2\" OWNER TO zelvo_estraneo; GRANT CONNECT ON DATABASE \"%2\" TO zelvo_prova",
                  "«zelvo_estraneo»", "ALTER DATABASE %2 OWNER TO zelvo_prova"},
         Stranger{"another role may create in the office's schema", "GRANT CREATE ON SCHEMA %1 TO zelvo_estraneo", "schema «%1»",
@@ -277,33 +294,48 @@ TEST(OtherRolesFirst, AFunctionsSchemaMadeFirstByAnotherRoleIsRefused) {
     asAdministrator(QStringLiteral("postgres"), QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(name));
 }
 
-// The database's lock is the schema's identity: a session of another role
-// that holds it keeps the office out, and is named, not taken for a
-// workstation that has the database in use.
-TEST_F(OtherRoles, TheDatabasesLockHeldByAnotherRoleIsNamedAsSuch) {
-    f->close();
+// The database's lock is a key of each session's own: no lock that another
+// role holds or queues for, on a key it can compute (the schema's oid) or
+// see (a workstation's own key, in pg_locks), keeps a session of the office
+// out, an exclusive one included. The office's own sessions still keep an
+// exclusive open out, and one open alone keeps the others out.
+TEST_F(OtherRoles, NoLockAnotherRoleHoldsOrQueuesForKeepsTheOfficeOut) {
     asAdministrator(database, QStringLiteral("GRANT CONNECT ON DATABASE \"%1\" TO zelvo_estraneo").arg(database));
-    support::ForeignSession other(database);
-    const QString key = QStringLiteral("%1, (SELECT oid FROM pg_namespace WHERE nspname = '%2')::integer").arg(dao::kServerSessionLock).arg(schema);
-    other.run(QStringLiteral("SELECT pg_advisory_lock(%1)").arg(key));
-    auto [number, why] = openAgain();
-    EXPECT_EQ(number, 3356);
-    // The advice names the grant that lets it in.
-    EXPECT_TRUE(why.contains(QStringLiteral("«zelvo_estraneo»")) &&
-                why.contains(QStringLiteral("REVOKE CONNECT ON DATABASE %1 FROM zelvo_estraneo;").arg(database)))
-        << why.toStdString();
-    EXPECT_FALSE(why.contains(QStringLiteral("PUBLIC"))) << why.toStdString();
-    EXPECT_FALSE(why.contains(QStringLiteral("in uso"))) << why.toStdString();
-
-    // Held shared, as a workstation holds it: an exclusive open is kept out, and told by whom.
-    other.run(QStringLiteral("SELECT pg_advisory_unlock(%1)").arg(key));
-    other.run(QStringLiteral("SELECT pg_advisory_lock_shared(%1)").arg(key));
-    EXPECT_EQ(openAgain().first, 0);
+    const QString oid = QStringLiteral("(SELECT oid FROM pg_namespace WHERE nspname = '%1')").arg(schema);
+    f->db();
+    support::ForeignSession holder(database), queued(database);
+    // What every session held once, alone; each workstation's own key, queued for.
+    holder.run(QStringLiteral("SELECT pg_advisory_lock(2053474422, %1::integer)").arg(oid));
+    const QString own = holder.run(QStringLiteral("SELECT objid FROM pg_locks WHERE locktype = 'advisory' AND objsubid = 2 AND classid = %1 "
+                                                  "AND pid <> pg_backend_pid() LIMIT 1")
+                                       .arg(oid));
+    ASSERT_FALSE(own.isEmpty()) << "the workstation's key is seen";
+    queued.send(QStringLiteral("SELECT pg_advisory_lock(%1::integer, %2::bigint::integer)").arg(oid, own));
+    QElapsedTimer t;
+    t.start();
+    while (asAdministrator(database, QStringLiteral("SELECT count(*) FROM pg_locks WHERE NOT granted AND pid = %1").arg(queued.pid())) !=
+           QLatin1String("1"))
+        ASSERT_LT(t.elapsed(), 10000) << "the request is queued";
+    // And a key of the schema's held shared.
+    holder.run(QStringLiteral("SELECT pg_advisory_lock_shared(%1::integer, 0)").arg(oid));
+    EXPECT_EQ(openAgain(), (std::pair<long, QString>{0, QString()}));
+    // Another workstation, by a descriptor of its own: its exclusive open is
+    // kept out by the office's session open here, and had once it is closed,
+    // whatever the other role holds; then it keeps the others out.
+    const QString altra = f->file(QStringLiteral("altra.zdb"));
+    ASSERT_TRUE(QFile::copy(f->path(), altra));
     dao::WorkspacePtr ws = dao::dbEngine().createWorkspace(QStringLiteral("sola"));
-    std::tie(number, why) = raised([&] { ws->openDatabase(f->path(), true, false, f->connect()); });
+    auto [number, why] = raised([&] { ws->openDatabase(altra, true, false, f->connect()); });
     ws->close();
-    EXPECT_EQ(number, 3045);
-    EXPECT_TRUE(why.contains(QStringLiteral("«zelvo_estraneo»"))) << why.toStdString();
+    EXPECT_EQ(number, 3045) << why.toStdString();
+    f->close();
+    ws = dao::dbEngine().createWorkspace(QStringLiteral("sola"));
+    dao::DatabasePtr alone;
+    std::tie(number, why) = raised([&] { alone = ws->openDatabase(altra, true, false, f->connect()); });
+    EXPECT_EQ(number, 0) << why.toStdString();
+    EXPECT_EQ(openAgain().first, 3356);
+    alone.reset();
+    ws->close();
 }
 
 // A session of another role that may only read a table of the archive, and
@@ -385,6 +417,42 @@ TEST_F(OtherRoles, AnotherRolesLockOnTheOldKeyOfASchemasNameDoesNotStopItsMaking
     });
     EXPECT_EQ(number, 0) << why.toStdString();
     EXPECT_EQ(raised([&] { dao::createDatabase(path, QString())->close(); }).first, 3204) << "made once";
+    dao::dbEngine().workspace(0)->close();
+    asAdministrator(database, QStringLiteral("DROP SCHEMA IF EXISTS \"%1\" CASCADE").arg(nuovo));
+}
+
+// Nor does the key of the schema's oid that making its database, or
+// preparing its keys, once took: held by another role's session, neither
+// waits for it (the schema made beforehand by the administrator, its oid known).
+TEST_F(OtherRoles, AnotherRolesLocksOnTheSchemasOidStopNeitherItsMakingNorItsKeys) {
+    asAdministrator(database, QStringLiteral("GRANT CONNECT ON DATABASE \"%1\" TO zelvo_estraneo").arg(database));
+    const QString nuovo = support::uniqueServerName("fatto_");
+    asAdministrator(database, QStringLiteral("CREATE SCHEMA \"%1\" AUTHORIZATION %2").arg(nuovo, dao::readServerDescriptor(f->path()).user));
+    support::ForeignSession other(database);
+    for (const int key : {2053474423, 2053474425})
+        other.run(QStringLiteral("SELECT pg_advisory_lock(%1, (SELECT oid FROM pg_namespace WHERE nspname = '%2')::integer)").arg(key).arg(nuovo));
+    QTemporaryDir dir;
+    dao::ServerDescriptor d = dao::readServerDescriptor(f->path());
+    d.schema = nuovo;
+    const QString path = dir.filePath(QStringLiteral("fatto.zdb"));
+    dao::writeServerDescriptor(path, d);
+    auto [number, why] = raised([&] {
+        dao::DatabasePtr db = dao::createDatabase(path, QString());
+        db->execute(QStringLiteral("CREATE TABLE T (ID COUNTER CONSTRAINT pk PRIMARY KEY, Nome TEXT(10))"));
+        db->close();
+    });
+    EXPECT_EQ(number, 0) << why.toStdString();
+    EXPECT_EQ(raised([&] { dao::createDatabase(path, QString())->close(); }).first, 3204) << "made once";
+    // As a database made before the server gave keys: prepared at the next open.
+    dao::dbEngine().workspace(0)->close();
+    asAdministrator(database, QStringLiteral("COMMENT ON TABLE \"%1\".dao_codici IS NULL").arg(nuovo));
+    std::tie(number, why) = raised([&] {
+        dao::DatabasePtr db = dao::openDatabase(path, false, false, QString());
+        db->execute(QStringLiteral("INSERT INTO T (Nome) VALUES ('uno')"));
+        db->close();
+    });
+    EXPECT_EQ(number, 0) << why.toStdString();
+    EXPECT_FALSE(asAdministrator(database, QStringLiteral("SELECT obj_description('\"%1\".dao_codici'::regclass, 'pg_class')").arg(nuovo)).isEmpty());
     dao::dbEngine().workspace(0)->close();
     asAdministrator(database, QStringLiteral("DROP SCHEMA IF EXISTS \"%1\" CASCADE").arg(nuovo));
 }
