@@ -880,8 +880,8 @@ void FinestraIntP::cambiaTipoSelezione(ui::CommandButton& persone, ui::CommandBu
         return;
     }
     // In manual mode the two save buttons say which registry each writes to.
-    persone.setCaption(selezione ? QStringLiteral("Anagrafica &Persone") : QStringLiteral("Salva Anagrafica Persone"));
-    ditta.setCaption(selezione ? QStringLiteral("Anagrafica &Impresa") : QStringLiteral("Salva Anagrafica Impresa"));
+    persone.setCaption(selezione ? QStringLiteral("Anagrafica &Persone") : QStringLiteral("Salva Anagrafica"));
+    ditta.setCaption(selezione ? QStringLiteral("Anagrafica &Impresa") : QStringLiteral("Salva Anagrafica"));
     didascaliaTipoSelezione();
     ImpostaTipoCompilazione(!selezione, selezione);
 }

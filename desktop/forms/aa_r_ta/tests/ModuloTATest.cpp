@@ -394,6 +394,27 @@ TEST_F(ModuloTA, ChangingTheSexOfAShownRowOpensItForEditing) {
     EXPECT_TRUE(f.datiModificati);
 }
 
+// A shown party whose citizenship code the list does not hold (an imported
+// row) stops the save, though the row itself is not being edited.
+TEST_F(ModuloTA, AWrongCitizenshipCodeStopsTheSaveOfTheForm) {
+    parteSalvata(1, "CD", "1", "1");
+    esegui(QStringLiteral("UPDATE MODULO_TA_CEDENTI_CESSIONARI SET codiceCittadinanza = 'ZZ'"));
+    auto& f = apri();
+    f.SSTab->setTab(3);
+    f.Grid(1).setRow(1);
+    f.Grid(1).onSelChange();
+    ASSERT_EQ(f.txtStato->text(), QStringLiteral("ZZ"));
+    ASSERT_FALSE(f.cmd_2_Salva->enabled());
+    f.SSTab->setTab(1);
+    digita(f.txt(3), QStringLiteral("ALTRO"));
+    boxes->answer(ui::vbOK, QStringLiteral("Codice Stato Cittadinanza inserito non Corretto!"));
+    QTest::mouseClick(f.cmd_Salva, Qt::LeftButton);
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(f.SSTab->tab(), 3);
+    EXPECT_TRUE(f.datiModificati) << "nothing saved";
+    EXPECT_EQ(testo(QStringLiteral("SELECT altroOggettoDescrizione FROM MODULO_TA")), QString());
+}
+
 TEST_F(ModuloTA, AStoredPartyWithoutItsShareHoldsAWholeShareFromTheFirstOpening) {
     esegui(QStringLiteral("INSERT INTO MODULO_TA_CEDENTI_CESSIONARI (IDPersona, IDMODULO_TA, cognomeDenominazione, "
                           "codiceTipoRuolo, frazioneNumeratore) VALUES (1, 3, 'ROSSI SRL', 'CD', NULL)"));
