@@ -392,6 +392,8 @@ public:
         // the address blocks' checks and the window's own checks (by default
         // after them).
         bool righePrimaDeiControlli = false;
+        // The title of the question before a grid row is deleted.
+        QString titoloCancellazioneRiga = QStringLiteral("Cancellazione occorrenza");
     };
 
     ~FormModulo() override;

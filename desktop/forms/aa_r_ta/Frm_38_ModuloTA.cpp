@@ -461,6 +461,8 @@ void Frm_38_ModuloTA::DopoLettura() {
         dao::Params{vb::Variant(idModulo)}, dao::dbFailOnError);
     mostraModoSelezione();
     chkTipoSelezione->setEnabled(false);
+    // The load words the button in the singular, the switch in the plural.
+    Cmd->setCaption(OptPersona(1).value() ? QStringLiteral("Anagrafica Impresa") : QStringLiteral("Anagrafica Persona"));
     if (OptPersona(1).value())
         caricaElencoImprese(0);
     else

@@ -1206,7 +1206,7 @@ void FinestraIntP::CaricaDomicilioDaAnagrafica(const QString& nome1, const QStri
                                        "Provincia Residenza", "Comune residenza", "cap residenza", "frazione residenza",
                                        "via Residenza", "nr.Civico residenza", "presso residenza",
                                        "Nome Email Certificata", "Dominio Email Certificata", "Residenza Domicilio",
-                                       "Prefisso Telefono", "Nr Telefono", "Prefisso Fax", "Nr Fax", "IQResidenza"}),
+                                       "Prefisso Telefono", "Nr Telefono", "Prefisso Fax", "Nr Fax", "IQ Residenza"}),
                                {0, 25}, nome1, nome2, 0)
                 : cercaImpresa(QStringLiteral("IdImpresa, CodiceFiscale, Denominazione1, Denominazione2, "
                                               "dataCostituzione, numeroREA, CCIAAdi"),
@@ -1347,7 +1347,7 @@ void FinestraIntP::CaricaImpresaDaAnagrafica(int riq, const QString& denominazio
                 "CCIAA", "Data Costituzione", "Stato Costituzione", "Provincia", "Comune", "Cap", "Frazione", "Via",
                 "Nr. Civico", "Presso", "Prefisso Telefono", "Telefono", "Prefisso Telefax", "Telefax",
                 "Sito Internet", "Indirizzo Email nome", "indirizzo Email sito", "Nome Email Certificata",
-                "Dominio Email Certificata", "IQResidenza"}),
+                "Dominio Email Certificata", "IQ Residenza"}),
         {0}, denominazione, idImpresa);
     if (!rs) return;
     bool conSede = false;

@@ -501,6 +501,19 @@ TEST_F(ModuloTA, AnIncompletePanelAAsksWhetherToGoOn) {
     EXPECT_EQ(testo(QStringLiteral("SELECT cedenteSICessionarioSI FROM MODULO_TA")), QStringLiteral("Falso"));
 }
 
+// The registry button: "Anagrafica Persona" as the window opens, then the
+// switch's words for a company and for persons.
+TEST_F(ModuloTA, TheRegistryButtonIsWordedAsTheWindowAndTheSwitchWordIt) {
+    auto& f = apri();
+    EXPECT_EQ(f.Cmd->caption(), QStringLiteral("Anagrafica Persona"));
+    f.SSTab->setTab(3);
+    QTest::mouseClick(f.cmd_2_Aggiungi, Qt::LeftButton);
+    provaart::spunta(f.OptPersona(1));
+    EXPECT_EQ(f.Cmd->caption(), QStringLiteral("Anagrafica Impresa"));
+    provaart::spunta(f.OptPersona(0));
+    EXPECT_EQ(f.Cmd->caption(), QStringLiteral("Anagrafica Persone"));
+}
+
 TEST_F(ModuloTA, AReadOnlyFilingHidesEveryButtonThatWrites) {
     globali().praticaNonModificabile = true;
     boxes->answer(ui::vbOK, QStringLiteral("La pratica non è modificabile!"));

@@ -64,6 +64,15 @@ INSTANTIATE_TEST_SUITE_P(Numerazioni, AccordoPaginaSingola, ::testing::Values(fa
                              return i.param ? std::string("UnderARegistration") : std::string("OfAChange");
                          });
 
+// Panel 2's four telephone boxes, each with its own caption.
+TEST_F(PaginaSingola, EachTelephoneBoxHasItsCaption) {
+    apri();
+    QStringList didascalie;
+    for (const ui::Label* l : f->findChildren<ui::Label*>()) didascalie << l->caption();
+    for (const char* d : {"prefisso telefono", "nr. telefono", "prefisso telefax", "nr. telefax"})
+        EXPECT_TRUE(didascalie.contains(QString::fromLatin1(d))) << d;
+}
+
 // Two registry persons of one name: "&Domicilio" offers them in the
 // occurrence picker with every residence column of the registry and the
 // residence-or-domicile column (empty: the registry keeps no such choice),
@@ -108,6 +117,7 @@ TEST_F(PaginaSingola, TheDomicilePickerShowsTheResidenceOrDomicileColumn) {
     ASSERT_EQ(titoli.size(), 26);
     EXPECT_EQ(titoli[20].toStdString(), "Residenza Domicilio");
     EXPECT_EQ(titoli[21].toStdString(), "Prefisso Telefono");
+    EXPECT_EQ(titoli[25].toStdString(), "IQ Residenza");
     EXPECT_EQ(marca.toStdString(), "");
     EXPECT_TRUE(nascoste);
     EXPECT_EQ(f->txt(21).text().toStdString(), "MILANO");
