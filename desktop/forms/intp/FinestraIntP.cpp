@@ -2113,3 +2113,11 @@ void FinestraIntP::chkDichiaraProsecuzione_Click() {
     // The hidden box follows through its value link; a greyed box counts as ticked.
     if (chkDichiaraProsecuzione->value() != ui::vbUnchecked) TxtProsecuzione->setText(QStringLiteral("X"));
 }
+
+void FinestraIntP::normalizzaTesti(std::initializer_list<int> caselle) {
+    for (int i : caselle) {
+        if (txt(i).text().isEmpty()) continue;
+        QString messaggio;
+        txt(i).setText(commonControlloInput::trasformaTesto(txt(i).text(), messaggio, false));
+    }
+}
