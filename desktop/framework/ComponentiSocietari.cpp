@@ -198,15 +198,22 @@ PannelloGriglia PannelloAtti::griglia(const PulsantiGriglia& pulsanti) const {
                             t.value(c_.allegatoPrimaDellUfficio ? 6 : 5)};
     const Dettaglio allegato{"allegato_statuto_patto_integrale", allegatoNascosto,
                              t.value(c_.allegatoPrimaDellUfficio ? 5 : 6)};
-    if (c_.allegatoPrimaDellUfficio) {
-        d.push_back(allegato);
+    if (c_.registrazionePrimaDellAllegato) {
         d.push_back(ufficio);
+        d.push_back({"nrRegistrazione", registrazione, t.value(6), true, 15});
+        d.push_back({"dataRegistrazioneAtto", dataRegistrazione, t.value(7)});
+        d.push_back({"allegato_statuto_patto_integrale", allegatoNascosto, t.value(8)});
     } else {
-        d.push_back(ufficio);
-        d.push_back(allegato);
+        if (c_.allegatoPrimaDellUfficio) {
+            d.push_back(allegato);
+            d.push_back(ufficio);
+        } else {
+            d.push_back(ufficio);
+            d.push_back(allegato);
+        }
+        d.push_back({"dataRegistrazioneAtto", dataRegistrazione, t.value(7)});
+        d.push_back({"nrRegistrazione", registrazione, t.value(8), true, 15});
     }
-    d.push_back({"dataRegistrazioneAtto", dataRegistrazione, t.value(7)});
-    d.push_back({"nrRegistrazione", registrazione, t.value(8), true, 15});
     PannelloGriglia p = GriglieComuni::grigliaAtti(c_.campoPadre, d, c_.obbligatori);
     if (!t.isEmpty()) p.intestazioni[0] = t.value(0);
     p.riquadro = 66;

@@ -92,6 +92,9 @@ public:
         QString siDidascalia;               // "Si" or "Sì"
         QString etichettaAllegato;
         bool allegatoPrimaDellUfficio;      // grid columns: attachment before the office
+        // Grid columns: the office, the registration's number and date, the
+        // attachment last (allegatoPrimaDellUfficio then unused).
+        bool registrazionePrimaDellAllegato = false;
         QStringList titoli;                 // the nine titles, key first
         QStringList obbligatori;            // columns saved even while hidden or disabled
         bool formaAttoRigaVuota;

@@ -45,10 +45,11 @@
 // background, anything else the button face) with no tool tip.
 //
 // cancellabiliConTasto: option buttons, check boxes, combos and data combos
-// that Delete or Space clears (an option unchosen, a box unticked, a combo
-// left with no item); an option so cleared empties the hidden value box
-// whose choices are then all unchosen. Outside loading the window is then
-// marked modified.
+// that Delete clears (an option unchosen, a box unticked, a combo left with
+// no item), and the window's other key for it too (altroTastoCancella:
+// Space, Backspace) where it has one; an option so cleared empties the
+// hidden value box whose choices are then all unchosen. Outside loading the
+// window is then marked modified. Any other key on them does nothing.
 
 #include "platform/ui/Ui.h"
 

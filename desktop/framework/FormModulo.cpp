@@ -24,6 +24,8 @@
 #include <QVBoxLayout>
 #include <QList>
 
+#include <memory>
+
 namespace {
 
 // An item of the main window's menus (none when it lacks it).
@@ -317,6 +319,8 @@ void FormModulo::avvisoRiquadriNonSpuntati() {
 }
 
 void FormModulo::collegaEventi() {
+    // The keys that clear a choice first: what follows sees the choice before them.
+    collegaCancellabili();
     auto segna = [this] {
         if (!caricamentoInCorso) ImpostaModificato();
     };
@@ -334,10 +338,20 @@ void FormModulo::collegaEventi() {
             if (c.controllo && !dettaglio.contains(c.controllo)) dettaglio << c.controllo;
         for (ui::Control* c : dettaglio) {
             const bool blocca = !p.grigliaAttiva.contains(c);
-            aCambio(c, [this, &p, blocca] {
+            const auto modifica = [this, &p, blocca] {
                 if (caricamentoInCorso) return;
                 inModifica(p, blocca);
-            });
+            };
+            aCambio(c, modifica);
+            // A choice withdrawn from the keyboard raises no Click: the key
+            // that leaves the option unchosen changes the row too.
+            if (auto* o = dynamic_cast<ui::OptionButton*>(c)) {
+                auto scelta = std::make_shared<bool>(false);
+                primaGestore(o->onKeyDown, [o, scelta](int&, int) { *scelta = o->value(); });
+                dopoGestore(o->onKeyDown, [o, scelta, modifica](int&, int) {
+                    if (*scelta && !o->value()) modifica();
+                });
+            }
         }
         const int indice = static_cast<int>(i);
         if (p.pulsanti.Aggiungi) p.pulsanti.Aggiungi->onClick = [this, indice] { AggiungiRiga(indice); };
@@ -1160,7 +1174,8 @@ void FormModulo::CancellaRiga(int i) {
         // queued here, typed, and run with its values bound.
         if (!funzioniGUI::CancellaOccorrenza(QString(), globali().idPraticaCorrente, idModulo, identita_.codiceModulo,
                                              p.riquadro, riquadriModulo(), *this, schedePrincipali, *p.griglia,
-                                             p.pulsanti, p.validaDopoOk, p.dettaglio, nullptr, caricamentoInCorso))
+                                             p.pulsanti, p.validaDopoOk, p.dettaglio, nullptr, caricamentoInCorso,
+                                             identita_.titoloCancellazioneRiga))
             return;
         p.modalita = 0;
         if (numero) {

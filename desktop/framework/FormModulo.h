@@ -113,8 +113,9 @@
 // Every change of a bound control, grid detail control or code box outside
 // caricamentoInCorso marks the window modified (datiModificati, Applica and
 // Annulla enabled); a change in a grid's detail puts that grid into row
-// editing. The skeleton adds these reactions after the handlers the window
-// set in its constructor.
+// editing, a key that leaves a detail's option unchosen (Delete) included.
+// The skeleton adds these reactions after the handlers the window set in its
+// constructor.
 //
 // Grid panels (their four buttons, "Apri dettaglio" and the grid's
 // SelChange are the skeleton's; see PannelloGriglia for the callbacks):
@@ -148,6 +149,7 @@
 #include "desktop/framework/funzioniGUIGriglie.h"
 #include "platform/ui/Ui.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -390,6 +392,8 @@ public:
         // the address blocks' checks and the window's own checks (by default
         // after them).
         bool righePrimaDeiControlli = false;
+        // The title of the question before a grid row is deleted.
+        QString titoloCancellazioneRiga = QStringLiteral("Cancellazione occorrenza");
     };
 
     ~FormModulo() override;
@@ -497,10 +501,16 @@ protected:
                                       PuliziaUscita pulizia = PuliziaUscita::nessuna, bool migliaia = false);
     void comportamenti(ui::ControlArray<ui::TextBox>& array, std::initializer_list<int> indici, FiltroTasti filtro,
                        PuliziaUscita pulizia = PuliziaUscita::nessuna, bool migliaia = false);
-    // Every element of the array (present now) is cleared by Delete or Space.
+    // c is cleared by Delete, and by altroTasto too when given (Space,
+    // Backspace: the window's own keys).
+    void cancellabile(ui::Control* c, int altroTasto = 0) {
+        cancellabiliConTasto << c;
+        if (altroTasto) altroTastoCancella.insert(c, altroTasto);
+    }
+    // Every element of the array (present now), as cancellabile.
     template <class T>
-    void cancellabili(ui::ControlArray<T>& array) {
-        for (T* c : array.items()) cancellabiliConTasto << c;
+    void cancellabili(ui::ControlArray<T>& array, int altroTasto = 0) {
+        for (T* c : array.items()) cancellabile(c, altroTasto);
     }
     // Gives the focus back to c after a refused value, unless the focus went
     // to a field that is still empty (the rule every window follows).
@@ -529,6 +539,7 @@ protected:
     std::vector<ComportamentoTesto> comportamentiTesto;
     std::vector<ValoreNascosto> valoriNascosti;
     QList<ui::Control*> cancellabiliConTasto;
+    QHash<const ui::Control*, int> altroTastoCancella;
     std::vector<BloccoIndirizzo> indirizzi;
     RegolaSedeINPS sedeINPS;
     ui::SSTab* schedePrincipali = nullptr;
@@ -656,6 +667,7 @@ private:
     QList<QPair<ui::TextBox*, QString>> valoriPropri_;
     // The control behaviours and address blocks (FormModuloComportamenti.cpp).
     void collegaComportamenti();
+    void collegaCancellabili();
     // The leave clean-up of a text box (not the date box's); the boxes marked
     // alSalvataggio get it again when the save starts.
     void pulisci(const ComportamentoTesto& regola);

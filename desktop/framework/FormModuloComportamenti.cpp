@@ -345,10 +345,14 @@ void FormModulo::collegaComportamenti() {
         }
     }
 
+}
+
+void FormModulo::collegaCancellabili() {
     for (ui::Control* c : cancellabiliConTasto) {
         if (!c) continue;
-        primaGestore(c->onKeyDown, [this, c](int& tasto, int) {
-            if (tasto != ui::vbKeyDelete && tasto != ui::vbKeySpace) return;
+        const int altro = altroTastoCancella.value(c, 0);
+        primaGestore(c->onKeyDown, [this, c, altro](int& tasto, int) {
+            if (tasto != ui::vbKeyDelete && (altro == 0 || tasto != altro)) return;
             if (auto* o = dynamic_cast<ui::OptionButton*>(c)) {
                 o->setValue(false);
                 for (const ValoreNascosto& v : valoriNascosti) {

@@ -218,7 +218,7 @@ void rifiutaValuta(ui::TextBox& codice, const ui::ComboBox& elenco, const QStrin
 }
 
 QString didascaliaNote(int lunghezza) {
-    QString testo = QStringLiteral("Note (ad uso locale)");
+    QString testo = QStringLiteral("Note");
     while (testo.size() < lunghezza) testo += QLatin1Char('.');
     return testo;
 }

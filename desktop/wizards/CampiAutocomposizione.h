@@ -55,10 +55,8 @@
 //   chosen, or an entry chosen and no code), with "Codice Valuta inserito
 //   non Corretto!".
 // - didascaliaNote: the caption of the notes box of a package, a transfer,
-//   a declaration of partners entered or left and a company group: their
-//   notes stay in the program's archive and travel in no data file, which
-//   the caption says ("Note (ad uso locale)", its run of dots to reach
-//   lunghezza characters when given).
+//   a declaration of partners entered or left and a company group: "Note",
+//   its run of dots to reach lunghezza characters when given.
 // - formaConVersato: the legal forms (RS, RR, SL, SR, SU) whose packages need
 //   a paid-up amount and exactly one representative each.
 // - rigaImporto: an amount's row of a package's or transfer's grid layout,

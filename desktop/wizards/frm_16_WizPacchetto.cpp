@@ -615,9 +615,9 @@ void frm_16_WizPacchetto::scriviTitolare(ScritturaUnica::Scrittura& s, const ui:
         conSoggetto = true;
         soggetto[0] = vb::Variant(sog.cognomeDenominazione);
         soggetto[2] = vb::Variant(sog.codiceFiscale);
+        // A company's is the state of its seat.
+        soggetto[5] = vb::Variant(sog.cittadinanza);
         if (!impresa) {
-            // A company has no citizenship: its seat's state is in its domicile.
-            soggetto[5] = vb::Variant(sog.cittadinanza);
             soggetto[1] = vb::Variant(sog.nome);
             soggetto[3] = vb::Variant(sog.sesso);
             soggetto[4] = sog.dataNascitaTesto().isEmpty() ? vb::Variant::null()

@@ -111,7 +111,7 @@ frm_18_ModificaPacchetto::frm_18_ModificaPacchetto() : FinestraScrittura(QString
         box = CampiAutocomposizione::notaConLink(*g, p0, riga, nome, lblNote, indiceNota);
     };
     nota(5, 6, QStringLiteral("Vincoli.........."), 1, TxtVincoli, "TxtVincoli");
-    nota(6, 1, CampiAutocomposizione::didascaliaNote(), 0, txtNote, "txtNote");
+    nota(6, 1, CampiAutocomposizione::didascaliaNote(14), 0, txtNote, "txtNote");
     g->setColumnStretch(2, 1);
     g->setRowStretch(7, 1);
 
@@ -591,7 +591,7 @@ void frm_18_ModificaPacchetto::scriviDatiSocio(ScritturaUnica::Scrittura& s, int
         metti("dataNascita", vb::Variant::null());
     else if (!cella(cDataNascita).isEmpty())
         metti("dataNascita", vb::Variant(vb::Variant(cella(cDataNascita)).toQDate()));
-    metti("CodiceCittadinanza", impresa ? vb::Variant::null() : vb::Variant(cella(cCittadinanza)));  // a company has none
+    metti("CodiceCittadinanza", vb::Variant(cella(cCittadinanza)));  // a company's: the state of its seat
     QString numeratore, denominatore;
     Tesko::spezzaFrazione(cella(cFrazione), numeratore, denominatore);
     metti("frazioneNumeratore", vb::Variant(numeratore));

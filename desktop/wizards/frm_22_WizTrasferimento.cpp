@@ -830,9 +830,9 @@ void frm_22_WizTrasferimento::scriviParte(ScritturaUnica::Scrittura& s, const ui
             metti("dataNascita", sog.dataNascitaTesto().isEmpty() ? vb::Variant::null()
                                                                   : vb::Variant(sog.dataNascita.toQDate()));
             metti("sesso", vb::Variant(sog.sesso));
-            // A company has no citizenship: its seat's state is in its domicile.
-            metti("CodiceCittadinanza", vb::Variant(sog.cittadinanza));
         }
+        // A company's is the state of its seat.
+        metti("CodiceCittadinanza", vb::Variant(sog.cittadinanza));
         metti("personaGiuridica", vb::Variant(impresa));
         const char* domicilio[] = {"stato", "provincia", "cap", "comune", "via", "frazione", "nr_civico",
                                    "presso_altre_indic", "nome_email_certificata", "dominio_email_certificata"};

@@ -759,7 +759,7 @@ void frm_23_ModificaTrasferimenti::scriviPersona(ScritturaUnica::Scrittura& s, i
     Tesko::spezzaFrazione(cella(cFrazione), numeratore, denominatore);
     metti("frazioneNumeratore", vb::Variant(numeratore));
     metti("frazioneDenominatore", vb::Variant(denominatore));
-    metti("CodiceCittadinanza", impresa ? vb::Variant::null() : vb::Variant(cella(cCittadinanza)));  // a company has none
+    metti("CodiceCittadinanza", vb::Variant(cella(cCittadinanza)));  // a company's: the state of its seat
     metti("codiceTipoDiritto", vb::Variant(cella(cDiritto).left(2)));
     if (!cella(cAltroDiritto).isEmpty()) metti("altroDirittoDescrizione", vb::Variant(cella(cAltroDiritto)));
     metti("codiceTipoRuolo", vb::Variant(cella(cRuolo)));

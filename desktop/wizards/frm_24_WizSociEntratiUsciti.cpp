@@ -246,7 +246,7 @@ void frm_24_WizSociEntratiUsciti::scrivi(ScritturaUnica::Scrittura& s) {
                     impresa || sog.dataNascitaTesto().isEmpty() ? vb::Variant::null()
                                                                 : vb::Variant(sog.dataNascita.toQDate()),
                     impresa ? vb::Variant::null() : vb::Variant(sog.sesso),
-                    impresa ? vb::Variant::null() : vb::Variant(sog.cittadinanza),  // a company has none
+                    vb::Variant(sog.cittadinanza),  // a company's: the state of its seat
                     vb::Variant(impresa)},
                    dao::dbFailOnError);
     }

@@ -700,18 +700,18 @@ TEST_F(Famiglie, LElencoSociCompilatoNeiWizard) {
     const QString S = QStringLiteral("S");
     // Panel 3: the package (nominal and paid-up, cents apart), then each
     // holder in the order typed: the person with the registry's data and
-    // its residence as the representative's domicile, the company without a
-    // citizenship, half each.
+    // its residence as the representative's domicile, the company with its
+    // seat's state as its citizenship, half each.
     EXPECT_EQ(riquadro(S, 3), QStringLiteral("20=3000 30=10 60=3000 70=10 "
-                                             "100=ROSSI 110=RSSMRA80A01H501U 121=MARIO 130=M 140=01011980 150=I 160=1 162=2 "
+                                             "100=ROSSI 110=RSSMRA80A01H501U 117=I 121=MARIO 130=M 140=01011980 160=1 162=2 "
                                              "164=01 170=X 190=I 200=RM 210=00050 220=FIUMICINO 240=VIA ROMA 250=1 290=1 "
-                                             "100=ALFA SPA 110=09876543217 115=X 160=1 162=2 164=01"));
+                                             "100=ALFA SPA 110=09876543217 115=X 117=I 160=1 162=2 164=01"));
     // Panel 4: each sale, its date, value and currency (the euro's mark, or
     // the other currency's with its code), the side giving and the side
     // receiving, each its side's representative with its domicile.
-    const QString rossi = QStringLiteral("100=ROSSI 110=MARIO 120=RSSMRA80A01H501U 130=M 140=01011980 150=I 164=01 170=%1 180=X "
+    const QString rossi = QStringLiteral("100=ROSSI 110=MARIO 120=RSSMRA80A01H501U 130=M 140=01011980 145=I 164=01 170=%1 180=X "
                                          "200=I 210=RM 215=00050 220=FIUMICINO 230=VIA ROMA 235=1 270=1");
-    const QString alfa = QStringLiteral("100=ALFA SPA 120=09876543217 125=X 164=01 170=%1 180=X 200=I 210=RM 215=00184 220=ROMA "
+    const QString alfa = QStringLiteral("100=ALFA SPA 120=09876543217 125=X 145=I 164=01 170=%1 180=X 200=I 210=RM 215=00184 220=ROMA "
                                         "230=VIA CAVOUR 235=10 270=1");
     EXPECT_EQ(riquadro(S, 4), QStringLiteral("10=01 20=18122026 40=1500 50=05 60=1500 70=05 80=X ") + rossi.arg(QStringLiteral("DA")) +
                                   QStringLiteral(" ") + alfa.arg(QStringLiteral("AV")) +
@@ -817,19 +817,19 @@ TEST_F(Famiglie, LElencoSociCambiatoNegliEditor) {
     produci(*b, QStringLiteral("4SO"), QStringLiteral("DELTA SRL"));
     const QString S = QStringLiteral("S");
     // Panel 3: 2.000,10 paid up; BETA SRL in ROSSI's place, a legal person
-    // with no citizenship (no 150), the representative domiciled at its
-    // registered office; ALFA SPA as it was.
+    // with its seat's state as its citizenship (117), the representative
+    // domiciled at its registered office; ALFA SPA as it was.
     EXPECT_EQ(riquadro(S, 3), QStringLiteral("20=3000 30=10 60=2000 70=10 "
-                                             "100=BETA SRL 110=05554443332 115=X 160=1 162=2 164=01 170=X 190=I 200=RM "
+                                             "100=BETA SRL 110=05554443332 115=X 117=I 160=1 162=2 164=01 170=X 190=I 200=RM "
                                              "210=00184 220=ROMA 240=VIA CAVOUR 250=10 290=1 "
-                                             "100=ALFA SPA 110=09876543217 115=X 160=1 162=2 164=01"));
+                                             "100=ALFA SPA 110=09876543217 115=X 117=I 160=1 162=2 164=01"));
     // Panel 4: the sale on its new date, given by BETA SRL (a legal person,
-    // no citizenship) and received by ALFA SPA, each its side's
+    // its seat's state in 145) and received by ALFA SPA, each its side's
     // representative.
     EXPECT_EQ(riquadro(S, 4), QStringLiteral("10=01 20=17122026 40=1500 50=05 60=1500 70=05 80=X "
-                                             "100=BETA SRL 120=05554443332 125=X 164=01 170=DA 180=X 200=I 210=RM 215=00184 "
+                                             "100=BETA SRL 120=05554443332 125=X 145=I 164=01 170=DA 180=X 200=I 210=RM 215=00184 "
                                              "220=ROMA 230=VIA CAVOUR 235=10 270=1 "
-                                             "100=ALFA SPA 120=09876543217 125=X 164=01 170=AV 180=X 200=I 210=RM 215=00184 "
+                                             "100=ALFA SPA 120=09876543217 125=X 145=I 164=01 170=AV 180=X 200=I 210=RM 215=00184 "
                                              "220=ROMA 230=VIA NAZIONALE 235=10 270=1"));
 }
 
@@ -872,10 +872,10 @@ TEST_F(Famiglie, ISociEntratiEUscitiDiUnConsorzio) {
     ASSERT_FALSE(HasFailure());
     produci(*b, QStringLiteral("4SO"), QStringLiteral("CONSORZIO OMEGA"));
     // The kind "08" of a declaration, its date, the person entering with the
-    // registry's data, the company leaving without a citizenship.
+    // registry's data, the company leaving with its seat's state.
     EXPECT_EQ(riquadro(QStringLiteral("S"), 4),
-              QStringLiteral("10=08 20=18122026 100=ROSSI 110=MARIO 120=RSSMRA80A01H501U 130=M 140=01011980 150=I 170=EN "
-                             "100=ALFA SPA 120=09876543217 125=X 170=US"));
+              QStringLiteral("10=08 20=18122026 100=ROSSI 110=MARIO 120=RSSMRA80A01H501U 130=M 140=01011980 145=I 170=EN "
+                             "100=ALFA SPA 120=09876543217 125=X 145=I 170=US"));
 }
 
 // The closing of a local unit: UL as the base form of a change, kind

@@ -173,7 +173,7 @@ void Frm_34_ModuloAA::costruisciSchede() {
         CmbCodReqArtig = comboCodice(r, QStringLiteral("CmbCodReqArtig"));
         Pagina(r).etichette(lbl, nLbl)
             .riga(QStringLiteral("Dal"), {data(1, r)}, Allarga::nessuno)
-            .riga(QString::fromUtf8("Carattere prevalente dell'attività"),
+            .riga(QString::fromUtf8("il carattere prevalente dell'attività è il seguente :"),
                   {TxtCodCarAttiv, CmbCodCarAttiv, TxtCarAttivDesc})
             .riga(QString::fromUtf8("Descrizione integrale dell'attività artigiana"), {memo(6, r)})
             .riga(QString(), {collegamentoNote(1, r, &txt(6))})

@@ -104,7 +104,7 @@ void Frm_35_ModuloR_InizioAtt::costruisciComportamenti() {
     comportamenti(txt, {20, 21}, FiltroTasti::caratteriIMF, PuliziaUscita::testoIMF);
     comportamenti(txt, {0, 1, 2, 5, 6, 7, 8, 11, 12, 15, 16, 17, 19}, FiltroTasti::caratteri, PuliziaUscita::testo);
     for (int i : {13, 14}) comportamento(&txt(i), FiltroTasti::caratteri, PuliziaUscita::testo).alSalvataggio = true;
-    cancellabiliConTasto << &cmb(0);
+    cancellabile(&cmb(0), ui::vbKeySpace);
     dichiaraSede(5, 1, QStringLiteral("Riq. 4 / SEDE LEGALE"),
                  QStringLiteral("Riq. 4 / SEDE LEGALE (Impostazioni nella Cartella Dati Generali)"));
     dichiaraSedeINPS(QStringLiteral("Riq. 4 / SEDE"), QStringLiteral("PRATICHE"), QStringLiteral("CCIAA"));

@@ -161,7 +161,7 @@ void Frm_35_ModuloR_ModAtt::costruisciComportamenti() {
 
     valoriNascosti.push_back({&txt(40), {{&Opt(33), QStringLiteral("S")}, {&Opt(37), QStringLiteral("N")}}, {}});
     valoriNascosti.push_back({&txt(43), {{&Opt(39), QStringLiteral("S")}, {&Opt(38), QStringLiteral("N")}}, {}});
-    cancellabili(Opt);
+    cancellabili(Opt, ui::vbKeySpace);
     // Any key on the transfer's options marks the window, also while it loads.
     for (int i : {33, 37, 38, 39}) Opt(i).onKeyDown = [this](int&, int) { ImpostaModificato(); };
 

@@ -366,7 +366,7 @@ void Frm_38_ModuloTA::costruisciTabelle() {
     comportamento(&Dtp(1), FiltroTasti::data, PuliziaUscita::data);
     comportamento(&Dtp(2), FiltroTasti::data, PuliziaUscita::data).dataNascita = true;
     valoriNascosti.push_back({&txt(6), {{&Opt(41), QStringLiteral("S")}, {&Opt(42), QStringLiteral("N")}}, {}});
-    cancellabili(optCedenteCessionario);
+    cancellabili(optCedenteCessionario, ui::vbKeyBack);
     cancellabili(Opt);
 
     // The sex: M or F only.
@@ -461,6 +461,8 @@ void Frm_38_ModuloTA::DopoLettura() {
         dao::Params{vb::Variant(idModulo)}, dao::dbFailOnError);
     mostraModoSelezione();
     chkTipoSelezione->setEnabled(false);
+    // The load words the button in the singular, the switch in the plural.
+    Cmd->setCaption(OptPersona(1).value() ? QStringLiteral("Anagrafica Impresa") : QStringLiteral("Anagrafica Persona"));
     if (OptPersona(1).value())
         caricaElencoImprese(0);
     else
@@ -734,7 +736,7 @@ bool Frm_38_ModuloTA::ControlliSalvataggio() {
         ui::msgBox(QStringLiteral("Continuare?"), ui::vbYesNo | ui::vbQuestion) == ui::vbNo)
         return false;
     const bool statoScelto = cmbStato->listIndex() >= 0;
-    if (cmd_2_Salva->enabled() && ((txtStato->text().isEmpty() && statoScelto) || (!txtStato->text().isEmpty() && !statoScelto))) {
+    if ((txtStato->text().isEmpty() && statoScelto) || (!txtStato->text().isEmpty() && !statoScelto)) {
         funzioniGUI::avvisoControllo(QStringLiteral("Codice Stato Cittadinanza inserito non Corretto!"), kTitoloParti);
         funzioniGUI::mostraScheda(*SSTab, 3);
         return false;

@@ -406,8 +406,8 @@ void frm_36_ModuloI1::costruisciComportamenti() {
     valoriNascosti.push_back({TxtCuafScelta, {{chkCuafScelta, QStringLiteral("X")}}, {}});
     for (int i : {0, 1})
         valoriNascosti.push_back({&TxtScrittureContab(i), {{&ChkScrittureContab(i), QStringLiteral("X")}}, {}});
-    cancellabili(Opt);
-    cancellabili(Chc);
+    cancellabili(Opt, ui::vbKeySpace);
+    cancellabili(Chc, ui::vbKeySpace);
     // The sex boxes are cleared by Delete alone (Com_KeyDown).
     for (ui::Control* c : std::initializer_list<ui::Control*>{cmbColDiretto, ChkLavSerie, chkCuafScelta})
         cancellabiliConTasto << c;

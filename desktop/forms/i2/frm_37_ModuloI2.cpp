@@ -413,8 +413,8 @@ void frm_37_ModuloI2::schedaVariazioniAttivita() {
         .riga(QStringLiteral("Dal"), {data(10, r)}, Allarga::nessuno)
         .riga(QString::fromUtf8("è CESSATA"), {estensione(12, 13, "picCessata")}, Allarga::nessuno)
         .riga(QString(), {testo(25, r, true), collegamentoNote(5, r, &txt(25))})
-        .riga(QString::fromUtf8("Attività integrale risultante"), {testo(26, r, true), collegamentoNote(7, r, &txt(26))})
-        .riga(QString::fromUtf8("Attività secondaria"), {testo(33, r, true), collegamentoNote(8, r, &txt(33))})
+        .riga(QString::fromUtf8("descrizione integrale attività risultante primaria"), {testo(26, r, true), collegamentoNote(7, r, &txt(26))})
+        .riga(QString::fromUtf8("descrizione integrale attività risultante secondaria"), {testo(33, r, true), collegamentoNote(8, r, &txt(33))})
         .intera(fila({}, {pulsanteSvuota(9, r)}));
     for (int i : {22, 23, 24, 25, 26, 33}) txt(i).setFixedHeight(46);
     colonna(p)->addWidget(r);
@@ -875,9 +875,9 @@ void frm_37_ModuloI2::schedaReti() {
         .riga(QStringLiteral("Nome del contratto di rete"), {testo(85, r)})
         .riga(QStringLiteral("Codice fiscale della rete"), {testo(86, r)}, Allarga::nessuno)
         .riga(QStringLiteral("Data di scadenza"), {data(46, r)}, Allarga::nessuno)
-        .riga(QStringLiteral("Obiettivi"), {testo(87, r, true), collegamentoNote(18, r, &txt(87))})
+        .riga(QStringLiteral("Obiettivo contratto"), {testo(87, r, true), collegamentoNote(18, r, &txt(87))})
         .riga(QStringLiteral("Programma"), {testo(88, r, true), collegamentoNote(13, r, &txt(88))})
-        .riga(QStringLiteral("Durata"), {testo(89, r, true), collegamentoNote(14, r, &txt(89))})
+        .riga(QStringLiteral("Durata contratto"), {testo(89, r, true), collegamentoNote(14, r, &txt(89))})
         .riga(QStringLiteral("Organo comune"), {testo(90, r, true), collegamentoNote(15, r, &txt(90))})
         .riga(QStringLiteral("Fondo patrimoniale"), {testo(91, r, true), collegamentoNote(16, r, &txt(91))})
         .riga(QStringLiteral("Asseverazione"), {testo(92, r, true), collegamentoNote(17, r, &txt(92))})

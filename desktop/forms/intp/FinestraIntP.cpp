@@ -880,8 +880,8 @@ void FinestraIntP::cambiaTipoSelezione(ui::CommandButton& persone, ui::CommandBu
         return;
     }
     // In manual mode the two save buttons say which registry each writes to.
-    persone.setCaption(selezione ? QStringLiteral("Anagrafica &Persone") : QStringLiteral("Salva Anagrafica Persone"));
-    ditta.setCaption(selezione ? QStringLiteral("Anagrafica &Impresa") : QStringLiteral("Salva Anagrafica Impresa"));
+    persone.setCaption(selezione ? QStringLiteral("Anagrafica &Persone") : QStringLiteral("Salva Anagrafica"));
+    ditta.setCaption(selezione ? QStringLiteral("Anagrafica &Impresa") : QStringLiteral("Salva Anagrafica"));
     didascaliaTipoSelezione();
     ImpostaTipoCompilazione(!selezione, selezione);
 }
@@ -1206,7 +1206,7 @@ void FinestraIntP::CaricaDomicilioDaAnagrafica(const QString& nome1, const QStri
                                        "Provincia Residenza", "Comune residenza", "cap residenza", "frazione residenza",
                                        "via Residenza", "nr.Civico residenza", "presso residenza",
                                        "Nome Email Certificata", "Dominio Email Certificata", "Residenza Domicilio",
-                                       "Prefisso Telefono", "Nr Telefono", "Prefisso Fax", "Nr Fax", "IQResidenza"}),
+                                       "Prefisso Telefono", "Nr Telefono", "Prefisso Fax", "Nr Fax", "IQ Residenza"}),
                                {0, 25}, nome1, nome2, 0)
                 : cercaImpresa(QStringLiteral("IdImpresa, CodiceFiscale, Denominazione1, Denominazione2, "
                                               "dataCostituzione, numeroREA, CCIAAdi"),
@@ -1347,7 +1347,7 @@ void FinestraIntP::CaricaImpresaDaAnagrafica(int riq, const QString& denominazio
                 "CCIAA", "Data Costituzione", "Stato Costituzione", "Provincia", "Comune", "Cap", "Frazione", "Via",
                 "Nr. Civico", "Presso", "Prefisso Telefono", "Telefono", "Prefisso Telefax", "Telefax",
                 "Sito Internet", "Indirizzo Email nome", "indirizzo Email sito", "Nome Email Certificata",
-                "Dominio Email Certificata", "IQResidenza"}),
+                "Dominio Email Certificata", "IQ Residenza"}),
         {0}, denominazione, idImpresa);
     if (!rs) return;
     bool conSede = false;
@@ -2112,4 +2112,12 @@ void FinestraIntP::CmbOperazione_Click() {
 void FinestraIntP::chkDichiaraProsecuzione_Click() {
     // The hidden box follows through its value link; a greyed box counts as ticked.
     if (chkDichiaraProsecuzione->value() != ui::vbUnchecked) TxtProsecuzione->setText(QStringLiteral("X"));
+}
+
+void FinestraIntP::normalizzaTesti(std::initializer_list<int> caselle) {
+    for (int i : caselle) {
+        if (txt(i).text().isEmpty()) continue;
+        QString messaggio;
+        txt(i).setText(commonControlloInput::trasformaTesto(txt(i).text(), messaggio, false));
+    }
 }

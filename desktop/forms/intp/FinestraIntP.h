@@ -199,6 +199,9 @@ protected:
     // skeleton's copy), the preposto's to its options, the chosen
     // operation's to the operation combo where the window has one.
     void CopiaSegni() override;
+    // The free texts txt(i) that are not empty, through trasformaTesto (line
+    // breaks kept), as the save's checks begin.
+    void normalizzaTesti(std::initializer_list<int> caselle);
     // Two options of one choice (Opt) and what their emptying takes back.
     struct CoppiaOpzioni {
         int prima, seconda;

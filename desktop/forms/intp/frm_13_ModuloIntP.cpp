@@ -153,9 +153,10 @@ void frm_13_ModuloIntP::costruisciSchede() {
             .riga(QStringLiteral("Presso o altre indicazioni"), {testo(22, f0)})
             .riga(QStringLiteral("e-mail certificata"),
                   {testo(60, f0), new ui::Label(f0, QStringLiteral("@")), testo(61, f0)}, Allarga::nessuno)
-            .riga(QStringLiteral("Telefono"),
-                  {testo(30, f0), testo(12, f0), new ui::Label(f0, QStringLiteral("Telefax")), testo(39, f0),
-                   testo(46, f0)},
+            .riga(QStringLiteral("prefisso telefono"),
+                  {testo(30, f0), new ui::Label(f0, QStringLiteral("nr. telefono")), testo(12, f0),
+                   new ui::Label(f0, QStringLiteral("prefisso telefax")), testo(39, f0),
+                   new ui::Label(f0, QStringLiteral("nr. telefax")), testo(46, f0)},
                   Allarga::nessuno)
             .riga(etichetta(88, f0, QStringLiteral("Data di variazione")), {data(0, f0), pulsanteSvuota(22, f0)});
         txt(3).setFixedWidth(70);

@@ -4,7 +4,6 @@
 
 #include "core/common/Globali.h"
 #include "core/common/commonCodiceFiscale.h"
-#include "core/common/commonControlloInput.h"
 #include "desktop/forms/intp/frm_13_ModuloIntP.h"
 #include "desktop/framework/GestoriEventi.h"
 
@@ -16,11 +15,7 @@
 // stops the save.
 bool frm_13_ModuloIntP::ControlliSalvataggio() {
     erroreControlli = false;
-    for (int i : {26, 58}) {
-        if (txt(i).text().isEmpty()) continue;
-        QString messaggio;
-        txt(i).setText(commonControlloInput::trasformaTesto(txt(i).text(), messaggio, false));
-    }
+    normalizzaTesti({26, 58});
     if (!commonCodiceFiscale::verificaCodiceFiscale(txt(11).text())) {
         avviso(QStringLiteral("Codice fiscale errato."), ui::vbExclamation, QString::fromUtf8(kTitoloAC));
         txt(11).setText(QString());

@@ -7,6 +7,7 @@
 #include "desktop/forms/intp/ImpaginazioneIntP.h"
 #include "desktop/framework/Impaginazione.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QStackedLayout>
 #include <QVBoxLayout>
@@ -284,16 +285,24 @@ void frm_13_ModuloIntP_modifica::costruisciSchede() {
         QWidget* p = impaginazione::paginaScorrevole(*SSTab, 6);
         auto* v = impaginazione::colonna(p);
         auto* r8 = new ui::Frame(p, QStringLiteral("8 / LIMITAZIONE ALLA CAPACITÀ DI AGIRE"));
-        TxtStatoDi = nominata(casellaCodice(r8, 2), "TxtStatoDi");
-        CmbStatoDi = nominata(comboCodice(r8), "CmbStatoDi");
+        // The limitation's code stands on the line of the chosen wording.
+        auto* scelta = new QWidget(r8);
+        griglia8_ = new QGridLayout(scelta);
+        griglia8_->setContentsMargins(0, 0, 0, 0);
+        griglia8_->addWidget(opzione(27, scelta, QStringLiteral("è attribuito lo stato di")), 0, 0);
+        griglia8_->addWidget(opzione(28, scelta, QStringLiteral("è cessato lo stato di")), 1, 0);
+        limitazione8_ = new QWidget(scelta);
+        TxtStatoDi = nominata(casellaCodice(limitazione8_, 2), "TxtStatoDi");
+        CmbStatoDi = nominata(comboCodice(limitazione8_), "CmbStatoDi");
+        auto* l8 = new QHBoxLayout(limitazione8_);
+        l8->setContentsMargins(0, 0, 0, 0);
+        l8->addWidget(TxtStatoDi);
+        l8->addWidget(CmbStatoDi, 1);
+        griglia8_->addWidget(limitazione8_, 0, 1);
+        griglia8_->setColumnStretch(1, 1);
         Pagina(r8)
             .riga(QStringLiteral("Dal"), {data(7, r8), pulsanteSvuota(28, r8)}, Allarga::nessuno)
-            .riga(QStringLiteral("Alla persona"),
-                  {rigaOpzioni(r8,
-                               {opzione(27, r8, QStringLiteral("è attribuito lo stato di")),
-                                opzione(28, r8, QStringLiteral("è cessato lo stato di"))},
-                               QString(), true)})
-            .riga(QStringLiteral("Limitazione"), {TxtStatoDi, CmbStatoDi});
+            .riga(QStringLiteral("Alla persona"), {scelta});
         v->addWidget(r8);
         auto* r9 = new ui::Frame(p, QStringLiteral("9 / ISCRIZIONI IN ALBI, RUOLI, ecc. DELLA PERSONA"));
         auto* vr = new QVBoxLayout(r9);

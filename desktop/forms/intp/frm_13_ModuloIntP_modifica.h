@@ -30,6 +30,7 @@
 
 #include "desktop/forms/intp/FinestraIntP.h"
 
+#include <QGridLayout>
 #include <QString>
 
 class frm_13_ModuloIntP_modifica : public FinestraIntP {
@@ -64,6 +65,10 @@ public:
     // Delete clears the option; with no person and no company chosen,
     // panels 1 and 2 go out of sight whichever option it was.
     void Opt_KeyDown(int Index, int& KeyCode, int Shift) override;
+    void cancellaScelta(int Index);
+    // Section 8: the options' grid and the code pair that moves to the chosen line.
+    QGridLayout* griglia8_ = nullptr;
+    QWidget* limitazione8_ = nullptr;
     void txt_Change(int Index) override;
     void Dtp_Change(int Index) override;
     void txtStato_Change(int Index) override;

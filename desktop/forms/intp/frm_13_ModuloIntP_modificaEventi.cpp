@@ -80,10 +80,7 @@ void frm_13_ModuloIntP_modifica::DopoCaricamento() {
     cmdNormalizza(1).setVisible(globali().normalizzatorePresente);
     ImpostaTipoCompilazione(chkTipoSelezione->value() != ui::vbChecked, chkTipoSelezione->value() == ui::vbChecked);
     regolaFrameAC();
-    if (!Opt(0).value() && !Opt(1).value()) {
-        int tasto = kTastoCanc;
-        Opt_KeyDown(0, tasto, 0);
-    }
+    if (!Opt(0).value() && !Opt(1).value()) cancellaScelta(0);
     datiModificati = false;
     AbilitaApplicaAnnulla();
 }
@@ -148,6 +145,11 @@ void frm_13_ModuloIntP_modifica::Opt_Click(int Index) {
         TxtDurata(1).setEnabled(false);
         CmbDurata(1).setEnabled(false);
         break;
+    case 27:
+    case 28:
+        griglia8_->removeWidget(limitazione8_);
+        griglia8_->addWidget(limitazione8_, Index - 27, 1);
+        break;
     case 35:
     case 36:
         rispostaPreposto();
@@ -159,8 +161,21 @@ void frm_13_ModuloIntP_modifica::Opt_Click(int Index) {
     ImpostaModificato();
 }
 
+// Delete withdraws the choice; any key on an option counts as an edit, of
+// the row of section 3 or 7 for the options of their details.
 void frm_13_ModuloIntP_modifica::Opt_KeyDown(int Index, int& KeyCode, int) {
-    if (KeyCode != kTastoCanc) return;
+    if (KeyCode == kTastoCanc) cancellaScelta(Index);
+    if (caricamentoInCorso) return;
+    if (Index == 4 || Index == 5 || Index == 14) ModificaRiga(sezioni.value(QStringLiteral("3"), -1));
+    if (Index >= 22 && Index <= 26) ModificaRiga(sezioni.value(QStringLiteral("7"), -1));
+    if ((Index == 10 || Index == 11) && !Opt(10).value() && !Opt(11).value()) txt(29).setText(QString());
+    if ((Index == 35 || Index == 36) && !Opt(35).value() && !Opt(36).value()) txt(74).setText(QString());
+    ImpostaModificato();
+}
+
+// The choice withdrawn; with no person or company left, panel 1 goes back to
+// the bare choice.
+void frm_13_ModuloIntP_modifica::cancellaScelta(int Index) {
     Opt(Index).setValue(false);
     if (!Opt(0).value() && !Opt(1).value()) {
         cmdCancellaRiquadro(21).setVisible(false);
@@ -174,10 +189,6 @@ void frm_13_ModuloIntP_modifica::Opt_KeyDown(int Index, int& KeyCode, int) {
         chkTipoSelezione->setVisible(false);
         lblCondizione->setVisible(false);
     }
-    if (caricamentoInCorso) return;
-    if ((Index == 10 || Index == 11) && !Opt(10).value() && !Opt(11).value()) txt(29).setText(QString());
-    if ((Index == 35 || Index == 36) && !Opt(35).value() && !Opt(36).value()) txt(74).setText(QString());
-    ImpostaModificato();
 }
 
 // ---- Text, dates, states and provinces ----------------------------------------------

@@ -5,7 +5,6 @@
 
 #include "core/common/Globali.h"
 #include "core/common/commonCodiceFiscale.h"
-#include "core/common/commonControlloInput.h"
 #include "core/common/commonNormalizzazione.h"
 #include "desktop/forms/intp/frm_13_ModuloIntP_modifica.h"
 #include "desktop/framework/GestoriEventi.h"
@@ -18,11 +17,7 @@
 
 bool frm_13_ModuloIntP_modifica::ControlliSalvataggio() {
     erroreControlli = false;
-    for (int i : {12, 31, 32, 35, 28, 58, 44}) {
-        if (txt(i).text().isEmpty()) continue;
-        QString messaggio;
-        txt(i).setText(commonControlloInput::trasformaTesto(txt(i).text(), messaggio, false));
-    }
+    normalizzaTesti({12, 31, 32, 35, 28, 58, 44});
     // A wrong AC tax code is dropped; the save goes on without it.
     if (SSTab->tabVisible(9) && !commonCodiceFiscale::verificaCodiceFiscale(txt(11).text())) {
         avviso(QStringLiteral("Codice fiscale errato."), ui::vbExclamation, QString::fromUtf8(kTitoloAC));

@@ -94,10 +94,10 @@ void frm_13_ModuloIntP_nomina::CmbAnagrafica_Click() {
     CaricaPersonaDaAnagrafica(1, txt(1).text(), nome, 0);
 }
 
-// The caption says the mode: "Salva Anagrafica Persone" a save of the typed
+// The caption says the mode: "Salva Anagrafica" a save of the typed
 // person, any other a pick.
 void frm_13_ModuloIntP_nomina::cmdAggPersona_Click() {
-    salvaPersonaInAnagrafica(cmdAggPersona->caption() != QLatin1String("Salva Anagrafica Persone"));
+    salvaPersonaInAnagrafica(cmdAggPersona->caption() != QLatin1String("Salva Anagrafica"));
 }
 
 // ---- Text, dates, states and provinces ----------------------------------------------

@@ -5,7 +5,6 @@
 #include "core/common/Globali.h"
 #include "core/common/commonCodiceFiscale.h"
 #include "core/common/commonContenitori.h"
-#include "core/common/commonControlloInput.h"
 #include "desktop/forms/intp/frm_13_ModuloIntP_nomina.h"
 #include "desktop/framework/GestoriEventi.h"
 
@@ -13,11 +12,7 @@
 
 bool frm_13_ModuloIntP_nomina::ControlliSalvataggio() {
     erroreControlli = false;
-    for (int i : {12, 31, 32, 33, 28, 58, 44}) {
-        if (txt(i).text().isEmpty()) continue;
-        QString messaggio;
-        txt(i).setText(commonControlloInput::trasformaTesto(txt(i).text(), messaggio, false));
-    }
+    normalizzaTesti({12, 31, 32, 33, 28, 58, 44});
     // A wrong AC tax code stops the save.
     if (!commonCodiceFiscale::verificaCodiceFiscale(txt(18).text())) {
         avviso(QStringLiteral("Codice fiscale errato."), ui::vbExclamation, QString::fromUtf8(kTitoloAC));

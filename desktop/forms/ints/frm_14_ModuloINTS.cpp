@@ -347,7 +347,10 @@ void frm_14_ModuloINTS::costruisciTabelle() {
     comportamenti(Dtp, {0, 44, 45}, FiltroTasti::data, PuliziaUscita::data);
     valoriNascosti.push_back(atti->allegato());
     valoriNascosti.push_back({Txt508, {{chk508, QStringLiteral("X")}}, {}});
+    // Space clears the deed's attachment choice too, not the others.
     cancellabili(Opt);
+    for (ui::Control* c : {static_cast<ui::Control*>(atti->si), static_cast<ui::Control*>(atti->no)})
+        cancellabile(c, ui::vbKeySpace);
 
     ancore = {{SSTab1, 0, QStringLiteral("#Generalita")},
               {SSTab1, 1, QStringLiteral("#ElencoSoci")},

@@ -79,8 +79,8 @@ void frm_11_ModuloS1::costruisciComportamenti() {
     valoriNascosti.push_back({TxtSocProf, {{chkSocProf, QStringLiteral("X")}}, {}});
     valoriNascosti.push_back({TxtScrittureContab, {{ChkScrittureContab, QString()}}, {}});
     valoriNascosti.push_back({TxtDescValuta, {}, {txtValuta}});
-    cancellabili(Opt);
-    cancellabili(Chc);
+    cancellabili(Opt, ui::vbKeySpace);
+    cancellabili(Chc, ui::vbKeySpace);
 
     // The seat's address and the INPS office of a seat in Rome.
     BloccoIndirizzo sede;

@@ -91,8 +91,8 @@ void Frm_12_ModuloS2::costruisciComportamenti() {
     // Any stored text ticks the box; ticking it writes "X".
     valoriNascosti.push_back({TxtScrittureContab, {{ChkScrittureContab, QString()}}, {}});
     valoriNascosti.push_back({TxtDescValuta, {}, {txtValuta}});
-    cancellabili(Opt);
-    cancellabili(Chc);
+    cancellabili(Opt, ui::vbKeySpace);
+    cancellabili(Chc, ui::vbKeySpace);
 
     // The new seat's address; the INPS office of a chamber in Rome.
     BloccoIndirizzo sede;

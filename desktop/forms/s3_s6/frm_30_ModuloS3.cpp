@@ -439,9 +439,9 @@ void frm_30_ModuloS3::costruisciTabelle() {
     comportamenti(txt, {5, 6, 7, 1, 2, 76, 77, 66, 67, 69, 70, 71}, FiltroTasti::caratteri, PuliziaUscita::testo);
     comportamenti(Dtp, {0, 2, 3, 7, 8, 9, 10, 21, 39, 42}, FiltroTasti::data, PuliziaUscita::data);
     valoriNascosti.push_back(atti->allegato());
-    cancellabili(Opt);
-    cancellabili(Option1);
-    cancellabili(Chc);
+    cancellabili(Opt, ui::vbKeySpace);
+    cancellabili(Option1, ui::vbKeySpace);
+    cancellabili(Chc, ui::vbKeySpace);
     sedeINPS = {TxtSedeINPS, CmbSedeINPS, QStringLiteral("MODULO_S3"), QStringLiteral("CCIAAdi")};
 
     ancore = {{SSTab1, 0, QStringLiteral("#riq-65")}, {SSTab1, 1, QStringLiteral("#riq-66")},

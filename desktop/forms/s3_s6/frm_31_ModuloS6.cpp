@@ -115,7 +115,7 @@ void frm_31_ModuloS6::costruisciSchede() {
         comportamenti(Dtp, {0, 1}, FiltroTasti::data, PuliziaUscita::data);
         comportamenti(txt, {0, 3}, FiltroTasti::caratteri, PuliziaUscita::testo);
         valoriNascosti.push_back(atti->allegato());
-        cancellabili(Opt);
+        cancellabili(Opt, ui::vbKeySpace);
     }
 
     // ---- Tab 1: the transfers ----------------------------------------------------------

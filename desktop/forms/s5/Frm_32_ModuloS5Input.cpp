@@ -105,10 +105,15 @@ void Frm_32_ModuloS5::Opt_Click(int Index) {
     }
 }
 
-// Delete clears an option (the skeleton); the change window then also empties
-// what went with the partial cessation and the cancellation reason.
+// Delete clears an option (the skeleton); in the start window any key on an
+// option marks it changed; the change window then also empties what went
+// with the partial cessation and the cancellation reason.
 void Frm_32_ModuloS5::Opt_KeyDown(int Index, int& KeyCode, int) {
-    if (inizio() || KeyCode != ui::vbKeyDelete) return;
+    if (inizio()) {
+        if (!caricamentoInCorso) ImpostaModificato();
+        return;
+    }
+    if (KeyCode != ui::vbKeyDelete) return;
     if (Index == 0) {
         abilita(txt(18), false);
         txt(18).setText(QString());

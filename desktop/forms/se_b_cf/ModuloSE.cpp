@@ -29,6 +29,7 @@ FormModulo::Identita identitaSE(const QString& didascalia, int tipo) {
     i.senzaStatiRiquadri = true;
     // The window says itself why a write was refused.
     i.avvisoErroreSalvataggio = false;
+    i.titoloCancellazioneRiga = QStringLiteral("Eliminazione riga");
     return i;
 }
 

@@ -203,6 +203,7 @@ void FormModuloSE::pannelloAlbi(int riquadro, int dataAlbo, ui::TextBox* chiave)
                                               {"numero", &txt(20), QStringLiteral("Numero")},
                                               {"codiceProvincia", &cmb(10), QStringLiteral("Provincia")}},
                                              {});
+    p.intestazioni[0] = QStringLiteral("ID Albo ruolo");
     aggiungiPannello(p, riquadro, 1, 3, pulsantiAlbi, chiave, true);
 }
 

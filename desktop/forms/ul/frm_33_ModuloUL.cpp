@@ -244,15 +244,16 @@ void frm_33_ModuloUL::paginaAtti(QWidget* p) {
     c.siDidascalia = QStringLiteral("Sì");
     c.etichettaAllegato = QStringLiteral("Allegato Statuto Patto Integrale");
     c.allegatoPrimaDellUfficio = false;
+    c.registrazionePrimaDellAllegato = true;
     c.titoli = {QStringLiteral("ID Atto"),
                 QStringLiteral("Forma atto"),
                 QStringLiteral("Codice atto"),
                 QStringLiteral("Data atto"),
                 QStringLiteral("Nr. repertorio"),
                 QStringLiteral("Codice Ufficio Registrazione"),
-                QStringLiteral("Allegato Statuto/Patto Integ."),
+                QStringLiteral("Nr. registrazione"),
                 QStringLiteral("Data reg. atto"),
-                QStringLiteral("Nr. registrazione")};
+                QStringLiteral("Allegato Statuto/Patto Integ.")};
     c.obbligatori = {QStringLiteral("codice_ufficio_registrazione"),
                      QStringLiteral("allegato_statuto_patto_integrale")};
     c.formaAttoRigaVuota = tipo() == modifica;
@@ -795,7 +796,8 @@ void frm_33_ModuloUL::costruisciTabelle() {
     // Code fields.
     const QString A = QStringLiteral("Riq. A / ESTREMI DELLA DOMANDA/DENUNCIA");
     societari::aggiungiCampiCodice(campiCodice, {{&txtPrv(0), &cmbPrv(0), "TABELLA_PRV", true, 0, 0, 2, FiltroTasti::lettere,
-                                             "Codice Provincia inserito non Corretto!", A, true, false, -1},
+                                             "Codice Provincia inserito non Corretto!",
+                                             QStringLiteral("Riq. A / ESTREMI DI ISCRIZIONE DELLA DENUNCIA"), true, false, -1},
                                             {TxtSedeINPS, CmbSedeINPS, "TABELLA_CSI", true, 0, 0, 4, FiltroTasti::numeri,
                                              "Codice Sede INPS inserito non Corretto!", A, false, false, -1}});
     switch (tipo()) {

@@ -110,6 +110,10 @@ TEST_F(SociEU, ANewDeclarationIsStoredWithItsPartnersCopiedFromTheRegistry) {
     EXPECT_EQ(riga(QStringLiteral("SELECT dataNascita, sesso, CodiceCittadinanza, frazioneNumeratore IS NULL, "
                                   "rappresentante IS NULL FROM G_PERSONExTRASFERIMENTO WHERE IDTrasferimentoPersona = 1")),
               QStringLiteral("01/01/1980|M|I|1|1"));
+    EXPECT_EQ(riga(QStringLiteral("SELECT Nome IS NULL, sesso IS NULL, CodiceCittadinanza FROM G_PERSONExTRASFERIMENTO "
+                                  "WHERE IDTrasferimentoPersona = 2")),
+              QStringLiteral("1|1|I"))
+        << "a company: the state of its seat";
 }
 
 TEST_F(SociEU, SavingAStoredDeclarationReplacesItsPartnersUnderNewKeys) {

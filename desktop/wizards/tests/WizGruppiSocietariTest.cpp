@@ -19,6 +19,8 @@
 #include <QScrollBar>
 #include <QStyle>
 
+#include <tuple>
+
 namespace {
 
 using G26 = frm_26_WizGruppiSocietari;
@@ -401,9 +403,8 @@ TEST_F(GruppoSoc, WithoutAFormRowNoWindowOpens) {
 
 namespace {
 
-// The notes of a package, a transfer, a declaration of partners entered or
-// left and a company group reach no data file: each window's caption of its
-// notes box says they are kept locally.
+// The notes box of a package, a transfer, a declaration of partners entered
+// or left and a company group.
 class NoteLocali : public provawiz::Anagrafe {};
 
 template <class F>
@@ -413,19 +414,21 @@ QStringList didascalie(F& f) {
     return v;
 }
 
-TEST_F(NoteLocali, OgniFinestraDiceCheLeNoteRestanoNelProgramma) {
+// Each window captions its notes box "Note" with its own run of dots.
+TEST_F(NoteLocali, OgniFinestraHaLaSuaDidascaliaDelleNote) {
     frm_16_WizPacchetto pacchetto;
     frm_18_ModificaPacchetto modificaPacchetto;
     frm_22_WizTrasferimento trasferimento;
     frm_23_ModificaTrasferimenti modificaTrasferimento;
     frm_24_WizSociEntratiUsciti sociEU;
     G26 gruppi;
-    const std::pair<const char*, QStringList> finestre[] = {
-        {"frm_16", didascalie(pacchetto)},     {"frm_18", didascalie(modificaPacchetto)},
-        {"frm_22", didascalie(trasferimento)}, {"frm_23", didascalie(modificaTrasferimento)},
-        {"frm_24", didascalie(sociEU)},        {"frm_26", didascalie(gruppi)}};
-    for (const auto& [nome, testi] : finestre)
-        EXPECT_EQ(testi.filter(QRegularExpression(QStringLiteral("^Note \\(ad uso locale\\)\\.*$"))).size(), 1)
+    const auto nota = [](int lunghezza) { return QStringLiteral("Note") + QString(lunghezza - 4, QLatin1Char('.')); };
+    const std::tuple<const char*, QStringList, QString> finestre[] = {
+        {"frm_16", didascalie(pacchetto), nota(19)},      {"frm_18", didascalie(modificaPacchetto), nota(14)},
+        {"frm_22", didascalie(trasferimento), nota(20)},  {"frm_23", didascalie(modificaTrasferimento), nota(38)},
+        {"frm_24", didascalie(sociEU), nota(46)},         {"frm_26", didascalie(gruppi), QStringLiteral("Note")}};
+    for (const auto& [nome, testi, attesa] : finestre)
+        EXPECT_EQ(testi.filter(QRegularExpression(QStringLiteral("^Note\\.*$"))), QStringList{attesa})
             << nome << ": " << testi.filter(QStringLiteral("Note")).join(QStringLiteral(" | ")).toStdString();
 }
 

@@ -170,6 +170,15 @@ TEST_F(ModuloAA, TheStoredDescriptionOfTheActivityChoosesItsCodeWithoutMarkingTh
     EXPECT_FALSE(f.cmd_Salva->enabled());
 }
 
+// Tab 2 words the activity's prevailing character as a sentence to complete.
+TEST_F(ModuloAA, TheActivitysCharacterIsAskedAsTheSentenceToComplete) {
+    auto& f = apri();
+    QStringList didascalie;
+    for (const ui::Label* l : f.findChildren<ui::Label*>()) didascalie << l->caption();
+    EXPECT_TRUE(didascalie.contains(QString::fromUtf8("il carattere prevalente dell'attività è il seguente :")))
+        << didascalie.filter(QStringLiteral("prevalente")).join(QStringLiteral(" | ")).toStdString();
+}
+
 TEST_F(ModuloAA, TheCancellationCauseIsStoredWithItsDescription) {
     auto& f = apri();
     f.SSTab1->setTab(5);

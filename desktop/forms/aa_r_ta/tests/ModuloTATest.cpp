@@ -394,6 +394,27 @@ TEST_F(ModuloTA, ChangingTheSexOfAShownRowOpensItForEditing) {
     EXPECT_TRUE(f.datiModificati);
 }
 
+// A shown party whose citizenship code the list does not hold (an imported
+// row) stops the save, though the row itself is not being edited.
+TEST_F(ModuloTA, AWrongCitizenshipCodeStopsTheSaveOfTheForm) {
+    parteSalvata(1, "CD", "1", "1");
+    esegui(QStringLiteral("UPDATE MODULO_TA_CEDENTI_CESSIONARI SET codiceCittadinanza = 'ZZ'"));
+    auto& f = apri();
+    f.SSTab->setTab(3);
+    f.Grid(1).setRow(1);
+    f.Grid(1).onSelChange();
+    ASSERT_EQ(f.txtStato->text(), QStringLiteral("ZZ"));
+    ASSERT_FALSE(f.cmd_2_Salva->enabled());
+    f.SSTab->setTab(1);
+    digita(f.txt(3), QStringLiteral("ALTRO"));
+    boxes->answer(ui::vbOK, QStringLiteral("Codice Stato Cittadinanza inserito non Corretto!"));
+    QTest::mouseClick(f.cmd_Salva, Qt::LeftButton);
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(f.SSTab->tab(), 3);
+    EXPECT_TRUE(f.datiModificati) << "nothing saved";
+    EXPECT_EQ(testo(QStringLiteral("SELECT altroOggettoDescrizione FROM MODULO_TA")), QString());
+}
+
 TEST_F(ModuloTA, AStoredPartyWithoutItsShareHoldsAWholeShareFromTheFirstOpening) {
     esegui(QStringLiteral("INSERT INTO MODULO_TA_CEDENTI_CESSIONARI (IDPersona, IDMODULO_TA, cognomeDenominazione, "
                           "codiceTipoRuolo, frazioneNumeratore) VALUES (1, 3, 'ROSSI SRL', 'CD', NULL)"));
@@ -478,6 +499,19 @@ TEST_F(ModuloTA, AnIncompletePanelAAsksWhetherToGoOn) {
     EXPECT_EQ(boxes->pending(), 0);
     EXPECT_TRUE(f.datiModificati) << "nothing saved";
     EXPECT_EQ(testo(QStringLiteral("SELECT cedenteSICessionarioSI FROM MODULO_TA")), QStringLiteral("Falso"));
+}
+
+// The registry button: "Anagrafica Persona" as the window opens, then the
+// switch's words for a company and for persons.
+TEST_F(ModuloTA, TheRegistryButtonIsWordedAsTheWindowAndTheSwitchWordIt) {
+    auto& f = apri();
+    EXPECT_EQ(f.Cmd->caption(), QStringLiteral("Anagrafica Persona"));
+    f.SSTab->setTab(3);
+    QTest::mouseClick(f.cmd_2_Aggiungi, Qt::LeftButton);
+    provaart::spunta(f.OptPersona(1));
+    EXPECT_EQ(f.Cmd->caption(), QStringLiteral("Anagrafica Impresa"));
+    provaart::spunta(f.OptPersona(0));
+    EXPECT_EQ(f.Cmd->caption(), QStringLiteral("Anagrafica Persone"));
 }
 
 TEST_F(ModuloTA, AReadOnlyFilingHidesEveryButtonThatWrites) {

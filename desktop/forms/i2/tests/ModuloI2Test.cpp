@@ -36,6 +36,16 @@ TEST_F(ModuloI2, TheListsOfStatesAndProvincesStartAsTheFormWants) {
     EXPECT_TRUE(f.CmbPrv(0).list(0).isEmpty());
 }
 
+// The captions of the activity's descriptions and of the network contract.
+TEST_F(ModuloI2, TheDescriptionsAndTheContractAreCaptionedAsTheFormHasThem) {
+    auto& f = apri();
+    QStringList didascalie;
+    for (const ui::Label* l : f.findChildren<ui::Label*>()) didascalie << l->caption();
+    for (const char* d : {"descrizione integrale attività risultante primaria",
+                          "descrizione integrale attività risultante secondaria", "Durata contratto", "Obiettivo contratto"})
+        EXPECT_TRUE(didascalie.contains(QString::fromUtf8(d))) << d;
+}
+
 TEST_F(ModuloI2, AgreesWithItsFieldTable) {
     frm_37_ModuloI2& f = apri();
     EXPECT_TRUE(testsupport::accordoCampi(f, "I2"));

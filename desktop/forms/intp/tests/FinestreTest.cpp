@@ -297,8 +297,8 @@ TEST_P(AnagraficaFinestre, APersonTypedByHandIsMatchedWithTheRegistry) {
     apri(w);
     soggetto(true, false);
     // The two save buttons of manual mode tell their registries apart.
-    EXPECT_EQ(pulsante(w.pulsantePersona).caption().toStdString(), "Salva Anagrafica Persone");
-    EXPECT_EQ(pulsante("CmdaggDitta").caption().toStdString(), "Salva Anagrafica Impresa");
+    EXPECT_EQ(pulsante(w.pulsantePersona).caption().toStdString(), "Salva Anagrafica");
+    EXPECT_EQ(pulsante("CmdaggDitta").caption().toStdString(), "Salva Anagrafica");
     ui::TextBox& cognome = casella(w.cognome);
     ui::TextBox& nome = casella(w.nome1);
     digita(cognome, QStringLiteral("BRUNI"));

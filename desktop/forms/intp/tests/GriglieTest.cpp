@@ -6,7 +6,10 @@
 #include "desktop/forms/intp/frm_13_ModuloIntP_modifica.h"
 #include "desktop/forms/intp/tests/BaseIntP.h"
 
+#include <QTest>
+
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -276,5 +279,57 @@ TEST_F(GriglieIntP, AnOtherOfficeShowsItsTermAsStored) {
     EXPECT_FALSE(f->Dtp(6).enabled());
     EXPECT_EQ(f->TxtDurata(1).text().toStdString(), "FR");
 }
+
+// A key on an option of section 3's or 7's detail puts the row into editing
+// (grid, Aggiungi and Cancella off; Annulla and Salva on): Delete on the
+// stored choice withdraws it, and "&Applica" stores the row without it.
+struct TastoOpzione {
+    const char* sezione;
+    int scheda;
+    int opzione;
+    bool delCodice;  // the code box of section 7, else of section 3
+    int tasto;
+    bool ritirata;   // the key withdraws the choice
+};
+
+void PrintTo(const TastoOpzione& t, std::ostream* os) { *os << t.sezione << " Opt(" << t.opzione << ") " << t.tasto; }
+
+class TastiOpzioni : public GriglieIntP, public ::testing::WithParamInterface<TastoOpzione> {};
+
+TEST_P(TastiOpzioni, AKeyOnAnOptionOfTheDetailPutsTheRowIntoEditing) {
+    const TastoOpzione& t = GetParam();
+    apri();
+    aggiungi(t.sezione, t.scheda, [&] {
+        clicca(&f->Opt(t.opzione));
+        digita(t.delCodice ? *f->TxtAltreCariche : *f->TxtCarica, QString::fromLatin1(t.delCodice ? "PRE" : "AMU"));
+    });
+    const QString altra = QString::fromLatin1(t.delCodice ? "True" : "False");
+    ASSERT_EQ(testo(QStringLiteral("SELECT nomina FROM MODULO_INTP_3_7_CARICHE WHERE altraCarica = ") + altra),
+              QStringLiteral("Vero"));
+    PannelloGriglia& s = p(t.sezione);
+    s.griglia->setRow(1);
+    f->SelezionaRiga(indice(*f, s));
+    ASSERT_TRUE(f->Opt(t.opzione).value());
+    ASSERT_FALSE(s.pulsanti.Salva->enabled());
+    uitest::focus(&f->Opt(t.opzione));
+    QTest::keyClick(&f->Opt(t.opzione), static_cast<Qt::Key>(t.tasto));
+    EXPECT_EQ(f->Opt(t.opzione).value(), !t.ritirata);
+    EXPECT_FALSE(s.griglia->enabled());
+    EXPECT_FALSE(s.pulsanti.Aggiungi->enabled());
+    EXPECT_FALSE(s.pulsanti.Cancella->enabled());
+    EXPECT_TRUE(s.pulsanti.Salva->enabled());
+    EXPECT_TRUE(s.pulsanti.Annulla->enabled());
+    EXPECT_TRUE(f->datiModificati);
+    premi(f->cmd_Salva);
+    EXPECT_EQ(testo(QStringLiteral("SELECT nomina FROM MODULO_INTP_3_7_CARICHE WHERE altraCarica = ") + altra),
+              QString::fromLatin1(t.ritirata ? "Falso" : "Vero"));
+    EXPECT_FALSE(f->datiModificati);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sezioni, TastiOpzioni,
+                         ::testing::Values(TastoOpzione{"3", 1, 4, false, Qt::Key_Delete, true},
+                                           TastoOpzione{"7", 4, 24, true, Qt::Key_Delete, true},
+                                           TastoOpzione{"3", 1, 4, false, Qt::Key_A, false},
+                                           TastoOpzione{"7", 4, 24, true, Qt::Key_Space, false}));
 
 }  // namespace

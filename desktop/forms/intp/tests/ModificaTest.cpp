@@ -5,6 +5,8 @@
 #include "desktop/forms/intp/tests/BaseIntP.h"
 #include "tests/support/AccordoCampi.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <functional>
 
@@ -52,6 +54,24 @@ TEST_F(ModificaIntP, TheTerminationShowsTabs0_7_9AndOnlyTheirGrids) {
         EXPECT_EQ(f.CmbOperazione->listCount(), 3);
         chiudi();
         dimentica();
+    }
+}
+
+// Section 8: the limitation's code stands on the line of the wording chosen.
+TEST_F(ModificaIntP, TheLimitationsCodeMovesToTheLineOfTheChosenWording) {
+    frm_13_ModuloIntP_modifica& f = apri(2);
+    f.SSTab->setTab(6);
+    const auto sullaRiga = [&f](QWidget* opzione) {
+        QCoreApplication::processEvents();
+        const int centro = f.TxtStatoDi->mapTo(&f, QPoint(0, f.TxtStatoDi->height() / 2)).y();
+        const int alto = opzione->mapTo(&f, QPoint(0, 0)).y();
+        return centro >= alto && centro < alto + qMax(opzione->height(), f.TxtStatoDi->height());
+    };
+    for (int i : {28, 27}) {
+        clicca(&f.Opt(i));
+        EXPECT_TRUE(sullaRiga(&f.Opt(i))) << "Opt(" << i << ")";
+        EXPECT_FALSE(sullaRiga(&f.Opt(i == 27 ? 28 : 27))) << "Opt(" << i << ")";
+        EXPECT_TRUE(f.CmbStatoDi->isVisible());
     }
 }
 

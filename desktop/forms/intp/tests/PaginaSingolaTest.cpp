@@ -64,6 +64,15 @@ INSTANTIATE_TEST_SUITE_P(Numerazioni, AccordoPaginaSingola, ::testing::Values(fa
                              return i.param ? std::string("UnderARegistration") : std::string("OfAChange");
                          });
 
+// Panel 2's four telephone boxes, each with its own caption.
+TEST_F(PaginaSingola, EachTelephoneBoxHasItsCaption) {
+    apri();
+    QStringList didascalie;
+    for (const ui::Label* l : f->findChildren<ui::Label*>()) didascalie << l->caption();
+    for (const char* d : {"prefisso telefono", "nr. telefono", "prefisso telefax", "nr. telefax"})
+        EXPECT_TRUE(didascalie.contains(QString::fromLatin1(d))) << d;
+}
+
 // Two registry persons of one name: "&Domicilio" offers them in the
 // occurrence picker with every residence column of the registry and the
 // residence-or-domicile column (empty: the registry keeps no such choice),
@@ -108,6 +117,7 @@ TEST_F(PaginaSingola, TheDomicilePickerShowsTheResidenceOrDomicileColumn) {
     ASSERT_EQ(titoli.size(), 26);
     EXPECT_EQ(titoli[20].toStdString(), "Residenza Domicilio");
     EXPECT_EQ(titoli[21].toStdString(), "Prefisso Telefono");
+    EXPECT_EQ(titoli[25].toStdString(), "IQ Residenza");
     EXPECT_EQ(marca.toStdString(), "");
     EXPECT_TRUE(nascoste);
     EXPECT_EQ(f->txt(21).text().toStdString(), "MILANO");
@@ -176,6 +186,31 @@ TEST_F(PaginaSingola, TheCompanysChangeDateIsBoundAndMarked) {
 
 // Delete on the chosen option goes back to neither: the subject's frames and
 // tax codes go, panel 2 stays; "A&nnulla" on a form with neither hides it.
+// Delete on the chosen option of a stored office withdraws it as a change of
+// the row: the row goes into editing, and "&Applica" stores it without it.
+TEST_F(PaginaSingola, DeleteOnAnOfficesOptionPutsItsRowIntoEditing) {
+    apri();
+    f->SSTab1->setTab(1);
+    PannelloGriglia& s = p("3");
+    premi(s.pulsanti.Aggiungi);
+    clicca(&f->Opt(10));
+    digita(*f->TxtCarica, QStringLiteral("AMU"));
+    digita(f->Dtp(10), QStringLiteral("01/02/2024"));
+    premi(s.pulsanti.Salva);
+    ASSERT_EQ(testo(QStringLiteral("SELECT nomina FROM MODULO_INTP_3_7_CARICHE")), QStringLiteral("Vero"));
+    s.griglia->setRow(1);
+    f->SelezionaRiga(indice(*f, s));
+    ASSERT_TRUE(f->Opt(10).value());
+    uitest::focus(&f->Opt(10));
+    QTest::keyClick(&f->Opt(10), Qt::Key_Delete);
+    EXPECT_FALSE(f->Opt(10).value());
+    EXPECT_FALSE(s.griglia->enabled());
+    EXPECT_TRUE(s.pulsanti.Salva->enabled());
+    EXPECT_TRUE(s.pulsanti.Annulla->enabled());
+    premi(f->cmd_Salva);
+    EXPECT_EQ(testo(QStringLiteral("SELECT nomina FROM MODULO_INTP_3_7_CARICHE")), QStringLiteral("Falso"));
+}
+
 TEST_F(PaginaSingola, DeleteOnTheChosenKindGoesBackToNeither) {
     apri();
     clicca(&f->Opt(0));

@@ -187,18 +187,20 @@ TEST_F(SalvataggioIntP, ADeclinedDeletionKeepsTheWindowChanged) {
     EXPECT_TRUE(f->cancellazioniInSospeso.isEmpty());
 }
 
-// A key on an option button other than Delete changes nothing; Delete
-// clears the pair and counts as a change.
-TEST_F(SalvataggioIntP, OnlyDeleteOnAnOptionChangesTheWindow) {
+// Any key on an option button counts as a change, the choice staying as it
+// was; Delete also clears it. Tab only moves on.
+TEST_F(SalvataggioIntP, AnyKeyOnAnOptionChangesTheWindow) {
     esegui(QStringLiteral("UPDATE MODULO_INTP SET limitazioneAttribuita = True"));
     apri();
     f->SSTab->setTab(4);
     ASSERT_TRUE(f->Opt(27).value());
     uitest::focus(&f->Opt(27));
-    QTest::keyClick(&f->Opt(27), Qt::Key_A);
     QTest::keyClick(&f->Opt(27), Qt::Key_Tab);
     EXPECT_FALSE(f->datiModificati);
     uitest::focus(&f->Opt(27));
+    QTest::keyClick(&f->Opt(27), Qt::Key_A);
+    EXPECT_TRUE(f->Opt(27).value());
+    EXPECT_TRUE(f->datiModificati);
     QTest::keyClick(&f->Opt(27), Qt::Key_Delete);
     EXPECT_FALSE(f->Opt(27).value());
     EXPECT_TRUE(f->datiModificati);

@@ -125,6 +125,17 @@ TEST_P(TastiS5, DeleteClearsAChosenOptionAndMarksTheWindow) {
     EXPECT_TRUE(w->cmd_Salva->enabled());
 }
 
+// Space is no key of the options here: the choice stays.
+TEST_P(TastiS5, SpaceLeavesAChosenOptionAsItIs) {
+    auto& o = dynamic_cast<ui::OptionButton&>(*w->control(QString::fromLatin1(GetParam().opzione)));
+    mostra(&o);
+    o.setValue(true);
+    ASSERT_TRUE(w->SalvaModulo());
+    uitest::focus(&o);
+    QTest::keyClick(&o, Qt::Key_Space);
+    EXPECT_TRUE(o.value());
+}
+
 INSTANTIATE_TEST_SUITE_P(Tipi, TastiS5,
                          ::testing::Values(FinestraTasti{"Inizio", 1, "txt(22)", "txt(4)", "Opt(6)"},
                                            FinestraTasti{"Modifica", 2, "txt(9)", "txt(31)", "Opt(12)"},
@@ -147,6 +158,21 @@ TEST_F(SceltaS5, TheStartWindowsYesNoPairWritesItsHiddenBox) {
     EXPECT_EQ(f.txt(15).text(), QString());
     ASSERT_TRUE(f.SalvaModulo());
     EXPECT_EQ(colonna(QStringLiteral("attcoincidesede")), QString());
+}
+
+// A stored "Sì" keeps its letter through a Space, and the save after it too.
+TEST_F(SceltaS5, SpaceOnAStoredYesKeepsIt) {
+    esegui(QStringLiteral("UPDATE MODULO_S5 SET attcoincidesede = 'S'"));
+    Frm_32_ModuloS5& f = apriS5(1);
+    ASSERT_TRUE(f.Opt(3).value());
+    mostra(&f.Opt(3));
+    uitest::focus(&f.Opt(3));
+    QTest::keyClick(&f.Opt(3), Qt::Key_Space);
+    EXPECT_TRUE(f.Opt(3).value());
+    EXPECT_EQ(f.txt(15).text().toStdString(), "S");
+    EXPECT_TRUE(f.datiModificati) << "any key on an option of the start window marks it";
+    QTest::mouseClick(f.cmd_Salva, Qt::LeftButton);
+    EXPECT_EQ(colonna(QStringLiteral("attcoincidesede")), QStringLiteral("S"));
 }
 
 TEST_F(SceltaS5, TheNewSignIsTypedOnlyAfterItsOption) {

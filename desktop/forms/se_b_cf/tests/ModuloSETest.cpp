@@ -216,6 +216,7 @@ TEST_F(BaseSE, AnActIsAddedSavedShownAndDeletedAtOnce) {
     boxes->answer(ui::vbYes, QStringLiteral("Si vuole eliminare la riga evidenziata?"));
     f.pulsantiAtti.cancella->click();
     EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(boxes->shown().back().request.title, QStringLiteral("Eliminazione riga"));
     EXPECT_EQ(atti(), 0) << "deleted at once";
 }
 
@@ -280,6 +281,13 @@ TEST_F(BaseSE, ADetailTakesNothingBeforeARowIsOpen) {
     EXPECT_EQ(boxes->shown().size(), 0);
     QTest::mouseClick(f.pulsantiAlbi.aggiungi, Qt::LeftButton);
     EXPECT_TRUE(f.txt(20).isEnabled()) << "Aggiungi opens the row";
+}
+
+TEST_F(BaseSE, TheRollsGridTitlesItsKeyColumn) {
+    frm_39_ModuloSE_istituzione& f = apri();
+    QStringList titoli;
+    for (int c = 0; c < f.grid(1).cols(); ++c) titoli << f.grid(1).textMatrix(0, c);
+    EXPECT_TRUE(titoli.contains(QStringLiteral("ID Albo ruolo"))) << titoli.join(QStringLiteral(" | ")).toStdString();
 }
 
 TEST_F(BaseSE, RollsAndLicencesTakeTwoRows) {

@@ -195,6 +195,28 @@ TEST_P(TipiUL, ReadOnlyHidesTheDeedButtonsAndEveryOtherWrite) {
     EXPECT_EQ(boxes->pending(), 0);
 }
 
+// The deeds grid ends with the registration's number and date, then the
+// attachment, each stored value under its title.
+TEST_P(TipiUL, TheDeedsGridEndsWithTheRegistrationThenTheAttachment) {
+    esegui(QStringLiteral("INSERT INTO G_ATTI (IDAtto, IDMODULO_UL, codiceFormaAtto, codiceAtto, dataAtto, "
+                          "codice_ufficio_registrazione, nrRegistrazione, dataRegistrazioneAtto, "
+                          "allegato_statuto_patto_integrale) VALUES (1, 10, 'A', 'A01', '2024-03-01', 'TAX', '777', "
+                          "'2024-03-05', 'S')"));
+    apri(GetParam());
+    const ui::FlexGrid& g = w->Grid(0);
+    int ufficio = -1;
+    for (int c = 0; c < g.cols(); ++c)
+        if (g.textMatrix(0, c) == QLatin1String("Codice Ufficio Registrazione")) ufficio = c;
+    ASSERT_GE(ufficio, 0);
+    ASSERT_EQ(g.cols(), ufficio + 4);
+    const char* const attesi[][2] = {
+        {"Nr. registrazione", "777"}, {"Data reg. atto", "05/03/2024"}, {"Allegato Statuto/Patto Integ.", "S"}};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(g.textMatrix(0, ufficio + 1 + k), QString::fromLatin1(attesi[k][0]));
+        EXPECT_EQ(g.textMatrix(1, ufficio + 1 + k), QString::fromLatin1(attesi[k][1])) << attesi[k][0];
+    }
+}
+
 // Ctrl+A selects the whole postcode in the box typed in, though the main
 // window binds Ctrl+A to "Importa dati RI" and the box takes digits only.
 TEST_P(TipiUL, CtrlASelectsTheWholePostcode) {
@@ -326,6 +348,22 @@ INSTANTIATE_TEST_SUITE_P(Campi, CodiciUL, ::testing::ValuesIn(kCodiciUL), [](con
         if (std::isalnum(static_cast<unsigned char>(*k))) n += *k;
     return n;
 });
+
+// The chamber's province of panel A, wrong when left, is told with the
+// title of the registration's details, in every kind.
+TEST_P(TipiUL, AWrongChamberProvinceIsToldWithTheRegistrationsTitle) {
+    apri(GetParam(), [this] {
+        esegui(QStringLiteral("UPDATE RIQUADRI_X_MODULO SET daCompilare = True, vietato = False, nascosto = False "
+                              "WHERE IDModulo = 10 AND IDRiquadro = 65"));
+    });
+    w->SSTab1->setTab(0);
+    ASSERT_TRUE(w->txtPrv(0).isVisible() && w->txtPrv(0).enabled());
+    boxes->answer(ui::vbOK, QStringLiteral("Codice Provincia inserito non Corretto!"));
+    digita(w->txtPrv(0), QStringLiteral("Z"), w->cmd_Chiudi);
+    ASSERT_EQ(boxes->shown().size(), 1u);
+    EXPECT_EQ(boxes->shown().back().request.title, QStringLiteral("Riq. A / ESTREMI DI ISCRIZIONE DELLA DENUNCIA"));
+    EXPECT_TRUE(w->txtPrv(0).text().isEmpty());
+}
 
 // ---- Grid panels ----------------------------------------------------------------
 
