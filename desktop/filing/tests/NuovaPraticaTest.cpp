@@ -417,6 +417,37 @@ TEST_F(NuovaPraticaTest, LaFinestraS1SiApreDalBancoESalvaLaSede) {
     EXPECT_EQ(globali().idModuloCorrente, 0);
 }
 
+// "Nuova..." while a filing is open refuses with the filing's key, and
+// brings its workbench forward, centred; no wizard window opens.
+TEST_F(NuovaPraticaTest, NuovaConLaPraticaApertaRiportaIlBancoAlCentro) {
+    QString cf;
+    for (int c = 0; c <= 9 && cf.isEmpty(); ++c)
+        if (commonCodiceFiscale::verificaCodiceFiscale(QStringLiteral("0765432109") + QString::number(c)))
+            cf = QStringLiteral("0765432109") + QString::number(c);
+    apriFinestraPrincipale();
+    impresa(QStringLiteral("VERDI SRL"), cf, QStringLiteral("SR"), QStringLiteral("RM"), QString());
+    nuovaPratica(1, 1, QStringLiteral("S1"), [&](frm_3_NuovaPratica_2& f) {
+        sceglieImpresa(f, QStringLiteral("VERDI SRL"));
+        f.cmd3->setValue(true);
+    });
+    frm_4_GruppoModelliPratiche* banco = bancoDiLavoroAperto();
+    ASSERT_TRUE(banco);
+    ASSERT_EQ(banco->windowStateCode(), ui::vbNormal);
+    banco->moveTwips(0, 0);
+    const long alto = (ui::screenHeightTwips() - banco->heightTwips() - 200) / 2;
+    const long sinistra = (ui::screenWidthTwips() - banco->widthTwips()) / 2;
+    ASSERT_NE(banco->leftTwips(), sinistra);
+    boxes->answer(ui::vbOK, QStringLiteral("La pratica ") + QString::number(globali().idPraticaCorrente) +
+                                QStringLiteral(" è aperta.\rChiuderla per crearne una nuova."));
+    const qsizetype finestre = dialogs->modalForms().size();
+    mnuNuovaPratica_Click();
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(boxes->shown().last().request.buttons & 0x70, ui::vbExclamation);
+    EXPECT_NEAR(banco->leftTwips(), sinistra, 15);
+    EXPECT_NEAR(banco->topTwips(), alto, 15);
+    EXPECT_EQ(dialogs->modalForms().size(), finestre) << "no wizard window";
+}
+
 TEST_F(NuovaPraticaTest, UnImpresaIndividualePrendeIlTitolareDallAnagrafica) {
     impresa(QStringLiteral("BIANCHI LUCA"), QStringLiteral("BNCLCU80A01H501X"), QString(), QStringLiteral("MI"), QString(), true);
     const long titolare = persona(QStringLiteral("BIANCHI"), QStringLiteral("LUCA"), QStringLiteral("BNCLCU80A01H501X"));
