@@ -17,7 +17,6 @@ PuntiDiIngressoValidazione& puntiDiIngressoValidazione();
 
 namespace Validazione {
 // Fills the framework's entry points (called once at start-up): the
-// single-form validation with ValidazioneImmediataModulo, the panels of a form
-// that hold data with RiquadroVuoto.
+// single-form validation with ValidazioneImmediataModulo.
 void installaPuntiDiIngresso();
 }  // namespace Validazione

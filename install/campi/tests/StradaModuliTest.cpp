@@ -905,9 +905,12 @@ protected:
                 if (auto* t = qobject_cast<QTabWidget*>(pila->parentWidget())) schede.emplace_back(t, p);
         for (auto it = schede.rbegin(); it != schede.rend(); ++it) {
             const int i = it->first->indexOf(it->second);
-            if (i < 0 || it->first->currentIndex() == i) continue;
-            // A tab hidden or disabled is not for the user to click.
-            if (!it->first->isTabVisible(i) || !it->first->isTabEnabled(i) || !it->first->isEnabled()) return false;
+            if (i < 0) continue;
+            // A tab hidden or disabled is not for the user to click (nor to
+            // read, when it is the current one).
+            if (!it->first->isTabVisible(i)) return false;
+            if (it->first->currentIndex() == i) continue;
+            if (!it->first->isTabEnabled(i) || !it->first->isEnabled()) return false;
             if (auto* s = dynamic_cast<ui::SSTab*>(it->first)) s->setTab(i);
             else it->first->setCurrentIndex(i);
         }
@@ -1180,6 +1183,7 @@ protected:
                     // Closed by a box ticked or an option taken before it in
                     // its panel: the next road leaves them.
                     v.chiuso = true;
+                    chiusi_.insert(coordinata(v));
                     for (size_t j : indici) {
                         if (j == i) break;
                         if (voci[j].riquadro == v.riquadro && !voci[j].impostato.isEmpty() && !inScelta.count(j) &&
@@ -1535,7 +1539,7 @@ protected:
     std::set<Coordinata> legati_, battuti_;
     // The fields whose tab the window does not show; the options and boxes
     // it hides, and those it shows, on some road.
-    std::set<Coordinata> nascostiDallaScheda_, opzioniNascoste_, opzioniMostrate_;
+    std::set<Coordinata> nascostiDallaScheda_, chiusi_, opzioniNascoste_, opzioniMostrate_;
     std::set<Coordinata> riempiti_;  // the fields the window fills itself
     // The fields with a control that the window does not bind, and those the
     // table says it does not bind that it binds.
@@ -1776,11 +1780,13 @@ void StradaModuli::strada(int variante) {
 
     // Its data file is the same file.
     const QByteArray ritorno = leggi(scrivi(id, QStringLiteral("C:\\R%1\\").arg(idPratica_)));
-    // The imported filing is valid where the typed one was, with no panel
-    // unticked: no error it did not have.
+    // Once imported every panel is to compile until its window is looked
+    // at: what the validation finds that it did not find in the typed filing
+    // is only panels to compile left empty.
     for (auto e = errori_.cbegin(); e != errori_.cend(); ++e)
-        EXPECT_TRUE(erroriPrima.contains(e.key(), e.value()))
-            << "form " << e.key().toStdString() << " once imported: " << e.value().toStdString();
+        if (!erroriPrima.contains(e.key(), e.value()))
+            EXPECT_TRUE(e.value().startsWith(QStringLiteral("<riquadro")) && e.value().contains(QStringLiteral("errore=\"S\"")))
+                << "form " << e.key().toStdString() << " once imported: " << e.value().toStdString();
     EXPECT_EQ(QString::fromLatin1(ritorno).toStdString(), QString::fromLatin1(primoFile).toStdString());
 }
 
@@ -1823,7 +1829,11 @@ TEST_P(StradaModuli, WhatIsTypedReachesTheDataFileAndComesBack) {
         }
         // (A field the filing's legal form forbids is not offered.)
         if (c && vietatoAllaForma(*c)) continue;
-        EXPECT_TRUE(battuti_.count(k) || (!GetParam().base && k.first == 65 && nascostiDallaScheda_.count(k)) ||
+        // (Panel A of a form under another is the base form's: its tab is
+        // hidden, or shown with the panel closed when every panel of the form
+        // is to compile.)
+        EXPECT_TRUE(battuti_.count(k) ||
+                    (!GetParam().base && k.first == 65 && (nascostiDallaScheda_.count(k) || chiusi_.count(k))) ||
                     (opzioniNascoste_.count(k) && !opzioniMostrate_.count(k)) || riempiti_.count(k))
             << nome(k) << " was never typed through the window";
     }
@@ -1832,7 +1842,9 @@ TEST_P(StradaModuli, WhatIsTypedReachesTheDataFileAndComesBack) {
 INSTANTIATE_TEST_SUITE_P(Catalogo, StradaModuli, ::testing::ValuesIn(casi()), nomeCaso);
 
 // The sample filing the kit ships, imported as the import window imports it
-// and validated as it comes: a valid filing, no panel to untick.
+// and validated as it comes: every panel is to compile until its window is
+// looked at, so the validation finds the panels the sample leaves empty and
+// nothing else.
 class CampioneDelKit : public uitest::UiTest {
 protected:
     void SetUp() override {
@@ -1860,7 +1872,7 @@ protected:
     std::unique_ptr<GlobaliDiProva> g_;
 };
 
-TEST_F(CampioneDelKit, ImportatoEValidoCosiComE) {
+TEST_F(CampioneDelKit, ImportatoTrovaSoloIRiquadriVuotiDaCompilare) {
     Ventrapo3::Pratica importazione;
     importazione.setSchema(programma_.path(QStringLiteral("LIB/u3t.xsd")));
     const long id = importazione.Importa(globali().dbZelvo, programma_.path(), programma_.path(QStringLiteral("sdk/esempio-S1.U3T.XML")));
@@ -1877,14 +1889,23 @@ TEST_F(CampioneDelKit, ImportatoEValidoCosiComE) {
         for (const xml::Node& n : rapporto.documentElement().selectNodes(QStringLiteral("//*[@valido='0']")))
             if (n.selectSingleNode(QStringLiteral(".//*[@valido='0']")).isNull()) errori += n.xml() + QLatin1Char('\n');
     ASSERT_NE(esito, nullptr);
-    EXPECT_TRUE(esito->Esito() == newZelvoDll3::OK || esito->Esito() == newZelvoDll3::AVVISI) << errori.toStdString();
-    // The panels the sample fills are the filing's, to be looked at; the
-    // others are not to compile, and the user may tick them at once.
-    EXPECT_EQ(primo(globali().dbZelvo.operator*(), QStringLiteral("SELECT COUNT(*) FROM RIQUADRI_X_MODULO WHERE IDPratica = ? AND CodiceModulo = '2' AND "
-                                    "daCompilare = True AND IDRiquadro IN (1, 3, 4, 5, 8, 10, 66)"), {vb::Variant(id)}), QStringLiteral("7"));
-    EXPECT_EQ(primo(globali().dbZelvo.operator*(), QStringLiteral("SELECT COUNT(*) FROM RIQUADRI_X_MODULO WHERE IDPratica = ? AND CodiceModulo = '2' AND "
-                                    "daCompilare = True AND IDRiquadro IN (2, 6, 7, 9)"), {vb::Variant(id)}), QStringLiteral("0"));
-    EXPECT_EQ(primo(globali().dbZelvo.operator*(), QStringLiteral("SELECT COUNT(*) FROM RIQUADRI_X_MODULO WHERE IDPratica = ? AND Esaminato = daCompilare"), {vb::Variant(id)}),
+    QStringList vuoti;
+    for (const QString& e : errori.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        EXPECT_TRUE(e.startsWith(QStringLiteral("<riquadro")) && e.contains(QStringLiteral("errore=\"S\""))) << e.toStdString();
+        vuoti << e;
+    }
+    // The panels the sample fills are to compile and pass; every panel is to
+    // compile and to be looked at.
+    EXPECT_FALSE(vuoti.isEmpty()) << "the sample leaves panels empty";
+    for (const char* pieno : {"1", "3", "4", "5", "8", "10", "66"})
+        EXPECT_EQ(rapporto.documentElement()
+                      .selectSingleNode(QStringLiteral("//modulo[@codice='2']/riquadro[@y='%1']/@valido").arg(QLatin1String(pieno)))
+                      .text()
+                      .toStdString(),
+                  "1")
+            << "S1 panel " << pieno;
+    EXPECT_EQ(primo(globali().dbZelvo.operator*(), QStringLiteral("SELECT COUNT(*) FROM RIQUADRI_X_MODULO WHERE IDPratica = ? AND "
+                                    "vietato = False AND (daCompilare = False OR Esaminato = True)"), {vb::Variant(id)}),
               QStringLiteral("0"));
 }
 
