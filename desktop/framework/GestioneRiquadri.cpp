@@ -223,12 +223,27 @@ std::optional<Preparato> prepara(dao::Database& db, long idPratica, long idModul
     return p;
 }
 
-// The module's new rows by its rules.
+QList<long> riquadriDi(const Preparato& p) {
+    QList<long> riquadri;
+    for (const RegoleRiquadri::Regola& r : p.regole) riquadri.append(r.y);
+    return riquadri;
+}
+
+// An import's judgement of the panels its file filled (see riquadriConDati).
+bool conGiudizio(const QString& modo) { return modo == QLatin1String("I") && puntiDiIngressoModuli().riquadriConDati; }
+
+// The module's new rows by its rules; conDati: the panels an import's file
+// filled.
 std::vector<RegoleRiquadri::StatoNuovo> statiNuovi(const Preparato& p, long idPratica, const QString& modo,
-                                                   const QString& codiceModuloBase, const QString& formaGiuridica) {
+                                                   const QSet<long>& conDati, const QString& codiceModuloBase,
+                                                   const QString& formaGiuridica) {
     using namespace GestioneRiquadri;
     std::vector<RegoleRiquadri::StatoNuovo> nuovi;
     QString modello;  // carries over from rule to rule
+    // An import: the panels its file filled are to compile, the others only
+    // when mandatory (a filing that was valid where it was made is valid once
+    // imported, with no panel to untick).
+    const bool importazione = conGiudizio(modo);
     // The filing's legal form, read once for the panels that ask it: for
     // the modello it was read with, the form and the modello it left.
     std::optional<std::pair<QString, QString>> formaLetta;
@@ -290,8 +305,11 @@ std::vector<RegoleRiquadri::StatoNuovo> statiNuovi(const Preparato& p, long idPr
                 c[QStringLiteral("vietato")] = true;
             }
         } else if (modo == QLatin1String("I")) {
-            // An import: every panel to compile and to be looked at once.
-            c[QStringLiteral("daCompilare")] = true;
+            // An import: to compile where the file filled the panel or the
+            // panel is mandatory.
+            c[QStringLiteral("daCompilare")] =
+                !importazione || conDati.contains(regola.y) || regola.azione == QLatin1String("O");
+            if (importazione) c[QStringLiteral("Inizializzata")] = conDati.contains(regola.y);
             c[QStringLiteral("Esaminato")] = false;
         }
         if (regola.x == QLatin1String("2") && regola.y == 1 && p.senzaCF) esito.vietato = true;
@@ -312,7 +330,11 @@ std::vector<RegoleRiquadri::StatoNuovo> statiNuovi(const Preparato& p, long idPr
             c[QStringLiteral("nascosto")] = false;
             c[QStringLiteral("vietato")] = false;
             c[QStringLiteral("Obbligatorio")] = true;
+            if (importazione) c[QStringLiteral("Inizializzata")] = conDati.contains(regola.y);
         }
+        // An import's panels to check are those to compile (the rules may
+        // have made one so above).
+        if (importazione) c[QStringLiteral("Esaminato")] = !c.value(QStringLiteral("daCompilare"));
         nuovi.push_back(std::move(nuovo));
     }
     return nuovi;
@@ -329,8 +351,11 @@ void RegoleRiquadri::creaListaRiquadri(long idPratica, long idModulo, const QStr
     // The form's states are written together once the rules are read: one
     // commit for the form, not one per panel, and no half list left behind
     // (a form that has states gets no more) when a write fails.
+    QSet<long> conDati;
+    if (conGiudizio(modo))
+        conDati = puntiDiIngressoModuli().riquadriConDati(p->praticaRiga, p->regolamento, p->codiceRiga, p->idRiga, riquadriDi(*p));
     const std::vector<RegoleRiquadri::StatoNuovo> nuovi =
-        statiNuovi(*p, idPratica, modo, codiceModuloBase, formaGiuridica);
+        statiNuovi(*p, idPratica, modo, conDati, codiceModuloBase, formaGiuridica);
     // Under the filing's lock (network mode), all or nothing.
     dati::inTransazione(idPratica, [&] {
         if (senzaStati) {
@@ -350,10 +375,14 @@ int RegoleRiquadri::lettureListaRiquadri(long idPratica, long idModulo, const QS
         dao::Database& db = GestioneRiquadri::dbStati();
         const std::optional<Preparato> p = prepara(db, idPratica, idModulo, codiceModulo, sottoModulo, false);
         if (!p) return 0;
+        const auto& lettureDa = puntiDiIngressoModuli().lettureRiquadriConDati;
+        if (conGiudizio(modo) && lettureDa)
+            for (auto& l : lettureDa(p->praticaRiga, p->regolamento, p->codiceRiga, p->idRiga, riquadriDi(*p)))
+                letture.push_back(std::move(l));
         // The rules evaluated as the list evaluates them, their questions
         // collected.
         DomandeFormaGiuridica domande;
-        const size_t righe = statiNuovi(*p, idPratica, modo, codiceModuloBase, QString()).size();
+        const size_t righe = statiNuovi(*p, idPratica, modo, {}, codiceModuloBase, QString()).size();
         for (auto& l : domande.letture) letture.push_back(std::move(l));
         return static_cast<int>(righe);
     } catch (const std::exception&) {

@@ -7,9 +7,12 @@
 //
 // Building modes of CreaListaRiquadri: "N" new filing, added module, legal-form
 // change (rows examined); "V" re-initialisation (every panel to compile except
-// those the rules forbid); "I" imported filing (every panel to compile and not
-// examined, so that each form window is opened once); anything else ("False",
-// the validation) only the rules.
+// those the rules forbid); "I" imported filing: a panel is to compile, and not
+// examined, where the file filled it (the validation's judgement, through the
+// entry point riquadriConDati) or the rules make it mandatory; the others are
+// neither, and may be ticked at once (every panel to compile and not examined
+// while the entry point is empty); anything else ("False", the validation)
+// only the rules.
 //
 // Errors reach the caller unless stated; every value is bound as a parameter.
 

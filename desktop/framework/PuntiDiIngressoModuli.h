@@ -33,6 +33,22 @@ struct PuntiDiIngressoModuli {
                        const ListaRiquadri& riquadri)>
         validazioneImmediataModulo;
 
+    // The panels, among riquadri, of the form row chiaveModulo (form code
+    // codiceModulo, rule set codiceControllo) of a filing that hold data, as
+    // the validation judges a panel empty (RiquadroVuoto). An import's panel
+    // states (mode "I") mark these to compile. Empty: every panel of an
+    // imported form is to compile.
+    std::function<QSet<long>(long idPratica, const QString& codiceControllo, const QString& codiceModulo,
+                             long chiaveModulo, const QList<long>& riquadri)>
+        riquadriConDati;
+    // The queries (SQL text and parameters) riquadriConDati reads for the
+    // same arguments, for a caller that reads them ahead with others. Empty:
+    // nothing is read ahead.
+    std::function<std::vector<std::pair<QString, dao::Params>>(long idPratica, const QString& codiceControllo,
+                                                               const QString& codiceModulo, long chiaveModulo,
+                                                               const QList<long>& riquadri)>
+        lettureRiquadriConDati;
+
     // The help viewer on a page of the help folder ("MODULO-S1.htm#SedeLegale").
     // Empty: no help is shown.
     std::function<void(const QString& pagina)> mostraAiuto;

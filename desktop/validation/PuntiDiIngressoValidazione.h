@@ -17,6 +17,7 @@ PuntiDiIngressoValidazione& puntiDiIngressoValidazione();
 
 namespace Validazione {
 // Fills the framework's entry points (called once at start-up): the
-// single-form validation with ValidazioneImmediataModulo.
+// single-form validation with ValidazioneImmediataModulo, the panels of a form
+// that hold data with RiquadroVuoto.
 void installaPuntiDiIngresso();
 }  // namespace Validazione

@@ -720,6 +720,24 @@ void installaPuntiDiIngresso() {
                                                             const QString& codiceModulo, const ListaRiquadri& riquadri) {
         ValidazioneImmediataModulo(db, idPratica, idModulo, codiceModulo, riquadri);
     };
+    // The panels of an imported form that hold data, one run for the form.
+    puntiDiIngressoModuli().riquadriConDati = [](long idPratica, const QString& codiceControllo, const QString& codiceModulo,
+                                                 long chiaveModulo, const QList<long>& riquadri) {
+        Contesto corsa(globali().dbZelvo, idPratica, false, false);
+        LeggiRiquadriInAnticipo(corsa.db, codiceControllo, codiceModulo, riquadri, chiaveModulo);
+        QSet<long> conDati;
+        QString titolo;
+        for (long y : riquadri)
+            if (!conDati.contains(y) && !RiquadroVuoto(corsa.db, codiceControllo, codiceModulo, y, chiaveModulo, titolo, false))
+                conDati.insert(y);
+        return conDati;
+    };
+    puntiDiIngressoModuli().lettureRiquadriConDati = [](long idPratica, const QString& codiceControllo,
+                                                        const QString& codiceModulo, long chiaveModulo,
+                                                        const QList<long>& riquadri) {
+        Contesto corsa(globali().dbZelvo, idPratica, false, false);
+        return LettureRiquadriInAnticipo(corsa.db, codiceControllo, codiceModulo, riquadri, chiaveModulo);
+    };
 }
 
 com::ObjectPtr ValidazioneOggettoPratica(const dao::DatabasePtr& db, const com::ObjectPtr& oggetto,

@@ -1780,13 +1780,11 @@ void StradaModuli::strada(int variante) {
 
     // Its data file is the same file.
     const QByteArray ritorno = leggi(scrivi(id, QStringLiteral("C:\\R%1\\").arg(idPratica_)));
-    // Once imported every panel is to compile until its window is looked
-    // at: what the validation finds that it did not find in the typed filing
-    // is only panels to compile left empty.
+    // The imported filing is valid where the typed one was, with no panel
+    // unticked: no error it did not have.
     for (auto e = errori_.cbegin(); e != errori_.cend(); ++e)
-        if (!erroriPrima.contains(e.key(), e.value()))
-            EXPECT_TRUE(e.value().startsWith(QStringLiteral("<riquadro")) && e.value().contains(QStringLiteral("errore=\"S\"")))
-                << "form " << e.key().toStdString() << " once imported: " << e.value().toStdString();
+        EXPECT_TRUE(erroriPrima.contains(e.key(), e.value()))
+            << "form " << e.key().toStdString() << " once imported: " << e.value().toStdString();
     EXPECT_EQ(QString::fromLatin1(ritorno).toStdString(), QString::fromLatin1(primoFile).toStdString());
 }
 
@@ -1842,9 +1840,7 @@ TEST_P(StradaModuli, WhatIsTypedReachesTheDataFileAndComesBack) {
 INSTANTIATE_TEST_SUITE_P(Catalogo, StradaModuli, ::testing::ValuesIn(casi()), nomeCaso);
 
 // The sample filing the kit ships, imported as the import window imports it
-// and validated as it comes: every panel is to compile until its window is
-// looked at, so the validation finds the panels the sample leaves empty and
-// nothing else.
+// and validated as it comes: a valid filing, no panel to untick.
 class CampioneDelKit : public uitest::UiTest {
 protected:
     void SetUp() override {
@@ -1872,7 +1868,7 @@ protected:
     std::unique_ptr<GlobaliDiProva> g_;
 };
 
-TEST_F(CampioneDelKit, ImportatoTrovaSoloIRiquadriVuotiDaCompilare) {
+TEST_F(CampioneDelKit, ImportatoEValidoCosiComE) {
     Ventrapo3::Pratica importazione;
     importazione.setSchema(programma_.path(QStringLiteral("LIB/u3t.xsd")));
     const long id = importazione.Importa(globali().dbZelvo, programma_.path(), programma_.path(QStringLiteral("sdk/esempio-S1.U3T.XML")));
@@ -1889,23 +1885,14 @@ TEST_F(CampioneDelKit, ImportatoTrovaSoloIRiquadriVuotiDaCompilare) {
         for (const xml::Node& n : rapporto.documentElement().selectNodes(QStringLiteral("//*[@valido='0']")))
             if (n.selectSingleNode(QStringLiteral(".//*[@valido='0']")).isNull()) errori += n.xml() + QLatin1Char('\n');
     ASSERT_NE(esito, nullptr);
-    QStringList vuoti;
-    for (const QString& e : errori.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        EXPECT_TRUE(e.startsWith(QStringLiteral("<riquadro")) && e.contains(QStringLiteral("errore=\"S\""))) << e.toStdString();
-        vuoti << e;
-    }
-    // The panels the sample fills are to compile and pass; every panel is to
-    // compile and to be looked at.
-    EXPECT_FALSE(vuoti.isEmpty()) << "the sample leaves panels empty";
-    for (const char* pieno : {"1", "3", "4", "5", "8", "10", "66"})
-        EXPECT_EQ(rapporto.documentElement()
-                      .selectSingleNode(QStringLiteral("//modulo[@codice='2']/riquadro[@y='%1']/@valido").arg(QLatin1String(pieno)))
-                      .text()
-                      .toStdString(),
-                  "1")
-            << "S1 panel " << pieno;
-    EXPECT_EQ(primo(globali().dbZelvo.operator*(), QStringLiteral("SELECT COUNT(*) FROM RIQUADRI_X_MODULO WHERE IDPratica = ? AND "
-                                    "vietato = False AND (daCompilare = False OR Esaminato = True)"), {vb::Variant(id)}),
+    EXPECT_TRUE(esito->Esito() == newZelvoDll3::OK || esito->Esito() == newZelvoDll3::AVVISI) << errori.toStdString();
+    // The panels the sample fills are the filing's, to be looked at; the
+    // others are not to compile, and the user may tick them at once.
+    EXPECT_EQ(primo(globali().dbZelvo.operator*(), QStringLiteral("SELECT COUNT(*) FROM RIQUADRI_X_MODULO WHERE IDPratica = ? AND CodiceModulo = '2' AND "
+                                    "daCompilare = True AND IDRiquadro IN (1, 3, 4, 5, 8, 10, 66)"), {vb::Variant(id)}), QStringLiteral("7"));
+    EXPECT_EQ(primo(globali().dbZelvo.operator*(), QStringLiteral("SELECT COUNT(*) FROM RIQUADRI_X_MODULO WHERE IDPratica = ? AND CodiceModulo = '2' AND "
+                                    "daCompilare = True AND IDRiquadro IN (2, 6, 7, 9)"), {vb::Variant(id)}), QStringLiteral("0"));
+    EXPECT_EQ(primo(globali().dbZelvo.operator*(), QStringLiteral("SELECT COUNT(*) FROM RIQUADRI_X_MODULO WHERE IDPratica = ? AND Esaminato = daCompilare"), {vb::Variant(id)}),
               QStringLiteral("0"));
 }
 
