@@ -15,6 +15,7 @@
 #include "desktop/registry/frm_20_imprese.h"
 #include "platform/vb/Funzioni.h"
 #include "platform/win/Processi.h"
+#include "platform/ui/Look.h"
 #include "platform/win/Profili.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 using provapratiche::ProvaPratiche;
@@ -433,10 +435,12 @@ TEST_F(NuovaPraticaTest, NuovaConLaPraticaApertaRiportaIlBancoAlCentro) {
     frm_4_GruppoModelliPratiche* banco = bancoDiLavoroAperto();
     ASSERT_TRUE(banco);
     ASSERT_EQ(banco->windowStateCode(), ui::vbNormal);
-    banco->moveTwips(0, 0);
-    const long alto = (ui::screenHeightTwips() - banco->heightTwips() - 200) / 2;
-    const long sinistra = (ui::screenWidthTwips() - banco->widthTwips()) / 2;
-    ASSERT_NE(banco->leftTwips(), sinistra);
+    // Centred in the main window's area, its top and left edges inside it.
+    QWidget* area = banco->parentWidget() ? banco->parentWidget()->parentWidget() : nullptr;
+    ASSERT_NE(area, nullptr) << "the workbench is inside the main window";
+    const long alto = std::max(0L, (ui::twips(area->height()) - banco->heightTwips()) / 2);
+    const long sinistra = std::max(0L, (ui::twips(area->width()) - banco->widthTwips()) / 2);
+    banco->moveTwips(sinistra + 3000, alto + 1500);
     boxes->answer(ui::vbOK, QStringLiteral("La pratica ") + QString::number(globali().idPraticaCorrente) +
                                 QStringLiteral(" è aperta.\rChiuderla per crearne una nuova."));
     const qsizetype finestre = dialogs->modalForms().size();
