@@ -1,6 +1,8 @@
 #include "automation/Libreria.h"
 
+#include "automation/model/OggettiVariant.h"
 #include "automation/model/Pratica.h"
+#include "automation/services/clsAnagraficaPersone.h"
 #include "automation/services/clsCodiceZelvo.h"
 #include "automation/services/clsDatabase.h"
 #include "automation/services/clsFilesFunctions.h"
@@ -9,6 +11,7 @@
 #include "automation/services/clsPortaDelegata.h"
 #include "core/common/Globali.h"
 #include "platform/com/Registro.h"
+#include "platform/vb/Errore.h"
 
 #include <QFileInfo>
 
@@ -139,6 +142,58 @@ private:
     clsPortaDelegata p_;
 };
 
+// The registry window for other programs: DB and pathExeChiamante set the
+// library's values, idPersona is the last Show's person; Show takes its
+// optional name and person (by reference) as a plug-in passes them.
+class AnagraficaPersonePerNome : public com::DispatchObject {
+public:
+    AnagraficaPersonePerNome() {
+        addProperty(QStringLiteral("DB"), nullptr,
+                    [this](const vb::Variant& v, const com::Args&) { p_.setDB(v.as<dao::Database>()); });
+        addProperty(QStringLiteral("pathExeChiamante"), nullptr,
+                    [this](const vb::Variant& v, const com::Args&) { p_.setPathExeChiamante(v.toString()); });
+        addProperty(QStringLiteral("idPersona"), [this](const com::Args&) { return vb::Variant(static_cast<int32_t>(p_.idPersona())); });
+        addMethod(QStringLiteral("Show"), [this](com::Args& a) {
+            com::checkArgs(a, 3, 5);
+            const vb::Variant& nome = com::arg(a, 3);
+            const vb::Variant& persona = com::arg(a, 4);
+            long id = persona.isEmpty() ? 0 : persona.toLong();
+            p_.Show(a[0].toString(), a[1].as<dao::Database>(), a[2].toLong(),
+                    nome.isEmpty() ? QString() : nome.toString(), &id);
+            if (a.size() > 4) a[4] = vb::Variant(static_cast<int32_t>(id));
+            return vb::Variant();
+        });
+    }
+
+private:
+    clsAnagraficaPersone p_;
+};
+
+// The occurrence picker for other programs: the column titles and the hidden
+// columns come as arrays (by reference), the recordset stands on the choice.
+class SelezioneOccorrenzePerNome : public com::DispatchObject {
+public:
+    SelezioneOccorrenzePerNome() {
+        addMethod(QStringLiteral("Show"), [this](com::Args& a) {
+            com::checkArgs(a, 5, 5);
+            const std::shared_ptr<dao::Recordset> rs = a[0].as<dao::Recordset>();
+            if (!rs) throw vb::Errore(vb::err::TipoNonCorrispondente);
+            QStringList intestazione = testiDa(a[1]);
+            QList<long> nascoste;
+            for (const QString& c : testiDa(a[2])) nascoste << vb::Variant(c).toLong();
+            s_.Show(*rs, intestazione, nascoste, a[3].toString(), a[4].toString());
+            a[1] = variantTesti(intestazione);
+            QStringList colonne;
+            for (long c : nascoste) colonne << QString::number(c);
+            a[2] = variantTesti(colonne);
+            return vb::Variant();
+        });
+    }
+
+private:
+    clsSelezioneOccorrenze s_;
+};
+
 // The classes reachable by identifier, registered when the library loads.
 struct Registrazione {
     Registrazione() {
@@ -153,6 +208,8 @@ struct Registrazione {
             {"clsFilesFunctions", [] { return std::make_shared<FilesFunctionsPerNome>(); }},
             {"clsMsgBoxExt", [] { return std::make_shared<MsgBoxExtPerNome>(); }},
             {"clsPortaDelegata", [] { return std::make_shared<PortaDelegataPerNome>(); }},
+            {"clsAnagraficaPersone", [] { return std::make_shared<AnagraficaPersonePerNome>(); }},
+            {"clsSelezioneOccorrenze", [] { return std::make_shared<SelezioneOccorrenzePerNome>(); }},
         };
         for (const auto& c : classi)
             com::registerClass(QStringLiteral("NewZelvoDll3.") + QString::fromLatin1(c.classe), c.crea);

@@ -133,7 +133,8 @@ void GUI::evidenziaCampiObbligatori(long myIdPratica, dao::Database& db, long my
                             schede->setTabPicture(scheda, segno);
                         }
                     }
-                    schede->setTab(ricordata);
+                    // A window whose tabs are all hidden has no tab to go back to.
+                    if (schede->tabVisible(ricordata)) schede->setTab(ricordata);
                 }
             }
             const QString controlli = righe->value(QStringLiteral("Controls")).toText();

@@ -1,6 +1,7 @@
 #include "automation/model/Modello.h"
 
 #include "automation/model/MessaggiLibreria.h"
+#include "automation/model/OggettiVariant.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Errore.h"
 
@@ -18,6 +19,14 @@ QString codxDi(const xml::Node& modello) {
     const QString c = modello.getAttribute(QStringLiteral("codx"));
     if (c.isNull()) throw vb::Errore(vb::err::OggettoNonImpostato, QString(), QStringLiteral("codx"));
     return c;
+}
+
+// The MODELLO element a by-name call passes; Nothing raises 91, as using it
+// would.
+xml::Node elementoDa(const vb::Variant& v) {
+    const xml::Node n = nodoDa(v);
+    if (n.isNull()) throw vb::Errore(vb::err::OggettoNonImpostato);
+    return n;
 }
 
 void mostraErroreModello(const std::exception& e, const QString& titolo, int icona) {
@@ -138,6 +147,15 @@ Modulo::Modulo() {
         com::checkArgs(a, 5, 5);
         Ctor(a[0].as<dao::Database>(), a[1].toText(), a[2].toLong(), a[3].toLong(), a[4].toBool());
         return vb::Variant();
+    });
+    addMethod(QStringLiteral("InfoModelloDaXML"), [this](com::Args& a) {
+        com::checkArgs(a, 1, 1);
+        InfoModelloDaXML(elementoDa(a[0]));
+        return vb::Variant();
+    });
+    addMethod(QStringLiteral("CercaNodoModuloPadre"), [this](com::Args& a) {
+        com::checkArgs(a, 1, 1);
+        return variantNodo(CercaNodoModuloPadre(elementoDa(a[0])));
     });
 }
 

@@ -1,6 +1,7 @@
 #include "automation/services/clsDatabase.h"
 
 #include "automation/Libreria.h"
+#include "automation/model/OggettiVariant.h"
 #include "automation/model/Pratica.h"
 #include "core/common/Errori.h"
 
@@ -26,6 +27,91 @@ dao::Database& aperto(const dao::DatabasePtr& db) {
 }  // namespace
 
 clsDatabase::clsDatabase() {
+    // Every member answers by name, as the plug-ins call it; the arguments
+    // passed by reference come back changed.
+    auto database = [](const com::Args& a, size_t i) { return com::arg(a, i).as<dao::Database>(); };
+    auto recordset = [](const com::Args& a, size_t i) -> dao::Recordset& {
+        auto rs = com::arg(a, i).as<dao::Recordset>();
+        if (!rs) throw vb::Errore(vb::err::OggettoNonImpostato);
+        return *rs;
+    };
+    addProperty(QStringLiteral("IDVersioneSpec"), [this, database](const com::Args& a) {
+        com::checkArgs(a, 1, 1);
+        return vb::Variant(static_cast<int32_t>(IDVersioneSpec(database(a, 0))));
+    });
+    addProperty(QStringLiteral("VersioneSpecifica"), [this, database](const com::Args& a) {
+        com::checkArgs(a, 1, 1);
+        return vb::Variant(VersioneSpecifica(database(a, 0)));
+    });
+    addProperty(QStringLiteral("DB"), nullptr, [this](const vb::Variant& v, const com::Args&) { setDB(v.as<dao::Database>()); });
+    addMethod(QStringLiteral("GeneraIDTabella"), [this, database](com::Args& a) {
+        com::checkArgs(a, 3, 6);
+        const vb::Variant& cerca = com::arg(a, 3);
+        const vb::Variant& valore = com::arg(a, 5);
+        return vb::Variant(static_cast<int32_t>(GeneraIDTabella(database(a, 0), a[1].toString(), a[2].toString(),
+                                                                !cerca.isEmpty() && cerca.toBool(), com::arg(a, 4).toString(),
+                                                                valore.isEmpty() ? 0 : valore.toLong())));
+    });
+    addMethod(QStringLiteral("creaVersioniSMART"), [this, database](com::Args& a) {
+        com::checkArgs(a, 1, 1);
+        return vb::Variant(creaVersioniSMART(database(a, 0)));
+    });
+    addMethod(QStringLiteral("LeggiTabellaIntermedia"), [this, database](com::Args& a) {
+        com::checkArgs(a, 6, 6);
+        QString tabella = a[3].toString();
+        QString nomeID = a[4].toString();
+        LeggiTabellaIntermedia(database(a, 0), a[1].toString(), a[2].toString(), tabella, nomeID, a[5].toBool());
+        a[3] = vb::Variant(tabella);
+        a[4] = vb::Variant(nomeID);
+        return vb::Variant();
+    });
+    addMethod(QStringLiteral("LeggiNomeID"), [this, database](com::Args& a) {
+        com::checkArgs(a, 4, 4);
+        return vb::Variant(LeggiNomeID(database(a, 0), a[1].toString(), a[2].toString(), a[3].toBool()));
+    });
+    addMethod(QStringLiteral("LeggiCampoChiave"), [this, database](com::Args& a) {
+        com::checkArgs(a, 2, 2);
+        return vb::Variant(LeggiCampoChiave(database(a, 0), a[1].toString()));
+    });
+    addMethod(QStringLiteral("LeggiOccorrenza"), [this](com::Args& a) {
+        com::checkArgs(a, 5, 5);
+        short livello = static_cast<short>(a[2].isEmpty() ? 0 : a[2].toInteger());
+        QStringList tipi = testiDa(a[3]);
+        bool padre = !a[4].isEmpty() && a[4].toBool();
+        LeggiOccorrenza(a[0].toString(), a[1].toString(), livello, tipi, padre);
+        a[2] = vb::Variant::integer(livello);
+        a[3] = variantTesti(tipi);
+        a[4] = vb::Variant(padre);
+        return vb::Variant();
+    });
+    addMethod(QStringLiteral("OrdinaModuli"), [this, database](com::Args& a) {
+        com::checkArgs(a, 3, 3);
+        return vb::Variant(OrdinaModuli(database(a, 0), a[1].toLong(), a[2].toBool()));
+    });
+    addMethod(QStringLiteral("LeggiTabellaModulo"), [this, database](com::Args& a) {
+        com::checkArgs(a, 3, 3);
+        QString nomeID = a[2].toString();
+        const QString tabella = LeggiTabellaModulo(database(a, 0), a[1].toString(), nomeID);
+        a[2] = vb::Variant(nomeID);
+        return vb::Variant(tabella);
+    });
+    addMethod(QStringLiteral("ScriviCampo"), [this, recordset](com::Args& a) {
+        com::checkArgs(a, 3, 3);
+        ScriviCampo(recordset(a, 0), a[1].toString(), a[2].toString());
+        return vb::Variant();
+    });
+    addMethod(QStringLiteral("EliminaPratica"), [this, database](com::Args& a) {
+        com::checkArgs(a, 3, 3);
+        return vb::Variant(EliminaPratica(database(a, 0), a[1].toLong(), a[2].toBool()));
+    });
+    addMethod(QStringLiteral("LeggiVersioneSpecifica"), [this, database](com::Args& a) {
+        com::checkArgs(a, 1, 1);
+        return vb::Variant(LeggiVersioneSpecifica(database(a, 0)));
+    });
+    addMethod(QStringLiteral("LeggiPathDbAnagrafiche"), [this, database](com::Args& a) {
+        com::checkArgs(a, 1, 1);
+        return vb::Variant(LeggiPathDbAnagrafiche(database(a, 0)));
+    });
     addMethod(QStringLiteral("LeggiModelloBase"), [this](com::Args& a) {
         com::checkArgs(a, 2, 2);
         return vb::Variant(LeggiModelloBase(a[0].as<dao::Database>(), a[1]));

@@ -324,6 +324,7 @@ void mnuNuovaPratica_Click() {
         ui::msgBox(QStringLiteral("La pratica ") + QString::number(g.idPraticaCorrente) + QStringLiteral(" è aperta.") +
                        QStringLiteral("\r") + QStringLiteral("Chiuderla per crearne una nuova."),
                    ui::vbExclamation);
+        funzioniGUI::CentraForm(banco->finestra());
         banco->finestra().raise();
         ui::activate(&banco->finestra());
         return;

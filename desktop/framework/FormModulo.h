@@ -119,9 +119,9 @@
 //
 // Grid panels (their four buttons, "Apri dettaglio" and the grid's
 // SelChange are the skeleton's; see PannelloGriglia for the callbacks):
-// Aggiungi starts a row (refused beyond massimoRighe stored rows, those
-// marked deleted included unless contaEliminate is off), Salva stores it at
-// once in a transaction of its own (the grid is read again, so a new row
+// Aggiungi starts a row (refused at massimoRighe rows not marked deleted,
+// or at massimoRighe rows marked or not with contaEliminate), Salva stores it
+// at once in a transaction of its own (the grid is read again, so a new row
 // counts at once and deleted marks stay), Annulla drops the edit, Cancella
 // asks and queues the deletion until "&Applica" (the row shows "X"; at once
 // in the older variant). Only a deletion that was made marks the window
@@ -206,9 +206,8 @@ struct PannelloGriglia {
     // The icon of the limit's message (0: none).
     int iconaLimite = 0;
     // Rows marked deleted count toward the limit until the save deletes
-    // them: a row confirmed in their place stays stored when "A&nnulla"
-    // brings them back, and the table would hold more than the limit.
-    bool contaEliminate = true;
+    // them (S1's grids); the others count the rows not marked deleted.
+    bool contaEliminate = false;
     int campoZ = 0;        // the field whose outcome marks a row (0: the whole row)
     ui::FlexGrid* secondaGriglia = nullptr;
 

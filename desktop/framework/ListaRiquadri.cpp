@@ -96,19 +96,6 @@ ui::SSTab* trovaScheda(ui::Form& form, const VoceScheda& v) {
     return nullptr;
 }
 
-// Form R keeps its three kinds (1 start, 2 change, 3 cessation) in one rule
-// set; each kind's window shows its own panels, and panel 85 (the kind of the
-// declaration) belongs to all of them.
-bool riquadroDelTipoR(long n, long t) {
-    static const QList<long> inizio{85, 1, 2, 3, 4, 5, 10, 9};
-    static const QList<long> modifica{85, 65, 22, 23, 25, 6, 19, 40};
-    static const QList<long> cessazione{85, 65, 18, 36};
-    if (t == 1) return inizio.contains(n);
-    if (t == 2) return modifica.contains(n);
-    if (t == 3) return cessazione.contains(n);
-    return true;
-}
-
 }  // namespace
 
 bool RiquadroVietatoPerFormaGiuridica(const QString& m, long n, const QString& f) {
@@ -146,8 +133,6 @@ bool ValutaRegoleRiquadro(long n, const QString& m, long t, bool b, const QStrin
         esito.nascosto = true;
     } else if (m == QLatin1String("C") && n == 65) {
         esito.nascosto = !b;
-    } else if (m == QLatin1String("R") && !riquadroDelTipoR(n, t)) {
-        esito.vietato = true;
     } else if ((m == QLatin1String("C") || m == QLatin1String("R")) && n == 85) {
         esito.nascosto = true;
     } else if (m == QLatin1String("P") && (n == 25 || n == 26 || n == 27 || n == 28 || n == 30 || n == 42)) {
@@ -287,10 +272,11 @@ void CaricaStatiRiquadri(ui::Form& form, long idPratica, long idModulo, const QS
     const std::vector<RegoleRiquadri::Stato> dopo = RegoleRiquadri::leggiStati(db, idPratica, idModulo, codiceModulo);
     const size_t n = dopo.size();
     CaricaSchedeRiquadri(form, idPratica, idModulo, codiceModulo);
-    // A hidden panel (the kind of a form, which no control shows) is no tab's.
+    // Tabs are hidden only when some panels, not all, are to compile and
+    // not forbidden.
     size_t daCompilare = 0;
     for (const auto& s : dopo)
-        if (s.daCompilare && !s.vietato && !s.nascosto) ++daCompilare;
+        if (s.daCompilare && !s.vietato) ++daCompilare;
     if (daCompilare >= 1 && daCompilare < n) NascondiSchedeRiquadri(lista);
 }
 

@@ -5,12 +5,14 @@
 #include "desktop/framework/InterfaceAdapters.h"
 #include "desktop/framework/NomiFormaGiuridica.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"
+#include "platform/ui/Look.h"
 #include "platform/ui/Ui.h"
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace funzioniGUI {
@@ -85,8 +87,22 @@ void avvisoControllo(const QString& testo, const QString& titolo) {
 
 void CentraForm(ui::Form& form) {
     if (form.windowStateCode() != ui::vbNormal) return;
-    const long alto = static_cast<long>(std::lround(static_cast<double>(ui::screenHeightTwips() - form.heightTwips() - 200))) / 2;
-    const long sinistra = static_cast<long>(std::lround(static_cast<double>(ui::screenWidthTwips() - form.widthTwips()))) / 2;
+    long larghezza = ui::screenWidthTwips();
+    long altezza = ui::screenHeightTwips();
+    // A window inside the main window is centred in the main window's area,
+    // never with its top or left edge out of it.
+    QWidget* cornice = form.mdiChild() ? form.parentWidget() : nullptr;
+    QWidget* area = cornice ? cornice->parentWidget() : nullptr;
+    if (area) {
+        larghezza = ui::twips(area->width());
+        altezza = ui::twips(area->height()) + 200;
+    }
+    long alto = static_cast<long>(std::lround(static_cast<double>(altezza - form.heightTwips() - 200))) / 2;
+    long sinistra = static_cast<long>(std::lround(static_cast<double>(larghezza - form.widthTwips()))) / 2;
+    if (area) {
+        alto = std::max(alto, 0L);
+        sinistra = std::max(sinistra, 0L);
+    }
     form.moveTwips(sinistra, alto);
 }
 

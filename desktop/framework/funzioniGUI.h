@@ -75,7 +75,9 @@ void EvidenziaCampiObbligatoriGUI(long idPratica, long idModulo, const QString& 
 void ImpostaMaxLengthGUI(const ListaInfoControlli& lista);
 
 // Centres a window whose state is normal (twips): Top = ((screen height -
-// height - 200) rounded) \ 2, Left = ((screen width - width) rounded) \ 2.
+// height - 200) rounded) \ 2, Left = ((screen width - width) rounded) \ 2;
+// a window inside the main window is centred in its area the same way, its
+// top and left edges kept inside it.
 void CentraForm(ui::Form& form);
 // F1 in a window that the main window's help menu does not reach (a modal
 // dialog) opens the window's help page, pagina() (puntiDiIngressoModuli's

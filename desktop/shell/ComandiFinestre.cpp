@@ -50,8 +50,9 @@ void mnuGuidaCompilazione_Click(MDIFrm& principale) {
 }
 
 void mnuManualeUtente_Click() {
-    // The user's guide of the program, shipped in the help folder.
-    apriDocumentoAiuto(QStringLiteral("manuale.htm"));
+    // The user's guide of the program, shipped in the help folder (the build
+    // makes it from its page).
+    apriDocumentoAiuto(QStringLiteral("manuale.pdf"));
 }
 
 void apriDocumentoAiuto(const QString& documento) {

@@ -5,8 +5,8 @@
 
 namespace ComputerID {
 
-// The computer's network name (upper case, at most 15 characters), or an
-// empty text when the system does not give one.
+// The computer's network name (upper case, whole), or an empty text when
+// the system does not give one.
 QString LeggiNomeComputer();
 
 }  // namespace ComputerID

@@ -170,12 +170,12 @@ CREATE TABLE MODULO_TA_CEDENTI_CESSIONARI (
 CREATE INDEX idxTACedentiCessionari ON MODULO_TA_CEDENTI_CESSIONARI (IDMODULO_TA);
 
 -- ---- Place in a filing ----------------------------------------------------------
--- Form R is a base form of three kinds (1 start, 2 change, 3 cessation), all
--- validated with the rule set "R"; a filing of R holds its summary of
+-- Form R is a base form of three kinds (1 start, 2 change, 3 cessation), each
+-- validated with its own rule set ("R1", "R2", "R3"); a filing of R holds its summary of
 -- documents and may hold an annotation.
-INSERT INTO Ctr_Master VALUES ('0', 1, 'R', 'R');
-INSERT INTO Ctr_Master VALUES ('0', 2, 'R', 'R');
-INSERT INTO Ctr_Master VALUES ('0', 3, 'R', 'R');
+INSERT INTO Ctr_Master VALUES ('0', 1, 'R', 'R1');
+INSERT INTO Ctr_Master VALUES ('0', 2, 'R', 'R2');
+INSERT INTO Ctr_Master VALUES ('0', 3, 'R', 'R3');
 INSERT INTO Ctr_Master VALUES ('O', 0, 'R', 'O');
 INSERT INTO Ctr_Master VALUES ('Z', 0, 'R', 'Z');
 

@@ -28,7 +28,8 @@ QString computerName() {
     QString name = QString::fromLocal8Bit(buf);
     const qsizetype dot = name.indexOf(QLatin1Char('.'));
     if (dot >= 0) name.truncate(dot);
-    return name.toUpper().left(15);
+    // The whole name: two long names that begin alike stay two workstations.
+    return name.toUpper();
 }
 
 namespace {

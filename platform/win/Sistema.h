@@ -9,8 +9,8 @@
 
 namespace win {
 
-// The computer's name as Windows gives it: the host name up to its first
-// ".", in upper case, at most 15 characters.
+// The computer's name: the host name up to its first ".", in upper case,
+// whole however long (never cut to Windows' 15 characters).
 QString computerName();
 
 // One running instance: the first InstanceLock of a name on this machine (for

@@ -4,6 +4,9 @@
 
 #include "core/common/Globali.h"
 #include "core/common/commonCombo.h"
+#include "desktop/filing/PuntiDiIngressoPratica.h"
+#include "desktop/framework/PuntiDiIngressoModuli.h"
+#include "desktop/shell/CollegamentoPratiche.h"
 #include "desktop/shell/ModalitaSilenziosa.h"
 #include "desktop/shell/commandLine.h"
 #include "desktop/shell/PuntiDiIngresso.h"
@@ -45,10 +48,15 @@ protected:
         com::registerClass(QStringLiteral("Ventrapo3.Pratica"), [] { return std::make_shared<Ventrapo3::Pratica>(); });
         p.aggiungiPratica(3, "2", {{"CodiceZelvo", "C17F2530"}, {"Stato", 100}});
         p.aggiungiPratica(4, "2", {{"CodiceZelvo", "C17F2531"}, {"Stato", 110}});
+        // The program's own wiring of its parts, as its start installs it
+        // (the validation judges which panels an import filled).
+        CollegamentoPratiche::installa();
     }
     void TearDown() override {
         com::unregisterClass(QStringLiteral("Ventrapo3.Pratica"));
         puntiDiIngresso() = PuntiDiIngresso();
+        puntiDiIngressoModuli() = moduliPrima_;
+        puntiDiIngressoPratica() = praticaPrima_;
         uitest::UiTest::TearDown();
     }
     QString scrivi(const QString& nome, const QString& testo) {
@@ -68,14 +76,32 @@ protected:
         const xml::Node n = d.selectSingleNode(xpath);
         return n.isNull() ? QStringLiteral("<assente>") : n.text();
     }
+    // The panel states the import built for the filing: those the file
+    // fills or the rules make mandatory (S1's tax code, panel 1) are to
+    // compile and to look at, the others neither.
+    void riquadriDellImportazione(const vb::Variant& id) {
+        EXPECT_GT(p.valore("SELECT Count(*) FROM RIQUADRI_X_MODULO WHERE IDPratica = ?", {id}).toInt(), 0);
+        EXPECT_EQ(p.valore("SELECT Count(*) FROM RIQUADRI_X_MODULO WHERE IDPratica = ? AND CodiceModulo = '2' AND IDRiquadro = 1 "
+                           "AND daCompilare = True AND Esaminato = False",
+                           {id}),
+                  "1");
+        EXPECT_GT(p.valore("SELECT Count(*) FROM RIQUADRI_X_MODULO WHERE IDPratica = ? AND vietato = False AND daCompilare = False",
+                           {id})
+                      .toInt(),
+                  0)
+            << "the panels the file leaves empty are not to compile";
+        EXPECT_EQ(p.valore("SELECT Count(*) FROM RIQUADRI_X_MODULO WHERE IDPratica = ? AND Esaminato = daCompilare", {id}), "0");
+    }
     prova::ProgrammaDiProva p;
+    const PuntiDiIngressoModuli moduliPrima_ = puntiDiIngressoModuli();
+    const PuntiDiIngressoPratica praticaPrima_ = puntiDiIngressoPratica();
 };
 
 // ---- silent mode --------------------------------------------------------------
 
 // The request's legal form reaches the filing; without one the file's does not
 // (it serves the forms' rules only). Each import builds the filing's panel
-// states, all to check.
+// states: the panels the file fills, or mandatory, to check.
 TEST_F(ImportazioneProgramma, SilenziosaImportaConLaFormaGiuridicaRichiestaEIRiquadri) {
     const QString file = scrivi(QStringLiteral("C17F2540.U3T.XML"), fileS1(QStringLiteral("SR")));
     const xml::Document r = esegui(QStringLiteral("<richiesta software=\"Gestionale\"><importazione id=\"1\"><codiceZelvo>c17f2541</codiceZelvo>"
@@ -88,9 +114,7 @@ TEST_F(ImportazioneProgramma, SilenziosaImportaConLaFormaGiuridicaRichiestaEIRiq
     EXPECT_EQ(p.valore("SELECT FormaGiuridica FROM PRATICHE WHERE CodiceZelvo = 'C17F2541'"), "");
     EXPECT_EQ(p.valore("SELECT FormaGiuridica FROM PRATICHE WHERE CodiceZelvo = 'C17F2542'"), "SP");
     EXPECT_EQ(p.valore("SELECT produttore FROM PRATICHE WHERE CodiceZelvo = 'C17F2541'"), "Gestionale");
-    const QString id = p.valore("SELECT IDPratica FROM PRATICHE WHERE CodiceZelvo = 'C17F2541'");
-    EXPECT_GT(p.valore("SELECT Count(*) FROM RIQUADRI_X_MODULO WHERE IDPratica = " + id).toInt(), 0);
-    EXPECT_EQ(p.valore("SELECT Count(*) FROM RIQUADRI_X_MODULO WHERE IDPratica = " + id + " AND Esaminato = True"), "0");
+    riquadriDellImportazione(vb::Variant(p.valore("SELECT IDPratica FROM PRATICHE WHERE CodiceZelvo = 'C17F2541'").toLong()));
 }
 
 // A code too long for a filing code gets a new one, as for any code that is
@@ -159,7 +183,7 @@ protected:
 
 // A file that carries its legal form and replaces no filing is imported
 // without the window or any box: the workbench opens at once on the filing,
-// whose panels are all to check; the log lies beside the file.
+// whose panels the file fills are to check; the log lies beside the file.
 TEST_F(FinestraImportazione, ConFormaGiuridicaImportaSubitoEScriveIlLog) {
     const QString file = scrivi(QStringLiteral("C17F2540.U3T.XML"),
                                 xmlPratica({modelloS1({{QStringLiteral("77"), {{10, QStringLiteral("senza coordinata")}}}})}, [] {
@@ -178,8 +202,7 @@ TEST_F(FinestraImportazione, ConFormaGiuridicaImportaSubitoEScriveIlLog) {
     EXPECT_EQ(p.valore("SELECT CodiceZelvo FROM PRATICHE WHERE IDPratica = ?", {vb::Variant(id)}), "C17F2540");
     EXPECT_EQ(p.valore("SELECT FormaGiuridica FROM PRATICHE WHERE IDPratica = ?", {vb::Variant(id)}), "SR")
         << "the window imposes the file's legal form";
-    EXPECT_GT(p.valore("SELECT Count(*) FROM RIQUADRI_X_MODULO WHERE IDPratica = ?", {vb::Variant(id)}).toInt(), 0);
-    EXPECT_EQ(p.valore("SELECT Count(*) FROM RIQUADRI_X_MODULO WHERE IDPratica = ? AND Esaminato = True", {vb::Variant(id)}), "0");
+    riquadriDellImportazione(vb::Variant(id));
     QFile log(p.percorso(QStringLiteral("dati/C17F2540_U3T_XML.log")));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QByteArray testo = log.readAll();

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace newZelvoDll3;
 
 namespace {
@@ -43,6 +45,86 @@ TEST(Registrazione, ObjectsAnswerTheirMembersByName) {
     vincoli->call(QStringLiteral("Add"), {vb::Variant(QStringLiteral("testo")), vb::Variant(QStringLiteral("soneqsl"))});
     EXPECT_EQ(vincoli->call(QStringLiteral("Item"), {vb::Variant(QStringLiteral("SONEQSL"))}).toText().toStdString(), "testo");
 }
+
+// Every public member of the library's classes answers by name, as the
+// plug-ins call them late-bound: whatever a call with the wrong arguments on
+// a bare object raises, it is never 438 (no such member). Members written
+// only (Let, Set) are written; the others are called.
+struct ClasseEMembri {
+    const char* classe;
+    const char* chiamati;
+    const char* scritti;
+};
+
+class MembriPerNome : public ::testing::TestWithParam<ClasseEMembri> {};
+
+TEST_P(MembriPerNome, AnswerEveryMember) {
+    com::ObjectPtr o = com::createObject(QStringLiteral("NewZelvoDll3.") + QString::fromLatin1(GetParam().classe));
+    ASSERT_TRUE(o) << GetParam().classe << " is not created by name";
+    auto errore = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const vb::Errore& e) {
+            return e.number();
+        } catch (const std::exception&) {
+        }
+        return 0L;
+    };
+    for (const QString& m : QString::fromLatin1(GetParam().chiamati).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        com::Args troppi(12);
+        EXPECT_NE(errore([&] { o->call(m, troppi); }), 438) << GetParam().classe << "." << m.toStdString();
+    }
+    for (const QString& m : QString::fromLatin1(GetParam().scritti).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        EXPECT_NE(errore([&] { o->set(m, vb::Variant()); }), 438) << GetParam().classe << "." << m.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Classi, MembriPerNome,
+    ::testing::Values(
+        ClasseEMembri{"clsMsgBoxExt", "MsgBoxExt", ""},
+        ClasseEMembri{"clsAnagraficaPersone", "idPersona Show", "DB pathExeChiamante"},
+        ClasseEMembri{"clsSelezioneOccorrenze", "Show", ""},
+        ClasseEMembri{"clsCodiceZelvo", "CreaCodice LeggiDaNomeFile CodiceZelvoValido", ""},
+        ClasseEMembri{"clsFilesFunctions", "FileInfoName ControllaNome TogliU3TDaNomeFile LeggiINI", ""},
+        ClasseEMembri{"clsDatabase",
+                      "IDVersioneSpec VersioneSpecifica GeneraIDTabella creaVersioniSMART LeggiTabellaIntermedia "
+                      "LeggiNomeID LeggiCampoChiave LeggiOccorrenza OrdinaModuli LeggiTabellaModulo ScriviCampo "
+                      "EliminaPratica LeggiVersioneSpecifica LeggiPathDbAnagrafiche LeggiCodiceControllo LeggiModelloBase",
+                      "DB"},
+        ClasseEMembri{"clsPortaDelegata",
+                      "RichiediServizio ListaServizi Indirizzo Password ProxyName ProxyPassword ProxyPort ProxyUser User", ""},
+        ClasseEMembri{"ClsRiquadro",
+                      "descrizione Errato Nascosto Esaminato Vietato Obbligatorio DaCompilare Inizializzato indice codRiquadro", ""},
+        ClasseEMembri{"Modello",
+                      "Tipo Id descrizione Nome Ctor Riquadri Base indice AggiungiRiquadro ItemRiquadro CountRiquadri "
+                      "RemoveRiquadro NewEnumRiq",
+                      ""},
+        ClasseEMembri{"Modulo",
+                      "Modello ModBase CodModPadre IdModPadre IDPratica IDModello CodModello Ctor InfoModelloDaXML "
+                      "CercaNodoModuloPadre",
+                      ""},
+        ClasseEMembri{"EsitoValidazione", "Esito AndBool AndEsito", ""},
+        ClasseEMembri{"AnaEntiSolvenda", "entiDestinatari Ctor Analizza Eval", "Pratica"},
+        ClasseEMembri{"EnteDestinatario", "ente abilitato selezionato", ""},
+        ClasseEMembri{"Vincoli", "Add Count Item NewEnum Remove", ""},
+        ClasseEMembri{"Pratica",
+                      "DescModulo HasOldSpefication Vincoli VersionePratica peso FormaGiuridicaImpresa GetDatiImpresa "
+                      "IDModBase SequenzaEnti ModBase ModBaseTipo CodiceZelvo errore Id Stato PercorsoDiScarico Init "
+                      "HasModulo HasRiquadro GetEntiDestinatari IsEnteDestinatario SetSequenzaEnti DatiModBase "
+                      "StringaCodiciModuli GetXmlValidazione GetDatiDepositanteDIAP ObjectDIAP PraticaDIAP "
+                      "VersioneSpecifichePratica Refresh InitDIAP Specifiche Modelli indice Quote IDRiepilogo "
+                      "AggiungiModello ItemModello CountModelli RemoveModello NewEnumMod RiqIniz_da_XML CaricaU3T",
+                      "Schema"},
+        ClasseEMembri{"Scripting",
+                      "EsistenzaInTabella EsistenzaInQuery CoerenzaLookup ErroreSe Dipendenza EvalBool Confronto "
+                      "CaratteriValidi CodiceValido SingoloValoreSe EsisteAlmenoUnoSe CodiceValidoSE RangeCodiciValidi "
+                      "SedeCompetenzaValida ConfrontaCFRecCoda CodiceValidoXModBase ControlloP19 ControlloVE28 "
+                      "SeCittadinoUE ValutaTipoDichiarazione CampoData CampoNumerico LimitiLunghezza Vavavuzidadevev "
+                      "AmbitoStessoModello ValutaQuoteAzioni DipendenzaFG RangeValidoOccorrenze ValutaCapitaleSociale "
+                      "ValutaCapitaleSocialeRiq AnnoNascitaCorretto campoIMF campoEUID LimitiNRighe",
+                      "Pratica DatabaseValidazione"},
+        ClasseEMembri{"clsContrDM1", "Init Esito", ""}, ClasseEMembri{"clsContrVE42", "Init Esito", ""}),
+    [](const ::testing::TestParamInfo<ClasseEMembri>& i) { return std::string(i.param.classe); });
 
 TEST(DatiAnagrafici, ANewRecordIsEmptyAndSvuotaMakesItNewAgain) {
     clsDatiAnagrafici d;

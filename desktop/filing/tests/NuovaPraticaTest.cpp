@@ -15,6 +15,7 @@
 #include "desktop/registry/frm_20_imprese.h"
 #include "platform/vb/Funzioni.h"
 #include "platform/win/Processi.h"
+#include "platform/ui/Look.h"
 #include "platform/win/Profili.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 using provapratiche::ProvaPratiche;
@@ -415,6 +417,39 @@ TEST_F(NuovaPraticaTest, LaFinestraS1SiApreDalBancoESalvaLaSede) {
     EXPECT_EQ(riga->value(QStringLiteral("codiceFormaGiuridica")).toText(), QStringLiteral("SR"));
     s1->unload();
     EXPECT_EQ(globali().idModuloCorrente, 0);
+}
+
+// "Nuova..." while a filing is open refuses with the filing's key, and
+// brings its workbench forward, centred; no wizard window opens.
+TEST_F(NuovaPraticaTest, NuovaConLaPraticaApertaRiportaIlBancoAlCentro) {
+    QString cf;
+    for (int c = 0; c <= 9 && cf.isEmpty(); ++c)
+        if (commonCodiceFiscale::verificaCodiceFiscale(QStringLiteral("0765432109") + QString::number(c)))
+            cf = QStringLiteral("0765432109") + QString::number(c);
+    apriFinestraPrincipale();
+    impresa(QStringLiteral("VERDI SRL"), cf, QStringLiteral("SR"), QStringLiteral("RM"), QString());
+    nuovaPratica(1, 1, QStringLiteral("S1"), [&](frm_3_NuovaPratica_2& f) {
+        sceglieImpresa(f, QStringLiteral("VERDI SRL"));
+        f.cmd3->setValue(true);
+    });
+    frm_4_GruppoModelliPratiche* banco = bancoDiLavoroAperto();
+    ASSERT_TRUE(banco);
+    ASSERT_EQ(banco->windowStateCode(), ui::vbNormal);
+    // Centred in the main window's area, its top and left edges inside it.
+    QWidget* area = banco->parentWidget() ? banco->parentWidget()->parentWidget() : nullptr;
+    ASSERT_NE(area, nullptr) << "the workbench is inside the main window";
+    const long alto = std::max(0L, (ui::twips(area->height()) - banco->heightTwips()) / 2);
+    const long sinistra = std::max(0L, (ui::twips(area->width()) - banco->widthTwips()) / 2);
+    banco->moveTwips(sinistra + 3000, alto + 1500);
+    boxes->answer(ui::vbOK, QStringLiteral("La pratica ") + QString::number(globali().idPraticaCorrente) +
+                                QStringLiteral(" è aperta.\rChiuderla per crearne una nuova."));
+    const qsizetype finestre = dialogs->modalForms().size();
+    mnuNuovaPratica_Click();
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(boxes->shown().last().request.buttons & 0x70, ui::vbExclamation);
+    EXPECT_NEAR(banco->leftTwips(), sinistra, 15);
+    EXPECT_NEAR(banco->topTwips(), alto, 15);
+    EXPECT_EQ(dialogs->modalForms().size(), finestre) << "no wizard window";
 }
 
 TEST_F(NuovaPraticaTest, UnImpresaIndividualePrendeIlTitolareDallAnagrafica) {

@@ -190,7 +190,9 @@ void frm_11_ModuloS1::tabelleGriglie() {
                      {}),
             39, 38, 36, 37, 10);
     Grid(7).setColAlignment(2, ui::flexAlignLeftTop);
-    // The limits of the clauses, start-up and other deeds warn.
+    // A row marked deleted stays in its table until the save, and so in the
+    // count; the limits of the clauses, start-up and other deeds warn.
+    for (PannelloGriglia& p : griglie) p.contaEliminate = true;
     for (int g : {4, 8, 9}) griglie.at(static_cast<size_t>(g)).iconaLimite = ui::vbExclamation;
 }
 

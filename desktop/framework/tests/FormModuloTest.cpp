@@ -303,7 +303,7 @@ TEST_F(Modulo, ACodeFieldCanListOneCodeFirst) {
     EXPECT_EQ(w->CmbPrv(0).list(1).toStdString(), "ROMA [RM]");
 }
 
-TEST_F(Modulo, TheRowLimitCountsStoredRowsAndRowsJustConfirmed) {
+TEST_F(Modulo, TheRowLimitCountsLiveRowsAndRowsJustConfirmed) {
     prova::FinestraProva& f = apri();
     f.Cmd(0).setValue(true);
     f.txt(3).setText(QStringLiteral("terza"));
@@ -316,12 +316,8 @@ TEST_F(Modulo, TheRowLimitCountsStoredRowsAndRowsJustConfirmed) {
     f.Grid(0).setRow(1);
     boxes->answer(ui::vbYes, QStringLiteral("Si vuole eliminare"));
     f.Cmd(1).setValue(true);
-    boxes->answer(ui::vbOK, QStringLiteral("Non è possibile aggiungere più di 3 occorrenze!"));
     f.Cmd(0).setValue(true);
-    EXPECT_NE(f.Grid(0).textMatrix(0, 0).toStdString(), "?") << "a row marked deleted is stored until the save";
-    f.cmd_Annulla_Click();
-    EXPECT_EQ(conta(QStringLiteral("FIGLIO_PROVA")), 3) << "no more rows than the limit once the deletion is dropped";
-    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(f.Grid(0).textMatrix(0, 0).toStdString(), "?") << "a row marked deleted leaves room";
 }
 
 TEST_F(Modulo, ARowLeftBeingAddedIsGivenUpByAReload) {

@@ -172,11 +172,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Regola{"IntS6ForbiddenUnderB", 6, "S", 0, false, "", "B", true, true, false, false},
                       Regola{"IntS87NeverBelongs", 87, "S", 0, false, "", "", false, false, false, false},
                       Regola{"S6_65Hidden", 65, "Q", 0, false, "", "", true, false, true, false},
-                      Regola{"RStartForbidsTheChangePanels", 65, "R", 1, true, "", "R", true, true, false, false},
+                      // R's kinds have rule sets of their own: the rules flag no
+                      // panel of R but 85.
+                      Regola{"RStartFlagsNoChangePanel", 65, "R", 1, true, "", "R", true, false, false, false},
                       Regola{"RStartHasItsSeat", 5, "R", 1, true, "", "R", true, false, false, false},
-                      Regola{"RChangeForbidsTheStartSeat", 5, "R", 2, true, "", "R", true, true, false, false},
-                      Regola{"RCessationHasPanelA", 65, "R", 3, true, "", "R", true, false, false, false},
-                      Regola{"RCessationForbidsTheTransfer", 40, "R", 3, true, "", "R", true, true, false, false},
+                      Regola{"RChangeFlagsNoStartSeat", 5, "R", 2, true, "", "R", true, false, false, false},
+                      Regola{"RCessationFlagsNoTransfer", 40, "R", 3, true, "", "R", true, false, false, false},
                       Regola{"R85HiddenInEveryKind", 85, "R", 3, true, "", "R", true, false, true, false},
                       Regola{"OtherPanelsBelong", 12, "2", 0, true, "SR", "2", true, false, false, false}),
     [](const auto& info) { return std::string(info.param.nome); });
@@ -250,6 +251,18 @@ TEST_F(Riquadri, TheFirstOpeningAddsTheMissingStatesTheNextListsThem) {
     EXPECT_EQ(riquadriModulo()[2].indiceScheda[0], -1);
     EXPECT_FALSE(w.SSTab1->tabVisible(1)) << "panels 2 and 3 are not to compile in a new filing";
     EXPECT_TRUE(w.SSTab1->tabVisible(0));
+}
+
+// A hidden panel to compile counts among the panels to compile: with it the
+// only one, the tabs of the panels that are not to compile are hidden.
+TEST_F(Riquadri, AHiddenPanelToCompileCountsForTheTabsToHide) {
+    creaStati();
+    esegui(QStringLiteral("UPDATE RIQUADRI_X_MODULO SET nascosto = True WHERE IDRiquadro = 1"));
+    esegui(QStringLiteral("UPDATE RIQUADRI_X_MODULO SET daCompilare = False WHERE IDRiquadro IN (2, 3)"));
+    prova::FinestraProva w;
+    CaricaStatiRiquadri(w, 1, 1, QStringLiteral("9"), 0, false);
+    EXPECT_FALSE(w.SSTab1->tabVisible(1)) << "panel 2 is not to compile";
+    EXPECT_FALSE(w.SSTab1->tabVisible(2)) << "panel 3 is not to compile";
 }
 
 TEST_F(Riquadri, AStateTheRulesNoLongerListIsRemovedWhenTheUserAgrees) {

@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         RichiestaSilenziosa::EseguiRichiesta(radice, risposta, {azione, azione}, &messaggi);
         check(risposta.selectNodes(QStringLiteral("azione")).size() == azioni);
     } else {
-        check(risposta.getAttribute(QStringLiteral("errore")).startsWith(QStringLiteral("File di richiesta non valido.")));
+        check(risposta.getAttribute(QStringLiteral("errore")) == QStringLiteral("File di richiesta non valido."));
     }
     const QString stato = risposta.getAttribute(QStringLiteral("stato"));
     check(stato == QStringLiteral("0") || stato == QStringLiteral("1"));

@@ -48,10 +48,13 @@ QString nomeRisposta(int risposta) {
     }
 }
 
+// The answer is the refusal's text alone, which the driving program compares;
+// the parser's reason goes to the log.
 void rifiuta(xml::Node& risposta, const QString& motivo) {
     const QString m = SuUnaRiga(motivo).trimmed();
+    if (!m.isEmpty()) qCInfo(lcSilenzioso).noquote() << kNonValida << m;
     risposta.setAttribute(QStringLiteral("stato"), "0");
-    risposta.setAttribute(QStringLiteral("errore"), kNonValida + (m.isEmpty() ? QString() : QStringLiteral(" ") + m));
+    risposta.setAttribute(QStringLiteral("errore"), kNonValida);
 }
 
 }  // namespace

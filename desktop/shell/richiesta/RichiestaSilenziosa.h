@@ -52,7 +52,7 @@ xml::Node CreaRisposta(xml::Document& documento, const QString& percorsoRichiest
 // A new element of the response document.
 xml::Node NuovoElemento(const QString& nome);
 // The request's root element; or a null node after writing stato "0" and, in
-// errore, "File di richiesta non valido." followed by the parser's reason.
+// errore, "File di richiesta non valido." (the parser's reason is logged).
 // schema: the request schema's path, "" for none.
 xml::Node CaricaRichiesta(const QString& percorsoRichiesta, const QString& schema, xml::Node& risposta);
 // Runs every action of the request, each answered by an azione of risposta;

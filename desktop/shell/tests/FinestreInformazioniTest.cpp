@@ -23,6 +23,11 @@
 #include "platform/win/Processi.h"
 #include "tests/support/UiTest.h"
 
+#include <QFile>
+#include <QFileSystemWatcher>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
 #include <tuple>
 #include <vector>
 
@@ -445,9 +450,31 @@ TEST_F(Comandi, TheHelpAndToolItemsOpenTheirWindows) {
     win::setDocumentOpener(QString());
     EXPECT_EQ(frm_202_Aiuto::aperta(), nullptr);
     EXPECT_EQ(boxes->shown().size(), mostrati);
+    // F2's guide is "manuale.pdf" of the help folder, opened by the desktop's
+    // handler; the program folder ships it.
+    QTemporaryDir apertura;
+    const QString aperto = apertura.filePath(QStringLiteral("aperto.txt"));
+    const QString apri = apertura.filePath(QStringLiteral("apri.sh"));
+    QFile script(apri);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1.tmp' && mv '%1.tmp' '%1'\n").arg(aperto).toUtf8());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile spedito(QStringLiteral(ZELVO_DIST_DIR "/help/manuale.pdf"));
+    ASSERT_TRUE(spedito.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(spedito.read(5) == "%PDF-");
+    ASSERT_TRUE(QFile::copy(spedito.fileName(), p.percorso("help/manuale.pdf")));
+    win::setDocumentOpener(apri);
     w->voce("mnuManualeUtente").click();
-    ASSERT_NE(frm_202_Aiuto::aperta(), nullptr);
-    EXPECT_EQ(frm_202_Aiuto::aperta()->Indirizzo, p.cartella() + "\\help\\manuale.htm");
+    win::setDocumentOpener(QString());
+    EXPECT_EQ(frm_202_Aiuto::aperta(), nullptr) << "a PDF is not shown in the viewer";
+    QFileSystemWatcher cartella({apertura.path()});
+    QSignalSpy cambiata(&cartella, &QFileSystemWatcher::directoryChanged);
+    while (!QFile::exists(aperto) && cambiata.wait(5000)) {
+    }
+    QFile letto(aperto);
+    ASSERT_TRUE(letto.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(letto.readAll()), p.percorso("help/manuale.pdf"));
 }
 
 // The workbench and the form windows reach these windows through the entry

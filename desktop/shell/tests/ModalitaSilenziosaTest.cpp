@@ -118,10 +118,8 @@ TEST_P(NonValida, IsRefusedAsAWhole) {
         ASSERT_TRUE(r.load(p.percorso("risposta.xml")));
     }
     EXPECT_EQ(attributo(r, "/risposta/@stato"), "0");
-    // The refusal and, after it, the parser's reason.
-    const QString errore = attributo(r, "/risposta/@errore");
-    EXPECT_TRUE(errore.startsWith("File di richiesta non valido. ")) << errore.toStdString();
-    EXPECT_GT(errore.size(), QStringLiteral("File di richiesta non valido. ").size() + 5) << errore.toStdString();
+    // The refusal's text exactly, as a driving program compares it.
+    EXPECT_EQ(attributo(r, "/risposta/@errore"), "File di richiesta non valido.");
     EXPECT_TRUE(r.selectNodes("/risposta/azione").isEmpty());
 }
 

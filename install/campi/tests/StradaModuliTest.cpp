@@ -905,9 +905,12 @@ protected:
                 if (auto* t = qobject_cast<QTabWidget*>(pila->parentWidget())) schede.emplace_back(t, p);
         for (auto it = schede.rbegin(); it != schede.rend(); ++it) {
             const int i = it->first->indexOf(it->second);
-            if (i < 0 || it->first->currentIndex() == i) continue;
-            // A tab hidden or disabled is not for the user to click.
-            if (!it->first->isTabVisible(i) || !it->first->isTabEnabled(i) || !it->first->isEnabled()) return false;
+            if (i < 0) continue;
+            // A tab hidden or disabled is not for the user to click (nor to
+            // read, when it is the current one).
+            if (!it->first->isTabVisible(i)) return false;
+            if (it->first->currentIndex() == i) continue;
+            if (!it->first->isTabEnabled(i) || !it->first->isEnabled()) return false;
             if (auto* s = dynamic_cast<ui::SSTab*>(it->first)) s->setTab(i);
             else it->first->setCurrentIndex(i);
         }
@@ -1180,6 +1183,7 @@ protected:
                     // Closed by a box ticked or an option taken before it in
                     // its panel: the next road leaves them.
                     v.chiuso = true;
+                    chiusi_.insert(coordinata(v));
                     for (size_t j : indici) {
                         if (j == i) break;
                         if (voci[j].riquadro == v.riquadro && !voci[j].impostato.isEmpty() && !inScelta.count(j) &&
@@ -1535,7 +1539,7 @@ protected:
     std::set<Coordinata> legati_, battuti_;
     // The fields whose tab the window does not show; the options and boxes
     // it hides, and those it shows, on some road.
-    std::set<Coordinata> nascostiDallaScheda_, opzioniNascoste_, opzioniMostrate_;
+    std::set<Coordinata> nascostiDallaScheda_, chiusi_, opzioniNascoste_, opzioniMostrate_;
     std::set<Coordinata> riempiti_;  // the fields the window fills itself
     // The fields with a control that the window does not bind, and those the
     // table says it does not bind that it binds.
@@ -1823,7 +1827,11 @@ TEST_P(StradaModuli, WhatIsTypedReachesTheDataFileAndComesBack) {
         }
         // (A field the filing's legal form forbids is not offered.)
         if (c && vietatoAllaForma(*c)) continue;
-        EXPECT_TRUE(battuti_.count(k) || (!GetParam().base && k.first == 65 && nascostiDallaScheda_.count(k)) ||
+        // (Panel A of a form under another is the base form's: its tab is
+        // hidden, or shown with the panel closed when every panel of the form
+        // is to compile.)
+        EXPECT_TRUE(battuti_.count(k) ||
+                    (!GetParam().base && k.first == 65 && (nascostiDallaScheda_.count(k) || chiusi_.count(k))) ||
                     (opzioniNascoste_.count(k) && !opzioniMostrate_.count(k)) || riempiti_.count(k))
             << nome(k) << " was never typed through the window";
     }

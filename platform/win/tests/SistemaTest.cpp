@@ -18,8 +18,7 @@ TEST(ComputerName, UpperCaseShortHostName) {
     char buf[256] = {};
     ASSERT_EQ(::gethostname(buf, sizeof buf - 1), 0);
     const QString host = QString::fromLocal8Bit(buf).section(QLatin1Char('.'), 0, 0);
-    EXPECT_EQ(win::computerName(), host.toUpper().left(15));
-    EXPECT_LE(win::computerName().size(), 15);
+    EXPECT_EQ(win::computerName(), host.toUpper());
 }
 
 QString uniqueName() { return QStringLiteral("prova ") + QUuid::createUuid().toString(); }

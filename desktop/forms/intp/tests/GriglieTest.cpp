@@ -137,9 +137,9 @@ INSTANTIATE_TEST_SUITE_P(Sezioni, SezioniIntP, ::testing::ValuesIn(kSezioni),
                              return std::string("Sezione") + i.param.sezione;
                          });
 
-// Sections 5 and 6b take five rows, 9 eight: one more is refused, also while
-// a row is only marked deleted (it is stored until the save deletes it).
-TEST_F(GriglieIntP, TheRowLimitsCountTheStoredRows) {
+// Sections 5 and 6b take five rows, 9 eight: one more is refused until one
+// is marked deleted.
+TEST_F(GriglieIntP, TheRowLimitsCountTheRowsNotDeleted) {
     struct Limite {
         const char* sezione;
         const char* tabella;
@@ -166,9 +166,9 @@ TEST_F(GriglieIntP, TheRowLimitsCountTheStoredRows) {
         f->SelezionaRiga(n);
         boxes->answer(ui::vbYes, QStringLiteral("Si vuole eliminare la riga evidenziata?"));
         f->CancellaRiga(n);
-        boxes->answer(ui::vbOK, QStringLiteral("Non è possibile aggiungere più di ") + limite + QStringLiteral(" occorrenze!"));
         f->AggiungiRiga(n);
-        EXPECT_TRUE(pannello.griglia->enabled()) << sezione << ": a row marked deleted is stored until the save";
+        EXPECT_FALSE(pannello.griglia->enabled()) << sezione << ": accepted once a row is deleted";
+        f->AnnullaRiga(n);
     }
     EXPECT_EQ(boxes->pending(), 0);
 }

@@ -389,7 +389,7 @@ TEST_F(BaseIVA, ARowsOkValidatesItsPanelOnlyWithImmediateValidation) {
     puntiDiIngressoModuli().validazioneImmediataModulo = nullptr;
 }
 
-TEST_F(BaseIVA, EEAcceptsSevenStoredRows) {
+TEST_F(BaseIVA, EEAcceptsSevenRowsNotMarkedDeleted) {
     for (int i = 1; i <= 7; ++i)
         esegui(QStringLiteral("INSERT INTO MODULO_AE_EE (IDSoggetto, IDMODULO_AE, CodFiscale) VALUES (?, 1, '01234567897')"),
                {vb::Variant(i)});
@@ -399,13 +399,11 @@ TEST_F(BaseIVA, EEAcceptsSevenStoredRows) {
     clic(f.Cmd_EE.aggiungi);
     EXPECT_EQ(boxes->pending(), 0);
     EXPECT_TRUE(f.Grid(7).enabled());
-    // One marked deleted is stored until the save deletes it.
+    // One marked deleted frees a place.
     boxes->answer(ui::vbYes, QStringLiteral("Si vuole eliminare la riga evidenziata?"));
     clic(f.Cmd_EE.cancella);
-    boxes->answer(ui::vbOK, QStringLiteral("Non è possibile aggiungere più di 7 occorrenze!"));
     clic(f.Cmd_EE.aggiungi);
-    EXPECT_EQ(boxes->pending(), 0);
-    EXPECT_TRUE(f.Grid(7).enabled()) << "no row started";
+    EXPECT_FALSE(f.Grid(7).enabled()) << "a new row is in progress";
 }
 
 TEST_F(BaseIVA, QueuedDeletionsWaitForASaveThatGoesThrough) {

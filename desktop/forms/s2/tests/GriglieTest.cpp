@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Pannelli, GriglieS2, ::testing::ValuesIn(kPannelli),
 
 class GriglieS2Casi : public provas2::BaseS2 {};
 
-TEST_F(GriglieS2Casi, ARowLimitCountsTheStoredRowsAndRefusesOneMore) {
+TEST_F(GriglieS2Casi, ARowLimitCountsTheLiveRowsAndRefusesOneMore) {
     for (const char* riga : {"1, 1, '001', 'UNO'", "2, 1, '002', 'DUE'", "3, 1, '003', 'TRE'"})
         esegui(QStringLiteral("INSERT INTO G_PATTI_PARASOCIALI (IDPatto, IDMODULO_S2, codicePatto, descrizione) VALUES (") +
                QString::fromLatin1(riga) + QStringLiteral(")"));
@@ -113,17 +113,13 @@ TEST_F(GriglieS2Casi, ARowLimitCountsTheStoredRowsAndRefusesOneMore) {
     boxes->answer(ui::vbOK, QStringLiteral("Non è possibile aggiungere più di 3 occorrenze!"));
     f.AggiungiRiga(7);
     EXPECT_TRUE(f.Grid(7).enabled()) << "the panel is left as it was";
-    // A row marked deleted is stored until the save deletes it.
+    // A row marked deleted makes room.
     f.Grid(7).setRow(2);
     f.SelezionaRiga(7);
     boxes->answer(ui::vbYes, QStringLiteral("Si vuole eliminare la riga evidenziata?"));
     f.CancellaRiga(7);
-    boxes->answer(ui::vbOK, QStringLiteral("Non è possibile aggiungere più di 3 occorrenze!"));
     f.AggiungiRiga(7);
-    EXPECT_TRUE(f.Grid(7).enabled());
-    f.cmd_Annulla_Click();
-    EXPECT_EQ(conta(QStringLiteral("G_PATTI_PARASOCIALI")), 3);
-    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_FALSE(f.Grid(7).enabled());
 }
 
 // A bodies' row whose write fails is told once, by the write's own notice.

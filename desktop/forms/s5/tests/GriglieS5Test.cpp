@@ -144,10 +144,8 @@ TEST_F(GriglieS5Casi, ARowLimitCountsTheLiveRowsAndRefusesOneMore) {
     f.Grid(2).setRow(2);
     boxes->answer(ui::vbYes, QStringLiteral("Si vuole eliminare la riga evidenziata?"));
     f.Cmd(15).click();
-    boxes->answer(ui::vbOK, QStringLiteral("Non è possibile aggiungere più di 2 occorrenze!"));
     f.Cmd(14).click();
-    EXPECT_TRUE(f.Grid(2).enabled()) << "a row marked deleted is stored until the save deletes it";
-    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_FALSE(f.Grid(2).enabled()) << "room for one more";
 }
 
 // The change window runs its queued deletions before the row in the same

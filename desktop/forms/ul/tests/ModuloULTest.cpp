@@ -386,7 +386,7 @@ TEST_F(ModuloUL, ARegisterRowIsAddedWithTheFormKeyAndASecondCancelled) {
 }
 
 // The registers take at most 8 rows, the licences 2; a row marked deleted
-// counts until the save deletes it.
+// does not count.
 TEST_F(ModuloUL, TheRegistersAndLicencesRefuseARowBeyondTheirLimit) {
     for (long i = 1; i <= 8; ++i)
         esegui(QStringLiteral("INSERT INTO G_ALBI_RUOLI (IDAlboRuolo, IDMODULO_UL, numero) VALUES (?, 10, ?)"),
@@ -405,10 +405,9 @@ TEST_F(ModuloUL, TheRegistersAndLicencesRefuseARowBeyondTheirLimit) {
     w->Grid(2).setRow(1);
     boxes->answer(ui::vbYes, QStringLiteral("Si vuole eliminare la riga evidenziata?"));
     w->Cmd(5).setValue(true);
-    boxes->answer(ui::vbOK, QString::fromUtf8("Non è possibile aggiungere più di 2 occorrenze!"));
     w->Cmd(4).setValue(true);
-    EXPECT_TRUE(w->Grid(2).enabled()) << "a row marked deleted is stored until the save deletes it";
-    EXPECT_EQ(boxes->shown().size(), 4);
+    EXPECT_FALSE(w->Grid(2).enabled()) << "a deleted row leaves room for one";
+    EXPECT_EQ(boxes->shown().size(), 3);
 }
 
 // The "Importa Note" links: three in the opening window, seven in the change
