@@ -238,7 +238,7 @@ void clsDatabase::ScriviCampo(dao::Recordset& rsTabella, const QString& nomeCamp
     }
 }
 
-QString sqlCodiceModuloBase() { return QStringLiteral("SELECT CodiceModulo FROM Moduli_X_Pratiche WHERE IdPratica = ? AND ModuloBase <> 0"); }
+QString sqlCodiceModuloBase() { return QStringLiteral("SELECT CodiceModulo FROM Moduli_X_Pratiche WHERE IdPratica = ? and ModuloBase <> 0"); }
 
 std::pair<QString, dao::Params> LetturaCodicePadre(dao::Recordset& modulo) {
     const vb::Variant pratica = modulo.value(QStringLiteral("IDPratica"));

@@ -169,12 +169,12 @@ bool verificaCFDatiAnagrafici(const QString& codice, const QString& cognome, con
     if (motivo) motivo->clear();
     const struct {
         const QString& valore;
-        const char* cosa;
-    } richiesti[] = {{cognome, "il cognome"}, {nome, "il nome"}, {sesso, "il sesso"}};
+        QString testo;
+    } richiesti[] = {{cognome, QStringLiteral("Inserire il cognome relativo al codice fiscale ")},
+                     {nome, QStringLiteral("Inserire il nome relativo al codice fiscale ")},
+                     {sesso, QStringLiteral("Inserire il sesso relativo al codice fiscale ")}};
     for (const auto& r : richiesti) {
-        if (vb::trim(r.valore).isEmpty())
-            return rifiuta(QStringLiteral("Inserire ") + QLatin1String(r.cosa) + QStringLiteral(" relativo al codice fiscale ") +
-                           codice);
+        if (vb::trim(r.valore).isEmpty()) return rifiuta(r.testo + codice);
     }
     const QString data = dataNascita.isValid() ? dataNascita.toString(QStringLiteral("ddMMyyyy")) : QString();
     switch (CheckCodFiscPer(codice, cognome, nome, data, sesso)) {

@@ -47,7 +47,7 @@ bool CollegaTabelle(const dao::DatabasePtr& destinazione, const dao::DatabasePtr
         if (connessioneEsistente.contains(connessione, Qt::CaseInsensitive)) continue;
 
         if (esiste && !connessioneEsistente.isEmpty()) {
-            dest.execute(QStringLiteral("DROP TABLE ") + dati::nome(nome));
+            dest.execute(QStringLiteral("DROP table ") + dati::nome(nome));
         } else if (esiste) {
             QString copia = (nome + QStringLiteral("_BCK")).toUpper();
             if (!EsisteTabella(destinazione, copia)) dest.tableDefs()[nome]->setName(copia);

@@ -207,13 +207,12 @@ bool riunisciArchivio(dao::Database& m, const QString& percorso, dao::Workspace&
 
 // The archive's path from the link of its version table; "" (after the
 // message) when the link does not name one.
-QString percorsoDaCollegamento(dao::Database& m, const Archivio& a, const QString& cosa) {
+QString percorsoDaCollegamento(dao::Database& m, const Archivio& a, const QString& testoPercorsoIgnoto) {
     QString connessione;
     ignoraErrori([&] { connessione = m.tableDefs()[a.tabellaVersione]->connect(); });
     const int p = connessione.indexOf(QStringLiteral("DATABASE"), 0, Qt::CaseInsensitive);
     if (p < 0) {
-        ui::msgBox(QStringLiteral("Impossibile individuare il percorso dell'archivio ") + cosa + QStringLiteral(".") + CR + CR +
-                       QStringLiteral("Operazione annullata!"),
+        ui::msgBox(testoPercorsoIgnoto + CR + CR + QStringLiteral("Operazione annullata!"),
                    ui::vbCritical, QStringLiteral("Riunione archivi"));
         return QString();
     }
@@ -320,12 +319,13 @@ bool RiunisciArchivi() {
         chiudi();
         return false;
     }
-    const QString percorsoAnagrafiche = percorsoDaCollegamento(*m, kAnagrafiche, QStringLiteral("delle anagrafiche"));
+    const QString percorsoAnagrafiche = percorsoDaCollegamento(*m, kAnagrafiche, QStringLiteral("Impossibile individuare il percorso dell'archivio delle anagrafiche."));
     if (percorsoAnagrafiche.isEmpty()) {
         chiudi();
         return false;
     }
-    const QString percorsoLookup = percorsoDaCollegamento(*m, kLookup, QStringLiteral("delle tabelle di consultazione"));
+    const QString percorsoLookup = percorsoDaCollegamento(
+        *m, kLookup, QStringLiteral("Impossibile individuare il percorso dell'archivio delle tabelle di consultazione."));
     if (percorsoLookup.isEmpty()) {
         chiudi();
         return false;

@@ -26,9 +26,11 @@ namespace {
 const QString kTabellaImprese = QStringLiteral("ANAGRAFICA_IMPRESE");
 const QString kTabellaPersone = QStringLiteral("ANAGRAFICA_PERSONE_FISICHE");
 
+// The four columns the exchange leaves out, by their exact spelling: the
+// company's object, reported as "oggetto_Sociale", travels with the company.
 bool colonnaEsclusa(const QString& nome) {
     for (const char* c : {"sistemaAmministrazione", "tipologiaSocieta", "dataVisura", "oggetto_sociale"})
-        if (nome.compare(QLatin1String(c), Qt::CaseInsensitive) == 0) return true;
+        if (nome == QLatin1String(c)) return true;
     return false;
 }
 

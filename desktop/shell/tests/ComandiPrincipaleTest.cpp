@@ -152,7 +152,8 @@ TEST_F(Scambio, ThePersonsFileHoldsEveryRowWithItsValuesAsWritten) {
     const QString imprese = QString::fromLatin1(g.readAll());
     EXPECT_TRUE(imprese.contains("<ImpresaIndividuale>0</ImpresaIndividuale>"));
     EXPECT_FALSE(imprese.contains("dataVisura")) << "the four private columns are never written";
-    EXPECT_FALSE(imprese.contains("COMMERCIO"));
+    EXPECT_TRUE(imprese.contains("<oggetto_Sociale>COMMERCIO</oggetto_Sociale>"))
+        << "the names are compared as spelled: the company's object, reported as oggetto_Sociale, is written";
 }
 
 TEST_F(Scambio, ExportThenImportAddsNewRowsAndLetsTheUserDecideEachMatch) {
