@@ -484,6 +484,15 @@ void Form::keyPressEvent(QKeyEvent* e) {
         if (!e->isAutoRepeat()) escape();
         return;
     }
+    // Esc that reached the main window because no control has the focus (a
+    // button just disabled had it) is the child window's in front.
+    if (plain && e->key() == Qt::Key_Escape) {
+        if (Form* f = static_cast<MdiForm*>(this)->activeForm(); f && f->isVisible()) {
+            e->accept();
+            if (!e->isAutoRepeat()) f->escape();
+            return;
+        }
+    }
     const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
     CommandButton* b = enter && plain ? buttonFor(true) : nullptr;
     if (!b) {

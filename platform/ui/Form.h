@@ -33,7 +33,8 @@
 //   or without one closes the window as its close box does (QueryUnload
 //   with vbFormControlMenu, so a window that asks to save asks). The main
 //   window is never closed by Esc, nor one made without it
-//   (setEscapeCloses(false)).
+//   (setEscapeCloses(false)). Esc that reaches the main window because no
+//   control has the focus is the active child window's.
 // - A window's own way out (setCloseButton: its "&Chiudi"): Esc without a
 //   cancel button, and the close box, press that button while it is shown
 //   and enabled, so they do what it does (what it records, what it asks).
