@@ -88,6 +88,8 @@ frmVistaIndirizzi::frmVistaIndirizzi() : ui::Form(QStringLiteral("frmVistaIndiri
     cmdOk = new ui::CommandButton(corpo, QStringLiteral("&Accetta"));
     cmdOk->setName(QStringLiteral("cmdOk"));
     cmdOk->setEnabled(false);
+    // Enter accepts the proposal once there is one.
+    cmdOk->setDefault(true);
 
     auto* impaginazione = new QVBoxLayout(corpo);
     auto* cima = new QHBoxLayout;

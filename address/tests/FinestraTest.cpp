@@ -6,6 +6,7 @@
 #include "address/frmVistaIndirizzi.h"
 #include "address/tests/IndirizzarioDiProva.h"
 
+#include <QApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -80,7 +81,10 @@ TEST_F(Finestra, OpensOnTheStreetsWithNothingChosenAndAcceptsAClickedOne) {
         QStringList proposta;
         for (int i = 0; i < 6; ++i) proposta << w.txtIndirizzoNormalizzato(i).text();
         EXPECT_EQ(proposta.join("|"), "FI|FIRENZE||VIA DEI CALZAIUOLI|12|50122") << "the municipality and number stay the typed ones";
-        QTest::mouseClick(w.cmdOk, Qt::LeftButton);
+        // Enter presses "&Accetta", wherever the click left the focus.
+        QWidget* fuoco = QApplication::focusWidget();
+        ASSERT_NE(fuoco, nullptr);
+        QTest::keyClick(fuoco, Qt::Key_Return);
     });
     EXPECT_EQ(momenti.join("; "), "evento, finestre 0; finestra");
     EXPECT_EQ(a.StatoVavavuzidadevev(), NORMALIZZATO);

@@ -504,7 +504,8 @@ void frmConfigurazioneRete::cmdSposta_Click() {
         copiate = dao::copyDatabase(locale, chiaveLocale(), descrittore, QString(),
                                     [this](const QString& tabella) { progresso(QStringLiteral("Copia della tabella ") + tabella + QStringLiteral("...")); });
     } catch (const vb::Errore& e) {
-        errore = vb::testoErrore(e);
+        // In words: what was refused (which table and row), not its number.
+        errore = e.description();
     }
     ui::setScreenMousePointer(ui::vbDefault);
     if (!errore.isEmpty()) {
@@ -545,7 +546,8 @@ void frmConfigurazioneRete::cmdCopia_Click() {
         copiate = dao::copyDatabase(sessione_.percorsoBaseDati(), QString(), copia, chiaveLocale(),
                                     [this](const QString& tabella) { progresso(QStringLiteral("Copia della tabella ") + tabella + QStringLiteral("...")); });
     } catch (const vb::Errore& e) {
-        errore = vb::testoErrore(e);
+        // In words: what was refused (which table and row), not its number.
+        errore = e.description();
     }
     ui::setScreenMousePointer(ui::vbDefault);
     if (!errore.isEmpty()) {

@@ -27,6 +27,9 @@ GruppoStato gruppoDi(int stato) {
     }
 }
 
+// The output folder as the messages name it.
+QString cartellaDati() { return win::userPath(globali().cfgDrive + QStringLiteral(":\\SPEDIX\\DATI")); }
+
 }  // namespace
 
 bool frm_4_GruppoModelliPratiche::EsisteCartellaScarico(const QString& prefisso, QString& estensione) {
@@ -78,6 +81,9 @@ void frm_4_GruppoModelliPratiche::GestioneTastiScarico() {
     // The missing-folder notice holds for a produced filing whose folder is
     // gone, and for no other: the window that showed it serves the next filing.
     if (gruppo != GruppoStato::altro) lblInfo->setVisible(false);
+    // The notice box tells the filing in hand: the one the workbench opens
+    // with never inherits the previous filing's notice.
+    if (gruppo != GruppoStato::altro || inApertura_) txtInfo->setVisible(false);
     if (gruppo == GruppoStato::nonScaricata) {
         AbilitaControlli(true);
         g.praticaNonModificabile = false;
@@ -88,7 +94,8 @@ void frm_4_GruppoModelliPratiche::GestioneTastiScarico() {
             Cmd(10).setVisible(false);
             cmdScaricoPratica->setVisible(false);
             cmdScaricoPratica->setEnabled(false);
-            txtInfo->setText(QStringLiteral("Nella SPEDIX\\DATI esiste uno scarico con questo stesso codice Zelvo ") +
+            txtInfo->setText(QStringLiteral("Nella cartella ") + cartellaDati() +
+                             QStringLiteral(" esiste uno scarico con questo stesso codice Zelvo ") +
                              codicePratica + QStringLiteral(".") + QStringLiteral("\r\n") +
                              QStringLiteral("Per scaricare la pratica è necessario cancellare lo scarico tramite il tasto "
                                             "'Cancella' oppure richiedere un nuovo codice Zelvo."));
@@ -115,6 +122,10 @@ void frm_4_GruppoModelliPratiche::GestioneTastiScarico() {
         Cmd(9).setVisible(false);
         Cmd(10).setVisible(false);
         cmdScaricoPratica->setVisible(false);
+        txtInfo->setText(QStringLiteral("Per questa pratica è gia avvenuto uno scarico.\r\n"
+                                        "I moduli costituenti la pratica saranno visualizzati in SOLA LETTURA!\r\n"
+                                        "Sarà possibile modificare questa pratica solo in seguito alla richiesta di un "
+                                        "NUOVO CODICE ZELVO\r\n"));
         txtInfo->setVisible(true);
         txtInfo->raise();
         if (EsisteCartellaScarico(radiceScarico, estensione)) {
@@ -143,7 +154,7 @@ void frm_4_GruppoModelliPratiche::GestioneTastiScarico() {
             cmdNuovoScarico->setVisible(true);
             lblInfo->setCaption(QStringLiteral("La pratica è già scaricata ma non esiste la corrispettiva sotto-cartella "
                                                "di scarico nella cartella: ") +
-                                win::userPath(g.cfgDrive + QStringLiteral(":\\SPEDIX\\DATI")));
+                                cartellaDati());
             lblInfo->setVisible(true);
         }
         Frm->setCaption(banner);

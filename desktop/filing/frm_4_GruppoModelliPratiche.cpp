@@ -393,10 +393,7 @@ void frm_4_GruppoModelliPratiche::costruisciIntestazione(QWidget* area) {
     txtInfo->setLocked(true);
     txtInfo->setForeColor(ui::vbRed);
     txtInfo->setMaximumHeight(60);
-    txtInfo->setText(QStringLiteral("Per questa pratica è gia avvenuto uno scarico.\r\n"
-                                    "I moduli costituenti la pratica saranno visualizzati in SOLA LETTURA!\r\n"
-                                    "Sarà possibile modificare questa pratica solo in seguito alla richiesta di un "
-                                    "NUOVO CODICE ZELVO\r\n"));
+    // Its text is the filing's in hand, set each time the state is shown.
     txtInfo->setVisible(false);
     g->addWidget(txtInfo, r, 0, 1, 7);
 }

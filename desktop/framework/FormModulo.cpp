@@ -12,6 +12,7 @@
 #include "desktop/framework/ScritturaUnica.h"
 #include "desktop/framework/funzioniGUIEsiti.h"
 #include "desktop/framework/GestioneRiquadri.h"
+#include "desktop/framework/Impaginazione.h"
 #include "desktop/framework/MessaggiTrattenuti.h"
 #include "core/data/RiservaPratica.h"
 #include "core/data/Transazione.h"
@@ -105,6 +106,8 @@ FormModulo::FormModulo(const QString& nome, const Identita& identita) : ui::Form
     cmd_Salva->onClick = [this] { cmd_Salva_Click(); };
     cmd_Annulla->onClick = [this] { cmd_Annulla_Click(); };
     cmd_Chiudi->onClick = [this] { cmd_Chiudi_Click(); };
+    // Esc and the close box close as "Chiudi" does: the panels recorded.
+    setCloseButton(cmd_Chiudi);
     cmdCancellaRiquadro.handle(&ui::CommandButton::onClick, [this](int i) { cmdCancellaRiquadro_Click(i); });
     lblNote.handle(&ui::Label::onClick, [this](int i) { lblNote_Click(i); });
 
@@ -1228,6 +1231,7 @@ void FormModulo::SelezionaRiga(int i) {
 
 void FormModulo::collegaCampoCodice(CampoCodice& campo) {
     CampoCodice* c = &campo;
+    impaginazione::unaFermata(*c->codice, *c->combo);
     if (c->filtro) {
         auto filtro = c->filtro;
         primaGestore(c->codice->onKeyPress, [filtro](int& tasto) { filtro(tasto); });

@@ -451,6 +451,14 @@ void FormModulo::aggiungiCampiIndirizzi() {
             const int larghezza = larghezzaComune(*b.comune);
             if (larghezza > b.comune->minimumWidth()) b.comune->setMinimumWidth(larghezza);
         }
+        // The street box shows a street of 30 capitals whole.
+        if (b.via) {
+            const QFontMetrics metrica(b.via->editor()->font());
+            const int larghezza = metrica.horizontalAdvance(QString(30, QLatin1Char('N'))) + b.via->editor()->sizeHint().width() -
+                                  metrica.horizontalAdvance(QString(17, QLatin1Char('x'))) + 4;
+            if (larghezza > b.via->minimumWidth() && (b.via->maximumWidth() == QWIDGETSIZE_MAX || b.via->maximumWidth() >= larghezza))
+                b.via->setMinimumWidth(larghezza);
+        }
         if (b.stato && b.comboStato) {
             CampoCodice c;
             c.codice = b.stato;

@@ -294,6 +294,33 @@ ui::ComboBox* comboCodice(QWidget* genitore, const QString& nome) {
     return c;
 }
 
+namespace {
+
+// The list of a code box leaves the Tab chain while its box is there.
+class ListaDelCodice : public QObject {
+public:
+    ListaDelCodice(QWidget* codice, QWidget* lista) : QObject(lista), lista_(lista) {
+        codice->installEventFilter(this);
+        aggiorna(codice);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent) aggiorna(static_cast<QWidget*>(o));
+        return false;
+    }
+
+private:
+    void aggiorna(QWidget* codice) { lista_->setFocusPolicy(codice->isHidden() ? Qt::StrongFocus : Qt::ClickFocus); }
+    QWidget* lista_;
+};
+
+}  // namespace
+
+void unaFermata(ui::TextBox& codice, ui::ComboBox& lista) {
+    if (lista.property("impaginazione_unaFermata").toBool()) return;
+    lista.setProperty("impaginazione_unaFermata", true);
+    new ListaDelCodice(&codice, &lista);
+}
+
 ui::TextBox* casellaNascosta(QWidget* genitore, const QString& nome) {
     auto* t = nuovaCasella(genitore, nome, 0);
     t->setVisible(false);

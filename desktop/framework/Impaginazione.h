@@ -110,6 +110,11 @@ ui::ComboBox* nuovaLista(QWidget* genitore, const QString& nome, const QString& 
 // list (named when a name is given).
 ui::TextBox* casellaCodice(QWidget* genitore, int caratteri, const QString& nome = QString());
 ui::ComboBox* comboCodice(QWidget* genitore, const QString& nome = QString());
+// A code box and its list are one Tab stop: Tab from the box goes past the
+// list to the next field (what is typed there would otherwise pick another
+// entry of the list); the list is chosen with the mouse. While the box is
+// hidden, the list takes Tab in its place.
+void unaFermata(ui::TextBox& codice, ui::ComboBox& lista);
 // A hidden text box (a hidden value box, a key).
 ui::TextBox* casellaNascosta(QWidget* genitore, const QString& nome = QString());
 // A row of option buttons: as a group of their own (gruppo) inside a

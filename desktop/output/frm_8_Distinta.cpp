@@ -267,6 +267,8 @@ void frm_8_Distinta::costruisci() {
     nome(cmdAnnulla, "cmdAnnulla");
     cmdAbbandona = new ui::CommandButton(body(), QStringLiteral("&Abbandona"));
     nome(cmdAbbandona, "cmdAbbandona");
+    // Esc and the close box leave as "Abbandona" does: asked, nothing left behind.
+    setCloseButton(cmdAbbandona);
     CmdSalva = new ui::CommandButton(body(), QStringLiteral("C&ontinua"));
     nome(CmdSalva, "CmdSalva");
     bottoni->addWidget(cmdAnnulla);

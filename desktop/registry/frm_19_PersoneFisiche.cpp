@@ -122,6 +122,11 @@ void frm_19_PersoneFisiche::costruisci() {
     Opt(1).setVisible(false);
     residenza.riga(QStringLiteral("Stato"), {&txtStato(0), &cmbStato(0)}, impaginazione::Allarga::nessuno, QStringLiteral("Stato"));
     residenza.riga(QStringLiteral("Provincia"), {txtPrv, CmbPrv}, impaginazione::Allarga::nessuno, QStringLiteral("Provincia"));
+    // Tab goes from each code box past its list.
+    impaginazione::unaFermata(txtStato(1), cmbStato(1));
+    impaginazione::unaFermata(txtStato(2), cmbStato(2));
+    impaginazione::unaFermata(txtStato(0), cmbStato(0));
+    impaginazione::unaFermata(*txtPrv, *CmbPrv);
     residenza.riga(QStringLiteral("Comune"), {txtComuneResidenza, &cmdCerca(1)}, impaginazione::Allarga::nessuno, QStringLiteral("Comune"));
     residenza.riga(QStringLiteral("Frazione"), {txtFrazioneResidenza}, impaginazione::Allarga::nessuno, QStringLiteral("Frazione"));
     residenza.riga(QStringLiteral("Indirizzo"), {txtIndirizzo}, impaginazione::Allarga::primo, QStringLiteral("Indirizzo"));

@@ -130,6 +130,10 @@ void frm_20_imprese::costruisci() {
     chkUfficiDirettiviAQuestoIndirizzo->setName(QStringLiteral("chkUfficiDirettiviAQuestoIndirizzo"));
     sede.riga(QStringLiteral("Stato"), {txtStato, cmbStato}, impaginazione::Allarga::nessuno, QStringLiteral("Stato"));
     sede.riga(QStringLiteral("Provincia"), {txtPrv, CmbPrv}, impaginazione::Allarga::nessuno, QStringLiteral("Provincia"));
+    // Tab goes from each code box past its list.
+    impaginazione::unaFermata(*txtCodiceFormaGiuridica, *cboFormaGiuridica);
+    impaginazione::unaFermata(*txtStato, *cmbStato);
+    impaginazione::unaFermata(*txtPrv, *CmbPrv);
     sede.riga(QStringLiteral("Comune"), {txtComuneResidenza, &cmdCerca(0)}, impaginazione::Allarga::nessuno, QStringLiteral("Comune"));
     sede.riga(QStringLiteral("CAP"), {txtCAPResidenza, cmdNormalizza, &txt(35)}, impaginazione::Allarga::nessuno, QStringLiteral("CAP"));
     sede.riga(QStringLiteral("Frazione"), {txtFrazioneResidenza}, impaginazione::Allarga::nessuno, QStringLiteral("Frazione"));

@@ -235,13 +235,13 @@
     </tr>
   </xsl:template>
 
-  <!-- "Riq. " + the panel's number and title (a title that begins with its
-       number is not given the number twice). -->
+  <!-- "Riq. " + the panel's title, as its form names it ("B / ESTREMI
+       DELL'ATTO", "GENERALITA'"); the panel's number only when it has none. -->
   <xsl:template name="nomeRiquadro">
     <xsl:text>Riq. </xsl:text>
     <xsl:choose>
-      <xsl:when test="starts-with(@titolo, concat(@y, ' '))"><xsl:value-of select="@titolo"/></xsl:when>
-      <xsl:otherwise><xsl:value-of select="@y"/> / <xsl:value-of select="@titolo"/></xsl:otherwise>
+      <xsl:when test="normalize-space(@titolo) != ''"><xsl:value-of select="normalize-space(@titolo)"/></xsl:when>
+      <xsl:otherwise><xsl:value-of select="@y"/></xsl:otherwise>
     </xsl:choose>
   </xsl:template>
 

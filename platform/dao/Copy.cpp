@@ -9,6 +9,9 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+
+#include <algorithm>
 
 namespace dao::detail {
 
@@ -95,19 +98,57 @@ std::vector<TableToCopy> tablesOf(DatabaseCore& db) {
 QString selectAll(const TableToCopy& t) {
     QStringList cols;
     for (const ColumnDef& c : t.model.columns) cols << QLatin1Char('[') + c.name + QLatin1Char(']');
-    return QStringLiteral("SELECT rowid, ") + cols.join(QStringLiteral(", ")) + QStringLiteral(" FROM [") + t.name + QLatin1Char(']');
+    // In the order of their keys: a server gives rows in the order it keeps
+    // them, which an update changes.
+    return QStringLiteral("SELECT rowid, ") + cols.join(QStringLiteral(", ")) + QStringLiteral(" FROM [") + t.name +
+           QStringLiteral("] ORDER BY rowid");
+}
+
+void addRow(QCryptographicHash& h, const RowSet& r, long row) {
+    h.addData("\x02");
+    for (int i = 1; i < r.ncols; ++i)
+        addToChecksum(h, cellValue(r.cells[static_cast<size_t>(row) * static_cast<size_t>(r.ncols) + static_cast<size_t>(i)],
+                                   r.kinds[static_cast<size_t>(i)]));
 }
 
 CopiedTable checksumOf(const QString& name, RecordsetCore& rs) {
     QCryptographicHash h(QCryptographicHash::Sha256);
     const RowSet& r = *rs.rows;
-    for (long row = 0; row < r.size(); ++row) {
-        h.addData("\x02");
-        for (int i = 1; i < r.ncols; ++i)
-            addToChecksum(h, cellValue(r.cells[static_cast<size_t>(row) * static_cast<size_t>(r.ncols) + static_cast<size_t>(i)],
-                                       r.kinds[static_cast<size_t>(i)]));
-    }
+    for (long row = 0; row < r.size(); ++row) addRow(h, r, row);
     return CopiedTable{name, r.size(), QString::fromLatin1(h.result().toHex())};
+}
+
+// The key of a row: its first column's value.
+QString keyOf(const RowSet& r, long row) {
+    if (r.ncols < 2) return QString::number(row + 1);
+    return cellValue(r.cells[static_cast<size_t>(row) * static_cast<size_t>(r.ncols) + 1], r.kinds[1]).toText();
+}
+
+// The copy's check refused table: what it found, in words.
+[[noreturn]] void raiseRefused(const QString& table, const QString& what) {
+    throw vb::Errore(jet::DatabaseDanneggiato,
+                     QStringLiteral("Il controllo della copia ha trovato una differenza nella tabella ") + table +
+                         QStringLiteral(": ") + what + QLatin1Char('.'),
+                     QStringLiteral("dao"));
+}
+
+// A copy of table t that differs from its source: which row, in words.
+[[noreturn]] void raiseDifferent(const TableToCopy& t, RecordsetCore& source, RecordsetCore& copy) {
+    const RowSet& a = *source.rows;
+    const RowSet& b = *copy.rows;
+    const QString first = t.model.columns.empty() ? QStringLiteral("chiave") : t.model.columns.front().name;
+    QString which;
+    const long n = std::min(a.size(), b.size());
+    for (long row = 0; row < n && which.isEmpty(); ++row) {
+        QCryptographicHash ha(QCryptographicHash::Sha256), hb(QCryptographicHash::Sha256);
+        addRow(ha, a, row);
+        addRow(hb, b, row);
+        if (ha.result() != hb.result()) which = QStringLiteral("la riga con ") + first + QStringLiteral(" = ") + keyOf(a, row) + QStringLiteral(" non è uguale all'originale");
+    }
+    if (which.isEmpty())
+        which = QStringLiteral("la copia ha ") + QString::number(b.size()) + QStringLiteral(" righe, l'originale ") +
+                QString::number(a.size());
+    raiseRefused(t.name, which);
 }
 
 std::vector<CopiedTable> checksums(DatabaseCore& db) {
@@ -252,11 +293,20 @@ std::vector<CopiedTable> copyDatabase(const QString& source, const QString& sour
             copied.push_back(checksumOf(t.name, *rows));
         }
         // The copy as the target holds it, against the source.
-        const std::vector<CopiedTable> check = checksums(*d);
-        bool same = check.size() == copied.size();
-        for (size_t i = 0; same && i < check.size(); ++i)
-            same = check[i].name == copied[i].name && check[i].rows == copied[i].rows && check[i].checksum == copied[i].checksum;
-        if (!same) raise(jet::DatabaseDanneggiato, target);
+        // Each table by its name, whatever order the target lists them in.
+        QHash<QString, CopiedTable> check;
+        for (const CopiedTable& c : checksums(*d)) check.insert(c.name.toUpper(), c);
+        for (size_t i = 0; i < copied.size(); ++i) {
+            const auto c = check.constFind(copied[i].name.toUpper());
+            if (c == check.constEnd()) raiseRefused(copied[i].name, QStringLiteral("la copia non ha la tabella"));
+            if (c->rows != copied[i].rows || c->checksum != copied[i].checksum) {
+                auto a = s->openRecordset(selectAll(tables[i]), dao::Params(), dbOpenSnapshot, 0);
+                auto b = d->openRecordset(selectAll(tables[i]), dao::Params(), dbOpenSnapshot, 0);
+                raiseDifferent(tables[i], *a, *b);
+            }
+            check.erase(c);
+        }
+        if (!check.isEmpty()) raiseRefused(check.begin()->name, QStringLiteral("la copia ha una tabella che l'originale non ha"));
         ws->commitTrans();
         dst->close();
         if (!toServer && !QFile::rename(partial, target)) raise(jet::ErroreDisco, target);

@@ -819,6 +819,8 @@ void setPasswordSource(PasswordSource source);
 // transaction (a schema that was there keeps whatever else it holds); a
 // local copy is written as "<target>.parziale" and takes the target's name
 // once complete. progress, when given, is told each table as it starts.
+// A check that refuses raises 3049 whose description names, in words, the
+// table and the row (its first column's value) that differ.
 // Gives the tables with their rows and checksums.
 struct CopiedTable {
     QString name;

@@ -321,7 +321,19 @@ bool Form::unload() {
     pendingMode_ = vbFormCode;
     const bool before = unloading_;
     unloading_ = true;
-    close();
+    if (pressingClose_) {
+        // Asked by the close button the close box pressed: the close under
+        // way ends the window once the questions agree.
+        pendingMode_ = vbFormControlMenu;
+        const bool goOn = unloadQueries([this](const char*& stage) {
+            if (!askToUnload(vbFormCode)) return false;
+            stage = "Unload";
+            return askUnloadEvent();
+        });
+        if (goOn) finishUnload();
+    } else {
+        close();
+    }
     unloading_ = before;
     pendingMode_ = vbFormControlMenu;
     // An error of the unload's handlers reaches the code that asked for it.
@@ -379,11 +391,26 @@ void Form::finishUnload() {
     leave(this);
 }
 
+void Form::setCloseButton(CommandButton* button) { closeButton_ = button; }
+
 void Form::closeEvent(QCloseEvent* e) {
     const int mode = pendingMode_;
     pendingMode_ = vbFormControlMenu;
     if (!loaded_) {
         e->accept();
+        return;
+    }
+    // The close box presses the window's own way out; the unload it asks
+    // for ends this close (unload).
+    if (mode == vbFormControlMenu && !pressingClose_ && closeButton_ && closeButton_->isVisible() &&
+        closeButton_->isEnabled()) {
+        pressingClose_ = true;
+        closeButton_->click();
+        pressingClose_ = false;
+        if (loaded_)
+            e->ignore();
+        else
+            e->accept();
         return;
     }
     const bool goOn = unloadQueries([this, mode](const char*& stage) {
@@ -457,6 +484,15 @@ void Form::keyPressEvent(QKeyEvent* e) {
         if (!e->isAutoRepeat()) escape();
         return;
     }
+    // Esc that reached the main window because no control has the focus (a
+    // button just disabled had it) is the child window's in front.
+    if (plain && e->key() == Qt::Key_Escape) {
+        if (Form* f = static_cast<MdiForm*>(this)->activeForm(); f && f->isVisible()) {
+            e->accept();
+            if (!e->isAutoRepeat()) f->escape();
+            return;
+        }
+    }
     const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
     CommandButton* b = enter && plain ? buttonFor(true) : nullptr;
     if (!b) {
@@ -471,6 +507,8 @@ void Form::escape() {
     if (!loaded_ || !isVisible() || !escapeCloses_ || dynamic_cast<MdiForm*>(this)) return;
     if (CommandButton* b = buttonFor(false))
         b->click();
+    else if (closeButton_ && closeButton_->isVisible() && closeButton_->isEnabled())
+        closeButton_->click();
     else
         frameWidget()->close();
 }

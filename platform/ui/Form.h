@@ -33,7 +33,11 @@
 //   or without one closes the window as its close box does (QueryUnload
 //   with vbFormControlMenu, so a window that asks to save asks). The main
 //   window is never closed by Esc, nor one made without it
-//   (setEscapeCloses(false)).
+//   (setEscapeCloses(false)). Esc that reaches the main window because no
+//   control has the focus is the active child window's.
+// - A window's own way out (setCloseButton: its "&Chiudi"): Esc without a
+//   cancel button, and the close box, press that button while it is shown
+//   and enabled, so they do what it does (what it records, what it asks).
 //
 // Placing: a top-level window that the code has not moved (moveTwips to
 // another place than where it stands, or centre()) opens centred on the main
@@ -60,6 +64,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QPoint>
+#include <QPointer>
 
 #include <exception>
 #include <functional>
@@ -112,6 +117,8 @@ public:
     void setKeyPreview(bool on) { keyPreview_ = on; }
     // Whether Esc that no control took closes the window (see the header).
     void setEscapeCloses(bool on) { escapeCloses_ = on; }
+    // The button that is the window's own way out (see the header).
+    void setCloseButton(CommandButton* button);
     int mousePointer() const { return mousePointer_; }
     void setMousePointer(int pointer);
 
@@ -234,6 +241,8 @@ private:
     bool mdiChild_ = false;
     bool keyPreview_ = false;
     bool escapeCloses_ = true;
+    QPointer<CommandButton> closeButton_;
+    bool pressingClose_ = false;  // the close box is pressing closeButton_
     bool modal_ = false;
     // The window has a place: the code's, or its first showing's.
     bool placed_ = false;

@@ -386,25 +386,25 @@ struct OrdineRiquadro {
 
 const OrdineRiquadro kOrdiniRiquadri[] = {
     // Section 1: persona fisica / società, tax code (the company's in the
-    // same place), surname, first name, sex, birth, then the registry list
-    // beside the surname.
+    // same place), surname, first name, sex, birth, the code boxes (their
+    // lists are no stops), then the registry list beside the surname.
     {"frm_13_ModuloIntP", "1",
-     {"Opt(0)", "Opt(1)", "txt(7)", "txt(19)", "txt(9)", "txt(8)", "cmb1(1)", "Dtp(3)", "txtStato(6)", "cmbStato(6)",
-      "txtStato(2)", "cmbStato(2)", "txtPrv(0)", "CmbPrv(0)", "txt(20)", "CmbAnagrafica"}},
+     {"Opt(0)", "Opt(1)", "txt(7)", "txt(19)", "txt(9)", "txt(8)", "cmb1(1)", "Dtp(3)", "txtStato(6)", "txtStato(2)",
+      "txtPrv(0)", "txt(20)", "CmbAnagrafica"}},
     {"frm_13_ModuloIntP_nomina", "1",
-     {"Opt(0)", "Opt(1)", "txt(0)", "txt(37)", "txt(1)", "txt(2)", "cmb1(0)", "Dtp(0)", "txtStato(0)", "cmbStato(0)",
-      "txtStato(1)", "cmbStato(1)", "txtPrv(0)", "CmbPrv(0)", "txt(47)", "CmbAnagrafica"}},
+     {"Opt(0)", "Opt(1)", "txt(0)", "txt(37)", "txt(1)", "txt(2)", "cmb1(0)", "Dtp(0)", "txtStato(0)", "txtStato(1)",
+      "txtPrv(0)", "txt(47)", "CmbAnagrafica"}},
     // The deed detail: form, code, date, repertory number, registration
     // office, the Sì/No pair of the attached statute, registration date and
     // number, then its Ok and Annulla.
     {"frm_11_ModuloS1", "B",
-     {"txtFormaAtto", "CmbFormaAtto", "txtCodAtto", "CmbCodAtto", "Dtp(9)", "txt(76)", "txtCodUffReg", "CmbUffReg", "Opt(1)",
-      "Opt(3)", "Dtp(10)", "txt(77)", "Cmd(1)", "Cmd(0)"}},
+     {"txtFormaAtto", "txtCodAtto", "Dtp(9)", "txt(76)", "txtCodUffReg", "Opt(1)", "Opt(3)", "Dtp(10)", "txt(77)", "Cmd(1)",
+      "Cmd(0)"}},
     // The unit's address: state, province, municipality and its search,
     // hamlet, street, street number, postcode, care-of, then Normalizza.
     {"frm_33_ModuloUL_Iscrizione", "A2",
-     {"txtStato(0)", "cmbStato(0)", "txtPrv(2)", "cmbPrv(2)", "txtComune(0)", "cmdCerca(0)", "txt(11)", "txt(13)", "txt(14)",
-      "txt(12)", "txt(16)", "cmdNormalizza(0)"}},
+     {"txtStato(0)", "txtPrv(2)", "txtComune(0)", "cmdCerca(0)", "txt(11)", "txt(13)", "txt(14)", "txt(12)", "txt(16)",
+      "cmdNormalizza(0)"}},
 };
 
 TEST_F(Schermo, TabMeetsTheNamedPanelsControlsInTheirListedOrder) {

@@ -119,6 +119,15 @@ const Riga kRighe[] = {
      {{"txt(44)", "01234567897"}, {"txt(45)", "GAMMA SRL"}, {"TxtTitoloSub", "FU"}}},
     {"IntP_Persona", kEsempio, nullptr, nullptr, "INTERCALARE P", "frm_13_ModuloIntP", {{"SSTab1", 0}}, {"Opt(0)"},
      nullptr, {}, {{"txt(9)", "VERDI"}, {"txt(8)", "MARIA"}, {"cmb1(1)", "F"}}},
+    // A code box and its list are one Tab stop: what follows goes to the next field.
+    {"IntP_Cittadinanza", kEsempio, nullptr, nullptr, "INTERCALARE P", "frm_13_ModuloIntP", {{"SSTab1", 0}}, {"Opt(0)"},
+     nullptr, {},
+     {{"txt(9)", "BIANCHI"}, {"txt(8)", "LAURA"}, {"cmb1(1)", "F"}, {"Dtp(3)", "01081985"}, {"txtStato(6)", "I"},
+      {"txtStato(2)", "I"}, {"txtPrv(0)", "PI"}}},
+    {"IntP_Carica", kEsempio, nullptr, nullptr, "INTERCALARE P", "frm_13_ModuloIntP", {{"SSTab1", 1}}, {},
+     "cmd_3_Aggiungi", {}, {{"TxtCarica", "AMU"}, {"Dtp(10)", "15122026"}}},
+    {"S1_Atto", kEsempio, nullptr, nullptr, "S1", "frm_11_ModuloS1", {{"SSTab1", 0}}, {}, "Cmd(2)", {},
+     {{"txtFormaAtto", "A"}, {"txtCodAtto", "A01"}}},
     {"IntP_Artigiani", kEsempio, nullptr, nullptr, "INTERCALARE P", "frm_13_ModuloIntP", {{"SSTab1", 2}}, {},
      "cmd_AB_Aggiungi", {}, {{"txt(18)", "VERDI"}, {"txt(17)", "MARIA"}, {"txt(16)", kCf}}},
     {"IntPNomina_Persona", kEsempio, "INTERCALARE P - ", "Nuova persona", "NUOVA PERSONA", "frm_13_ModuloIntP_nomina",
@@ -193,8 +202,14 @@ TEST_P(RigaDiSeguito, OgniValoreArrivaNelSuoCampo) {
     ASSERT_NE(primo, nullptr);
     ASSERT_TRUE(primo->isVisible() && primo->isEnabled()) << "the row's first field is there to be clicked";
     ASSERT_TRUE(uitest::typeWithTabs(primo, valori));
-    for (const auto& [campo, valore] : r.campi)
-        arrivati << QString::fromUtf8(campo) + QLatin1Char('=') + mostrato(f->control(QString::fromUtf8(campo)));
+    for (const auto& [campo, valore] : r.campi) {
+        QString v = mostrato(f->control(QString::fromUtf8(campo)));
+        // A date typed as its digits shows with its slashes once left.
+        const QString digitato = QString::fromUtf8(valore);
+        if (digitato.size() == 8 && v == digitato.left(2) + QLatin1Char('/') + digitato.mid(2, 2) + QLatin1Char('/') + digitato.mid(4))
+            v = digitato;
+        arrivati << QString::fromUtf8(campo) + QLatin1Char('=') + v;
+    }
     EXPECT_EQ(arrivati.join(QLatin1Char(' ')).toStdString(), attesi.join(QLatin1Char(' ')).toStdString());
 }
 

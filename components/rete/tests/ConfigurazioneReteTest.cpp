@@ -15,6 +15,7 @@
 #include "desktop/filing/frm_3_NuovaPratica_2.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
 #include "desktop/shell/MDIFrm.h"
+#include "desktop/shell/frm_1_Indice.h"
 #include "platform/win/Percorsi.h"
 #include "platform/win/Profili.h"
 #include "tests/strada/Banco.h"
@@ -263,6 +264,30 @@ TEST_F(ConfigurazioneReteTest, TheShippedDatabaseGoesToTheServerThenToALocalCopy
     // The program's own component (of its program folder) holds the filing for this workstation.
     boxes->answer(ui::vbOK, QStringLiteral("- SEGRETERIA (questa postazione): pratica aperta ") + QString::number(id));
     EXPECT_TRUE(mdiFrm().mnuFunzioniRete(static_cast<int>(rete::operazioni().indexOf(rete::kPostazioniCollegate))).click());
+    banco->cmdChiudi->setValue(true);
+    // A second filing, then the first one's header changed and saved: the
+    // server keeps the row changed after the other one's.
+    strada::Impresa seconda{QStringLiteral("SECONDA IN RETE"), postazioni::partitaIva(51, 1), QStringLiteral("SR"),
+                            QStringLiteral("RM"), QString()};
+    strada::nuovaPratica(*dialogs, 1, 1, QStringLiteral("S1"), QString(),
+                         [&](frm_3_NuovaPratica_2& f) { strada::impresaNuova(*dialogs, f, seconda); });
+    banco = bancoDiLavoroAperto();
+    ASSERT_NE(banco, nullptr);
+    banco->cmdChiudi->setValue(true);
+    frm_1_Indice* indice = strada::indiceSullaPratica(id);
+    ASSERT_NE(indice, nullptr);
+    indice->ApriPratica();
+    banco = bancoDiLavoroAperto();
+    ASSERT_NE(banco, nullptr);
+    strada::digita(banco->txt(11), QStringLiteral("ROSSI MARIO"));
+    strada::premi(banco->Cmd(9));
+    banco->cmdChiudi->setValue(true);
+    // The sample filing imported as the program imports it.
+    dialogs->answerFile(programma.percorso(QStringLiteral("sdk/esempio-S1.U3T.XML")));
+    boxes->answer(ui::vbOK, QStringLiteral("Mancano i seguenti campi obbligatori:"));
+    ASSERT_TRUE(mdiFrm().voce(QStringLiteral("mnuImportaPratica")).click());
+    banco = bancoDiLavoroAperto();
+    ASSERT_NE(banco, nullptr);
     banco->cmdChiudi->setValue(true);
 
     // A local copy, and back to it.

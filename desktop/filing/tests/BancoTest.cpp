@@ -251,6 +251,39 @@ TEST_F(BancoTest, CancellaLoScaricoDiUnaPraticaDaSpedireLaRiportaAScaricata) {
     EXPECT_TRUE(banco.cmdNuovoScarico->visible());
 }
 
+// The notice box tells the filing in hand each time the workbench opens on
+// one, and agrees with the line below it after "Cancella".
+TEST_F(BancoTest, IlRiquadroRossoRaccontaLaPraticaInMano) {
+    const QString dati = unita.path() + QStringLiteral("/SPEDIX/DATI");
+    const long vecchia = pratica(QStringLiteral("2"), 10, 20, QStringLiteral("ABC12345"));
+    const long scaricata = pratica(QStringLiteral("2"), 11, 100, QStringLiteral("DEF67890"));
+    const long nuova = pratica(QStringLiteral("2"), 12, 20, QStringLiteral("GHI13579"));
+    QDir().mkpath(dati + QStringLiteral("/ABC12345.U3A"));
+    QDir().mkpath(dati + QStringLiteral("/DEF67890.U3A"));
+    QFile(dati + QStringLiteral("/DEF67890.U3A/DEF67890.U3T")).open(QIODevice::WriteOnly);
+    const QString giaScaricata = QStringLiteral("Per questa pratica è gia avvenuto uno scarico.");
+
+    frm_4_GruppoModelliPratiche& banco = apriBanco(vecchia);
+    ASSERT_TRUE(banco.txtInfo->visible());
+    EXPECT_EQ(banco.txtInfo->text().section(QStringLiteral("\r\n"), 0, 0),
+              QStringLiteral("Nella cartella ") + dati + QStringLiteral(" esiste uno scarico con questo stesso codice Zelvo ABC12345."));
+    banco.unload();
+
+    apriBanco(scaricata);
+    ASSERT_TRUE(banco.txtInfo->visible());
+    EXPECT_TRUE(banco.txtInfo->text().startsWith(giaScaricata)) << banco.txtInfo->text().toStdString();
+    boxes->answer(ui::vbYes, QStringLiteral("Procedendo saranno cancellati"));
+    banco.cmdCancellaScarico->setValue(true);
+    ASSERT_TRUE(banco.lblInfo->visible()) << "the folder is gone";
+    EXPECT_TRUE(banco.txtInfo->text().startsWith(giaScaricata)) << banco.txtInfo->text().toStdString();
+    EXPECT_FALSE(banco.txtInfo->text().contains(QStringLiteral("esiste uno scarico")));
+    banco.unload();
+
+    apriBanco(nuova);
+    EXPECT_FALSE(banco.txtInfo->visible()) << banco.txtInfo->text().toStdString();
+    banco.unload();
+}
+
 // ---- the panel list ------------------------------------------------------------------
 
 TEST_F(BancoTest, LaListaDeiRiquadriMostraStatiEAccettaSoloLeSpunteAmmesse) {

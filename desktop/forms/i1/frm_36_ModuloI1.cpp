@@ -775,7 +775,7 @@ void frm_36_ModuloI1::schedaLavoro() {
     auto* numeri = new QWidget(r);
     // The box holds the workers for a fixed term (its column's name).
     Righe(numeri)
-        .riga(QStringLiteral("Lavoratori a tempo determinato"), {testo(37, numeri)})
+        .riga(QStringLiteral("Lavoratori a tempo indeterminato"), {testo(37, numeri)})
         .riga(QStringLiteral("Giornate lavorative prestate da lavoratori a tempo determinato"), {testo(38, numeri)});
     for (int i : {37, 38}) txt(i).setMaximumWidth(80);
     g->addWidget(numeri);

@@ -701,7 +701,7 @@ void frm_37_ModuloI2::schedaLavoro() {
     ui::setTabAfterFields({CmbAnagrafica20, &CmdAnagrafica(2)});
     Pagina(r)
         .riga(QStringLiteral("Variazione lavoratori dal"), {data(25, r)}, Allarga::nessuno)
-        .riga(QStringLiteral("Lavoratori a tempo determinato"), {testo(37, r)}, Allarga::nessuno)
+        .riga(QStringLiteral("Lavoratori a tempo indeterminato"), {testo(37, r)}, Allarga::nessuno)
         .riga(QStringLiteral("Variazione giornate dal"), {data(26, r)}, Allarga::nessuno)
         .riga(QStringLiteral("Giornate lavorative"), {testo(38, r)}, Allarga::nessuno)
         .riga(QStringLiteral("Familiari partecipi dal"), {data(27, r)}, Allarga::nessuno)

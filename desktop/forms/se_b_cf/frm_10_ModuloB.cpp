@@ -395,6 +395,8 @@ void frm_10_ModuloB::Opt_Click(int Index) {
     righeTipi_->addWidget(&Dtp(0), rigaTipo_.value(Index), 1);
     Dtp(0).setEnabled(true);
     Dtp(0).setVisible(true);
+    // Its Tab place moves with it: right after the chosen kind.
+    QWidget::setTabOrder(&Opt(Index), &Dtp(0));
     if (!caricamentoInCorso) ImpostaModificato();
 }
 

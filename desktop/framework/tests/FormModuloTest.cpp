@@ -336,7 +336,7 @@ TEST_F(Modulo, ARowLeftBeingAddedIsGivenUpByAReload) {
 
 struct Chiusura {
     const char* nome;
-    bool conChiudi;  // "&Chiudi"; else the window's close box
+    int via;  // 0 "&Chiudi", 1 the window's close box, 2 Esc on the focused box
     int risposta;
     bool chiusa;
     const char* comune;
@@ -346,30 +346,36 @@ void PrintTo(const Chiusura& c, std::ostream* os) { *os << c.nome; }
 class ChiusuraConModifiche : public Modulo, public ::testing::WithParamInterface<Chiusura> {};
 
 // "&Chiudi" stores the panel states (as last read) before it asks, so also
-// when the question then keeps the window open; the close box asks the same
-// question and stores none.
+// when the question then keeps the window open; the close box presses
+// "&Chiudi", and so does Esc.
 TEST_P(ChiusuraConModifiche, AsksToSave) {
     prova::FinestraProva& f = apri();
     f.txt(2).setText(QStringLiteral("BARI"));
     boxes->answer(GetParam().risposta, QStringLiteral("Vuoi salvare i dati modificati?"));
-    if (GetParam().conChiudi)
+    if (GetParam().via == 0) {
         f.cmd_Chiudi_Click();
-    else
+    } else if (GetParam().via == 1) {
         f.close();
+    } else {
+        uitest::focus(&f.txt(2));
+        QTest::keyClick(&f.txt(2), Qt::Key_Escape);
+    }
     EXPECT_EQ(f.loaded(), !GetParam().chiusa);
     EXPECT_EQ(testo(QStringLiteral("SELECT Comune FROM MODULO_PROVA")).toStdString(), GetParam().comune);
     const long esaminati = conta(QStringLiteral("RIQUADRI_X_MODULO"), QStringLiteral("Esaminato = True AND Inizializzata = True"));
-    EXPECT_EQ(esaminati, GetParam().conChiudi ? 3 : 0);
+    EXPECT_EQ(esaminati, 3);
     EXPECT_EQ(globali().idModuloCorrente, GetParam().chiusa ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Risposte, ChiusuraConModifiche,
-                         ::testing::Values(Chiusura{"ChiudiYes", true, ui::vbYes, true, "BARI"},
-                                           Chiusura{"ChiudiNo", true, ui::vbNo, true, "ROMA"},
-                                           Chiusura{"ChiudiCancel", true, ui::vbCancel, false, "ROMA"},
-                                           Chiusura{"CloseBoxYes", false, ui::vbYes, true, "BARI"},
-                                           Chiusura{"CloseBoxNo", false, ui::vbNo, true, "ROMA"},
-                                           Chiusura{"CloseBoxCancel", false, ui::vbCancel, false, "ROMA"}),
+                         ::testing::Values(Chiusura{"ChiudiYes", 0, ui::vbYes, true, "BARI"},
+                                           Chiusura{"ChiudiNo", 0, ui::vbNo, true, "ROMA"},
+                                           Chiusura{"ChiudiCancel", 0, ui::vbCancel, false, "ROMA"},
+                                           Chiusura{"CloseBoxYes", 1, ui::vbYes, true, "BARI"},
+                                           Chiusura{"CloseBoxNo", 1, ui::vbNo, true, "ROMA"},
+                                           Chiusura{"CloseBoxCancel", 1, ui::vbCancel, false, "ROMA"},
+                                           Chiusura{"EscYes", 2, ui::vbYes, true, "BARI"},
+                                           Chiusura{"EscCancel", 2, ui::vbCancel, false, "ROMA"}),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 // A filing removed while its form window was open: "&Chiudi" says so and

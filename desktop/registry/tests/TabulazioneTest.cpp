@@ -1,5 +1,6 @@
 // The Tab key walks the detail of the registry windows in the order of their
-// layout: row by row, and within a row from left to right.
+// layout: row by row, and within a row from left to right, past the list of
+// each code box.
 
 #include "desktop/registry/frm_19_PersoneFisiche.h"
 #include "desktop/registry/frm_20_imprese.h"
@@ -44,13 +45,13 @@ TEST_F(Tabulazione, ThePersonalDataOfAPersonFollowTheirRows) {
     uitest::showActive(&w);
     w.tool(QStringLiteral("cmdNuovo")).click();
     const std::vector<QWidget*> generali{w.txtCognome,          w.txtNome,          w.txtCodiceFiscale, w.cboSesso,
-                                         w.dtpDataNascita,      &w.txtStato(1),     &w.cmbStato(1),     w.txtProvinciaNascita,
-                                         w.txtComuneNascita,    &w.cmdCerca(0),     &w.txtStato(2),     &w.cmbStato(2),
+                                         w.dtpDataNascita,      &w.txtStato(1),     w.txtProvinciaNascita,
+                                         w.txtComuneNascita,    &w.cmdCerca(0),     &w.txtStato(2),
                                          w.TxtEmailCertN,       w.TxtEmailCertD};
     EXPECT_EQ(percorsoTab(generali), inOrdine(generali.size()));
 
     w.sstElemento->setTab(1);
-    const std::vector<QWidget*> residenza{&w.txtStato(0),        &w.cmbStato(0),   w.txtPrv,         w.CmbPrv,
+    const std::vector<QWidget*> residenza{&w.txtStato(0),        w.txtPrv,
                                           w.txtComuneResidenza,  &w.cmdCerca(1),   w.txtFrazioneResidenza,
                                           w.txtIndirizzo,        w.txtCivico,      w.txtCAPResidenza, w.txtPressoResidenza,
                                           w.txtPrefissoTelefono, w.txtTelefono,    w.txtPrefissoFax, w.txtFax};
@@ -64,11 +65,11 @@ TEST_F(Tabulazione, TheDataOfACompanyFollowTheirRows) {
     w.tool(QStringLiteral("cmdNuovo")).click();
     const std::vector<QWidget*> generali{w.chkNoCF,          w.txtCodiceFiscale,  &w.txtDenominazione(1),       &w.txtDenominazione(2),
                                          &w.txtDenominazione(3), &w.txtDenominazione(4), w.TxtSigla, w.chkDI,
-                                         w.txtCodiceFormaGiuridica, w.cboFormaGiuridica, w.txtNumeroREA, w.txtCCIAA};
+                                         w.txtCodiceFormaGiuridica, w.txtNumeroREA, w.txtCCIAA};
     EXPECT_EQ(percorsoTab(generali), inOrdine(generali.size()));
 
     w.sstElemento->setTab(1);
-    const std::vector<QWidget*> sede{w.txtStato,         w.cmbStato,          w.txtPrv,          w.CmbPrv,
+    const std::vector<QWidget*> sede{w.txtStato,         w.txtPrv,
                                      w.txtComuneResidenza, &w.cmdCerca(0),    w.txtCAPResidenza, w.txtFrazioneResidenza,
                                      w.txtIndirizzo,     w.txtCivico,         w.txtPressoResidenza, w.txtPrefissoTelefono,
                                      w.txtTelefono,      w.txtPrefissoFax,    w.txtFax,          w.txtSitoInternet,

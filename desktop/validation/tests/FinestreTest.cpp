@@ -74,6 +74,23 @@ TEST_F(Visualizzatore, ReportWithErrorsOpensOnTheErrorsWithoutWayOn) {
     EXPECT_EQ(programma->readFile(QStringLiteral("EsitiValidazione/PRATICA1.xml")), prima) << "the file is never rewritten";
 }
 
+// A panel is named as its form names it, never by the number the rules keep.
+TEST_F(Visualizzatore, PanelsAreNamedAsTheirFormsNameThem) {
+    QByteArray rapporto = rapportoConErrori();
+    rapporto.replace("<riquadro y=\"2\" titolo=\"2 / SEDE\"", "<riquadro y=\"66\" titolo=\"B / ESTREMI DELL'ATTO\"");
+    rapporto.replace("<riquadro y=\"21\" titolo=\"21 / VIETATO\"", "<riquadro y=\"86\" titolo=\"GENERALITA'\"");
+    programma->writeFile(QStringLiteral("EsitiValidazione/PRATICA1.xml"), rapporto);
+    apri(newZelvoDll3::AVVISI_ERRORI, true, [](Frm_201_FileLog& v) {
+        const QString errori = v.htmlMostrato();
+        EXPECT_TRUE(errori.contains(QStringLiteral("Riq. B / ESTREMI DELL'ATTO"))) << errori.toStdString();
+        EXPECT_TRUE(errori.contains(QStringLiteral("Riq. GENERALITA'")));
+        EXPECT_TRUE(errori.contains(QStringLiteral("Riq. 10 / ATTI DELL'IMPRESA")));
+        EXPECT_FALSE(errori.contains(QStringLiteral("Riq. 66"))) << errori.toStdString();
+        EXPECT_FALSE(errori.contains(QStringLiteral("Riq. 86")));
+        v.cmdChiudi->setValue(true);
+    });
+}
+
 TEST_F(Visualizzatore, CorrectValidationOffersTheFullReportAndTheWayOn) {
     EXPECT_TRUE(apri(newZelvoDll3::OK, true, [](Frm_201_FileLog& v) {
         EXPECT_FALSE(v.cmdAltroFile->isVisible());

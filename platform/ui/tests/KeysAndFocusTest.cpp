@@ -341,6 +341,48 @@ TEST_F(KeysOnButtons, EscClosesAWindowThroughItsCloseBoxsQuestion) {
     principale.unload();
 }
 
+// A window's own way out: Esc and the close box press it; Esc that reaches
+// the main window with no control focused is the child window's in front.
+TEST_F(KeysOnButtons, EscAndTheCloseBoxPressTheWindowsOwnWayOut) {
+    MdiForm principale(QStringLiteral("MDIFrm"));
+    uitest::showActive(&principale);
+    Form w(QStringLiteral("frmFiglia"));
+    w.setMdiChild(true);
+    auto* lay = new QVBoxLayout(w.body());
+    auto* casella = new TextBox(w.body());
+    auto* chiudi = new CommandButton(w.body(), QStringLiteral("&Chiudi"));
+    auto* salva = new CommandButton(w.body(), QStringLiteral("&Salva"));
+    lay->addWidget(casella);
+    lay->addWidget(salva);
+    lay->addWidget(chiudi);
+    int premuto = 0;
+    bool esci = false;
+    chiudi->onClick = [&] {
+        ++premuto;
+        if (esci) w.unload();
+    };
+    salva->onClick = [&] { salva->setEnabled(false); };
+    w.setCloseButton(chiudi);
+    w.show();
+    uitest::focus(casella);
+    QTest::keyClick(casella->editor(), Qt::Key_Escape);
+    EXPECT_EQ(premuto, 1) << "Esc presses it";
+    EXPECT_TRUE(w.loaded());
+    w.close();
+    EXPECT_EQ(premuto, 2) << "so does the close box";
+    EXPECT_TRUE(w.loaded()) << "and the window stays unless the button closes it";
+    uitest::focus(salva);
+    QTest::keyClick(salva, Qt::Key_Space);
+    ASSERT_FALSE(salva->isEnabled());
+    // With no control focused the key goes to the main window.
+    esci = true;
+    QTest::keyClick(&principale, Qt::Key_Escape);
+    EXPECT_EQ(premuto, 3) << "Esc after the focused button went grey";
+    EXPECT_FALSE(w.loaded());
+    esci = false;
+    principale.unload();
+}
+
 struct FocusWindow : Form {
     QStringList log;
     ControlArray<TextBox> txt{QStringLiteral("txt")};

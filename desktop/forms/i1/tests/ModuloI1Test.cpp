@@ -12,6 +12,15 @@ using provai1::kCodiceFiscale;
 
 class ModuloI1 : public provai1::BaseI1 {};
 
+// Panel 20 counts the permanent workers.
+TEST_F(ModuloI1, Panel20NamesThePermanentWorkers) {
+    frm_36_ModuloI1& f = apri();
+    QStringList didascalie;
+    for (const ui::Label* l : f.findChildren<ui::Label*>()) didascalie << l->caption();
+    EXPECT_TRUE(didascalie.contains(QStringLiteral("Lavoratori a tempo indeterminato")));
+    EXPECT_FALSE(didascalie.contains(QStringLiteral("Lavoratori a tempo determinato")));
+}
+
 TEST_F(ModuloI1, OpensOnTheEntrepreneurWithTheStoredRowAndNothingChanged) {
     frm_36_ModuloI1& f = apri();
     EXPECT_EQ(f.caption().toStdString(), "(36) Registro delle Imprese - Modulo I1  - Pratica: PROVAI1");

@@ -11,6 +11,15 @@ namespace {
 
 class ModuloI2 : public provai2::BaseI2 {};
 
+// Panel 20 counts the permanent workers.
+TEST_F(ModuloI2, Panel20NamesThePermanentWorkers) {
+    frm_37_ModuloI2& f = apri();
+    QStringList didascalie;
+    for (const ui::Label* l : f.findChildren<ui::Label*>()) didascalie << l->caption();
+    EXPECT_TRUE(didascalie.contains(QStringLiteral("Lavoratori a tempo indeterminato")));
+    EXPECT_FALSE(didascalie.contains(QStringLiteral("Lavoratori a tempo determinato")));
+}
+
 TEST_F(ModuloI2, OpensOnTheFirstTabWithTheStoredRowAndNothingChanged) {
     frm_37_ModuloI2& f = apri();
     EXPECT_EQ(f.caption().toStdString(), "(37) Registro delle Imprese - Modulo I2 - Pratica: PROVAI2");

@@ -51,14 +51,18 @@ TEST_P(ChiusuraIntP, CloseSquaresTheStoredContributions) {
     finestra = nullptr;
 }
 
-// The squaring is "&Chiudi"'s: the window's close box closes without it.
-TEST_F(BaseIntP, TheCloseBoxDoesNotSquareTheContributions) {
+// The window's close box closes as "&Chiudi" does: it squares the
+// contributions and asks the same.
+TEST_F(BaseIntP, TheCloseBoxSquaresTheContributionsAsChiudiDoes) {
     esegui(QStringLiteral("INSERT INTO MODULO_INTP_CONFERIMENTI (IDConferimento, IDMODULO_INTP, TipoDiritto, "
                           "InRagioneDiNum, InRagioneDiDenom) VALUES (1, 10, '02', '1', '2')"));
     auto& f = mostra<frm_13_ModuloIntP_modifica>(2);
+    boxes->answer(ui::vbNo, QString::fromUtf8(kDomanda));
+    f.close();
+    ASSERT_TRUE(f.loaded()) << "No keeps the window open";
+    boxes->answer(ui::vbYes, QString::fromUtf8(kDomanda));
     f.close();
     EXPECT_FALSE(f.loaded());
-    EXPECT_TRUE(boxes->shown().isEmpty());
     finestra = nullptr;
 }
 

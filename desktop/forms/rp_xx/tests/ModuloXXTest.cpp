@@ -148,8 +148,8 @@ INSTANTIATE_TEST_SUITE_P(Risposte, ChiusuraModuloXX,
                          [](const auto& info) { return std::string(info.param.nome); });
 
 // Yes on the closing question writes the text as it stands, neither cleaned
-// nor validated; "&Chiudi" stored the form's panel states first, the close
-// box stores none.
+// nor validated; "&Chiudi" stores the form's panel states first, and so does
+// the close box, which presses it.
 TEST_F(ModuloXX, YesOnClosingSavesTheTextAsItStands) {
     auto esaminati = [this] {
         return valore(QStringLiteral("SELECT COUNT(*) FROM RIQUADRI_X_MODULO WHERE IDModulo = 7 AND CodiceModulo = 'Z' AND "
@@ -166,7 +166,7 @@ TEST_F(ModuloXX, YesOnClosingSavesTheTextAsItStands) {
     EXPECT_FALSE(f.loaded());
     EXPECT_EQ(annotazione().toStdString(), "  città {nuova} ");
     EXPECT_TRUE(validazioni.isEmpty());
-    EXPECT_EQ(esaminati(), 0) << "the close box";
+    EXPECT_EQ(esaminati(), 1) << "the close box";
 
     globali().idModuloCorrente = 7;
     frm_50_ModuloXX& g = apri();

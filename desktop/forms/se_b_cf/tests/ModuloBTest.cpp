@@ -8,6 +8,7 @@
 
 #include "tests/support/AccordoCampi.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QTest>
 
@@ -65,6 +66,22 @@ TEST_F(BaseB, AKindBringsTheDateBoxAndDeleteTakesItAway) {
     EXPECT_FALSE(f.Opt(6).value());
     EXPECT_FALSE(f.Dtp(0).isVisibleTo(&f));
     EXPECT_TRUE(f.Dtp(0).text().isEmpty());
+}
+
+TEST_F(BaseB, TabFromTheChosenKindGoesToItsDate) {
+    frm_10_ModuloB& f = apri();
+    for (int tipo : {1, 0, 14}) {  // 712, then back to 711, then 718
+        uitest::clickBox(&f.Opt(tipo));
+        ASSERT_TRUE(f.Opt(tipo).value());
+        ASSERT_EQ(QApplication::focusWidget(), &f.Opt(tipo));
+        QTest::keyClick(&f.Opt(tipo), Qt::Key_Tab);
+        QWidget* fuoco = QApplication::focusWidget();
+        ASSERT_NE(fuoco, nullptr);
+        EXPECT_TRUE(fuoco == &f.Dtp(0) || f.Dtp(0).isAncestorOf(fuoco)) << "after kind " << tipo;
+        QTest::keyClick(fuoco, Qt::Key_A, Qt::ControlModifier);
+        uitest::type(fuoco, QStringLiteral("31/12/2023"));
+        EXPECT_EQ(f.Dtp(0).text().toStdString(), "31/12/2023") << "after kind " << tipo;
+    }
 }
 
 TEST_F(BaseB, AnyKeyOnAnOptionMarksTheWindowModified) {

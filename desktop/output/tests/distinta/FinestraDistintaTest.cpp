@@ -337,6 +337,26 @@ TEST_F(FinestraDistinta, AbbandonaRimuoveLaCartella) {
     EXPECT_EQ(valore(QStringLiteral("SELECT Stato FROM PRATICHE WHERE IDPratica = 1")).toLong(), 40);
 }
 
+// Esc and the close box leave as "Abbandona" does: they ask, and Yes leaves.
+TEST_F(FinestraDistinta, EscEIlPulsanteDiChiusuraChiedonoComeAbbandona) {
+    praticaS1();
+    apri([&](frm_8_Distinta& w) {
+        QWidget* fuoco = w.txtRagSoc;
+        uitest::focus(fuoco);
+        boxes->answer(ui::vbNo, QStringLiteral("Confermi l'abbandono delle operazioni?"));
+        QTest::keyClick(fuoco, Qt::Key_Escape);
+        EXPECT_EQ(boxes->pending(), 0) << "Esc asks";
+        EXPECT_TRUE(w.loaded());
+        boxes->answer(ui::vbNo, QStringLiteral("Confermi l'abbandono delle operazioni?"));
+        w.close();
+        EXPECT_EQ(boxes->pending(), 0) << "the close box asks";
+        EXPECT_TRUE(w.loaded());
+        boxes->answer(ui::vbYes, QStringLiteral("Confermi l'abbandono delle operazioni?"));
+        QTest::keyClick(fuoco, Qt::Key_Escape);
+        EXPECT_FALSE(w.loaded());
+    });
+}
+
 // ---- the copy into the record ----------------------------------------------------
 
 TEST_F(FinestraDistinta, SalvataggioNelRecord) {
