@@ -15,10 +15,13 @@
 #include "platform/win/Percorsi.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QMap>
 #include <QSet>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace Ventrapo3 {
 
@@ -143,24 +146,53 @@ void Pratica::annunciaChiavi() {
     try {
         const xml::NodeList moduli = xmlPratica_->selectNodes(QStringLiteral("FILEZELVO_U3T/RECORD_DATI/MODELLO"));
         QMap<std::pair<QString, QString>, int> perTabella;
-        QSet<QString> codici;
+        // Per form code and panel, the other tables of its map (read ahead)
+        // of a whole-number key column, each with the fields it takes there.
+        struct Altra {
+            std::pair<QString, QString> tabella;
+            QSet<int> campi;
+        };
+        QHash<QString, QHash<QString, std::vector<Altra>>> altreTabelle;
         for (const xml::Node& modello : moduli) {
             const QString codx = modello.getAttribute(QStringLiteral("codx"));
             QString chiave;
             const QString tabella = tabellaModuloNota(codx, chiave);
             if (!tabella.isEmpty() && !chiave.isEmpty()) ++perTabella[{tabella, chiave}];
-            if (codx.isEmpty() || codici.contains(codx)) continue;
-            codici.insert(codx);
-            // The other tables of its map (read ahead): a key each, the first
-            // of a whole-number key column.
-            auto mappa = d.openRecordset(sqlMappaCoordinate(), dao::Params{vb::Variant(codx)}, dao::dbOpenSnapshot);
-            for (; !mappa->eof(); mappa->moveNext()) {
-                const QString t = testoValore(mappa->fields(2).value()).trimmed();
-                if (t.isEmpty() || t.compare(tabella, Qt::CaseInsensitive) == 0) continue;
-                const QString k = campoChiaveNoto(t);
-                if (k.isEmpty() || perTabella.contains({t, k})) continue;
-                const int tipo = d.tableDefs()[t]->fields()[k].type();
-                if (tipo == dao::dbLong || tipo == dao::dbInteger) perTabella.insert({t, k}, 1);
+            if (codx.isEmpty()) continue;
+            if (!altreTabelle.contains(codx)) {
+                QHash<QString, std::vector<Altra>>& perRiquadro = altreTabelle[codx];
+                auto mappa = d.openRecordset(sqlMappaCoordinate(), dao::Params{vb::Variant(codx)}, dao::dbOpenSnapshot);
+                for (; !mappa->eof(); mappa->moveNext()) {
+                    const QString t = testoValore(mappa->fields(2).value()).trimmed();
+                    if (t.isEmpty() || t.compare(tabella, Qt::CaseInsensitive) == 0) continue;
+                    const QString k = campoChiaveNoto(t);
+                    if (k.isEmpty()) continue;
+                    const int tipo = d.tableDefs()[t]->fields()[k].type();
+                    if (tipo != dao::dbLong && tipo != dao::dbInteger) continue;
+                    if (!perTabella.contains({t, k})) perTabella.insert({t, k}, 1);
+                    std::vector<Altra>& altre = perRiquadro[QString::number(testoValore(mappa->fields(0).value()).trimmed().toInt())];
+                    auto a = std::find_if(altre.begin(), altre.end(), [&](const Altra& x) { return x.tabella == std::pair{t, k}; });
+                    if (a == altre.end()) a = altre.insert(altre.end(), Altra{{t, k}, {}});
+                    a->campi.insert(testoValore(mappa->fields(1).value()).trimmed().toInt());
+                }
+            }
+            // A key for each row the form's panels give a table of its map
+            // (a field of it repeated in a panel is a row more: a deed, a
+            // person), past the one each table has.
+            const QHash<QString, std::vector<Altra>>& perRiquadro = altreTabelle.value(codx);
+            if (perRiquadro.isEmpty()) continue;
+            for (xml::Node r = modello.firstChild(); !r.isNull(); r = r.nextSibling()) {
+                if (r.nodeType() != xml::NODE_ELEMENT || r.nodeName() != QLatin1String("RIQUADRO")) continue;
+                const auto altre = perRiquadro.constFind(QString::number(r.getAttribute(QStringLiteral("cody")).trimmed().toInt()));
+                if (altre == perRiquadro.constEnd()) continue;
+                QHash<int, int> volte;
+                for (xml::Node c = r.firstChild(); !c.isNull(); c = c.nextSibling())
+                    if (c.nodeType() == xml::NODE_ELEMENT) ++volte[c.getAttribute(QStringLiteral("codz")).trimmed().toInt()];
+                for (const Altra& a : *altre) {
+                    int righe = 0;
+                    for (int z : a.campi) righe = std::max(righe, volte.value(z));
+                    perTabella[a.tabella] += righe;
+                }
             }
         }
         d.keysAhead(QStringLiteral("PRATICHE"), QStringLiteral("IDPratica"));

@@ -13,16 +13,25 @@
 // printed.
 //
 // What a user meets first is measured too, each time in a fresh process on
-// that program folder: the start of the program, the first open of the
-// filing from the index, the first save of its base form and the next, the
-// validation started from the workbench ("Valida pratica"), and a silent run
-// of the sample request (newZelvo /s, its import alone, the whole process).
+// that program folder: the start of the program, the index first shown, the
+// first open of the filing from it, the first open of its base form, its
+// first save and the next, the validation started from the workbench
+// ("Valida pratica") and the closing, every round trip of the process in one
+// of them (what none holds is printed); and silent runs, each the whole
+// process (newZelvo /s): the sample request's import alone, a request of no
+// action, and the import of 200 deeds and persons (also beyond the empty one).
 // With ZELVO_BENCH_CONTAGIRI naming the count file of contagiri, the relay
 // that counts round trips beside the server, every count is the server's;
 // else the data layer's own. bench/server/rete.sh runs it on the local file
 // and on a server behind delayed links.
 
+#include "automation/model/Pratica.h"
+#include "bench/IngrandisciPratica.h"
 #include "core/common/Globali.h"
+#include "desktop/framework/GestioneRiquadri.h"
+#include "desktop/output/DatiDistinta.h"
+#include "desktop/output/XmlPratica.h"
+#include "desktop/validation/Validazione.h"
 #include "desktop/filing/PuntiDiIngressoPratica.h"
 #include "desktop/filing/frm_3_NuovaPratica_2.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
@@ -41,6 +50,7 @@
 #include "platform/xml/Document.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -106,6 +116,26 @@ void archivioDi(int n) {
     ws->commitTrans();
 }
 
+// The data file of a filing of 200 deeds and persons in office (the sample
+// imported and made larger, then exported into cartella, as the import
+// benchmark makes it); "" on a failure.
+QString fileDi200(const QString& esempio, const QString& cartella) {
+    const long id = importa(esempio);
+    if (id < 1) return QString();
+    bench::ingrandisci(id, 200);
+    GestioneRiquadri::CreaListaRiquadriPratica(id, QStringLiteral("I"));
+    auto p = std::make_shared<newZelvoDll3::Pratica>();
+    p->Init(globali().dbZelvo, vb::Variant(id));
+    QDir().mkpath(cartella + QStringLiteral("/esiti"));
+    Validazione::ValidazionePratica(globali().dbZelvo, p, cartella + QStringLiteral("/esiti/"), false, nullptr);
+    QString rea;
+    DatiDistinta operatore;
+    operatore.ragioneSocialeDepositante = globali().cfgDenominazione;
+    if (!XmlPratica::CreaXml(p, cartella + QLatin1Char('/'), QStringLiteral("RM"), rea, operatore, false, false, false, false))
+        return QString();
+    return cartella + QLatin1Char('/') + p->CodiceZelvo() + QStringLiteral(".U3T.XML");
+}
+
 // The round trips the server has answered so far, as contagiri counts them
 // beside it; -1 without it.
 long long giriAlServer() {
@@ -152,6 +182,12 @@ protected:
         QElapsedTimer t;
         t.start();
         azione();
+        // What the action left queued (posted events, timers due now) is
+        // part of it: the user waits for it too.
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
         const double ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
         misure[nome].tempi.push_back(ms);
         misure[nome].istruzioni.push_back(giriOra() - prima);
@@ -201,8 +237,13 @@ protected:
 
     // The filing's workbench opened from the index, timed and counted as
     // nome; nullptr on a failure.
-    frm_4_GruppoModelliPratiche* apriDallIndice(long id, const std::string& nome) {
-        frm_1_Indice* indice = strada::indiceSullaPratica(id);
+    // With nomeIndice, the index's showing is timed and counted as that.
+    frm_4_GruppoModelliPratiche* apriDallIndice(long id, const std::string& nome, const std::string& nomeIndice = {}) {
+        frm_1_Indice* indice = nullptr;
+        if (nomeIndice.empty())
+            indice = strada::indiceSullaPratica(id);
+        else
+            misura(nomeIndice, [&] { indice = strada::indiceSullaPratica(id); });
         if (!indice) return nullptr;
         misura(nome, [&] { indice->ApriPratica(); });
         frm_4_GruppoModelliPratiche* banco = bancoDiLavoroAperto();
@@ -284,11 +325,14 @@ TEST_F(Azioni, OneFirstAction) {
         QCoreApplication::processEvents();
     });
     ASSERT_TRUE(avviato);
-    frm_4_GruppoModelliPratiche* banco = apriDallIndice(id, "first open of a filing from the index");
+    frm_4_GruppoModelliPratiche* banco = apriDallIndice(id, "first open of a filing from the index", "the index, first shown");
     ASSERT_NE(banco, nullptr);
     const bool scrittore = azione == QLatin1String("salvataggio-scrittore");
     if (azione == QLatin1String("salvataggio") || scrittore) {
-        auto* s1 = strada::apriModulo<frm_11_ModuloS1>(*banco, QStringLiteral("S1"), QStringLiteral("frm_11_ModuloS1"));
+        frm_11_ModuloS1* s1 = nullptr;
+        misura("first open of the S1 form", [&] {
+            s1 = strada::apriModulo<frm_11_ModuloS1>(*banco, QStringLiteral("S1"), QStringLiteral("frm_11_ModuloS1"));
+        });
         ASSERT_NE(s1, nullptr);
         s1->SSTab1->setTab(2);
         if (scrittore) {
@@ -301,11 +345,14 @@ TEST_F(Azioni, OneFirstAction) {
             QElapsedTimer t;
             t.start();
             // The workstation's loop runs meanwhile, as a user's does (its
-            // timers, the network component's look at its locks).
-            while (!QFile::exists(scritto) && t.elapsed() < 300000) {
-                QCoreApplication::processEvents();
-                QThread::msleep(20);
-            }
+            // timers, the network component's look at its locks): counted
+            // apart from the actions, no user waits for it.
+            misura("idle while another workstation writes", [&] {
+                while (!QFile::exists(scritto) && t.elapsed() < 300000) {
+                    QCoreApplication::processEvents();
+                    QThread::msleep(20);
+                }
+            });
             ASSERT_TRUE(QFile::exists(scritto));
             QCoreApplication::processEvents();
         }
@@ -323,8 +370,12 @@ TEST_F(Azioni, OneFirstAction) {
     } else if (azione == QLatin1String("validazione")) {
         misura("validation from the workbench", [&] { strada::validaDalBanco(*boxes, *dialogs, *banco); });
     }
-    banco->cmdChiudi->setValue(true);
-    strada::chiudiProgramma();
+    // The rest of the process, so that every round trip of it is in one
+    // of its measures.
+    misura("closing of the workbench and the program", [&] {
+        banco->cmdChiudi->setValue(true);
+        strada::chiudiProgramma();
+    });
     for (const auto& [nome, m] : misure)
         std::printf("cold %s: %s ms, %lld round trips\n", nome.c_str(), inMs(m.tempi.front()).c_str(), m.istruzioni.front());
 }
@@ -337,7 +388,24 @@ TEST_F(Azioni, FirstActionsOfFreshProcesses) {
     if (qEnvironmentVariableIsSet("ZELVO_BENCH_FREDDO")) GTEST_SKIP() << "a fresh process measures one first action";
     const long id = programmaConPratica();
     ASSERT_GT(id, 0);
+    // The data file of a filing of 200 deeds and persons, and the silent
+    // requests of its import and of no action at all.
+    const QString file200 = fileDi200(programma->percorso(QStringLiteral("sdk/esempio-S1.U3T.XML")), programma->percorso(QStringLiteral("file200")));
+    ASSERT_FALSE(file200.isEmpty());
     programma->chiudiInProcesso();
+    const QString richiestaVuota = programma->percorso(QStringLiteral("richiesta-vuota.xml"));
+    const QString richiesta200 = programma->percorso(QStringLiteral("richiesta-200.xml"));
+    for (const auto& [nome, azioni] :
+         {std::pair{richiestaVuota, QString()},
+          std::pair{richiesta200, QStringLiteral("<importazione id=\"importa\"><codiceZelvo></codiceZelvo><sovrascrittura>false"
+                                                 "</sovrascrittura><pathU3t>%1</pathU3t></importazione>")
+                                      .arg(file200)}}) {
+        QFile f(nome);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write((QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<richiesta software=\"bench_azioni\">") + azioni +
+                 QStringLiteral("</richiesta>\n"))
+                    .toUtf8());
+    }
     // The sample request's import alone, its paths into this program folder.
     const QString fileRichiesta = programma->richiestaDiEsempio(false);
     ASSERT_FALSE(fileRichiesta.isEmpty());
@@ -375,9 +443,11 @@ TEST_F(Azioni, FirstActionsOfFreshProcesses) {
             env.insert(QStringLiteral("ZELVO_BENCH_SCRITTO"), scritto);
             figlio.setProcessEnvironment(env);
             figlio.setProcessChannelMode(QProcess::MergedChannels);
+            const long long primaDelFiglio = giriAlServer();
             figlio.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=Azioni.OneFirstAction")});
             ASSERT_TRUE(figlio.waitForStarted());
             QByteArray lette;
+            long long altrove = 0;
             if (qstrcmp(azione, "salvataggio-scrittore") == 0) {
                 // Once the filing is open there: another workstation (a
                 // silent run of the sample request, a new filing) writes.
@@ -386,7 +456,10 @@ TEST_F(Azioni, FirstActionsOfFreshProcesses) {
                     lette += figlio.readAll();
                 }
                 QByteArray scrittura;
+                const long long primaDellaScrittura = giriAlServer();
                 ASSERT_EQ(programma->esegui({QStringLiteral("/s"), fileRichiesta, fileRisposta}, &scrittura), 0) << scrittura.toStdString();
+                // The other workstation's round trips are not this process's.
+                altrove = giriAlServer() - primaDellaScrittura;
                 QFile(scritto).open(QIODevice::WriteOnly);
             }
             ASSERT_TRUE(figlio.waitForFinished(600000));
@@ -394,31 +467,62 @@ TEST_F(Azioni, FirstActionsOfFreshProcesses) {
             const QString uscita = QString::fromLocal8Bit(lette);
             ASSERT_EQ(figlio.exitCode(), 0) << azione << ":\n" << uscita.toStdString();
             mostra(azione, uscita.toLocal8Bit());
+            long long nelleMisure = 0;
             for (auto m = riga.globalMatch(uscita); m.hasNext();) {
                 const auto r = m.next();
                 Misura& x = misure[r.captured(1).toStdString()];
+                // The server counts the other workstation's writes meanwhile too.
+                const long long giri = r.captured(3).toLongLong() - (r.captured(1).startsWith(QLatin1String("idle ")) ? altrove : 0);
                 x.tempi.push_back(r.captured(2).toDouble());
-                x.istruzioni.push_back(r.captured(3).toLongLong());
+                x.istruzioni.push_back(giri);
+                nelleMisure += giri;
+            }
+            // The server's round trips of the whole process that none of its
+            // measures holds (its start before the first, its end after the
+            // last): none, for the measures to be the process's.
+            if (primaDelFiglio >= 0) {
+                Misura& fuori = misure[std::string("outside the measures of a fresh process")];
+                fuori.tempi.push_back(0);
+                fuori.istruzioni.push_back(giriAlServer() - primaDelFiglio - altrove - nelleMisure);
             }
             sessioniFinite();
         }
-        // The silent run, the whole process.
-        const long long prima = giriAlServer();
-        QElapsedTimer t;
-        t.start();
-        QByteArray uscita;
-        ASSERT_EQ(programma->esegui({QStringLiteral("/s"), fileRichiesta, fileRisposta}, &uscita), 0) << uscita.toStdString();
-        mostra("silent run", uscita);
-        const double ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
-        const long long dopo = giriAlServer();
-        xml::Document risposta;
-        ASSERT_TRUE(risposta.load(fileRisposta));
-        ASSERT_EQ(risposta.selectSingleNode(QStringLiteral("//*[@id='importa']")).getAttribute(QStringLiteral("stato")), QStringLiteral("1"))
-            << risposta.documentElement().xml().toStdString();
-        Misura& x = misure["silent import of the sample, whole run"];
-        x.tempi.push_back(ms);
-        x.istruzioni.push_back(prima >= 0 ? dopo - prima : -1);
-        sessioniFinite();
+        // The silent runs, each the whole process: the sample request, a
+        // request with no action, and the import of 200 deeds and persons.
+        auto silenziosa = [&](const QString& richiesta, const char* nome, bool importa) {
+            const long long prima = giriAlServer();
+            QElapsedTimer t;
+            t.start();
+            QByteArray uscita;
+            ASSERT_EQ(programma->esegui({QStringLiteral("/s"), richiesta, fileRisposta}, &uscita), 0) << uscita.toStdString();
+            mostra(nome, uscita);
+            const double ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
+            const long long dopo = giriAlServer();
+            xml::Document risposta;
+            ASSERT_TRUE(risposta.load(fileRisposta));
+            if (importa)
+                ASSERT_EQ(risposta.selectSingleNode(QStringLiteral("//*[@id='importa']")).getAttribute(QStringLiteral("stato")),
+                          QStringLiteral("1"))
+                    << risposta.documentElement().xml().toStdString();
+            Misura& x = misure[nome];
+            x.tempi.push_back(ms);
+            x.istruzioni.push_back(prima >= 0 ? dopo - prima : -1);
+            sessioniFinite();
+        };
+        silenziosa(fileRichiesta, "silent import of the sample, whole run", true);
+        silenziosa(richiestaVuota, "silent run with no action, whole run", false);
+        silenziosa(richiesta200, "silent import of 200 deeds and persons, whole run", true);
+    }
+    // The import of 200 deeds and persons beyond a silent run that does
+    // nothing, run by run.
+    {
+        const Misura& vuota = misure["silent run with no action, whole run"];
+        const Misura& piena = misure["silent import of 200 deeds and persons, whole run"];
+        Misura& oltre = misure["silent import of 200 deeds and persons, beyond an empty run"];
+        for (size_t i = 0; i < std::min(vuota.tempi.size(), piena.tempi.size()); ++i) {
+            oltre.tempi.push_back(piena.tempi[i] - vuota.tempi[i]);
+            oltre.istruzioni.push_back(piena.istruzioni[i] < 0 ? -1 : piena.istruzioni[i] - vuota.istruzioni[i]);
+        }
     }
     for (const auto& [nome, m] : misure) {
         std::printf("cold time of %s: median %s ms of %zu\n", nome.c_str(), inMs(mediana(m.tempi)).c_str(), m.tempi.size());

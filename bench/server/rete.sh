@@ -118,7 +118,8 @@ esegui() {
   prefisso=()
   [ -n "$ns" ] && prefisso=(ip netns exec "$ns" env "ZELVO_TEST_SERVER=$ini" "ZELVO_BENCH_CONTAGIRI=$conta")
   {
-    ZELVO_BENCH_RIPETIZIONI="$ripetizioni" "${prefisso[@]}" "$eseguibili/bench_azioni"
+    ZELVO_BENCH_RIPETIZIONI="$ripetizioni" "${prefisso[@]}" "$eseguibili/bench_azioni" ${ZELVO_BENCH_FILTRO:+"--gtest_filter=$ZELVO_BENCH_FILTRO"}
+    [ -n "${ZELVO_BENCH_FILTRO:-}" ] && exit 0
     ZELVO_BENCH_RAPPORTI=/dev/null ZELVO_BENCH_SOLO_PICCOLO=1 "${prefisso[@]}" "$eseguibili/bench_importazione" \
       "--benchmark_filter=^Importazione/200/" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
     ZELVO_BENCH_RAPPORTI=/dev/null ZELVO_BENCH_SOLO_PICCOLO=1 "${prefisso[@]}" "$eseguibili/shell_bench" \
@@ -167,20 +168,28 @@ giri() {
 }
 # <log> <action>: the median time and round trips of a fresh process's first action.
 tempoFreddo() { sed -n "s/^cold time of $2: median \([0-9.]*\) ms.*/\1/p" "$1" | head -1; }
-giriFreddo() { sed -n "s/^cold round trips of $2: median \([0-9]*\).*/\1/p" "$1" | head -1; }
+giriFreddo() { sed -n "s/^cold round trips of $2: median \(-\{0,1\}[0-9]*\).*/\1/p" "$1" | head -1; }
 # Google Benchmark's median in ms of a benchmark in a log (a point for the
 # decimals, as everywhere in the table).
 mediana() { LC_ALL=C awk -v n="$2_median" '$1 == n { printf "%.1f", $2 }' "$1" | head -1; }
 
 righe=(
   "start-up of a workstation, fresh|freddo|start-up of a workstation"
+  "the index, first shown, fresh|freddo|the index, first shown"
   "first open of a filing, fresh|freddo|first open of a filing from the index"
+  "first open of the S1 form, fresh|freddo|first open of the S1 form"
   "first save of the S1 form, fresh|freddo|first save of a form"
   "next save of the S1 form, fresh|freddo|next save of the form"
   "first save, another writing before|freddo|first save of a form, another workstation writing before"
   "next save, another writing before|freddo|next save of the form, another workstation writing before"
   "Valida pratica, fresh|freddo|validation from the workbench"
   "silent run of the sample, whole|freddo|silent import of the sample, whole run"
+  "silent run of no action, whole|freddo|silent run with no action, whole run"
+  "silent import of 200, whole|freddo|silent import of 200 deeds and persons, whole run"
+  "the same beyond no action|freddo|silent import of 200 deeds and persons, beyond an empty run"
+  "closing, fresh|freddo|closing of the workbench and the program"
+  "idle while another writes, fresh|freddo|idle while another workstation writes"
+  "outside the measures, fresh|freddo|outside the measures of a fresh process"
   "open a filing from the index|azione|open a filing"
   "save the S1 form|azione|save a form"
   "whole validation|azione|validate"
@@ -226,6 +235,25 @@ for ritardo in $reti; do printf ' %22s' "$(tempo "$lavoro/rete-$ritardo.log" "ro
 echo
 echo "(round trips counted beside the server: \"fresh\", the first action of a new process, its start included for the"
 echo " silent run; else repeated in one process, once what a session keeps is kept, and in parentheses the first time)"
+# The first actions as the user waits them: the round trips the server
+# counted at 50 ms, and the felt ones, (time at 50 ms - time at 10 ms) / 40 ms,
+# from this run's two links; each against its goal.
+if [ -f "$lavoro/rete-5.log" ] && [ -f "$lavoro/rete-25.log" ]; then
+  echo
+  printf '%-58s %14s %8s %6s %s\n' "first action of a fresh process" "counted, 50 ms" "felt" "goal" ""
+  for obiettivo in "start-up of a workstation|8" "the index, first shown|3" "first open of a filing from the index|5" \
+    "first save of a form|4" "validation from the workbench|6" "silent import of the sample, whole run|15" \
+    "silent import of 200 deeds and persons, beyond an empty run|8"; do
+    IFS='|' read -r nome meta <<<"$obiettivo"
+    t10=$(tempoFreddo "$lavoro/rete-5.log" "$nome"); t50=$(tempoFreddo "$lavoro/rete-25.log" "$nome")
+    g50=$(giriFreddo "$lavoro/rete-25.log" "$nome")
+    sentiti=$(LC_ALL=C awk -v a="${t10:-}" -v b="${t50:-}" 'BEGIN { if (a == "" || b == "") print "-"; else printf "%.1f", (b - a) / 40 }')
+    esito=$(LC_ALL=C awk -v g="${g50:--}" -v f="$sentiti" -v m="$meta" \
+      'BEGIN { if (g == "-" || f == "-") print ""; else if (g + 0 <= m && f + 0 <= m) print "met"; else print "NOT met" }')
+    printf '%-58s %14s %8s %6s %s\n' "$nome" "${g50:--}" "$sentiti" "<= $meta" "$esito"
+    [ "$sentiti" != "-" ] && printf '%s\t%s\t0\n' "($nome, felt round trips, fresh process)" "$sentiti" >>"$rapporti"
+  done
+fi
 # A benchmark that failed is named with the end of its log.
 esito=0
 for registro in "$lavoro/locale.log" "$lavoro"/rete-*.log; do

@@ -49,6 +49,10 @@ bool riservaCodicePratica(dao::Database& MyDb, const QString& codice) {
     return MyDb.claimValue(QStringLiteral("CodiceZelvo"), codice, QStringLiteral("PRATICHE"), QStringLiteral("CodiceZelvo"));
 }
 
+void mantieniCodicePratica(dao::Database& MyDb, const QString& codice) {
+    if (MyDb.onServer()) MyDb.keepValue(QStringLiteral("CodiceZelvo"), codice);
+}
+
 QString nuovoCodicePratica(dao::Database& MyDb, const QString& preferito) {
     const QDateTime adesso(vb::date(), vb::now().time());
     if (MyDb.onServer()) {

@@ -57,6 +57,9 @@ QString nuovoCodicePratica(dao::Database& MyDb, const QString& preferito = QStri
 // Whether a code asked for (an imported filing's) is free: no filing has it
 // and, on a server, no other session has claimed it; it is then claimed.
 bool riservaCodicePratica(dao::Database& MyDb, const QString& codice);
+// The code of the filing this transaction has just deleted, kept for the
+// filing that replaces it: claimed by it whatever other imports ask for.
+void mantieniCodicePratica(dao::Database& MyDb, const QString& codice);
 
 // While one lives, nuovoIDTabella's plain keys of a local MyDb (without a
 // secondary number) come from the largest values the data layer keeps for

@@ -1,6 +1,7 @@
 #include "desktop/shell/ModalitaSilenziosa.h"
 
 #include "core/common/Globali.h"
+#include "core/common/commonChiavi.h"
 #include "core/data/Tesko.h"
 #include "core/data/RiservaPratica.h"
 #include "core/data/Transazione.h"
@@ -77,7 +78,14 @@ void EseguiImportazione(const xml::Node& azione, xml::Node& esito, QStringList& 
                     esito.setAttribute(QStringLiteral("errore"), e.description());
                     return;
                 }
-                commonDB::EliminaPratica(g.dbZelvo, esistente, true);
+                // The new filing takes the code of the one it replaces, or
+                // nothing is done.
+                if (!commonDB::EliminaPratica(g.dbZelvo, esistente, true)) {
+                    transazione.annulla();
+                    esito.setAttribute(QStringLiteral("errore"), QStringLiteral("La pratica ") + C + QStringLiteral(" non può essere eliminata."));
+                    return;
+                }
+                commonChiavi::mantieniCodicePratica(*g.dbZelvo, C);
             }
         }
         if (file.isNull()) {

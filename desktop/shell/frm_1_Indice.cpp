@@ -31,6 +31,9 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 const QString CR = QStringLiteral("\r");
@@ -143,6 +146,13 @@ T* posa(T* c, long left, long top, long width, long height = 300) {
     c->moveTwips(left, top, width, height);
     return c;
 }
+
+// The sources of the search lists' data controls, and the list of models.
+constexpr const char* kSorgentiDati[] = {"SELECT * FROM TABELLA_FGO UNION SELECT * FROM TABELLA_FGS ORDER BY DESCRIZIONE",
+                                         "SELECT CODICE FROM TABELLA_PRV ORDER BY DESCRIZIONE",
+                                         "select distinct  ucase(modello)as mod ,  ucase(Descrizione)as descr  from codifica_modulo"};
+constexpr char kSqlListaModelli[] =
+    "select distinct UCase(modello) as mod ,UCase(Descrizione) as descr from codifica_modulo where Modello<>'CF'";
 
 }  // namespace
 
@@ -333,10 +343,9 @@ QString frm_1_Indice::ComponiSelectIndice() const {
            QStringLiteral(" (((MODULI_X_PRATICHE.moduloBase)=True))");
 }
 
-dao::RecordsetPtr frm_1_Indice::ApriIndiceCompleto() {
-    return globali().dbZelvo->openRecordset(ComponiSelectIndice() + QStringLiteral(" ORDER BY PRATICHE.IDPratica DESC"),
-                                            dao::dbOpenSnapshot);
-}
+QString frm_1_Indice::sqlIndiceCompleto() { return ComponiSelectIndice() + QStringLiteral(" ORDER BY PRATICHE.IDPratica DESC"); }
+
+dao::RecordsetPtr frm_1_Indice::ApriIndiceCompleto() { return globali().dbZelvo->openRecordset(sqlIndiceCompleto(), dao::dbOpenSnapshot); }
 
 void frm_1_Indice::Form_Load() {
     inCaricamento_ = true;
@@ -350,6 +359,15 @@ void frm_1_Indice::Form_Load() {
     }
     conPostazione_ = Avvio::CreaComponenteRete() != nullptr;
 
+    // The filings' states first, then the list and the search lists in one
+    // round trip on a server (the data controls' sources among them).
+    if (puntiDiIngresso().aggiornaStatiPratiche) puntiDiIngresso().aggiornaStatiPratiche(true, 0);
+    dao::Database& db = *globali().dbZelvo;
+    if (db.onServer()) {
+        std::vector<std::pair<QString, dao::Params>> letture{{sqlIndiceCompleto(), {}}, {QString::fromLatin1(kSqlListaModelli), {}}};
+        for (const char* sorgente : kSorgentiDati) letture.emplace_back(QString::fromLatin1(sorgente), dao::Params{});
+        db.readTogether(letture);
+    }
     dao::RecordsetPtr rs = ApriIndiceCompleto();
     dao::Fields& campi = rs->fields();
     colonnaFormaGiuridica = campi[QStringLiteral("descrizione")].ordinalPosition();
@@ -382,16 +400,19 @@ void frm_1_Indice::Form_Load() {
     titoli[colonnaCFG] = QStringLiteral("CONFIG");
     commonFlexGrid::FG_CreaIntestazione(*Grid, titoli, {});
 
-    CaricaGriglia(rs);
+    CaricaGriglia(rs, true);
     rs.reset();
     ImpostaLarghezzeColonne(colonnaModello_);
     ImpostaMenuColonne();
     inCaricamento_ = false;
+    appenaLetto_ = true;
+    // An activation in a later action reads the list again.
+    QTimer::singleShot(0, this, [this] { appenaLetto_ = false; });
     // Once the window stands in the main window's area.
     QTimer::singleShot(0, this, [this] { allargaAlleColonne(); });
 }
 
-void frm_1_Indice::CaricaGriglia(const dao::RecordsetPtr& rsPratica) {
+void frm_1_Indice::CaricaGriglia(const dao::RecordsetPtr& rsPratica, bool letto) {
     ui::setScreenMousePointer(ui::vbHourglass);
     dao::RecordsetPtr rs = rsPratica;
     auto nascondiComandi = [this] {
@@ -403,10 +424,10 @@ void frm_1_Indice::CaricaGriglia(const dao::RecordsetPtr& rsPratica) {
             if (rs->eof() && rs->bof()) {
                 ui::msgBox(QStringLiteral("Non c'è nessuna pratica"), ui::vbInformation, QStringLiteral("Attenzione"));
             } else {
-                if (puntiDiIngresso().aggiornaStatiPratiche) puntiDiIngresso().aggiornaStatiPratiche(true, 0);
+                if (!letto && puntiDiIngresso().aggiornaStatiPratiche) puntiDiIngresso().aggiornaStatiPratiche(true, 0);
                 QCoreApplication::processEvents();
                 rs->moveFirst();
-                rs->requery();
+                if (!letto) rs->requery();
                 RiempiGriglia(*Grid, *rs);
                 ultimoElenco_ = rs;
                 Salta_a_Riga(1);
@@ -601,7 +622,7 @@ void frm_1_Indice::aggiornaComandiEliminazione() {
 
 void frm_1_Indice::Form_Activate() {
     // Other workstations may have written meanwhile: the list is the server's.
-    SeguiServer();
+    if (!std::exchange(appenaLetto_, false)) SeguiServer();
     if (Grid->row() >= 1 && Grid->rows() > 1) aggiornaComandiEliminazione();
     principale_->voce(QStringLiteral("mnuColonne")).setVisible(true);
     principale_->voce(QStringLiteral("mnuValidazionePratica")).setVisible(false);
@@ -633,13 +654,10 @@ void frm_1_Indice::Form_Unload() {
 void frm_1_Indice::CollegaOrigineDati() {
     OrigineDati::installaEsecutore();
     const QString file = globali().dbZelvo->name();
-    const char* sorgenti[] = {"SELECT * FROM TABELLA_FGO UNION SELECT * FROM TABELLA_FGS ORDER BY DESCRIZIONE",
-                              "SELECT CODICE FROM TABELLA_PRV ORDER BY DESCRIZIONE",
-                              "select distinct  ucase(modello)as mod ,  ucase(Descrizione)as descr  from codifica_modulo"};
     for (int i = 0; i < 3; ++i) {
         data(i).setDatabaseName(file);
         data(i).setConnect(OrigineDati::connessione());
-        data(i).setRecordSource(QString::fromLatin1(sorgenti[i]));
+        data(i).setRecordSource(QString::fromLatin1(kSorgentiDati[i]));
     }
     cmb(1).setRowSource(&data(0));
     cmb(1).setListField(QStringLiteral("DESCRIZIONE"));
@@ -653,9 +671,7 @@ void frm_1_Indice::CollegaOrigineDati() {
 }
 
 void frm_1_Indice::CaricaListeRicerca() {
-    auto rs = globali().dbZelvo->openRecordset(
-        QStringLiteral("select distinct UCase(modello) as mod ,UCase(Descrizione) as descr from codifica_modulo where Modello<>'CF'"),
-        dao::dbOpenSnapshot);
+    auto rs = globali().dbZelvo->openRecordset(QString::fromLatin1(kSqlListaModelli), dao::dbOpenSnapshot);
     cmb1(0).clear();
     for (; !rs->eof(); rs->moveNext()) {
         const QString modulo = rs->value(QStringLiteral("mod")).toText();

@@ -23,7 +23,9 @@ public:
     // Refreshes the filing states and loads the grid from rsPratica (a
     // recordset of the index query); an empty one leaves the grid as it is,
     // with "Non c'è nessuna pratica".
-    void CaricaGriglia(const dao::RecordsetPtr& rsPratica);
+    // letto: rsPratica was read after the filings' states were brought up
+    // to date (Form_Load): neither is done again.
+    void CaricaGriglia(const dao::RecordsetPtr& rsPratica, bool letto = false);
     // Runs the search of the filled fields and fills the grid with its rows.
     void Ricerca();
     // Makes a data row the selected one and tells the main window its filing.
@@ -81,6 +83,7 @@ private:
     void Form_Deactivate();
     void Form_Unload();
     dao::RecordsetPtr ApriIndiceCompleto();
+    QString sqlIndiceCompleto();
     void RiempiGriglia(ui::FlexGrid& griglia, dao::Recordset& rs);
     void AggiungiRigaIndice(ui::FlexGrid& griglia, QStringList celle, long colore, bool conTab);
     void ImpostaLarghezzeColonne(int colonnaModello);
@@ -109,6 +112,9 @@ private:
     int colonnaProduttore_ = 11;
     int colonnaModello_ = 1;
     bool inCaricamento_ = false;
+    // The list was read by the load of this action: the activation that
+    // follows it does not read it again.
+    bool appenaLetto_ = false;
     // The list the grid shows now, read again by SeguiServer.
     dao::RecordsetPtr ultimoElenco_;
 };

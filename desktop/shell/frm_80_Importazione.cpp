@@ -2,6 +2,7 @@
 
 #include "automation/services/clsCodiceZelvo.h"
 #include "core/common/Globali.h"
+#include "core/common/commonChiavi.h"
 #include "core/common/commonCombo.h"
 #include "core/data/RiservaPratica.h"
 #include "core/data/Transazione.h"
@@ -298,6 +299,7 @@ bool frm_80_Importazione::EseguiImportazione() {
             transazione.annulla();
             avviso = QStringLiteral("La pratica ") + codicePratica + QStringLiteral(" non può essere eliminata.");
         } else {
+            if (chkSovrascrittura->value() == ui::vbChecked) commonChiavi::mantieniCodicePratica(*g.dbZelvo, codicePratica);
             ui::setScreenMousePointer(ui::vbHourglass);
             com::Args args{Componenti::databaseComeArgomento(), vb::Variant(g.percorsoProgramma), vb::Variant(fileU3t),
                            vb::Variant(produttore)};

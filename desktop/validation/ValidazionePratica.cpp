@@ -5,6 +5,7 @@
 #include "desktop/validation/Validazione.h"
 
 #include "automation/model/NomiSchema.h"
+#include "automation/rules/Scripting.h"
 #include "automation/services/clsDatabase.h"
 #include "automation/services/clsMsgBoxExt.h"
 #include "core/common/DiscoPieno.h"
@@ -334,9 +335,10 @@ void lettureIniziali(const dao::DatabasePtr& db, long id, dao::Recordset& moduli
 // What the run reads by the forms' rule-set codes, and with them what the
 // checks over the report look up first that the run does not write: the
 // forms the squarings and the general checks look for, and the stored
-// snapshot rows.
+// snapshot rows; and the fields' descriptions the report's messages name.
 void lettureDegliInsiemi(long id, const QStringList& insiemi, std::vector<std::pair<QString, dao::Params>>& letture) {
     lettureRegole(insiemi, letture);
+    letture.emplace_back(newZelvoDll3::Scripting::sqlDescrizioni(), dao::Params{});
     Quadrature::lettureQuadrature(id, letture);
     for (const QString& sql : {ControlliGeneraliPratica::sqlModuloCF(), QString::fromLatin1(kInstantaneeXml),
                                QString::fromLatin1(kInstantaneePratica), QString::fromLatin1(kMassimoRiquadriPratica)})

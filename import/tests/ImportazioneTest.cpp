@@ -866,5 +866,33 @@ TEST_F(ImportazioneTest, RiepilogoDoppioElimnaLaPratica) {
     EXPECT_EQ(righeScritte(), 0);
 }
 
+// On a server the keys of a child table's rows are drawn at once, as many
+// as the file's panels give (a field repeated in a panel is a row more): a
+// file of many such rows costs the round trips of a file of one.
+TEST_F(ImportazioneTest, ManyRowsOfAChildTableCostTheRoundTripsOfOne) {
+    if (!support::serverMode()) GTEST_SKIP() << "round trips are a server's";
+    auto file = [&](int righe, const QString& nome) {
+        QList<Campo> campi;
+        for (int i = 1; i <= righe; ++i) campi << Campo{10, QStringLiteral("IMPRESA %1").arg(i)} << Campo{20, QStringLiteral("C%1").arg(i)};
+        return scriviFile(nome, xmlPratica({modelloS1({{QStringLiteral("12"), campi}})}));
+    };
+    const QString una = file(1, QStringLiteral("una.xml")), molte = file(60, QStringLiteral("molte.xml"));
+    // What the first import reads once is kept for the next.
+    ASSERT_GE(importa(una), 1) << pratica->messaggioErrore().toStdString();
+    auto giri = [&](const QString& f, long* id) {
+        const long long prima = dao::serverStatements() - dao::serverStatementsByClock();
+        *id = importa(f);
+        return dao::serverStatements() - dao::serverStatementsByClock() - prima;
+    };
+    long idUna = 0, idMolte = 0;
+    const long long giriUna = giri(una, &idUna), giriMolte = giri(molte, &idMolte);
+    ASSERT_GE(idMolte, 1) << pratica->messaggioErrore().toStdString();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MODULO_S1_16_IMPRESE_CUI_SUCCEDE WHERE IDMODULO_S1 = (SELECT IDModulo FROM "
+                                   "MODULI_X_PRATICHE WHERE IDPratica = ? AND moduloBase = True)"),
+                    {vb::Variant(static_cast<int32_t>(idMolte))}),
+              60);
+    EXPECT_EQ(giriMolte, giriUna);
+}
+
 }  // namespace
 }  // namespace provaimport

@@ -540,6 +540,15 @@ public:
     // claims one, all in one statement: its position in values, -1 when none
     // is. On a local file: 3251.
     int claimFirstValue(const QString& kind, const QStringList& values, const QString& table, const QString& column);
+    // On a server, inside a transaction that has just deleted the row that
+    // had value in the claimed column, to write it again: the value is this
+    // transaction's to claim (claimValue, claimFirstValue) while no row has
+    // it, whatever claim another session holds, none waited for; nothing is
+    // sent. Kept until the transaction ends. Nothing outside a transaction,
+    // nor on a local file. A claim's column is kept unique on a server by
+    // an index made at its first claim, without the values that several
+    // rows already share.
+    void keepValue(const QString& kind, const QString& value);
     // On a server, while on and inside a transaction: a row a recordset adds
     // (to a table keyed by one whole-number column, with its key given, or
     // with a row key drawn from the table's counter of row keys), goes

@@ -234,6 +234,11 @@ int Database::claimFirstValue(const QString& kind, const QStringList& values, co
     return pg.claimFirst(kind, values, t, c);
 }
 
+void Database::keepValue(const QString& kind, const QString& value) {
+    core_->ensureOpen();
+    if (auto* pg = dynamic_cast<detail::PgConnection*>(core_->conn.get())) pg->keepValue(kind, value);
+}
+
 void Database::holdInserts(bool on) {
     core_->ensureOpen();
     if (auto* pg = dynamic_cast<detail::PgConnection*>(core_->conn.get())) pg->holdInserts(on);

@@ -333,6 +333,10 @@ public:
     // The first of values free, claimed as claimValue does, in one
     // statement: its position, -1 for none.
     int claimFirst(const QString& kind, const QStringList& values, const QString& table, const QString& column);
+    // Database::keepValue: the values of each kind kept by this transaction
+    // (cleared as the next one begins).
+    void keepValue(const QString& kind, const QString& value);
+    QHash<QString, QStringList> kept_;
     // Database::holdInserts.
     void holdInserts(bool on) { deferInserts_ = on ? deferInserts_ + 1 : std::max(0, deferInserts_ - 1); }
     // The rows and statements held back, sent now (Database::recordsAffected

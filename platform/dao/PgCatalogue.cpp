@@ -815,19 +815,26 @@ bool PgConnection::claimValue(const QString& kind, const QString& value, const Q
     return claimFirst(kind, QStringList{value}, table, column) == 0;
 }
 
+void PgConnection::keepValue(const QString& kind, const QString& value) {
+    if (transactionLevel > 0) kept_[kind] << value;
+}
+
 int PgConnection::claimFirst(const QString& kind, const QStringList& values, const QString& table, const QString& column) {
     if (values.isEmpty()) return -1;
     // The values as an array literal of text.
-    QString array = QStringLiteral("{");
-    for (int i = 0; i < values.size(); ++i) {
-        QString v = values[i];
-        v.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
-        array += (i ? QStringLiteral(",\"") : QStringLiteral("\"")) + v + QLatin1Char('"');
-    }
-    array += QLatin1Char('}');
-    const PgResult r = run("SELECT dao.dao_riserva($1, $2, $3::text[], $4, $5)",
-                           Params{vb::Variant(schema_), vb::Variant(kind), vb::Variant(array), vb::Variant(physical(table)),
-                                  vb::Variant(physical(column))},
+    auto array = [](const QStringList& values) {
+        QString array = QStringLiteral("{");
+        for (int i = 0; i < values.size(); ++i) {
+            QString v = values[i];
+            v.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+            array += (i ? QStringLiteral(",\"") : QStringLiteral("\"")) + v + QLatin1Char('"');
+        }
+        return array + QLatin1Char('}');
+    };
+    const QStringList kept = transactionLevel > 0 ? kept_.value(kind) : QStringList();
+    const PgResult r = run("SELECT dao.dao_riserva($1, $2, $3::text[], $4, $5, $6::text[])",
+                           Params{vb::Variant(schema_), vb::Variant(kind), vb::Variant(array(values)), vb::Variant(physical(table)),
+                                  vb::Variant(physical(column)), vb::Variant(array(kept))},
                            {});
     const int at = r.rows() == 1 && !r.isNull(0, 0) ? std::atoi(r.value(0, 0)) : 0;
     return at - 1;

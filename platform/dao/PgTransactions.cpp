@@ -28,6 +28,7 @@ void PgConnection::beginLevels(int level) {
     // sends none costs none.
     if (transactionLevel == 0) {
         xid_.clear();
+        kept_.clear();
         xidMayBeAssigned_ = false;
         readSavepoint_ = false;
     } else if (level > transactionLevel) {

@@ -1,7 +1,8 @@
 // What a user meets first on a server, counted in the round trips a fresh
 // connection sends (the data layer's own count, the sign-in's handshakes
 // aside): the silent run of the sample request in a process of its own, and
-// in the program started afresh its start, the first open of a filing from
+// in the program started afresh its start, the index first shown (its list,
+// the filings' states and its search lists), the first open of a filing from
 // the index, the first and next save of its base form and "Valida pratica".
 // Each is held to what it costs, so that one round trip more fails.
 
@@ -16,6 +17,7 @@
 #include "tests/support/FreshDatabase.h"
 #include "tests/support/UiTest.h"
 
+#include <QCoreApplication>
 
 #include <functional>
 
@@ -24,10 +26,11 @@ namespace {
 // The most each may cost.
 constexpr long long kSilenziosa = 11;
 constexpr long long kAvvio = 3;
+constexpr long long kIndice = 2;
 constexpr long long kApertura = 5;
 constexpr long long kPrimoSalvataggio = 4;
 constexpr long long kSalvataggio = 4;
-constexpr long long kValidazione = 8;
+constexpr long long kValidazione = 7;
 
 // What an action costs. The data layer also looks at the server's log of
 // changes once a second within an action: an action that a loaded machine
@@ -75,7 +78,13 @@ TEST_F(PrimeAzioni, CostanoPochiGiriAlServer) {
     dao::DatabasePtr db = programma.apriDatabase();
     const long id = db->sessionValue(QStringLiteral("SELECT max(idpratica) FROM pratiche")).toLong();
     db->close();
-    frm_1_Indice* indice = strada::indiceSullaPratica(id);
+    frm_1_Indice* indice = nullptr;
+    if (qEnvironmentVariableIsSet("ZELVO_PG_GIRI")) std::fprintf(stderr, "=== index\n");
+    const long long primoIndice = giri([&] {
+        indice = strada::indiceSullaPratica(id);
+        // What its showing left queued (its activation) belongs to it.
+        QCoreApplication::processEvents();
+    });
     ASSERT_NE(indice, nullptr);
     // The imported filing's header lacks its signatory, which its opening says.
     boxes->answer(ui::vbOK, QStringLiteral("Mancano i seguenti campi obbligatori"));
@@ -96,9 +105,10 @@ TEST_F(PrimeAzioni, CostanoPochiGiriAlServer) {
     if (qEnvironmentVariableIsSet("ZELVO_PG_GIRI")) std::fprintf(stderr, "=== validation\n");
     validazione = giri([&] { strada::validaDalBanco(*boxes, *dialogs, *banco); });
     banco->cmdChiudi->setValue(true);
-    std::printf("round trips: silent run %lld, start %lld, open %lld, saves %lld and %lld, validation %lld\n", silenziosa, avvio,
-                apertura, salvataggi[0], salvataggi[1], validazione);
+    std::printf("round trips: silent run %lld, start %lld, index %lld, open %lld, saves %lld and %lld, validation %lld\n", silenziosa,
+                avvio, primoIndice, apertura, salvataggi[0], salvataggi[1], validazione);
     EXPECT_LE(avvio, kAvvio);
+    EXPECT_LE(primoIndice, kIndice);
     EXPECT_LE(apertura, kApertura);
     EXPECT_LE(salvataggi[0], kPrimoSalvataggio);
     EXPECT_LE(salvataggi[1], kSalvataggio);

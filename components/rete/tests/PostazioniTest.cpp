@@ -3,6 +3,7 @@
 // of the program folder whose profile names it, and, where a test needs one,
 // a workstation in this process driven through its windows.
 
+#include "core/common/commonChiavi.h"
 #include "components/rete/Sessione.h"
 #include "components/rete/clsRete.h"
 #include "components/rete/tests/Postazioni.h"
@@ -652,6 +653,57 @@ TEST_F(PostazioniTest, ASilentImportDoesNotReplaceAFilingOpenOnAWorkstation) {
     EXPECT_EQ(sulServer(QStringLiteral("SELECT idpostazione::text FROM pratiche WHERE codicezelvo = ?"), {vb::Variant(codice)}).toText(),
               QStringLiteral("POSTAZIONE-S"));
     EXPECT_EQ(dopo.boxes, 0) << dopo.uscita.toStdString();
+}
+
+// A silent import that overwrites a filing while another import's claim
+// holds the lock of that code's old claim (as the claims' cleanup of an
+// import still running holds it), and a plain import that asks for the same
+// code meanwhile: the overwrite keeps the code, the plain import gets a new
+// one, and no two filings share a code.
+TEST_F(PostazioniTest, AnOverwriteKeepsItsCodeWhileAnotherImportHoldsItsOldClaim) {
+    const QString codice = QStringLiteral("C15A1200");
+    auto s = postazioni::cartella(programma->cartella(), QStringLiteral("S"));
+    auto t = postazioni::cartella(programma->cartella(), QStringLiteral("T"));
+    const Risposta prima = importaInSilenzio(*s, codice, false);
+    ASSERT_EQ(prima.stato, QStringLiteral("1")) << prima.errore.toStdString() << prima.uscita.toStdString();
+    ASSERT_EQ(prima.assegnato, codice);
+    const long vecchia =
+        sulServer(QStringLiteral("SELECT idpratica FROM pratiche WHERE codicezelvo = ?"), {vb::Variant(codice)}).toLong();
+    ASSERT_EQ(sulServer(QStringLiteral("SELECT count(*) FROM dao_codici WHERE valore = ?"), {vb::Variant(codice)}).toLong(), 1)
+        << "the first import's claim is kept";
+
+    // Another importer's transaction, held open by the test: its claim of a
+    // new code clears the claims whose filings are written, that one's too,
+    // and holds its lock until it ends.
+    dao::WorkspacePtr spazio = dao::dbEngine().createWorkspace(QStringLiteral("altro"));
+    dao::DatabasePtr altro = spazio->openDatabase(diretto(), QString());
+    spazio->beginTrans();
+    EXPECT_NE(commonChiavi::nuovoCodicePratica(*altro), codice);
+    EXPECT_EQ(sulServer(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM dao_codici WHERE valore = ? FOR UPDATE SKIP LOCKED) q"),
+                        {vb::Variant(codice)})
+                  .toLong(),
+              0)
+        << "the old claim is locked by the other transaction";
+
+    const Risposta sovrascritta = importaInSilenzio(*s, codice, true);
+    EXPECT_EQ(sovrascritta.stato, QStringLiteral("1")) << sovrascritta.errore.toStdString() << sovrascritta.uscita.toStdString();
+    EXPECT_EQ(sovrascritta.assegnato, codice) << "the overwrite keeps the code it replaces";
+    const Risposta semplice = importaInSilenzio(*t, codice, false);
+    EXPECT_EQ(semplice.stato, QStringLiteral("1")) << semplice.errore.toStdString();
+    EXPECT_NE(semplice.assegnato, codice) << "a code in use: a new one";
+    EXPECT_FALSE(semplice.assegnato.isEmpty());
+    spazio->rollback();
+    altro->close();
+    spazio->close();
+
+    EXPECT_EQ(sulServer(QStringLiteral("SELECT count(*) FROM pratiche WHERE idpratica = ?::integer"), {vb::Variant(vecchia)}).toLong(), 0);
+    EXPECT_EQ(sulServer(QStringLiteral("SELECT count(*) FROM pratiche WHERE codicezelvo = ?"), {vb::Variant(codice)}).toLong(), 1);
+    EXPECT_EQ(sulServer(QStringLiteral("SELECT count(DISTINCT codicezelvo) FROM pratiche")).toLong(),
+              sulServer(QStringLiteral("SELECT count(*) FROM pratiche")).toLong());
+    // The server refuses a second filing with that code whatever writes it.
+    EXPECT_THROW(sulServer(QStringLiteral("INSERT INTO pratiche (idpratica, codicezelvo) VALUES (987654, ?) RETURNING 1"),
+                           {vb::Variant(codice.toLower())}),
+                 vb::Errore);
 }
 
 // A silent export of a filing open on a workstation: nothing is exported

@@ -718,6 +718,26 @@ TEST_F(CodiciPraticheTest, CodesMadeInTheSameSecondDiffer) {
     spazioB->close();
 }
 
+// The filings' codes on a server are kept unique by an index the first
+// claim makes; an archive that already holds two filings with one code
+// keeps them, and every other code stays to one filing.
+TEST_F(CodiciPraticheTest, TheFirstClaimKeepsTheCodesUniqueLeavingCodesAlreadySharedAlone) {
+    if (!support::serverMode()) GTEST_SKIP() << "a server database";
+    dao::Database& a = db->db();
+    a.execute(QStringLiteral("INSERT INTO PRATICHE VALUES (2, '305J2030')"), dao::dbFailOnError);
+    EXPECT_TRUE(commonChiavi::riservaCodicePratica(a, QStringLiteral("305J2050")));
+    a.execute(QStringLiteral("INSERT INTO PRATICHE VALUES (3, '305J2050')"), dao::dbFailOnError);
+    EXPECT_THROW(a.execute(QStringLiteral("INSERT INTO PRATICHE VALUES (4, '305j2050')"), dao::dbFailOnError), vb::Errore);
+    a.execute(QStringLiteral("INSERT INTO PRATICHE VALUES (5, '305J2030')"), dao::dbFailOnError);
+    EXPECT_EQ(a.openRecordset(QStringLiteral("SELECT COUNT(*) FROM PRATICHE WHERE CodiceZelvo = '305J2030'"), dao::dbOpenSnapshot)
+                  ->fields(0)
+                  .value()
+                  .toLong(),
+              3)
+        << "the code already shared is left as it was";
+    EXPECT_FALSE(commonChiavi::riservaCodicePratica(a, QStringLiteral("305J2030")));
+}
+
 // A run of codes taken (the filings of an archive made in one go) is passed
 // in one claim on a server, not code by code; a lock another role holds on
 // the key the claims once shared with every schema of the server does not
