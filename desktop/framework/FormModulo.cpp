@@ -1160,7 +1160,8 @@ void FormModulo::CancellaRiga(int i) {
         // queued here, typed, and run with its values bound.
         if (!funzioniGUI::CancellaOccorrenza(QString(), globali().idPraticaCorrente, idModulo, identita_.codiceModulo,
                                              p.riquadro, riquadriModulo(), *this, schedePrincipali, *p.griglia,
-                                             p.pulsanti, p.validaDopoOk, p.dettaglio, nullptr, caricamentoInCorso))
+                                             p.pulsanti, p.validaDopoOk, p.dettaglio, nullptr, caricamentoInCorso,
+                                             p.titoloCancella))
             return;
         p.modalita = 0;
         if (numero) {

@@ -208,6 +208,7 @@ struct PannelloGriglia {
     // brings them back, and the table would hold more than the limit.
     bool contaEliminate = true;
     int campoZ = 0;        // the field whose outcome marks a row (0: the whole row)
+    QString titoloCancella;  // the title of Cancella's question (empty: the framework's)
     ui::FlexGrid* secondaGriglia = nullptr;
 
     // ---- Callbacks and variants (all optional) -------------------------------
@@ -371,6 +372,8 @@ public:
         // salvataggio"); false for a window whose binding's own notices say
         // enough.
         bool avvisoErroreSalvataggio = true;
+        // The icon of "Valore data errato!" (0: none).
+        int iconaDataErrata = ui::vbCritical;
         // "&Applica" writes the rows still open in the grid panels in its
         // transaction, before the queued deletions and the form row, in
         // place of confirming each at once: their controlloRiga run before

@@ -144,7 +144,7 @@ void AnnullaOccorrenza(ui::Form& form, ui::FlexGrid& griglia, const QList<common
 bool CancellaOccorrenza(const QString& sql, long idPratica, long idModulo, const QString& codiceModulo, int riquadro,
                         ListaRiquadri& lista, ui::Form& form, ui::Control* contenitore, ui::FlexGrid& griglia,
                         const PulsantiGriglia& pulsanti, bool validaSubito, ui::Frame* dettaglio,
-                        QStringList* inSospeso, bool& caricamento) {
+                        QStringList* inSospeso, bool& caricamento, const QString& titolo) {
     if (griglia.rows() < 2) return false;
     const int riga = griglia.row();
     if (riga >= 1) commonFlexGrid::FG_EvidenziaRiga(griglia, riga);
@@ -156,7 +156,7 @@ bool CancellaOccorrenza(const QString& sql, long idPratica, long idModulo, const
         return false;
     }
     if (ui::msgBox(QStringLiteral("Si vuole eliminare la riga evidenziata?"), ui::vbYesNo,
-                   QStringLiteral("Cancellazione occorrenza")) != ui::vbYes)
+                   titolo.isEmpty() ? QStringLiteral("Cancellazione occorrenza") : titolo) != ui::vbYes)
         return false;
     if (!griglia.textMatrix(riga, 1).isEmpty() && !sql.isEmpty()) {
         if (inSospeso)

@@ -67,11 +67,11 @@ void AnnullaOccorrenza(ui::Form& form, ui::FlexGrid& griglia, const QList<common
 // Deletes the current row after "Si vuole eliminare la riga evidenziata?":
 // the statement runs at once, or joins inSospeso when one is given (a row
 // without a key runs nothing); the row stays marked "X". True when a row
-// was deleted.
+// was deleted. titolo: the question's title (empty: "Cancellazione occorrenza").
 bool CancellaOccorrenza(const QString& sql, long idPratica, long idModulo, const QString& codiceModulo, int riquadro,
                         ListaRiquadri& lista, ui::Form& form, ui::Control* contenitore, ui::FlexGrid& griglia,
                         const PulsantiGriglia& pulsanti, bool validaSubito, ui::Frame* dettaglio,
-                        QStringList* inSospeso, bool& caricamento);
+                        QStringList* inSospeso, bool& caricamento, const QString& titolo = QString());
 // The numbers of the rows marked deleted, in row order (an empty list when none).
 QList<int> ElencaRigheEliminate(ui::FlexGrid& griglia);
 void MarcaRigheEliminate(ui::FlexGrid& griglia, const QList<int>& righe);

@@ -162,6 +162,7 @@ void FormModuloSE::aggiungiPannello(PannelloGriglia p, int riquadro, int g, int 
     p.dettaglio = &fra(dettaglio);
     p.pulsanti = {b.aggiungi, b.cancella, b.salva, b.annulla};
     p.chiavePadre = chiave;
+    p.titoloCancella = QStringLiteral("Eliminazione riga");
     InfoControl padre;
     padre.controllo = chiave;
     padre.nomeTabellaRiferimento = p.tabella;
@@ -203,6 +204,7 @@ void FormModuloSE::pannelloAlbi(int riquadro, int dataAlbo, ui::TextBox* chiave)
                                               {"numero", &txt(20), QStringLiteral("Numero")},
                                               {"codiceProvincia", &cmb(10), QStringLiteral("Provincia")}},
                                              {});
+    p.intestazioni[0] = QStringLiteral("ID Albo ruolo");
     aggiungiPannello(p, riquadro, 1, 3, pulsantiAlbi, chiave, true);
 }
 
@@ -213,5 +215,6 @@ void FormModuloSE::pannelloLicenze(int riquadro, int dataLicenza, ui::TextBox* c
                                             {"data", &dtp(dataLicenza), QStringLiteral("Data")},
                                             {"numero", &txt(21), QStringLiteral("Numero")}},
                                            {});
+    p.intestazioni[0] = QStringLiteral("ID Licenza");
     aggiungiPannello(p, riquadro, 2, 4, pulsantiLicenze, chiave, true);
 }

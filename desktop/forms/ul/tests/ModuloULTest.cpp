@@ -851,6 +851,17 @@ INSTANTIATE_TEST_SUITE_P(
                       Tasti{1, "txt(18)", "06-12", "0612", -1}, Tasti{1, "txtFormaAtto", "1", "", 0},
                       Tasti{2, "txtFormaAtto", "1", "", 0}));
 
+TEST_F(ModuloUL, ADateThatIsNoDateIsToldWithoutIcon) {
+    apri(frm_33_ModuloUL::cessazione);
+    for (int s = 0; s < w->SSTab1->tabs() && !w->Dtp(0).isVisibleTo(w.get()); ++s) funzioniGUI::mostraScheda(*w->SSTab1, s);
+    boxes->answer(ui::vbOK, QStringLiteral("Valore data errato!"));
+    digita(w->Dtp(0), QStringLiteral("31/02/2020"), w->TxtMotivoCess->editor());
+    EXPECT_EQ(boxes->pending(), 0);
+    ASSERT_FALSE(boxes->shown().isEmpty());
+    EXPECT_EQ(boxes->shown().last().request.buttons, ui::vbOKOnly);
+    EXPECT_TRUE(w->Dtp(0).text().isEmpty());
+}
+
 TEST_F(ModuloUL, TheClosingsFormOfDeedTakesAnyCharacter) {
     apri(frm_33_ModuloUL::cessazione);
     funzioniGUI::mostraScheda(*w->SSTab1, 1);
