@@ -799,6 +799,31 @@ INSTANTIATE_TEST_SUITE_P(Tipi, TastoAllegatoUL,
                          ::testing::Values(std::pair{1, Qt::Key_Delete}, std::pair{2, Qt::Key_A},
                                            std::pair{3, Qt::Key_Delete}));
 
+// Delete on the chosen attachment option of a stored deed, chosen by a
+// click on its row, is stored by "&Applica".
+class AllegatoTolto : public ModuloUL, public ::testing::WithParamInterface<int> {};
+
+TEST_P(AllegatoTolto, IsStoredByApplica) {
+    atto(1);
+    esegui(QStringLiteral("UPDATE G_ATTI SET allegato_statuto_patto_integrale = 'S' WHERE IDAtto = 1"));
+    apri(GetParam());
+    uitest::showActive(w.get());
+    ui::FlexGrid& g = *w->atti->grid;
+    for (int s = 0; s < w->SSTab1->tabs() && !g.isVisibleTo(w.get()); ++s) funzioniGUI::mostraScheda(*w->SSTab1, s);
+    QCoreApplication::processEvents();
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, Qt::NoModifier, g.visualRect(g.model()->index(0, 2)).center());
+    ASSERT_TRUE(w->atti->si->value());
+    uitest::focus(w->atti->si->widget());
+    QTest::keyClick(w->atti->si->widget(), Qt::Key_Delete);
+    EXPECT_FALSE(w->atti->si->value());
+    ASSERT_TRUE(w->cmd_Salva->enabled());
+    QTest::mouseClick(w->cmd_Salva->widget(), Qt::LeftButton);
+    EXPECT_EQ(testo(QStringLiteral("SELECT allegato_statuto_patto_integrale FROM G_ATTI WHERE IDAtto = 1")).toStdString(),
+              "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tipi, AllegatoTolto, ::testing::Values(1, 2, 3));
+
 // A sign option taken off leaves the new sign as it stands.
 TEST_F(ModuloUL, ASignOptionTakenOffLeavesTheNewSign) {
     apri(frm_33_ModuloUL::modifica);
