@@ -372,6 +372,8 @@ public:
         // salvataggio"); false for a window whose binding's own notices say
         // enough.
         bool avvisoErroreSalvataggio = true;
+        // The icon of "Valore data errato!" (0: none).
+        int iconaDataErrata = ui::vbCritical;
         // "&Applica" writes the rows still open in the grid panels in its
         // transaction, before the queued deletions and the form row, in
         // place of confirming each at once: their controlloRiga run before

@@ -214,5 +214,6 @@ void FormModuloSE::pannelloLicenze(int riquadro, int dataLicenza, ui::TextBox* c
                                             {"data", &dtp(dataLicenza), QStringLiteral("Data")},
                                             {"numero", &txt(21), QStringLiteral("Numero")}},
                                            {});
+    p.intestazioni[0] = QStringLiteral("ID Licenza");
     aggiungiPannello(p, riquadro, 2, 4, pulsantiLicenze, chiave, true);
 }

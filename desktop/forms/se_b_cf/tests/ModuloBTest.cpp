@@ -168,6 +168,7 @@ TEST_F(BaseB, TheDateRules) {
     scrivi("Dtp(0)", QStringLiteral("31/02/2020"));
     EXPECT_TRUE(f.Dtp(0).text().isEmpty());
     EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(boxes->shown().last().request.buttons, ui::vbOKOnly) << "no icon";
 }
 
 TEST_F(BaseB, TheXbrlCode) {

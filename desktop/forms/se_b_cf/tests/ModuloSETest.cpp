@@ -216,7 +216,9 @@ TEST_F(BaseSE, AnActIsAddedSavedShownAndDeletedAtOnce) {
     boxes->answer(ui::vbYes, QStringLiteral("Si vuole eliminare la riga evidenziata?"));
     f.pulsantiAtti.cancella->click();
     EXPECT_EQ(boxes->pending(), 0);
-    EXPECT_EQ(boxes->shown().back().request.title, QStringLiteral("Eliminazione riga"));
+    ASSERT_FALSE(boxes->shown().isEmpty());
+    EXPECT_EQ(boxes->shown().last().request.title.toStdString(), "Eliminazione riga");
+    EXPECT_EQ(boxes->shown().last().request.buttons, ui::vbYesNo) << "no icon";
     EXPECT_EQ(atti(), 0) << "deleted at once";
 }
 
@@ -292,6 +294,8 @@ TEST_F(BaseSE, TheRollsGridTitlesItsKeyColumn) {
 
 TEST_F(BaseSE, RollsAndLicencesTakeTwoRows) {
     frm_39_ModuloSE_istituzione& f = apri();
+    EXPECT_EQ(f.grid(1).textMatrix(0, 1).toStdString(), "ID Albo ruolo");
+    EXPECT_EQ(f.grid(2).textMatrix(0, 1).toStdString(), "ID Licenza");
     const QString ente = testo(QStringLiteral("SELECT MIN(CODICE) FROM TABELLA_ALB"));
     for (int r = 0; r < 2; ++r) {
         mostra(*f.pulsantiAlbi.aggiungi);

@@ -836,6 +836,31 @@ INSTANTIATE_TEST_SUITE_P(Tipi, TastoAllegatoUL,
                          ::testing::Values(std::pair{1, Qt::Key_Delete}, std::pair{2, Qt::Key_A},
                                            std::pair{3, Qt::Key_Delete}));
 
+// Delete on the chosen attachment option of a stored deed, chosen by a
+// click on its row, is stored by "&Applica".
+class AllegatoTolto : public ModuloUL, public ::testing::WithParamInterface<int> {};
+
+TEST_P(AllegatoTolto, IsStoredByApplica) {
+    atto(1);
+    esegui(QStringLiteral("UPDATE G_ATTI SET allegato_statuto_patto_integrale = 'S' WHERE IDAtto = 1"));
+    apri(GetParam());
+    uitest::showActive(w.get());
+    ui::FlexGrid& g = *w->atti->grid;
+    for (int s = 0; s < w->SSTab1->tabs() && !g.isVisibleTo(w.get()); ++s) funzioniGUI::mostraScheda(*w->SSTab1, s);
+    QCoreApplication::processEvents();
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, Qt::NoModifier, g.visualRect(g.model()->index(0, 2)).center());
+    ASSERT_TRUE(w->atti->si->value());
+    uitest::focus(w->atti->si->widget());
+    QTest::keyClick(w->atti->si->widget(), Qt::Key_Delete);
+    EXPECT_FALSE(w->atti->si->value());
+    ASSERT_TRUE(w->cmd_Salva->enabled());
+    QTest::mouseClick(w->cmd_Salva->widget(), Qt::LeftButton);
+    EXPECT_EQ(testo(QStringLiteral("SELECT allegato_statuto_patto_integrale FROM G_ATTI WHERE IDAtto = 1")).toStdString(),
+              "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tipi, AllegatoTolto, ::testing::Values(1, 2, 3));
+
 // A sign option taken off leaves the new sign as it stands.
 TEST_F(ModuloUL, ASignOptionTakenOffLeavesTheNewSign) {
     apri(frm_33_ModuloUL::modifica);
@@ -887,6 +912,17 @@ INSTANTIATE_TEST_SUITE_P(
                       Tasti{1, "txt(17)", "06-a", "06-A", -1}, Tasti{2, "txt(19)", "0-2", "0-2", -1},
                       Tasti{1, "txt(18)", "06-12", "0612", -1}, Tasti{1, "txtFormaAtto", "1", "", 0},
                       Tasti{2, "txtFormaAtto", "1", "", 0}));
+
+TEST_F(ModuloUL, ADateThatIsNoDateIsToldWithoutIcon) {
+    apri(frm_33_ModuloUL::cessazione);
+    for (int s = 0; s < w->SSTab1->tabs() && !w->Dtp(0).isVisibleTo(w.get()); ++s) funzioniGUI::mostraScheda(*w->SSTab1, s);
+    boxes->answer(ui::vbOK, QStringLiteral("Valore data errato!"));
+    digita(w->Dtp(0), QStringLiteral("31/02/2020"), w->TxtMotivoCess->editor());
+    EXPECT_EQ(boxes->pending(), 0);
+    ASSERT_FALSE(boxes->shown().isEmpty());
+    EXPECT_EQ(boxes->shown().last().request.buttons, ui::vbOKOnly);
+    EXPECT_TRUE(w->Dtp(0).text().isEmpty());
+}
 
 TEST_F(ModuloUL, TheClosingsFormOfDeedTakesAnyCharacter) {
     apri(frm_33_ModuloUL::cessazione);
