@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <fcntl.h>
@@ -145,6 +146,47 @@ void name(const QString& from, const QString& to) {
         raise(errno == EXDEV ? vb::err::RinominaAltraUnita : vb::err::AccessoPercorso, to);
 }
 
+namespace {
+
+// The file or folder reaches the disk; false when it could not be opened or synced.
+bool syncPath(const QByteArray& path, bool folder) {
+    const int fd = ::open(path.constData(), (folder ? O_RDONLY | O_DIRECTORY : O_RDONLY) | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+}  // namespace
+
+void placeFolder(const QString& from, const QString& to) {
+    const QString src = resolvePath(from);
+    QString dst = resolvePath(to);
+    while (dst.size() > 1 && dst.endsWith(QLatin1Char('/'))) dst.chop(1);
+    if (src.isEmpty() || !QFileInfo(src).isDir()) raise(vb::err::FileNonTrovato, from);
+    if (dst.isEmpty() || !QFileInfo(QFileInfo(dst).absolutePath()).isDir()) raise(vb::err::PercorsoNonTrovato, to);
+    for (QDirIterator it(src, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                         QDirIterator::Subdirectories);
+         it.hasNext();) {
+        it.next();
+        if (!it.fileInfo().isSymLink() && !syncPath(QFile::encodeName(it.filePath()), it.fileInfo().isDir()))
+            raise(vb::err::AccessoPercorso, to);
+    }
+    if (!syncPath(QFile::encodeName(src), true)) raise(vb::err::AccessoPercorso, to);
+    const QByteArray a = QFile::encodeName(src), b = QFile::encodeName(dst);
+    const bool exists = QFileInfo::exists(dst);
+    const int r = exists ? ::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_EXCHANGE)
+                         : ::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE);
+    if (r != 0) raise(errno == EXDEV ? vb::err::RinominaAltraUnita : vb::err::AccessoPercorso, to);
+    syncPath(QFile::encodeName(QFileInfo(dst).absolutePath()), true);
+}
+
+void removeFolder(const QString& path) {
+    const QString p = resolvePath(path);
+    if (p.isEmpty() || !QFileInfo::exists(p)) return;
+    if (!QDir(p).removeRecursively()) raise(vb::err::AccessoPercorso, path);
+}
+
 void kill(const QString& pattern) {
     QString folder, last;
     splitPattern(pattern, folder, last);
@@ -266,6 +308,30 @@ ssize_t readAt(int fd, char* into, qint64 length, qint64 offset) {
 
 }  // namespace
 
+namespace {
+
+// A name of its own beside the target, for the new file.
+QByteArray nameBeside(const QByteArray& target) {
+    return target + ".~" + QByteArray::number(static_cast<qulonglong>(QRandomGenerator::global()->generate64()), 36);
+}
+
+QByteArray folderOf(const QByteArray& target) {
+    const qsizetype slash = target.lastIndexOf('/');
+    return slash > 0 ? target.left(slash) : slash == 0 ? QByteArray("/") : QByteArray(".");
+}
+
+// New files of an earlier write of the target that a kill left named.
+void removeLeftovers(const QByteArray& target) {
+    const QByteArray folder = folderOf(target);
+    const QString name = QFile::decodeName(target.mid(target.lastIndexOf('/') + 1));
+    static const QRegularExpression suffix(QStringLiteral("^\\.~[0-9a-z]{1,13}$"));
+    for (const QString& entry : QDir(QFile::decodeName(folder)).entryList({name + QStringLiteral(".~*")}, QDir::Files | QDir::Hidden))
+        if (entry.size() > name.size() && entry.startsWith(name) && suffix.match(entry.mid(name.size())).hasMatch())
+            ::unlink((folder + '/' + QFile::encodeName(entry)).constData());
+}
+
+}  // namespace
+
 WholeFile::WholeFile(const QString& path, Sync sync) : path_(path), sync_(sync) {
     // A symbolic link keeps pointing where it did: the file it points to is replaced.
     const QFileInfo info(path);
@@ -281,6 +347,7 @@ void WholeFile::discard() {
     fd_ = -1;
     if (!temporary_.isEmpty()) ::unlink(temporary_.constData());
     temporary_.clear();
+    unnamed_ = false;
 }
 
 bool WholeFile::fail(int error) {
@@ -297,6 +364,7 @@ bool WholeFile::open() {
     struct stat old {};
     replaces_ = ::stat(target_.constData(), &old) == 0;
     if (replaces_ && S_ISDIR(old.st_mode)) return fail(EISDIR);
+    removeLeftovers(target_);
     oldMode_ = old.st_mode & 07777;
     buffer_ = std::make_unique<char[]>(kWholeFileBuffer);
     // A file written again by every run is compared first.
@@ -313,10 +381,16 @@ bool WholeFile::open() {
 }
 
 bool WholeFile::create() {
-    // A new name each try, created only if free.
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        const QByteArray name =
-            target_ + ".~" + QByteArray::number(static_cast<qulonglong>(QRandomGenerator::global()->generate64()), 36);
+    // A file without a name while it is written, so that a kill leaves
+    // nothing; where the file system has none, a new name each try, created
+    // only if free.
+    static const bool procFd = ::access("/proc/self/fd", X_OK) == 0;
+    if (procFd) {
+        fd_ = ::open(folderOf(target_).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        unnamed_ = fd_ >= 0;
+    }
+    for (int attempt = 0; fd_ < 0 && attempt < 16; ++attempt) {
+        const QByteArray name = nameBeside(target_);
         fd_ = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd_ >= 0) {
             temporary_ = name;
@@ -408,15 +482,37 @@ bool WholeFile::commit() {
     struct stat st {};
     if (::fstat(fd_, &st) != 0) return fail(errno);
     if (st.st_size != written_) return fail(ENOSPC);
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0) return fail(errno);
-    if (::rename(temporary_.constData(), target_.constData()) != 0) return fail(errno);
+    if (unnamed_) {
+        // The file gets its name: the target's, when there was none, in one
+        // step; else a name beside it, which the rename replaces at once.
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd_);
+        bool placed = false;
+        if (!replaces_) {
+            placed = ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, target_.constData(), AT_SYMLINK_FOLLOW) == 0;
+            if (!placed && errno != EEXIST) return fail(errno);
+        }
+        for (int attempt = 0; !placed && temporary_.isEmpty() && attempt < 16; ++attempt) {
+            const QByteArray name = nameBeside(target_);
+            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0) temporary_ = name;
+            else if (errno != EEXIST) return fail(errno);
+        }
+        if (!placed && temporary_.isEmpty()) return fail(EEXIST);
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0) {
+            if (placed) ::unlink(target_.constData());
+            return fail(errno);
+        }
+    } else {
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0) return fail(errno);
+    }
+    if (!temporary_.isEmpty() && ::rename(temporary_.constData(), target_.constData()) != 0) return fail(errno);
     temporary_.clear();
     if (sync_ == Sync::disk) {
         // The new name too reaches the disk.
-        const qsizetype slash = target_.lastIndexOf('/');
-        const QByteArray folder = slash > 0 ? target_.left(slash) : slash == 0 ? QByteArray("/") : QByteArray(".");
+        const QByteArray folder = folderOf(target_);
         const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (dir >= 0) {
             ::fsync(dir);
