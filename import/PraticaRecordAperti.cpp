@@ -229,12 +229,18 @@ void Pratica::ApriRecord(long idModulo, const QString& codx, const QString& tabe
 }
 
 void Pratica::CreaNuovoRecord(const QString& tabella, const QString& codx) {
+    // The form's own row is one: a panel of it that comes again would start
+    // a row that no filing names (the refusal names the panel).
+    const bool riepilogo = tabella == QStringLiteral("MODULO_RP");
+    QString chiaveModulo;
+    if (!riepilogo && tabellaModuloNota(codx, chiaveModulo).compare(tabella, Qt::CaseInsensitive) == 0 &&
+        livelloOccorrenza(servizi(), codx, tabella) == 0)
+        throw vb::Errore(vb::err::ChiamataNonValida, QStringLiteral("il riquadro è ripetuto, ma il modulo ne ammette uno solo."));
     try {
         newZelvoDll3::clsDatabase& database = servizi();
         const short livello = livelloOccorrenza(database, codx, tabella);
         const QString L = livello > 0 ? nomeIDNoto(tabella, codx) : QString();
         Insieme E = LeggiInsieme(tabella);
-        const bool riepilogo = tabella == QStringLiteral("MODULO_RP");
         vb::Variant interno;
         vb::Variant chiaveRiepilogo;
         if (riepilogo) {
