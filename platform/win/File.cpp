@@ -2,6 +2,7 @@
 
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"
+#include "platform/win/NewFile.h"
 #include "platform/win/Percorsi.h"
 
 #include <QDir>
@@ -308,30 +309,6 @@ ssize_t readAt(int fd, char* into, qint64 length, qint64 offset) {
 
 }  // namespace
 
-namespace {
-
-// A name of its own beside the target, for the new file.
-QByteArray nameBeside(const QByteArray& target) {
-    return target + ".~" + QByteArray::number(static_cast<qulonglong>(QRandomGenerator::global()->generate64()), 36);
-}
-
-QByteArray folderOf(const QByteArray& target) {
-    const qsizetype slash = target.lastIndexOf('/');
-    return slash > 0 ? target.left(slash) : slash == 0 ? QByteArray("/") : QByteArray(".");
-}
-
-// New files of an earlier write of the target that a kill left named.
-void removeLeftovers(const QByteArray& target) {
-    const QByteArray folder = folderOf(target);
-    const QString name = QFile::decodeName(target.mid(target.lastIndexOf('/') + 1));
-    static const QRegularExpression suffix(QStringLiteral("^\\.~[0-9a-z]{1,13}$"));
-    for (const QString& entry : QDir(QFile::decodeName(folder)).entryList({name + QStringLiteral(".~*")}, QDir::Files | QDir::Hidden))
-        if (entry.size() > name.size() && entry.startsWith(name) && suffix.match(entry.mid(name.size())).hasMatch())
-            ::unlink((folder + '/' + QFile::encodeName(entry)).constData());
-}
-
-}  // namespace
-
 WholeFile::WholeFile(const QString& path, Sync sync) : path_(path), sync_(sync) {
     // A symbolic link keeps pointing where it did: the file it points to is replaced.
     const QFileInfo info(path);
@@ -343,11 +320,8 @@ WholeFile::~WholeFile() { discard(); }
 void WholeFile::discard() {
     if (old_ >= 0) ::close(old_);
     old_ = -1;
-    if (fd_ >= 0) ::close(fd_);
+    new_.reset();
     fd_ = -1;
-    if (!temporary_.isEmpty()) ::unlink(temporary_.constData());
-    temporary_.clear();
-    unnamed_ = false;
 }
 
 bool WholeFile::fail(int error) {
@@ -364,7 +338,7 @@ bool WholeFile::open() {
     struct stat old {};
     replaces_ = ::stat(target_.constData(), &old) == 0;
     if (replaces_ && S_ISDIR(old.st_mode)) return fail(EISDIR);
-    removeLeftovers(target_);
+    newfile::removeLeftovers(target_.toStdString());
     oldMode_ = old.st_mode & 07777;
     buffer_ = std::make_unique<char[]>(kWholeFileBuffer);
     // A file written again by every run is compared first.
@@ -381,25 +355,9 @@ bool WholeFile::open() {
 }
 
 bool WholeFile::create() {
-    // A file without a name while it is written, so that a kill leaves
-    // nothing; where the file system has none, a new name each try, created
-    // only if free.
-    static const bool procFd = ::access("/proc/self/fd", X_OK) == 0;
-    if (procFd) {
-        fd_ = ::open(folderOf(target_).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-        unnamed_ = fd_ >= 0;
-    }
-    for (int attempt = 0; fd_ < 0 && attempt < 16; ++attempt) {
-        const QByteArray name = nameBeside(target_);
-        fd_ = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd_ >= 0) {
-            temporary_ = name;
-            break;
-        }
-        if (errno != EEXIST) return fail(errno);
-    }
-    if (fd_ < 0) return fail(EEXIST);
-    if (replaces_ && ::fchmod(fd_, oldMode_) != 0) return fail(errno);
+    new_ = std::make_unique<NewFile>(target_.toStdString());
+    if (!new_->open()) return fail(new_->error());
+    fd_ = new_->fd();
     return true;
 }
 
@@ -477,48 +435,9 @@ bool WholeFile::commit() {
         if (!diverge()) return false;
     }
     if (!flush()) return false;
-    if (sync_ == Sync::disk && ::fdatasync(fd_) != 0) return fail(errno);
-    // Every byte written is in the file.
-    struct stat st {};
-    if (::fstat(fd_, &st) != 0) return fail(errno);
-    if (st.st_size != written_) return fail(ENOSPC);
-    if (unnamed_) {
-        // The file gets its name: the target's, when there was none, in one
-        // step; else a name beside it, which the rename replaces at once.
-        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd_);
-        bool placed = false;
-        if (!replaces_) {
-            placed = ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, target_.constData(), AT_SYMLINK_FOLLOW) == 0;
-            if (!placed && errno != EEXIST) return fail(errno);
-        }
-        for (int attempt = 0; !placed && temporary_.isEmpty() && attempt < 16; ++attempt) {
-            const QByteArray name = nameBeside(target_);
-            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0) temporary_ = name;
-            else if (errno != EEXIST) return fail(errno);
-        }
-        if (!placed && temporary_.isEmpty()) return fail(EEXIST);
-        const int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) != 0) {
-            if (placed) ::unlink(target_.constData());
-            return fail(errno);
-        }
-    } else {
-        const int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) != 0) return fail(errno);
-    }
-    if (!temporary_.isEmpty() && ::rename(temporary_.constData(), target_.constData()) != 0) return fail(errno);
-    temporary_.clear();
-    if (sync_ == Sync::disk) {
-        // The new name too reaches the disk.
-        const QByteArray folder = folderOf(target_);
-        const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dir >= 0) {
-            ::fsync(dir);
-            ::close(dir);
-        }
-    }
+    fd_ = -1;
+    if (!new_->place(written_, sync_ == Sync::disk)) return fail(new_->error());
+    new_.reset();
     return true;
 }
 

@@ -96,6 +96,8 @@ bool fileInUse(const QString& path);
 // they are compared with it as they come, and the new file is begun (with
 // what matched so far) only at the first byte that differs.
 // Paths are of this machine (resolvePath done by the caller).
+class NewFile;  // NewFile.h
+
 class WholeFile {
 public:
     enum class Sync { disk, system };
@@ -128,7 +130,9 @@ private:
     void discard();
 
     QString path_;
-    QByteArray target_, temporary_;
+    QByteArray target_;
+    // The new file (its descriptor is fd_ while it is written).
+    std::unique_ptr<NewFile> new_;
     Sync sync_;
     int fd_ = -1;
     // The file replaced, while what is written matches it; its size and mode.
@@ -139,8 +143,6 @@ private:
     std::unique_ptr<char[]> oldBuffer_;
     qint64 oldAt_ = 0, oldHeld_ = 0;
     bool replaces_ = false;
-    // The new file has no name until its commit.
-    bool unnamed_ = false;
     int error_ = 0;
     qint64 written_ = 0;
     std::unique_ptr<char[]> buffer_;

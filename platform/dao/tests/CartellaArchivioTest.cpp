@@ -54,4 +54,28 @@ TEST(CartellaArchivio, SolaLetturaORimossaDetteComeSono) {
     db->close();
 }
 
+// The server descriptor written on a disk that is really full: refused, and
+// the one it would replace stays as it was, with nothing beside it.
+TEST(CartellaArchivio, IlDescrittoreSuUnDiscoPienoRestaComEra) {
+    testsupport::DiscoPiccolo disco(256);
+    if (!disco.montato()) GTEST_SKIP() << "no small file system: " << disco.motivo().toStdString();
+    const QString file = disco.path(QStringLiteral("zelvo.srv"));
+    dao::ServerDescriptor d;
+    d.host = QStringLiteral("db.ufficio.example");
+    d.database = QStringLiteral("zelvo");
+    d.schema = QStringLiteral("studio");
+    d.user = QStringLiteral("zelvo_studio");
+    dao::writeServerDescriptor(file, d);
+    QFile letto(file);
+    ASSERT_TRUE(letto.open(QIODevice::ReadOnly));
+    const QByteArray prima = letto.readAll();
+    letto.close();
+    ASSERT_TRUE(disco.riempi(0));
+    d.authority = QString(8000, QLatin1Char('a'));
+    EXPECT_EQ(erroreDi([&] { dao::writeServerDescriptor(file, d); }).number(), 3043);
+    ASSERT_TRUE(letto.open(QIODevice::ReadOnly));
+    EXPECT_EQ(letto.readAll(), prima);
+    EXPECT_EQ(QDir(disco.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{QStringLiteral("zavorra"), QStringLiteral("zelvo.srv")}));
+}
+
 }  // namespace
