@@ -3,6 +3,7 @@
 // the form ends.
 
 #include "automation/services/clsDatabase.h"
+#include "core/common/DiscoPieno.h"
 #include "core/common/commonChiavi.h"
 #include "import/Interni.h"
 #include "import/Pratica.h"
@@ -340,7 +341,9 @@ void Pratica::SalvaRecordAperti() {
                 if (e.recordsetAperto->editMode() != dao::dbEditNone) scriviRiga(*e.recordsetAperto, e.nomeTabella);
             } catch (const vb::Errore& errore) {
                 // A row refused when it is saved: the refusal names the last
-                // field written into it.
+                // field written into it (a database whose disk filled is no
+                // fault of the field).
+                if (DiscoPieno::erroreBaseDati(errore)) throw;
                 throw vb::Errore(errore.number(), QStringLiteral("riquadro ") + QString::number(e.coordY) + QStringLiteral(", campo ") +
                                                       QString::number(e.coordZ) + QStringLiteral(": ") + errore.description());
             }

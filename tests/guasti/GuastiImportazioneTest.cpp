@@ -127,6 +127,9 @@ TEST_P(GuastiImportazione, LArchivioRestaComeEraELaProssimaPraticaNonEreditaNull
                     errore == testo)
             << errore.toStdString();
         EXPECT_TRUE(errore.endsWith(testo)) << errore.toStdString();
+        // A full database is no fault of the field the import was at.
+        if (c.guasto == Guasto::Pieno)
+            EXPECT_FALSE(errore.contains(QStringLiteral("riquadro")) || errore.contains(QStringLiteral("campo"))) << errore.toStdString();
         EXPECT_EQ(righe(), prima) << "no stray row";
         if (HasFailure()) break;
     }
