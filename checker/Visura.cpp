@@ -31,6 +31,15 @@ FilePtr apriFile(const std::string& path, const char* modo) { return FilePtr(std
 
 void scrivi(std::FILE* f, std::string_view s) { std::fwrite(s.data(), 1, s.size(), f); }
 
+// The work file, made afresh under its name and unnamed at once: it lives on
+// while it is open, and a run cut short leaves nothing of it.
+std::FILE* apriTemporaneo(const std::string& path) {
+    std::remove(path.c_str());
+    std::FILE* f = std::fopen(path.c_str(), "w+b");
+    if (f) std::remove(path.c_str());
+    return f;
+}
+
 // One output file and its page position.
 struct Uscita {
     std::FILE* f = nullptr;
@@ -505,8 +514,7 @@ bool Rendering::svuotaSezione(const VoceChiave& e) {
     if (e.modulo != 0 && ctx_.codiciEstratto.find(e.modulo) != std::string::npos)
         copiaSezione(ctx_.estratto, sezione_, apertura && ctx_.estratto.sezioni > 0, ctx_.lunghezzaPagina);
     std::fclose(ctx_.temp);
-    std::remove(ctx_.pathTemp.c_str());
-    ctx_.temp = std::fopen(ctx_.pathTemp.c_str(), "w+b");
+    ctx_.temp = apriTemporaneo(ctx_.pathTemp);
     return ctx_.temp != nullptr;
 }
 
@@ -636,8 +644,7 @@ int calcolaVisura(const ParametriVisura& p) {
     std::remove(pathEstratto.c_str());
     FilePtr estratto = apriFile(pathEstratto, "w+b");
     if (!estratto) return -4;
-    std::remove(pathTemp.c_str());
-    ctx->temp = std::fopen(pathTemp.c_str(), "w+b");
+    ctx->temp = apriTemporaneo(pathTemp);
     if (!ctx->temp) return -6;
 
     ctx->u3t = u3t.get();

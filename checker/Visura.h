@@ -4,7 +4,8 @@
 //
 // Each panel's lines (a section) are built in a work file beside the output
 // folder, named as the folder followed by "ARDEF000.TMP" with no separator,
-// and copied to the outputs when the panel ends; it is gone at the end. With pages,
+// and copied to the outputs when the panel ends; its name goes as soon as
+// it is made (the open file lives on), so a run cut short leaves nothing. With pages,
 // a section that fits on a page is moved to the next page rather than split,
 // and every form's opening panel but the first starts a page.
 #pragma once

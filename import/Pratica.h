@@ -89,7 +89,11 @@ public:
     void setCodiceZelvo(const QString& codice) { codiceZelvo_ = codice.toUpper(); }
     QString codiceZelvo() const { return codiceZelvo_.toUpper(); }
     QString Log() const { return Log_; }
-    QString messaggioErrore() const { return QStringLiteral("Importazione annullata: ") + messaggioErrore_; }
+    QString messaggioErrore() const {
+        QString m = messaggioErrore_;
+        while (m.startsWith(QLatin1String(" | "))) m.remove(0, 3);
+        return QStringLiteral("Importazione annullata: ") + m;
+    }
     void setSchema(const QString& pathXSD) { Schema_ = pathXSD; }
     QString Warning() const { return Warning_; }
     QString ModBase() const { return ModBase_; }
@@ -198,7 +202,10 @@ private:
     // Log and error texts.
     void voceLog(const QString& tipo, const QString& testo);
     void voceLog(const QString& tipo, const QString& procedura, const QString& testo);
-    void aggiungiErrore(const QString& testo) { messaggioErrore_ += QStringLiteral(" | ") + testo; }
+    void aggiungiErrore(const QString& testo) {
+        if (!messaggioErrore_.isEmpty()) messaggioErrore_ += QStringLiteral(" | ");
+        messaggioErrore_ += testo;
+    }
     // An error's description for the log and the refusal; a database whose
     // disk filled up is told with the folder that holds it.
     QString descrizioneErrore(const std::exception& e) const;

@@ -3,6 +3,7 @@
 // the form ends.
 
 #include "automation/services/clsDatabase.h"
+#include "core/common/DiscoPieno.h"
 #include "core/common/commonChiavi.h"
 #include "import/Interni.h"
 #include "import/Pratica.h"
@@ -229,12 +230,18 @@ void Pratica::ApriRecord(long idModulo, const QString& codx, const QString& tabe
 }
 
 void Pratica::CreaNuovoRecord(const QString& tabella, const QString& codx) {
+    // The form's own row is one: a panel of it that comes again would start
+    // a row that no filing names (the refusal names the panel).
+    const bool riepilogo = tabella == QStringLiteral("MODULO_RP");
+    QString chiaveModulo;
+    if (!riepilogo && tabellaModuloNota(codx, chiaveModulo).compare(tabella, Qt::CaseInsensitive) == 0 &&
+        livelloOccorrenza(servizi(), codx, tabella) == 0)
+        throw vb::Errore(vb::err::ChiamataNonValida, QStringLiteral("il riquadro è ripetuto, ma il modulo ne ammette uno solo."));
     try {
         newZelvoDll3::clsDatabase& database = servizi();
         const short livello = livelloOccorrenza(database, codx, tabella);
         const QString L = livello > 0 ? nomeIDNoto(tabella, codx) : QString();
         Insieme E = LeggiInsieme(tabella);
-        const bool riepilogo = tabella == QStringLiteral("MODULO_RP");
         vb::Variant interno;
         vb::Variant chiaveRiepilogo;
         if (riepilogo) {
@@ -334,7 +341,9 @@ void Pratica::SalvaRecordAperti() {
                 if (e.recordsetAperto->editMode() != dao::dbEditNone) scriviRiga(*e.recordsetAperto, e.nomeTabella);
             } catch (const vb::Errore& errore) {
                 // A row refused when it is saved: the refusal names the last
-                // field written into it.
+                // field written into it (a database whose disk filled is no
+                // fault of the field).
+                if (DiscoPieno::erroreBaseDati(errore)) throw;
                 throw vb::Errore(errore.number(), QStringLiteral("riquadro ") + QString::number(e.coordY) + QStringLiteral(", campo ") +
                                                       QString::number(e.coordZ) + QStringLiteral(": ") + errore.description());
             }

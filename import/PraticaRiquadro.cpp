@@ -3,6 +3,7 @@
 // the table the map names.
 
 #include "automation/services/clsDatabase.h"
+#include "core/common/DiscoPieno.h"
 #include "import/Interni.h"
 #include "import/Pratica.h"
 #include "platform/vb/Errore.h"
@@ -219,10 +220,12 @@ bool Pratica::CompilaRiquadro(long idModulo, const QString& codx, const xml::Nod
         }
         return true;
     } catch (const std::exception& e) {
-        // The refusal names the form, panel and field it was reading.
+        // The refusal names the form, panel and field it was reading; a
+        // database whose disk filled is no fault of the field.
         QString dove = QStringLiteral("Modulo ") + codx + QStringLiteral(", riquadro ") + codyScritto.trimmed();
         if (!codzLetto.isNull()) dove += QStringLiteral(", campo ") + codzLetto.trimmed();
-        const QString descrizione = dove + QStringLiteral(": ") + descrizioneErrore(e);
+        const QString descrizione =
+            DiscoPieno::erroreBaseDati(e) ? descrizioneErrore(e) : dove + QStringLiteral(": ") + descrizioneErrore(e);
         aggiungiErrore(descrizione);
         voceLog(QStringLiteral("err:"),
                 QStringLiteral("CompilaRiquadro(") + QString::number(idModulo) + QLatin1Char(',') + codx + QLatin1Char(',') +

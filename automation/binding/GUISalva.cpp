@@ -28,8 +28,9 @@ namespace newZelvoDll3 {
 
 namespace {
 
-// The engine's error for a disk that is full.
-constexpr long kSpazioSuDisco = 3026;
+// The engine's errors of the database's disk and folder: full, read-only,
+// gone.
+bool erroreDelDisco(const vb::Errore& e) { return e.number() == 3026 || e.number() == 3027 || e.number() == 3044; }
 
 bool valoreVuotoSalva(const vb::Variant& v) {
     return v.isNull() || v.isEmpty() || (v.isString() && v.toString().isEmpty());
@@ -206,9 +207,10 @@ bool GUI::Salva(const ListaInfoControl& myInfoCTR, const dao::DatabasePtr& dbZel
         if (!erroreStato.isEmpty())
             ui::msgBox(erroreStato, ui::vbCritical, QStringLiteral("Aggiornamento stato pratica"));
     } catch (const vb::Errore& e) {
-        // Another workstation, the network or a full disk: rolled back, and
-        // the caller tells the user why, once (no box here naming a column).
-        if (dati::erroreDiRete(e) || e.number() == kSpazioSuDisco) {
+        // Another workstation, the network, or the database's disk full or
+        // its folder read-only or gone: rolled back, and the caller tells the
+        // user why, once (no box here naming a column).
+        if (dati::erroreDiRete(e) || erroreDelDisco(e)) {
             if (riga) {
                 try {
                     riga->close();

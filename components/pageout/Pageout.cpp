@@ -1,5 +1,7 @@
 #include "components/pageout/Pageout.h"
 
+#include "platform/win/NewFile.h"
+
 #include <hpdf.h>
 
 #include <unistd.h>
@@ -323,21 +325,17 @@ int esegui(int argc, char** argv) {
 
     fs::path cartella = sorgente.parent_path();
     if (cartella.empty()) cartella = ".";
-    const fs::path lavoro = cartella / ("~pageOUT." + std::to_string(::getpid()) + ".tmp");
     const fs::path destinazione = cartella / kNomePdf;
-    {
-        std::ofstream out(lavoro, std::ios::binary | std::ios::trunc);
-        out.write(pdf.data(), static_cast<std::streamsize>(pdf.size()));
-        out.close();
-        if (!out) {
-            fs::remove(lavoro, ec);
-            std::fprintf(stderr, "pageout: impossibile scrivere %s\n", destinazione.string().c_str());
-            return 4;
-        }
+    // Written whole beside its place, synced, and put there in one step.
+    win::NewFile out(destinazione.string());
+    bool scritto = out.open();
+    for (std::size_t fatti = 0; scritto && fatti < pdf.size();) {
+        const ssize_t n = ::write(out.fd(), pdf.data() + fatti, pdf.size() - fatti);
+        if (n < 0 && errno == EINTR) continue;
+        scritto = n > 0;
+        if (scritto) fatti += static_cast<std::size_t>(n);
     }
-    fs::rename(lavoro, destinazione, ec);
-    if (ec) {
-        fs::remove(lavoro, ec);
+    if (!scritto || !out.place(static_cast<std::int64_t>(pdf.size()))) {
         std::fprintf(stderr, "pageout: impossibile scrivere %s\n", destinazione.string().c_str());
         return 4;
     }

@@ -1,5 +1,7 @@
 #include "converters/recmaker/Recmaker.h"
 
+#include "platform/win/NewFile.h"
+
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -278,15 +280,22 @@ int esegui(int argc, char** argv, std::FILE* out, std::FILE* err) {
     // the U3T file, and finds none.
     std::unique_ptr<std::FILE, decltype(&std::fclose)> in(std::fopen(file_sorgente, "rb"), &std::fclose);
     if (!in) return 0;
-    std::unique_ptr<std::FILE, decltype(&std::fclose)> u3t(std::fopen(file_T, "wb"), &std::fclose);
-    if (!u3t) return 0;
+    // The U3T file is written whole beside its place and takes it at the
+    // end: one that could not be completed leaves the earlier one as it was.
+    win::NewFile nuovo(file_T);
+    if (!nuovo.open()) return 0;
+    const int copia = ::dup(nuovo.fd());
+    std::unique_ptr<std::FILE, decltype(&std::fclose)> u3t(copia < 0 ? nullptr : ::fdopen(copia, "w+b"), &std::fclose);
+    if (!u3t) {
+        if (copia >= 0) ::close(copia);
+        return 0;
+    }
 
     Esito esito = converti(in.get(), u3t.get());
     if (std::fclose(u3t.release()) != 0 && esito == Esito::Ok) esito = Esito::ErroreScrittura;
+    if (esito == Esito::Ok && !nuovo.place()) esito = Esito::ErroreScrittura;
     if (esito == Esito::Ok) return 0;
-    // A U3T file that could not be completed is not left for the caller to find.
-    struct stat st;
-    if (stat(file_T, &st) == 0 && S_ISREG(st.st_mode)) std::remove(file_T);
+    nuovo.discard();
     if (esito == Esito::TroppiRecord)
         std::fprintf(err, "Il file %s supererebbe i %ld record ammessi\n", file_T, maxNumRec);
     else if (esito == Esito::ErroreLettura)

@@ -1,5 +1,7 @@
 #include "converters/tagflat/Tagflat.h"
 
+#include "platform/win/NewFile.h"
+
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -230,9 +232,14 @@ int esegui(int argc, char** argv, std::FILE* err) {
         return -1;
     }
 
-    // Replaces an existing file, never appends to it.
-    std::unique_ptr<std::FILE, decltype(&std::fclose)> out(std::fopen(fileTXT, "wb"), &std::fclose);
+    // Replaces an existing file whole, never appends to it: written beside
+    // its place, it takes it at the end; a failure to write leaves the
+    // earlier one.
+    win::NewFile nuovo(fileTXT);
+    const int copia = nuovo.open() ? ::dup(nuovo.fd()) : -1;
+    std::unique_ptr<std::FILE, decltype(&std::fclose)> out(copia < 0 ? nullptr : ::fdopen(copia, "wb"), &std::fclose);
     if (!out) {
+        if (copia >= 0) ::close(copia);
         std::fprintf(err, "Couldn't create output file %s\n", fileTXT);
         return -1;
     }
@@ -240,6 +247,8 @@ int esegui(int argc, char** argv, std::FILE* err) {
     EsitoParse esito = analizza(parser.get(), Buff.get(), letti, uscita);
     bool scritto = uscita.svuota();
     scritto = std::fclose(out.release()) == 0 && scritto;
+    // (After a parse error it holds the lines written before it.)
+    scritto = scritto && nuovo.place();
     if (!esito.ok) {
         std::fprintf(err, "Parse error at line %lu:\n%s\n", esito.riga, esito.errore.c_str());
         return -1;

@@ -3,6 +3,7 @@
 // checker library loaded by name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -10,6 +11,7 @@
 #include <dlfcn.h>
 
 #include "converters/tests/SupportoTest.h"
+#include "tests/support/DiscoPiccolo.h"
 
 namespace {
 
@@ -44,6 +46,34 @@ struct LibreriaKZ {
     }
     void* handle;
 };
+
+// The converters on a disk that is really full (a small file system of the
+// test's own): each ends with its error, the file it would replace stays as
+// it was, and nothing is left beside it.
+TEST(PercorsoUscita, SuUnDiscoPienoIlFileDiPrimaResta) {
+    testsupport::DiscoPiccolo disco(1024);
+    if (!disco.montato()) GTEST_SKIP() << "no small file system: " << disco.motivo().toStdString();
+    const fs::path cartella = disco.path().toStdString();
+    const std::string lib = cartellaProgramma() + "/LIB";
+    const std::string xml = cartella / "ABCD1234.U3T.XML", txt = cartella / "ABCD1234.txt", u3t = cartella / "ABCD1234.U3T";
+    fs::copy_file(fs::path(DATI_E2E) / "ABCD1234.U3T.XML", xml);
+    ASSERT_EQ(supporto::esegui(lib + "/tagflat", {xml, txt}, cartella).stato, 0);
+    ASSERT_EQ(supporto::esegui(lib + "/recmaker", {txt, u3t}, cartella).stato, 0);
+    const std::string testo = supporto::leggiFile(txt), dati = supporto::leggiFile(u3t);
+    ASSERT_TRUE(disco.riempi(0));
+    auto tagflat = supporto::esegui(lib + "/tagflat", {xml, txt}, cartella);
+    EXPECT_EQ(tagflat.stato, 255);
+    EXPECT_EQ(tagflat.err, "Couldn't write output file " + txt + "\n");
+    EXPECT_EQ(supporto::leggiFile(txt), testo);
+    auto recmaker = supporto::esegui(lib + "/recmaker", {txt, u3t}, cartella);
+    EXPECT_EQ(recmaker.stato, 255);
+    EXPECT_EQ(recmaker.err, "Errore di scrittura del file " + u3t + "\n");
+    EXPECT_EQ(supporto::leggiFile(u3t), dati);
+    std::vector<std::string> nomi;
+    for (const auto& e : fs::directory_iterator(cartella)) nomi.push_back(e.path().filename().string());
+    std::sort(nomi.begin(), nomi.end());
+    EXPECT_EQ(nomi, (std::vector<std::string>{"ABCD1234.U3T", "ABCD1234.U3T.XML", "ABCD1234.txt", "zavorra"}));
+}
 
 TEST(PercorsoUscita, FilingXmlBecomesACheckedU3TFileAndItsPanelView) {
     supporto::CartellaTemporanea cartella;

@@ -113,6 +113,19 @@ bool PreparaCartellaDati(const QString& codicePratica, bool /*anteprima*/) {
 
     g.percorsoDatiScarico += codicePratica.isEmpty() ? QStringLiteral("TMP") : codicePratica + QLatin1Char('.') + g.tipoFileDati;
     const QString cartella = g.percorsoDatiScarico;
+    if (!codicePratica.isEmpty()) {
+        // A filing's output is made aside and put in place whole: its folder
+        // stays as it is until then; what a run cut short left aside goes.
+        passo([&] { win::removeFolder(CartellaAParte(cartella)); });
+        if (!raggiungibile) return false;
+        if (win::fileExists(cartella + QStringLiteral("\\pageOUT.pdf")) && win::fileInUse(cartella + QStringLiteral("\\pageOUT.pdf"))) {
+            ui::msgBox(QStringLiteral("File della distinta o della visura a quadri (pageOUT.pdf) già in uso da un'altra applicazione.") +
+                           CR + QStringLiteral("Chiudere tale applicazione e ripetere l'operazione."),
+                       ui::vbInformation);
+            return false;
+        }
+        return true;
+    }
     if (!win::folderExists(cartella)) {
         passo([&] { win::mkDir(cartella); });
         return raggiungibile;
@@ -129,6 +142,13 @@ bool PreparaCartellaDati(const QString& codicePratica, bool /*anteprima*/) {
         return false;
     }
     return true;
+}
+
+QString CartellaAParte(const QString& cartella) {
+    QString c = cartella;
+    while (c.endsWith(kBarra)) c.chop(1);
+    const qsizetype barra = c.lastIndexOf(kBarra);
+    return c.left(barra + 1) + QLatin1Char('~') + c.mid(barra + 1);
 }
 
 QString PercorsoCartellaPratica(const QString& codicePratica) {

@@ -19,9 +19,12 @@
 
 namespace commonFile {
 
-// Creates the output top folder and the filing's folder when missing, or
-// empties the folder when its "pageOUT.pdf" exists and is free (subfolders
-// stay); a folder without that file keeps its files. Sets
+// Creates the output top folder when missing. For a filing's code the
+// filing's folder stays as it is (its output is made aside, CartellaAParte,
+// and put in place whole; what a run cut short left aside is removed); for
+// the preview ("TMP") the folder is created when missing, or emptied when its
+// "pageOUT.pdf" exists and is free (subfolders stay); a folder without that
+// file keeps its files. Sets
 // globali().percorsoDatiScarico to the top folder, then to the full folder,
 // and leaves the current folder on the top folder. False, after a box,
 // when the top folder cannot be made ("Cartella " / folder / "Non creata!"),
@@ -32,6 +35,11 @@ namespace commonFile {
 // file that cannot be deleted raises 70 (those deleted before it stay
 // deleted). anteprima is accepted and has no effect.
 bool PreparaCartellaDati(const QString& codicePratica, bool anteprima = false);
+
+// The folder beside an output folder in which its output is made before it
+// is put in place whole ("X:\SPEDIX\DATI\~ABCD1234.U3A" for
+// "X:\SPEDIX\DATI\ABCD1234.U3A", with or without its trailing backslash).
+QString CartellaAParte(const QString& cartella);
 
 // The output folder of the filing, without consulting the disk.
 QString PercorsoCartellaPratica(const QString& codicePratica);

@@ -231,11 +231,8 @@ bool frm_4_GruppoModelliPratiche::ScriviVisuraQuadri(const QString& cartellaVisu
             protocollo = protocolloPratica(*rs);
         }
     }
-    QFile uscita(win::resolvePath(cartella + QStringLiteral("\\PAGEOUT.txt")));
-    if (!uscita.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw vb::Errore(vb::err::AutorizzazioneNegata);
     const QString sorgente = cartellaVisura + QStringLiteral("VISQUAD.txt");
     if (!win::fileExists(sorgente)) {
-        uscita.close();
         ui::msgBox(QStringLiteral("Attenzione! Il file relativo alla visura non è stato trovato."), ui::vbCritical,
                    QStringLiteral("Attenzione"));
         return false;
@@ -279,7 +276,7 @@ bool frm_4_GruppoModelliPratiche::ScriviVisuraQuadri(const QString& cartellaVisu
         precedente = riga;
         ++righePagina;
     }
-    if (uscita.write(testo) != testo.size()) throw vb::Errore(vb::err::AutorizzazioneNegata);
-    uscita.close();
+    // Written whole: a disk that fills leaves no page cut short.
+    win::writeWholeFileOrRaise(win::resolvePath(cartella + QStringLiteral("\\PAGEOUT.txt")), testo);
     return true;
 }

@@ -16,6 +16,10 @@
 #include "platform/win/Percorsi.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <unistd.h>
 
 namespace Brenlor {
 
@@ -33,6 +37,17 @@ void rimuoviCartellaEsportazioneVuota(const QString& cartella) {
     const QString locale = win::resolvePath(cartella);
     if (!QDir(locale).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) return;
     QDir().rmdir(locale);
+}
+
+// A folder that cannot be written, as the user reads it: ": la cartella
+// <folder> è di sola lettura."; "" when it can.
+QString solaLettura(const QString& cartella) {
+    const QString locale = win::resolvePath(cartella);
+    if (locale.isEmpty() || !QFileInfo(locale).isDir() || ::access(QFile::encodeName(locale).constData(), W_OK) == 0)
+        return QString();
+    QString nome = cartella;
+    while (nome.size() > 1 && (nome.endsWith(QLatin1Char('\\')) || nome.endsWith(QLatin1Char('/')))) nome.chop(1);
+    return QStringLiteral(": la cartella ") + win::userPath(nome) + QStringLiteral(" è di sola lettura.");
 }
 
 }  // namespace
@@ -152,8 +167,15 @@ bool EsportaPratica(const PraticaPtr& pratica, const QString& cartella, bool sov
         }
         if (!scritto) {
             messaggio = QStringLiteral("Impossibile creare correttamente il file pratica");
-            // A full disk: said with the folder, and the filing stays as it was.
-            if (DiscoPieno::pieno(base)) messaggio += QStringLiteral(". ") + DiscoPieno::testo(base);
+            // Why, with the folder; the filing stays as it was.
+            const QString nomeFile = codice + QStringLiteral(".U3T.XML");
+            if (DiscoPieno::pieno(base))
+                messaggio += QStringLiteral(". ") + DiscoPieno::testo(base);
+            else if (QFileInfo(win::resolvePath(destinazione) + QLatin1Char('/') + nomeFile).isDir())
+                messaggio += QStringLiteral(": al posto del file ") + nomeFile + QStringLiteral(" nella cartella ") +
+                             win::userPath(destinazione) + QStringLiteral(" c'è una cartella.");
+            else
+                messaggio += solaLettura(destinazione);
             rimuoviCartellaEsportazioneVuota(destinazione);
             return false;
         }
@@ -165,9 +187,11 @@ bool EsportaPratica(const PraticaPtr& pratica, const QString& cartella, bool sov
             messaggio = e.description();
             return false;
         }
+        const QString perche = solaLettura(base);
         messaggio = e.number() == vb::err::PercorsoNonTrovato
                         ? QStringLiteral("Impossibile creare la cartella di esportazione in '") + base + QStringLiteral("'.")
-                        : QStringLiteral("Errore generico nell'esportazione.");
+                    : !perche.isEmpty() ? QStringLiteral("Impossibile creare la cartella di esportazione") + perche
+                                        : QStringLiteral("Errore generico nell'esportazione.");
     } catch (const std::exception&) {
         messaggio = QStringLiteral("Errore generico nell'esportazione.");
     }

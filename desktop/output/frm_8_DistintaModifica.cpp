@@ -246,13 +246,8 @@ void frm_8_Distinta::CmdAnnulla_Click() {
 
 void frm_8_Distinta::cmdAbbandona_Click() {
     if (ui::msgBox(QStringLiteral("Confermi l'abbandono delle operazioni?"), ui::vbYesNo | ui::vbQuestion) != ui::vbYes) return;
-    try {
-        QString cartella = cartellaScarico;
-        commonFile::EliminaCartella(cartella, false, false);
-    } catch (const vb::Errore& e) {
-        // The folder (a file of it open elsewhere) stays; nothing was produced.
-        segnalaErrore(QStringLiteral("cmdAbbandona_Click"), e);
-    }
+    // Nothing was made: the output is made aside only by "C&ontinua", and an
+    // earlier output of the filing stays as it is.
     unload();
 }
 

@@ -24,6 +24,8 @@
 
 #include <QFileInfo>
 
+#include <optional>
+
 #include "desktop/validation/StatoPratica.h"
 #include "desktop/output/Frm_63_GestioneFilePratica.h"
 
@@ -81,12 +83,28 @@ void frm_8_Distinta::eseguiScarico() {
     Globali& g = globali();
     const long id = objPratica->Id();
     const QString codice = datiDistinta.codicePratica;
+    // The output is made aside and put in place whole at its end; every
+    // change it makes to the archive is one transaction, committed once the
+    // output is in place: a kill or a failure leaves the folder and the
+    // archive as they were, or with the output done.
+    const QString cartellaFinale = cartellaScarico;
+    const QString cartella = commonFile::CompletaPercorso(commonFile::CartellaAParte(cartellaFinale));
+    const QString percorsoDati = g.percorsoDatiScarico;
     bool esito = false;
     bool copertina = false;
+    bool prodotta = false;   // the archive records the output
+    bool alSuoPosto = false; // the output folder is the one made now
     QString errore;
+    std::optional<MessaggiTrattenuti> trattenuti(std::in_place);
+    std::optional<dati::Transazione> scarico;
     ui::setScreenMousePointer(ui::vbHourglass);
     try {
-        esito = AllegatiPratica::trasferisciAllegatiPratica(id, cartellaScarico, false);
+        win::removeFolder(cartella);
+        win::mkDir(cartella);
+        g.percorsoDatiScarico = commonFile::CartellaAParte(cartellaFinale);
+        if (g.percorsoDatiScarico.endsWith(QLatin1Char('\\'))) g.percorsoDatiScarico.chop(1);
+        scarico.emplace(id);
+        esito = AllegatiPratica::trasferisciAllegatiPratica(id, cartella, false);
         raise();
         if (!esito) errore = QStringLiteral("Errore: Fallito trasferimento Allegati");
         // The summary of documents lists the cover sheet with its pages, which
@@ -99,13 +117,13 @@ void frm_8_Distinta::eseguiScarico() {
                 esito = RiepilogoScarico::caricaModuloRiepilogo(datiDistinta, id);
             raise();
             if (esito)
-                esito = RiepilogoScarico::creaFileRiepilogo(cartellaScarico + codice + QStringLiteral(".U3R"));
+                esito = RiepilogoScarico::creaFileRiepilogo(cartella + codice + QStringLiteral(".U3R"));
             else if (errore.isEmpty())
                 errore = QStringLiteral("Errore: Fallita caricamento XU3R");
             raise();
             if (esito) {
-                QString cartella = cartellaScarico;
-                esito = ScaricoPratica::generaFileDati(objPratica, cartella, datiDistinta.cciaaDestinataria,
+                QString dati = cartella;
+                esito = ScaricoPratica::generaFileDati(objPratica, dati, datiDistinta.cciaaDestinataria,
                                                        datiDistinta.nrREADistinta, datiDistinta, true);
             } else if (errore.isEmpty()) {
                 errore = QStringLiteral("Errore: Fallita creazione File Riepilogo");
@@ -113,16 +131,45 @@ void frm_8_Distinta::eseguiScarico() {
             raise();
             if (esito) {
                 const bool visura =
-                    ConvertitoriScarico::produciVisuraQuadri(cartellaScarico + codice + QStringLiteral(".U3T"), 1, id);
-                copertina = TestoDistinta::CreaTestoDistinta(datiDistinta, visura, cartellaScarico, objPratica.get());
+                    ConvertitoriScarico::produciVisuraQuadri(cartella + codice + QStringLiteral(".U3T"), 1, id);
+                copertina = TestoDistinta::CreaTestoDistinta(datiDistinta, visura, cartella, objPratica.get());
             } else if (errore.isEmpty()) {
                 errore = QStringLiteral("Errore: Fallita creazione U3T");
             }
             if (!esito || !copertina || giro == 2) break;
-            const QString pdf = cartellaScarico + codice + QStringLiteral(".PDF");
+            const QString pdf = cartella + codice + QStringLiteral(".PDF");
             const int pagine = ConvertitoriScarico::paginePdf(pdf);
             if (pagine < 1 || !RiepilogoScarico::impostaPaginaFinaleDistinta(id, pagine)) break;
             win::kill(pdf);
+        }
+        // A cover sheet that failed for want of room fails the output.
+        if (esito && !copertina && DiscoPieno::pieno(cartellaFinale)) esito = false;
+        if (esito) {
+            commonFile::CambiaDirectory(g.percorsoProgramma.isEmpty() ? win::programFolder() : g.percorsoProgramma, true);
+            // A filing that did not pass its validation (the workbench lets the
+            // operator go on all the same) carries the anomaly in its record.
+            const QString anomalia =
+                objPratica->Stato(g.idPostazione, g.fileINI) < 40 ? QStringLiteral("Pratica non validata!") : QString();
+            ScaricoPratica::ScriviFileCed(id, codice, cartella,
+                                          copertina ? anomalia : QStringLiteral("Visura distinta KO ") + anomalia);
+            // The filing is recorded as produced, with its drive.
+            if (copertina) {
+                StatoPratica::aggiornaStatoPratica(110, id);
+                g.dbZelvo->execute(QStringLiteral("UPDATE PRATICHE SET drive = ? WHERE IDPratica = ?"),
+                                   {vb::Variant(g.cfgDrive), vb::Variant(id)}, dao::dbFailOnError);
+            }
+            // The quadri view's work files, which the produced filing's
+            // window removes as it opens, go before the output is in place.
+            if (copertina && !g.modoSviluppo)
+                for (const char* nome : {"VISQUAD.TXT", "KZALTER.TXT"})
+                    if (win::fileExists(cartella + QString::fromLatin1(nome))) win::kill(cartella + QString::fromLatin1(nome));
+            // The output in place, then the archive that records it: a kill
+            // between the two leaves a whole output of a filing not yet
+            // recorded as produced.
+            win::placeFolder(cartella, cartellaFinale);
+            alSuoPosto = true;
+            scarico->conferma();
+            prodotta = true;
         }
     } catch (const Tesko::FineProgramma&) {
         throw;
@@ -137,54 +184,37 @@ void frm_8_Distinta::eseguiScarico() {
             errore = v ? vb::testoErrore(*v) : QString::fromLocal8Bit(e.what());
         }
     }
-    // A step that found the output folder's disk full: what it made goes,
-    // half-written files with it, and the archive stays as it was.
-    const bool senzaSpazio = !(esito && copertina) && DiscoPieno::pieno(cartellaScarico);
-    if (senzaSpazio) {
-        esito = false;
-        QString cartelle = cartellaScarico;
+    g.percorsoDatiScarico = percorsoDati;
+    scarico.reset();
+    // Not recorded: the output folder is the earlier one again, and what
+    // was made aside goes.
+    try {
+        if (alSuoPosto && !prodotta) win::placeFolder(cartella, cartellaFinale);
+        win::removeFolder(cartella);
+    } catch (const vb::Errore&) {
+    }
+    if (!prodotta) esito = false;
+    // A step that found the output folder's disk full: the user reads it.
+    if (!prodotta && DiscoPieno::pieno(cartellaFinale)) {
+        QString cartelle = cartellaFinale;
         while (cartelle.endsWith(QLatin1Char('\\'))) cartelle.chop(1);
         errore = DiscoPieno::testo(cartelle.left(cartelle.lastIndexOf(QLatin1Char('\\'))));
     }
     raise();
     ui::setScreenMousePointer(ui::vbDefault);
+    trattenuti.reset();
 
     try {
         commonFile::CambiaDirectory(g.percorsoProgramma.isEmpty() ? win::programFolder() : g.percorsoProgramma, true);
-        // A filing that did not pass its validation (the workbench lets the
-        // operator go on all the same) carries the anomaly in its record.
-        const QString anomalia =
-            objPratica->Stato(g.idPostazione, g.fileINI) < 40 ? QStringLiteral("Pratica non validata!") : QString();
         if (esito && copertina) {
-            ScaricoPratica::ScriviFileCed(id, codice, cartellaScarico, anomalia);
-            // The filing is recorded as produced, with its drive, before the
-            // user is told: the database's disk that fills meanwhile leaves
-            // the archive as it was and no output folder.
-            try {
-                MessaggiTrattenuti trattenuti;
-                dati::Transazione prodotta(id);
-                StatoPratica::aggiornaStatoPratica(110, id);
-                g.dbZelvo->execute(QStringLiteral("UPDATE PRATICHE SET drive = ? WHERE IDPratica = ?"),
-                                   {vb::Variant(g.cfgDrive), vb::Variant(id)}, dao::dbFailOnError);
-                prodotta.conferma();
-            } catch (const vb::Errore& e) {
-                if (!DiscoPieno::erroreBaseDati(e)) throw;
-                esito = false;
-                errore = DiscoPieno::testo(QFileInfo(DiscoPieno::percorsoBaseDati()).absolutePath());
-            }
-        }
-        if (esito && copertina) {
-            if (ui::msgBox(QStringLiteral("La pratica è stata creata correttamente nella cartella:\r") + win::userPath(cartellaScarico) +
+            if (ui::msgBox(QStringLiteral("La pratica è stata creata correttamente nella cartella:\r") + win::userPath(cartellaFinale) +
                                QStringLiteral("\r\rVisualizzare la cartella?"),
                            ui::vbYesNo | ui::vbInformation, QStringLiteral("Creazione pratica")) == ui::vbYes)
-                MostraDocumento::apriCartella(cartellaScarico, QStringLiteral("La pratica"));
+                MostraDocumento::apriCartella(cartellaFinale, QStringLiteral("La pratica"));
             frm63GestioneFilePratica().OpenForm(id);
         } else if (!esito) {
-            QString cartella = cartellaScarico;
-            commonFile::EliminaCartella(cartella, true, false);
             ui::msgBox(QStringLiteral("Scarico dati della pratica fallito! ") + errore, ui::vbCritical);
         } else {
-            ScaricoPratica::ScriviFileCed(id, codice, cartellaScarico, QStringLiteral("Visura distinta KO ") + anomalia);
             ui::msgBox(QStringLiteral("Fallita la produzione della distinta!"), ui::vbExclamation);
         }
     } catch (const Tesko::FineProgramma&) {
@@ -195,9 +225,9 @@ void frm_8_Distinta::eseguiScarico() {
 
     if (FormPadre) {
         if (scriviPercorsoPadre)
-            scriviPercorsoPadre(*FormPadre, cartellaScarico);
+            scriviPercorsoPadre(*FormPadre, cartellaFinale);
         else
-            scriviProprietaPadre(*FormPadre, cartellaScarico);
+            scriviProprietaPadre(*FormPadre, cartellaFinale);
     }
     unload();
 }

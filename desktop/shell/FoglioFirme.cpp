@@ -86,8 +86,8 @@ void StampaModelloFirme() {
         if (!stampante.lastFile().isEmpty()) {
             const QFileInfo pdf(stampante.lastFile());
             const QString copia = pdf.dir().filePath(QStringLiteral("FoglioFirmeAutografe-%1.pdf").arg(foglio));
-            QFile::remove(copia);
-            if (QFile::copy(pdf.filePath(), copia)) fileFogli << copia;
+            // Replaced whole, or left as it was.
+            if (win::copyFile(pdf.filePath(), copia, false)) fileFogli << copia;
         }
         if (osservatoreFogli) osservatoreFogli(foglio, stampate);
     }

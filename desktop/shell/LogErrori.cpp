@@ -16,9 +16,7 @@ void ScriviLogErrori(const QStringList& righe, const QString& nome) {
     if (!win::folderExists(QFileInfo(percorso).absolutePath())) throw vb::Errore(vb::err::PercorsoNonTrovato);
     QByteArray testo;
     for (const QString& riga : righe) testo += vb::toWindows1252(riga) + "\r\n";
-    QFile f(percorso);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(testo) != testo.size())
-        throw vb::Errore(vb::err::AutorizzazioneNegata);
+    if (!win::writeWholeFile(percorso, testo)) throw vb::Errore(vb::err::AutorizzazioneNegata);
 }
 
 }  // namespace LogErrori

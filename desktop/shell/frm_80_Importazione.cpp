@@ -15,6 +15,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"
+#include "platform/win/File.h"
 #include "platform/win/Percorsi.h"
 #include "platform/win/Processi.h"
 #include "platform/win/Profili.h"
@@ -356,10 +357,9 @@ bool frm_80_Importazione::EseguiImportazione() {
     }
 
     fileLog = percorsoLog(fileU3t);
-    QFile log(fileLog);
-    if (log.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    {
         const QString testo = (importazione ? importazione->get(QStringLiteral("Log")).toText() : avviso) + QStringLiteral("\r\n");
-        log.write(vb::toWindows1252(testo));
+        win::writeWholeFile(fileLog, vb::toWindows1252(testo));
     }
     return riuscita;
 }

@@ -929,8 +929,10 @@ const Contesto::Memoria::Tabella& tabellaSchema(const QString& nome) {
         t->nome = t->definizione->name();
         i = m.insert(k, t);
     }
-    if (nome != k) m.insert(nome, *i);
-    return **i;
+    // (An insertion may move the hash's entries: the table is held first.)
+    const std::shared_ptr<Contesto::Memoria::Tabella> t = *i;
+    if (nome != k) m.insert(nome, t);
+    return *t;
 }
 
 // The first column of the table's primary index, "" without one or without

@@ -41,6 +41,17 @@ vb::Currency importo(const vb::Variant& intera, const vb::Variant& decimali) {
     return vb::Variant(i + QLatin1Char(',') + d).toCurrency();
 }
 
+// The same, false for an amount beyond what the squaring can count.
+bool importoContabile(const vb::Variant& intera, const vb::Variant& decimali, vb::Currency& c) {
+    try {
+        c = importo(intera, decimali);
+        return true;
+    } catch (const vb::Errore& e) {
+        if (e.number() != vb::err::Overflow) throw;
+        return false;
+    }
+}
+
 double numeroAzioni(const vb::Variant& v) {
     const QString t = v.toText();
     return t.isEmpty() ? 0.0 : vb::Variant(t).toDouble();
@@ -387,7 +398,16 @@ bool quadraturaPacchetti(long idBase, long idINTS, const QString& moduloBase, co
                                                     "compilare la sezione capitale"));
         risultato = false;
     } else {
-        const vb::Currency capitale = importo(dichiarati->value(colonnaCapitale), dichiarati->value(colonnaDecimali));
+        // An amount beyond what can be counted: the squaring cannot hold.
+        const QString troppo = QStringLiteral("Quadratura pacchetti quote/azioni non corretta!\r%1 supera l'importo massimo "
+                                              "ammesso (") + valuta + QStringLiteral(" 922.337.203.685.477).");
+        vb::Currency capitale;
+        if (!importoContabile(dichiarati->value(colonnaCapitale), dichiarati->value(colonnaDecimali), capitale)) {
+            avvisoQuadratura(silenzioso, troppo.arg(QStringLiteral("Il capitale sociale dichiarato nel modello (") + moduloBase +
+                                                    QLatin1Char(')')));
+            decisa = true;
+            return false;
+        }
         const double azioniDichiarate = numeroAzioni(dichiarati->value(QStringLiteral("nrAzioni")));
         if (capitale.scaled <= 0 && conNominali) {
             if (formaGiuridica == QLatin1String("CN")) {
@@ -417,8 +437,15 @@ bool quadraturaPacchetti(long idBase, long idINTS, const QString& moduloBase, co
         vb::Currency somma;
         double azioni = 0;
         for (; !pacchetti->eof(); pacchetti->moveNext()) {
-            somma.scaled += importo(pacchetti->value(QStringLiteral("nominali")), pacchetti->value(QStringLiteral("nominaliDecimali")))
-                                .scaled;
+            vb::Currency nominale;
+            if (!importoContabile(pacchetti->value(QStringLiteral("nominali")), pacchetti->value(QStringLiteral("nominaliDecimali")),
+                                  nominale) ||
+                __builtin_add_overflow(somma.scaled, nominale.scaled, &somma.scaled)) {
+                avvisoQuadratura(silenzioso, troppo.arg(quote ? QStringLiteral("Il valore nominale delle quote")
+                                                              : QStringLiteral("Il valore nominale dei pacchetti azionari")));
+                decisa = true;
+                return false;
+            }
             azioni += numeroAzioni(pacchetti->value(QStringLiteral("numeroAzioni")));
         }
         if (conNominali && !(somma == capitale)) {

@@ -520,8 +520,8 @@ EsitoPtr validazione(const dao::DatabasePtr& db, const PraticaPtr& pratica, cons
         if (passata) passata->conferma();
         esito = giudizioRapporto(documento, elementoPratica, esito);
 
-        // Every validation writes the report again: it needs no disk flush.
-        documento.save(win::resolvePath(percorso), xml::Document::SaveMode::Replace);
+        // The report, written whole and synced: the output and the user read it.
+        documento.save(win::resolvePath(percorso));
         stato().xmlValidazione = xml::Document();
         // The run's writes in one transaction under the filing's lock (asked
         // with the first write): the summary's file names, the snapshot rows
@@ -722,7 +722,7 @@ void ValidazioneImmediataModulo(const dao::DatabasePtr& db, long idPratica, long
     auto pratica = std::make_shared<newZelvoDll3::Pratica>();
     pratica->Init(db, vb::Variant(idPratica));
     ControlliIncrociati::ControlliIncrociati(pratica, documento);
-    documento.save(win::resolvePath(percorsoRapportoDi(codiceZelvo)), xml::Document::SaveMode::Replace);
+    documento.save(win::resolvePath(percorsoRapportoDi(codiceZelvo)));
     // The summary's file names the walk refreshed, under the filing's lock.
     if (!contesto.nomiFileRiepilogo.isEmpty()) {
         dati::Transazione nomi(idPratica, dati::conLaPrimaScrittura);

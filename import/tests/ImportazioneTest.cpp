@@ -375,7 +375,8 @@ TEST_F(ImportazioneTest, FileNonConformeAlloSchema) {
     m.codx = QStringLiteral("22");
     const QString file = scriviFile(QStringLiteral("C17F2530.U3T.XML"), xmlPratica({m}));
     EXPECT_EQ(importa(file), 0);
-    EXPECT_TRUE(pratica->messaggioErrore().startsWith(kPrefisso + QStringLiteral(" | "))) << pratica->messaggioErrore().toStdString();
+    EXPECT_TRUE(pratica->messaggioErrore().startsWith(kPrefisso) && !pratica->messaggioErrore().startsWith(kPrefisso + QStringLiteral(" |")))
+        << pratica->messaggioErrore().toStdString();
     EXPECT_TRUE(pratica->messaggioErrore().contains(QStringLiteral("codx")));
     EXPECT_EQ(pratica->Log(), QStringLiteral("*** Importazione pratica ") + file +
                                   QStringLiteral(" ***\r\nerr:\tIl file u3t non può essere letto o non è conforme allo schema."));
@@ -448,7 +449,8 @@ TEST_P(FileOstili, RifiutatiSubitoConIlMotivo) {
                       0);
         }
         const QString motivo = conSchema ? c.motivo : c.motivoSenzaSchema;
-        EXPECT_TRUE(pratica->messaggioErrore().startsWith(kPrefisso + QStringLiteral(" | "))) << pratica->messaggioErrore().toStdString();
+        EXPECT_TRUE(pratica->messaggioErrore().startsWith(kPrefisso) && !pratica->messaggioErrore().startsWith(kPrefisso + QStringLiteral(" |")))
+        << pratica->messaggioErrore().toStdString();
         EXPECT_TRUE(pratica->messaggioErrore().contains(motivo)) << pratica->messaggioErrore().toStdString();
         EXPECT_EQ(righeScritte(), 0);
     }
@@ -480,7 +482,7 @@ TEST_F(ImportazioneTest, PiuModuliDiQuantiUnaPraticaNeContieneRifiutato) {
     const QString file = scriviFile(QStringLiteral("C17F2530.U3T.XML"), provaimport::xmlPratica(moduli, coda));
     EXPECT_EQ(importa(file), 0);
     EXPECT_EQ(pratica->messaggioErrore().toStdString(),
-              (kPrefisso + QStringLiteral(" | Il file contiene 32768 moduli: una pratica ne può contenere al massimo 32767.")).toStdString());
+              (kPrefisso + QStringLiteral("Il file contiene 32768 moduli: una pratica ne può contenere al massimo 32767.")).toStdString());
     EXPECT_EQ(righeScritte(), 0);
 }
 
@@ -524,19 +526,19 @@ INSTANTIATE_TEST_SUITE_P(
     Casi, Rifiuto,
     ::testing::Values(
         CasoRifiuto{"base_non_ammessa", [] { return xmlPratica({modelloSemplice("C", {registrazione()})}); }, QString(),
-                    QStringLiteral(" | La sequenza dei moduli non rispetta le specifiche del formato u3t"),
+                    QStringLiteral("La sequenza dei moduli non rispetta le specifiche del formato u3t"),
                     QStringLiteral("avv:\tIl Modello (  ) non può essere allegato a un Modello ( C )."), QString()},
         CasoRifiuto{"figlio_non_ammesso", [] { return xmlPratica({modelloS1(), modelloSemplice("Z")}); }, QString(),
                     QStringLiteral("La sequenza dei moduli non rispetta"),
                     QStringLiteral("avv:\tIl Modello ( Z ) non può essere allegato a un Modello ( 2 )."), QString()},
         CasoRifiuto{"altra_piattaforma", [] { return xmlPratica({modelloSemplice("1")}); }, QString(),
-                    QStringLiteral(" | Puoi importare pratiche con modello TA utilizzando la piattaforma Tolmar"),
+                    QStringLiteral("Puoi importare pratiche con modello TA utilizzando la piattaforma Tolmar"),
                     QStringLiteral("avv:\tPuoi importare pratiche con modello TA"), QStringLiteral("1")},
         CasoRifiuto{"ordine_del_catalogo", [] { return xmlPratica({modelloS1(), modelloSemplice("O"), modelloSemplice("4")}); },
-                    QString(), QStringLiteral(" | La sequenza dei moduli non rispetta le specifiche del formato u3t"),
+                    QString(), QStringLiteral("La sequenza dei moduli non rispetta le specifiche del formato u3t"),
                     QStringLiteral("err:\tIl file u3t non può essere letto o non è conforme alle specifiche."), QString()},
         CasoRifiuto{"base_sede_secondaria", [] { return xmlPratica({modelloSemplice("F", {registrazione()})}); }, QString(),
-                    QStringLiteral(" | Questa versione di Zelvo Zodu non può gestire pratiche con modulo base SE"),
+                    QStringLiteral("Questa versione di Zelvo Zodu non può gestire pratiche con modulo base SE"),
                     QStringLiteral("err:\tQuesta versione di Zelvo Zodu non può gestire pratiche con modulo base SE."), QString()},
         CasoRifiuto{"edizione_E_con_Zelvo", [] { return xmlPratica({modelloSemplice("E", {registrazione()})}); }, QStringLiteral("Zelvo"),
                     QStringLiteral("\rPratica non importabile perché non compatibile a Zelvo Zodu!"), QString(), QString()},
@@ -554,19 +556,19 @@ INSTANTIATE_TEST_SUITE_P(
                     QString(), QStringLiteral("\r\nQuesta pratica non può più essere gestita, perché non conforme alle nuove specifiche ministeriali."),
                     QString(), QString()},
         CasoRifiuto{"manca_riquadro_65", [] { return xmlPratica({modelloSemplice("4")}); }, QString(),
-                    QStringLiteral(" | Manca il Riq. (65) A / ESTREMI ISCRIZIONE DELLA DOMANDA"), QString(), QString()},
+                    QStringLiteral("Manca il Riq. (65) A / ESTREMI ISCRIZIONE DELLA DOMANDA"), QString(), QString()},
         CasoRifiuto{"camera_troppo_lunga",
                     [] { return xmlPratica({modelloSemplice("B", {{QStringLiteral("65"), {{30, QStringLiteral("ROMA")}, {40, QStringLiteral("123456")}}}})}); },
-                    QString(), QStringLiteral(" | Modulo B, riquadro 65, campo 30: Il campo è troppo piccolo"),
+                    QString(), QStringLiteral("Modulo B, riquadro 65, campo 30: Il campo è troppo piccolo"),
                     QStringLiteral("err:\tScriviDatiObbligatori("), QString()},
         CasoRifiuto{"manca_rea_B", [] { return xmlPratica({modelloSemplice("B", {registrazione(false)})}); }, QString(),
-                    QStringLiteral(" | Manca Num. REA nel Riq. (65) A / ESTREMI ISCRIZIONE DELLA DOMANDA"), QString(), QString()},
+                    QStringLiteral("Manca Num. REA nel Riq. (65) A / ESTREMI ISCRIZIONE DELLA DOMANDA"), QString(), QString()},
         CasoRifiuto{"riquadro_che_fallisce",
                     [] { return xmlPratica({modelloS1({{QStringLiteral("10"), {{10, QString(60, QLatin1Char('X'))}}}})}); }, QString(),
-                    QStringLiteral(" | Modulo 2, riquadro 10, campo 10: "), QStringLiteral("err:\t"), QString()},
+                    QStringLiteral("Modulo 2, riquadro 10, campo 10: "), QStringLiteral("err:\t"), QString()},
         CasoRifiuto{"tabella_non_nello_schema",
                     [] { return xmlPratica({modelloS1({{QStringLiteral("13"), {{10, QStringLiteral("x")}}}})}); }, QString(),
-                    QStringLiteral(" | "), QStringLiteral("err:\tApriRecord("), QString()},
+                    QStringLiteral("Importazione annullata: "), QStringLiteral("err:\tApriRecord("), QString()},
         CasoRifiuto{"nome_allegato_non_ammissibile",
                     [] {
                         return xmlPratica({modelloS1(), modelloSemplice("O", {{QStringLiteral("1"),
@@ -765,7 +767,7 @@ TEST_F(ModuliLocali, UnaSedeSenzaTipoERifiutataAOgniRiquadro) {
     const Modello sede = modelloSemplice("C", {registrazione(), {QStringLiteral("20"), {{10, QStringLiteral("x")}}}});
     const QString file = scriviFile(QStringLiteral("C17F2530.U3T.XML"), xmlPratica({modelloS1(), sede, persona()}));
     EXPECT_EQ(importa(file), 0);
-    EXPECT_EQ(pratica->messaggioErrore().count(QStringLiteral(" | Non è specificato il 'tipo di denuncia' in un modulo S5")), 3)
+    EXPECT_EQ(pratica->messaggioErrore().count(QStringLiteral("Non è specificato il 'tipo di denuncia' in un modulo S5")), 3)
         << pratica->messaggioErrore().toStdString();
     EXPECT_EQ(righeScritte(), 0);
 }
@@ -776,7 +778,7 @@ TEST_F(ImportazioneTest, VersioneDiversaRifiutataDallUtente) {
     const QString file = scriviFile(QStringLiteral("C17F2530.U3T.XML"), xmlPratica({modelloS1()}, c));
     boxes->answer(ui::vbNo, QStringLiteral("specifiche diverse"));
     EXPECT_EQ(importa(file), 0);
-    EXPECT_TRUE(pratica->messaggioErrore().endsWith(QStringLiteral(" | ") + pratica->Log()));
+    EXPECT_TRUE(pratica->messaggioErrore().endsWith(pratica->Log()));
     EXPECT_EQ(righeScritte(), 0);
     // Yes: the import goes on and the annotations name the file's version.
     boxes->answer(ui::vbYes, QStringLiteral("specifiche diverse"));

@@ -4,6 +4,7 @@
 // from: the program's source, else the desktop's keyring (the Secret Service
 // of the session bus), never a file.
 
+#include "platform/win/NewFile.h"
 #include "platform/dao/Dao.h"
 #include "platform/dao/Errors.h"
 #include "platform/dao/Keyring.h"
@@ -185,9 +186,17 @@ void writeServerDescriptor(const QString& path, const ServerDescriptor& d) {
         put("Certificate", d.certificate);
         put("Key", d.key);
     }
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) raise(jet::FileNonApribile, path);
-    if (f.write(out) != out.size()) raise(jet::ErroreDisco, path);
+    // Written whole beside it and put in its place: a failure leaves the
+    // descriptor as it was.
+    win::NewFile f(QFile::encodeName(path).toStdString());
+    if (!f.open()) raise(jet::FileNonApribile, path);
+    for (qsizetype fatti = 0; fatti < out.size();) {
+        const ssize_t n = ::write(f.fd(), out.constData() + fatti, static_cast<size_t>(out.size() - fatti));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) raise(jet::ErroreDisco, path);
+        fatti += n;
+    }
+    if (!f.place(out.size())) raise(jet::ErroreDisco, path);
 }
 
 void setPasswordSource(PasswordSource source) { passwordSource() = std::move(source); }

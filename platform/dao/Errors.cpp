@@ -5,8 +5,12 @@
 #include "platform/dao/JetSql.h"
 #include "platform/dao/Sqlite.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+
+#include <unistd.h>
 
 namespace dao::detail {
 
@@ -141,8 +145,29 @@ void raise(long number, const QStringList& args) { throw vb::Errore(number, desc
 
 namespace {
 
+// A local file whose folder went away, or can no longer be written, while
+// it was open: told as it is, with the folder, and not as a disk or network
+// fault.
+void cartellaDellArchivio(sqlite3* db) {
+    const char* nome = db ? sqlite3_db_filename(db, "main") : nullptr;
+    if (!nome || !*nome) return;
+    const QFileInfo file(QString::fromUtf8(nome));
+    const QString cartella = file.absolutePath();
+    if (!QFileInfo(cartella).isDir())
+        throw vb::Errore(jet::PercorsoNonValido,
+                         QStringLiteral("La cartella ") + cartella + QStringLiteral(" della base dati non esiste più."),
+                         QStringLiteral("dao"));
+    if (::access(QFile::encodeName(cartella).constData(), W_OK) != 0 ||
+        (file.exists() && ::access(QFile::encodeName(file.absoluteFilePath()).constData(), W_OK) != 0))
+        throw vb::Errore(jet::SolaLettura,
+                         QStringLiteral("La cartella ") + cartella +
+                             QStringLiteral(" della base dati è di sola lettura: le modifiche non possono essere salvate."),
+                         QStringLiteral("dao"));
+}
+
 [[noreturn]] void mapSqlite(sqlite3* db, int rc, const ErrorContext& context) {
     const int primary = rc & 0xff;
+    if (primary == SQLITE_READONLY || primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN) cartellaDellArchivio(db);
     const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
     static const QRegularExpression reNear(QStringLiteral("^near \"(.*)\": syntax error$"));
     static const QRegularExpression reFn(QStringLiteral("^dao:(\\d+):(.*)$"));

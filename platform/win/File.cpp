@@ -2,6 +2,7 @@
 
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"
+#include "platform/win/NewFile.h"
 #include "platform/win/Percorsi.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <fcntl.h>
@@ -145,6 +147,47 @@ void name(const QString& from, const QString& to) {
         raise(errno == EXDEV ? vb::err::RinominaAltraUnita : vb::err::AccessoPercorso, to);
 }
 
+namespace {
+
+// The file or folder reaches the disk; false when it could not be opened or synced.
+bool syncPath(const QByteArray& path, bool folder) {
+    const int fd = ::open(path.constData(), (folder ? O_RDONLY | O_DIRECTORY : O_RDONLY) | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+}  // namespace
+
+void placeFolder(const QString& from, const QString& to) {
+    const QString src = resolvePath(from);
+    QString dst = resolvePath(to);
+    while (dst.size() > 1 && dst.endsWith(QLatin1Char('/'))) dst.chop(1);
+    if (src.isEmpty() || !QFileInfo(src).isDir()) raise(vb::err::FileNonTrovato, from);
+    if (dst.isEmpty() || !QFileInfo(QFileInfo(dst).absolutePath()).isDir()) raise(vb::err::PercorsoNonTrovato, to);
+    for (QDirIterator it(src, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                         QDirIterator::Subdirectories);
+         it.hasNext();) {
+        it.next();
+        if (!it.fileInfo().isSymLink() && !syncPath(QFile::encodeName(it.filePath()), it.fileInfo().isDir()))
+            raise(vb::err::AccessoPercorso, to);
+    }
+    if (!syncPath(QFile::encodeName(src), true)) raise(vb::err::AccessoPercorso, to);
+    const QByteArray a = QFile::encodeName(src), b = QFile::encodeName(dst);
+    const bool exists = QFileInfo::exists(dst);
+    const int r = exists ? ::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_EXCHANGE)
+                         : ::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE);
+    if (r != 0) raise(errno == EXDEV ? vb::err::RinominaAltraUnita : vb::err::AccessoPercorso, to);
+    syncPath(QFile::encodeName(QFileInfo(dst).absolutePath()), true);
+}
+
+void removeFolder(const QString& path) {
+    const QString p = resolvePath(path);
+    if (p.isEmpty() || !QFileInfo::exists(p)) return;
+    if (!QDir(p).removeRecursively()) raise(vb::err::AccessoPercorso, path);
+}
+
 void kill(const QString& pattern) {
     QString folder, last;
     splitPattern(pattern, folder, last);
@@ -277,10 +320,8 @@ WholeFile::~WholeFile() { discard(); }
 void WholeFile::discard() {
     if (old_ >= 0) ::close(old_);
     old_ = -1;
-    if (fd_ >= 0) ::close(fd_);
+    new_.reset();
     fd_ = -1;
-    if (!temporary_.isEmpty()) ::unlink(temporary_.constData());
-    temporary_.clear();
 }
 
 bool WholeFile::fail(int error) {
@@ -297,6 +338,7 @@ bool WholeFile::open() {
     struct stat old {};
     replaces_ = ::stat(target_.constData(), &old) == 0;
     if (replaces_ && S_ISDIR(old.st_mode)) return fail(EISDIR);
+    newfile::removeLeftovers(target_.toStdString());
     oldMode_ = old.st_mode & 07777;
     buffer_ = std::make_unique<char[]>(kWholeFileBuffer);
     // A file written again by every run is compared first.
@@ -313,19 +355,9 @@ bool WholeFile::open() {
 }
 
 bool WholeFile::create() {
-    // A new name each try, created only if free.
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        const QByteArray name =
-            target_ + ".~" + QByteArray::number(static_cast<qulonglong>(QRandomGenerator::global()->generate64()), 36);
-        fd_ = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd_ >= 0) {
-            temporary_ = name;
-            break;
-        }
-        if (errno != EEXIST) return fail(errno);
-    }
-    if (fd_ < 0) return fail(EEXIST);
-    if (replaces_ && ::fchmod(fd_, oldMode_) != 0) return fail(errno);
+    new_ = std::make_unique<NewFile>(target_.toStdString());
+    if (!new_->open()) return fail(new_->error());
+    fd_ = new_->fd();
     return true;
 }
 
@@ -403,26 +435,9 @@ bool WholeFile::commit() {
         if (!diverge()) return false;
     }
     if (!flush()) return false;
-    if (sync_ == Sync::disk && ::fdatasync(fd_) != 0) return fail(errno);
-    // Every byte written is in the file.
-    struct stat st {};
-    if (::fstat(fd_, &st) != 0) return fail(errno);
-    if (st.st_size != written_) return fail(ENOSPC);
-    const int fd = fd_;
     fd_ = -1;
-    if (::close(fd) != 0) return fail(errno);
-    if (::rename(temporary_.constData(), target_.constData()) != 0) return fail(errno);
-    temporary_.clear();
-    if (sync_ == Sync::disk) {
-        // The new name too reaches the disk.
-        const qsizetype slash = target_.lastIndexOf('/');
-        const QByteArray folder = slash > 0 ? target_.left(slash) : slash == 0 ? QByteArray("/") : QByteArray(".");
-        const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dir >= 0) {
-            ::fsync(dir);
-            ::close(dir);
-        }
-    }
+    if (!new_->place(written_, sync_ == Sync::disk)) return fail(new_->error());
+    new_.reset();
     return true;
 }
 

@@ -46,6 +46,18 @@ void mkDir(const QString& path);
 // RmDir: 76 when missing, 75 when not empty or not removable.
 void rmDir(const QString& path);
 
+// A folder made aside put in place whole: every file it holds (and the
+// folder) synced to the disk first, then `from` takes the name `to` in one
+// step. A missing `to` is made by the rename; an existing one changes place
+// with it, so what `to` held is then at `from` (for the caller to remove, or
+// to put back by the same call). A kill at any moment leaves `to` as it was
+// or as `from` made it. Raises as name: 53 when from is missing, 76 when
+// to's folder is missing, 74 across devices, 75 otherwise.
+void placeFolder(const QString& from, const QString& to);
+// Removes the folder and all it holds; nothing when it is missing; 75 when
+// something of it stays.
+void removeFolder(const QString& path);
+
 // FileLen: the size in bytes; 53 when the file is missing.
 qint64 fileLen(const QString& path);
 // The size in bytes of a folder and all it holds; 76 when missing.
@@ -67,8 +79,11 @@ bool fileInUse(const QString& path);
 
 // A file written whole or not at all: the one road of every file the program
 // writes (data files, reports, profiles, copies). The bytes go to a new file
-// beside the target (a name of its own in the same folder; the permissions of
-// the file it replaces, or those a new file gets); commit writes what is
+// in the target's folder (without a name while it is written where the file
+// system allows it, else a name of its own beside the target; the
+// permissions of the file it replaces, or those a new file gets); a new file
+// of an earlier write that a kill left named beside the target is removed as
+// the next write of it begins; commit writes what is
 // still buffered, syncs the new file to the disk, checks that it holds every
 // byte written, closes it and only then renames it over the target (a
 // symbolic link keeps pointing where it did: the file it points to is
@@ -81,6 +96,8 @@ bool fileInUse(const QString& path);
 // they are compared with it as they come, and the new file is begun (with
 // what matched so far) only at the first byte that differs.
 // Paths are of this machine (resolvePath done by the caller).
+class NewFile;  // NewFile.h
+
 class WholeFile {
 public:
     enum class Sync { disk, system };
@@ -113,7 +130,9 @@ private:
     void discard();
 
     QString path_;
-    QByteArray target_, temporary_;
+    QByteArray target_;
+    // The new file (its descriptor is fd_ while it is written).
+    std::unique_ptr<NewFile> new_;
     Sync sync_;
     int fd_ = -1;
     // The file replaced, while what is written matches it; its size and mode.

@@ -10,10 +10,12 @@
 #include "desktop/framework/tests/ModuloDiProva.h"
 #include "platform/dao/tests/DiscoDiProva.h"
 #include "platform/ui/MsgBox.h"
+#include "tests/support/DiscoPiccolo.h"
 #include "tests/support/FreshDatabase.h"
 #include "tests/support/UiTest.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 
@@ -22,6 +24,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+
+#include <sys/mount.h>
 
 namespace {
 
@@ -143,6 +147,55 @@ INSTANTIATE_TEST_SUITE_P(
 void premi(ui::CommandButton& pulsante) {
     ASSERT_TRUE(pulsante.isVisible() && pulsante.isEnabled()) << pulsante.name().toStdString();
     QTest::mouseClick(&pulsante, Qt::LeftButton);
+}
+
+// The database's folder made read-only while the window is open (bound on
+// itself read-only, in a mount namespace of the test's own): Applica tells
+// that the folder is read-only and names it, not a fault of the disk or of
+// the network; the archive keeps its rows; once the folder can be written,
+// the same Applica stores what was typed.
+class CartellaDiSolaLettura : public ArchivioFinestra {
+protected:
+    CartellaDiSolaLettura() : ArchivioFinestra(false) {}
+};
+
+TEST_F(CartellaDiSolaLettura, ApplicaLoDiceENominaLaCartella) {
+    testsupport::DiscoPiccolo spazio(64);  // (for the mount namespace of its own)
+    if (!spazio.montato()) GTEST_SKIP() << "no mount namespace: " << spazio.motivo().toStdString();
+    const QString prima = archivio();
+    // The filing's panels, as the workbench lists them.
+    creaStati();
+    auto visti = std::make_shared<ui::ScriptedMessageBoxService>([](const QString&) {});
+    ui::setMessageBoxService(visti);
+    w = std::make_unique<prova::FinestraProva>(QString(), true);
+    prova::FinestraProva& f = *w;
+    f.OpenForm();
+    f.SSTab1->setTab(1);
+    digita(f.txt(2), QStringLiteral("NAPOLI"));
+    const QString cartella = QFileInfo(globali().dbZelvo->name()).absolutePath();
+    const QByteArray c = QFile::encodeName(cartella);
+    ASSERT_EQ(::mount(c.constData(), c.constData(), nullptr, MS_BIND, nullptr), 0);
+    ASSERT_EQ(::mount(nullptr, c.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0);
+    qsizetype mostrati = visti->shown().size();
+    premi(*f.cmd_Salva);
+    QStringList testi;
+    for (qsizetype i = mostrati; i < visti->shown().size(); ++i)
+        testi << visti->shown().at(i).request.title + QStringLiteral(": ") + visti->shown().at(i).request.prompt;
+    const bool uno = visti->shown().size() == mostrati + 1;
+    if (!uno) ::umount(c.constData());
+    ASSERT_TRUE(uno) << testi.join(QStringLiteral(" / ")).toStdString();
+    const ui::MessageBoxRequest& box = visti->shown().last().request;
+    EXPECT_TRUE(box.prompt.contains(QStringLiteral("La cartella ") + cartella + QStringLiteral(" della base dati è di sola lettura")))
+        << box.prompt.toStdString();
+    EXPECT_NE(box.title, QStringLiteral("Base dati in rete"));
+    EXPECT_FALSE(box.prompt.contains(QStringLiteral("Errore del disco o della rete"))) << box.prompt.toStdString();
+    ASSERT_EQ(::umount(c.constData()), 0);
+    EXPECT_EQ(archivio(), prima) << "no stray row";
+    mostrati = visti->shown().size();
+    premi(*f.cmd_Salva);
+    EXPECT_EQ(visti->shown().size(), mostrati) << "the save goes through: " << visti->shown().last().request.prompt.toStdString();
+    EXPECT_TRUE(archivio().startsWith(QStringLiteral("NAPOLI|"))) << archivio().toStdString();
+    ui::setMessageBoxService(boxes);
 }
 
 // On a server the workstation's session ends in the middle of Applica with a

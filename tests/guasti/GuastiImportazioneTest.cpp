@@ -127,6 +127,9 @@ TEST_P(GuastiImportazione, LArchivioRestaComeEraELaProssimaPraticaNonEreditaNull
                     errore == testo)
             << errore.toStdString();
         EXPECT_TRUE(errore.endsWith(testo)) << errore.toStdString();
+        // A full database is no fault of the field the import was at.
+        if (c.guasto == Guasto::Pieno)
+            EXPECT_FALSE(errore.contains(QStringLiteral("riquadro")) || errore.contains(QStringLiteral("campo"))) << errore.toStdString();
         EXPECT_EQ(righe(), prima) << "no stray row";
         if (HasFailure()) break;
     }
@@ -169,7 +172,22 @@ TEST_P(ImportazioneOstile, RifiutataSubitoEDiceIlMotivo) {
     std::printf("%s: %s\n", c.nome.c_str(), qPrintable(risposta.second));
 }
 
-INSTANTIATE_TEST_SUITE_P(Casi, ImportazioneOstile, ::testing::ValuesIn(provaimport::fileOstili()),
+// The hostile files, and the shipped sample with S1's panel 3, which the
+// form holds once, twice: refused naming the panel, no row of it written.
+std::vector<provaimport::FileOstile> fileOstiliEdRipetuti() {
+    std::vector<provaimport::FileOstile> casi = provaimport::fileOstili();
+    const QString motivo = QStringLiteral("Modulo 2, riquadro 3, campo 10: il riquadro è ripetuto, ma il modulo ne ammette uno solo.");
+    casi.push_back({"RiquadroRipetuto",
+                    [](const QByteArray& sano) {
+                        const qsizetype da = sano.indexOf("<RIQUADRO cody=\"3\">");
+                        const qsizetype a = sano.indexOf("</RIQUADRO>", da) + 11;
+                        return da < 0 ? QByteArray() : QByteArray(sano).insert(a, sano.mid(da, a - da));
+                    },
+                    motivo, motivo});
+    return casi;
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, ImportazioneOstile, ::testing::ValuesIn(fileOstiliEdRipetuti()),
                          [](const testing::TestParamInfo<provaimport::FileOstile>& i) { return i.param.nome; });
 
 // On a server the import's session ends in the middle of its writes (the

@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
 #include <QProcess>
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <random>
 
 namespace {
 
@@ -354,12 +356,15 @@ struct Avviata {
     int scritture = 0;
     QString cartella, discoC; // the program folder and drive C, as the child names them
     QString prima, dopo;      // the archive before the press, and as the run left it
+    QStringList uscita;       // what is under drive C's SPEDIX: "path/" for a folder, "path pieno|vuoto" for a file
+    bool ucciso = false;      // killed at the moment asked
+    int durata = 0;           // milliseconds from the press to the end
 };
 
 // The road to "&Avvia" in a child with these variables (GUASTI_MORTE: killed
 // at that write; GUASTI_PIENO: the disk full at that write; GUASTI_TMPFS and
 // the others of the child: file systems of its own that fill up).
-Avviata avvia(const QMap<QString, QString>& variabili, const QString& caso = QStringLiteral("Avvia.*")) {
+Avviata avvia(const QMap<QString, QString>& variabili, const QString& caso = QStringLiteral("Avvia.*"), int uccidiDopo = -1) {
     Avviata a;
     QProcess figlio;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -370,8 +375,20 @@ Avviata avvia(const QMap<QString, QString>& variabili, const QString& caso = QSt
     figlio.setProcessEnvironment(env);
     figlio.setProcessChannelMode(QProcess::SeparateChannels);
     figlio.start(QStringLiteral(GUASTI_AVVIA_FIGLIO), {QStringLiteral("--gtest_filter=") + caso});
-    EXPECT_TRUE(figlio.waitForFinished(300000));
-    const QList<QByteArray> righe = figlio.readAllStandardOutput().split('\n');
+    // From the press (the child names its folders just before it) to the
+    // end, or to the kill uccidiDopo milliseconds after the press.
+    QByteArray uscita;
+    while (!uscita.contains("cartella ") && figlio.waitForReadyRead(300000)) uscita += figlio.readAllStandardOutput();
+    QElapsedTimer dallaPressione;
+    dallaPressione.start();
+    if (uccidiDopo >= 0 && !figlio.waitForFinished(uccidiDopo)) {
+        figlio.kill();
+        a.ucciso = true;
+    }
+    if (figlio.state() != QProcess::NotRunning) EXPECT_TRUE(figlio.waitForFinished(300000));
+    a.durata = static_cast<int>(dallaPressione.elapsed());
+    uscita += figlio.readAllStandardOutput();
+    const QList<QByteArray> righe = uscita.split('\n');
     for (const QByteArray& r : righe) {
         const QString resto = QString::fromLocal8Bit(r.mid(r.indexOf(' ') + 1));
         if (r.startsWith("cartella ")) {
@@ -405,6 +422,15 @@ Avviata avvia(const QMap<QString, QString>& variabili, const QString& caso = QSt
         a.prima = statoArchivio(a.cartella + QStringLiteral("/db/prima.mdb"), chiave);
         a.dopo = statoArchivio(a.cartella + QStringLiteral("/db/zelvo.mdb"), chiave);
     }
+    // The output folders as the run left them.
+    for (QDirIterator it(a.discoC + QStringLiteral("/SPEDIX"), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                         QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QString f = it.next();
+        a.uscita << QDir(a.discoC).relativeFilePath(f) + (it.fileInfo().isDir() ? QStringLiteral("/") : QLatin1String(
+                                                              it.fileInfo().size() ? " pieno" : " vuoto"));
+    }
+    a.uscita.sort();
     QDir(a.cartella).removeRecursively();
     QDir(a.discoC).removeRecursively();
     return a;
@@ -445,6 +471,58 @@ TEST(UccisioniAvvia, DuranteLAvviaLArchivioEComePrimaOComeDopo) {
         std::printf("Avvia killed at write %d of %d: archive %s\n", morte, intera.scritture, comeLArchivio(a, intera, prodotta));
     }
     EXPECT_GT(uccisi, 2);
+}
+
+// "&Avvia" killed at moments drawn at random from the press to its end: the
+// archive is as before the press or with the output done, and the output
+// folder is missing or whole, the one the whole run makes; with the output
+// recorded in the archive it is whole. Beside it, at most the folder the
+// output was being made in.
+TEST(UccisioniAvvia, AUnMomentoQualsiasiLaCartellaELArchivioSonoPrimaODopo) {
+    if (support::serverMode()) GTEST_SKIP() << "the local file";
+    const Avviata intera = avvia({{QStringLiteral("GUASTI_MORTE"), QStringLiteral("-1")}});
+    ASSERT_TRUE(intera.finita);
+    QString prodotta = intera.dopo;
+    prodotta.replace(QRegularExpression(QStringLiteral(" pratica1=\\d+")), QStringLiteral(" pratica1=110"));
+    const QString cartella = QStringLiteral("SPEDIX/DATI/") + kCodice + QStringLiteral(".U3A/");
+    // The whole output, and nothing beside it.
+    QStringList intero;
+    for (const QString& f : intera.uscita)
+        if (f.startsWith(cartella)) intero << f;
+    ASSERT_TRUE(intero.contains(cartella + kCodice + QStringLiteral(".U3T pieno"))) << intera.uscita.join(QLatin1Char(' ')).toStdString();
+    ASSERT_TRUE(intero.contains(cartella + kCodice + QStringLiteral(".PDF pieno"))) << intera.uscita.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(intera.uscita, QStringList(QStringList{QStringLiteral("SPEDIX/DATI/")} + intero));
+
+    std::mt19937 caso(104);
+    std::uniform_int_distribution<int> momento(0, intera.durata);
+    int uccisi = 0, comePrima = 0, soloCartella = 0, comeDopo = 0;
+    for (int i = 0; i < 10; ++i) {
+        const int dopo = momento(caso);
+        SCOPED_TRACE(testing::Message() << "killed " << dopo << " ms after the press of a run of " << intera.durata << " ms");
+        const Avviata a = avvia({}, QStringLiteral("Avvia.*"), dopo);
+        if (!a.ucciso) continue;
+        ++uccisi;
+        const bool archivioDopo = a.dopo == intera.dopo || a.dopo == prodotta;
+        EXPECT_TRUE(a.dopo == a.prima || archivioDopo)
+            << "before: " << differenze(a.dopo, a.prima) << "; after: " << differenze(a.dopo, intera.dopo);
+        // The output folder: missing, or whole.
+        QStringList fatta, aParte;
+        for (const QString& f : a.uscita) {
+            if (f.startsWith(cartella)) fatta << f;
+            else if (f != QLatin1String("SPEDIX/DATI/")) aParte << f;
+        }
+        EXPECT_TRUE(fatta.isEmpty() || fatta == intero) << fatta.join(QLatin1Char(' ')).toStdString();
+        if (archivioDopo) EXPECT_EQ(fatta, intero) << "recorded as produced, with its output in place";
+        // Only the folder the output is made in may be beside it.
+        for (const QString& f : aParte)
+            EXPECT_TRUE(f.startsWith(QStringLiteral("SPEDIX/DATI/~") + kCodice + QStringLiteral(".U3A/"))) << f.toStdString();
+        if (a.dopo == a.prima && fatta.isEmpty()) ++comePrima;
+        else if (a.dopo == a.prima) ++soloCartella;
+        else ++comeDopo;
+    }
+    EXPECT_GT(uccisi, 3);
+    std::printf("Avvia killed at %d random moments: as before %d, output in place before its record %d, as after %d\n", uccisi,
+                comePrima, soloCartella, comeDopo);
 }
 
 // "&Avvia" on a disk that fills at one of a spread of its writes: the user

@@ -152,7 +152,9 @@ TEST_P(SovrascritturaSilenziosa, LaVecchiaPraticaSoloSeLaNuovaEntra) {
     EXPECT_EQ(p.valore("SELECT Count(*) FROM MODULI_X_PRATICHE WHERE IDPratica = ?", {vb::Variant(id)}), c.vecchiaRimane ? "1" : "0");
     EXPECT_EQ(attributo(r, "/risposta/azione/@stato"), c.fileBuono ? "1" : "0");
     if (!c.fileBuono) {
-        EXPECT_TRUE(attributo(r, "/risposta/azione/@errore").startsWith("Importazione annullata:  | "));
+        const QString errore = attributo(r, "/risposta/azione/@errore");
+        EXPECT_TRUE(errore.startsWith("Importazione annullata: ")) << errore.toStdString();
+        EXPECT_FALSE(errore.startsWith("Importazione annullata:  |")) << "no empty item first: " << errore.toStdString();
     }
     if (c.fileBuono && !c.vecchiaRimane) {
         EXPECT_EQ(attributo(r, "/risposta/azione/parametro[@nome='codiceZelvoAssegnato']"), QString::fromLatin1(c.codice));
@@ -397,7 +399,7 @@ TEST_F(FinestraImportazione, PraticaDellAltraPiattaformaMostraIlCollegamento) {
 
 TEST_F(FinestraImportazione, FileNonCorrettoSoloIlMessaggio) {
     const QString file = scrivi(QStringLiteral("C17F2540.U3T.XML"), QStringLiteral("<FILEZELVO_U3T>"));
-    boxes->answer(ui::vbOK, QStringLiteral("Il file selezionato non è corretto.\rÈ stato riscontrato il seguente errore:\rImportazione annullata:  | "));
+    boxes->answer(ui::vbOK, QStringLiteral("Il file selezionato non è corretto.\rÈ stato riscontrato il seguente errore:\rImportazione annullata: "));
     frm_80_Importazione f;
     f.OpenForm(file, QStringLiteral("OPEN"));
     EXPECT_FALSE(f.loaded());

@@ -821,10 +821,8 @@ TEST_F(PostazioniTest, TheOutputAndTheStatesRefreshLeaveAFilingHeldElsewhereAlon
     ASSERT_NE(banco, nullptr) << visti.join(QLatin1Char('\n')).toStdString();
     ui::setMessageBoxService(boxes);
     strada::seleziona(*banco, QStringLiteral("B"));
-    // The folder the refused output had prepared is offered for removal.
-    ASSERT_TRUE(banco->cmdCancellaScarico->isVisible());
-    boxes->answer(ui::vbYes, QStringLiteral("Procedendo saranno cancellati tutti i files"));
-    strada::premi(*banco->cmdCancellaScarico);
+    // The refused output made no folder: none is offered for removal.
+    EXPECT_FALSE(banco->cmdCancellaScarico->isVisible());
     strada::Scarico prodotta;
     strada::avvia(*banco, *boxes, *dialogs, prodotta);
     ASSERT_EQ(statoSulServer(id), 70) << "produced";

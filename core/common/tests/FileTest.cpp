@@ -50,7 +50,8 @@ protected:
 
 TEST_F(File, AFirstPreparationMakesTheFoldersAndStaysInTheTopFolder) {
     EXPECT_TRUE(PreparaCartellaDati("315N0509", false));
-    EXPECT_TRUE(esiste("SPEDIX/DATI/315N0509.U3A"));
+    EXPECT_TRUE(esiste("SPEDIX/DATI"));
+    EXPECT_FALSE(esiste("SPEDIX/DATI/315N0509.U3A")) << "the output makes it, whole";
     EXPECT_EQ((*g)->percorsoDatiScarico.toStdString(), "Q:\\SPEDIX\\DATI\\315N0509.U3A");
     EXPECT_EQ(cartellaCorrente(), QDir(su("SPEDIX/DATI")).canonicalPath());
     EXPECT_EQ(PercorsoCartellaPratica("315N0509").toStdString(), "Q:\\SPEDIX\\DATI\\315N0509.U3A");
@@ -62,16 +63,28 @@ TEST_F(File, APreviewUsesTheFolderTmp) {
     EXPECT_EQ((*g)->percorsoDatiScarico.toStdString(), "Q:\\SPEDIX\\DATI\\TMP");
 }
 
-TEST_F(File, AFolderIsEmptiedOnlyWhenItsCoverSheetIsThereAndFree) {
-    scrivi("SPEDIX/DATI/ABC.U3A/dati.xml");
-    EXPECT_TRUE(PreparaCartellaDati("ABC"));
-    EXPECT_EQ(file("SPEDIX/DATI/ABC.U3A"), QStringList{"dati.xml"}) << "no cover sheet: the files stay";
+TEST_F(File, ThePreviewFolderIsEmptiedOnlyWhenItsCoverSheetIsThereAndFree) {
+    scrivi("SPEDIX/DATI/TMP/dati.xml");
+    EXPECT_TRUE(PreparaCartellaDati(""));
+    EXPECT_EQ(file("SPEDIX/DATI/TMP"), QStringList{"dati.xml"}) << "no cover sheet: the files stay";
 
-    scrivi("SPEDIX/DATI/ABC.U3A/PAGEOUT.PDF");
-    scrivi("SPEDIX/DATI/ABC.U3A/sotto/resta.txt");
+    scrivi("SPEDIX/DATI/TMP/PAGEOUT.PDF");
+    scrivi("SPEDIX/DATI/TMP/sotto/resta.txt");
+    EXPECT_TRUE(PreparaCartellaDati(""));
+    EXPECT_TRUE(file("SPEDIX/DATI/TMP").isEmpty());
+    EXPECT_TRUE(esiste("SPEDIX/DATI/TMP/sotto/resta.txt")) << "subfolders stay";
+}
+
+// A filing's earlier output stays until a new one replaces it whole; what
+// an output cut short left aside goes.
+TEST_F(File, AFilingsEarlierOutputStaysAndWhatWasLeftAsideGoes) {
+    scrivi("SPEDIX/DATI/ABC.U3A/pageOUT.pdf");
+    scrivi("SPEDIX/DATI/ABC.U3A/ABC.U3T");
+    scrivi("SPEDIX/DATI/~ABC.U3A/ABC.U3T");
     EXPECT_TRUE(PreparaCartellaDati("ABC"));
-    EXPECT_TRUE(file("SPEDIX/DATI/ABC.U3A").isEmpty());
-    EXPECT_TRUE(esiste("SPEDIX/DATI/ABC.U3A/sotto/resta.txt")) << "subfolders stay";
+    EXPECT_EQ(file("SPEDIX/DATI/ABC.U3A"), (QStringList{"ABC.U3T", "pageOUT.pdf"}));
+    EXPECT_FALSE(esiste("SPEDIX/DATI/~ABC.U3A"));
+    EXPECT_EQ(CartellaAParte("Q:\\SPEDIX\\DATI\\ABC.U3A\\").toStdString(), "Q:\\SPEDIX\\DATI\\~ABC.U3A");
 }
 
 TEST_F(File, ACoverSheetHeldOpenStopsThePreparation) {

@@ -14,6 +14,7 @@
 #include "platform/win/Sistema.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QDirIterator>
 #include <QFile>
 
@@ -94,7 +95,8 @@ TEST_F(ScaricoTest, LaValidazioneFallitaFermaLoScaricoSalvoIlTastoP) {
     // Without the validation engine no output passes the gate.
     boxes->answer(ui::vbOK, QStringLiteral("La validazione della pratica non è disponibile in questa versione."));
     avvia(banco);
-    EXPECT_TRUE(QDir(cartella).exists());
+    EXPECT_FALSE(QDir(cartella).exists()) << "the output makes its folder, whole";
+    EXPECT_TRUE(QDir(QFileInfo(cartella).absolutePath()).exists());
 
     int validazioni = 0;
     bool esito = false;
@@ -137,12 +139,12 @@ TEST_F(ScaricoTest, LaValidazioneFallitaFermaLoScaricoSalvoIlTastoP) {
     avvia(banco);
     EXPECT_EQ(distinte, 1);
 
-    // A run that found errors: no wait, no cover sheet, the folder stays.
+    // A run that found errors: no wait, no cover sheet, no folder.
     eseguita = true;
     esito = false;
     avvia(banco);
     EXPECT_EQ(distinte, 1);
-    EXPECT_TRUE(QDir(cartella).exists());
+    EXPECT_FALSE(QDir(cartella).exists());
 
     // Passed: the cover sheet; closing the workbench meanwhile unloads it afterwards.
     esito = true;
@@ -185,8 +187,8 @@ TEST_F(ScaricoTest, SuperataLaValidazioneSiApreLaDistintaDellaPratica) {
         auto& d = static_cast<frm_8_Distinta&>(w);
         vista = true;
         EXPECT_EQ(d.lblCodPratica->caption(), QStringLiteral("ABC12345"));
-        EXPECT_TRUE(QDir(cartella).exists());
-        // "Abbandona", confirmed, takes the prepared folder away.
+        EXPECT_FALSE(QDir(cartella).exists()) << "made only by the output";
+        // "Abbandona", confirmed: nothing was made.
         boxes->answer(ui::vbYes, QStringLiteral("Confermi l'abbandono delle operazioni?"));
         d.cmdAbbandona->setValue(true);
     });

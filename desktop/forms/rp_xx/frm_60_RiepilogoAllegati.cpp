@@ -289,7 +289,8 @@ QString frm_60_Riepilogo::copiaConNomeAmmesso(const QString& percorso) {
                        QStringLiteral("\" e allegare la copia?\r\r") + cartella,
                    ui::vbQuestion | ui::vbYesNo, QStringLiteral("Nome file allegato")) != ui::vbYes)
         return QString();
-    if (!QFile::copy(locale, destinazione)) {
+    // Copied whole (a full disk leaves no copy cut short).
+    if (!win::copyFile(locale, destinazione, true)) {
         ui::msgBox(QStringLiteral("Non è stato possibile copiare il file nella cartella ") + cartella +
                        QStringLiteral(": scegliere un file dal nome ammesso."),
                    ui::vbExclamation, QStringLiteral("Nome file allegato"));

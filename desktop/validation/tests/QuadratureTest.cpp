@@ -163,6 +163,29 @@ TEST_F(Squadra, CapitalAgainstPackagesInCurrency) {
     EXPECT_EQ(boxes->shown().last().request.title, QStringLiteral("function QuadraturaPacchettiAzionari"));
 }
 
+// Amounts beyond what can be counted (a nominal value of fifteen nines, or
+// packages that add up beyond it): the squaring fails with its message in
+// Italian, never an overflow.
+TEST_F(Squadra, AnAmountTooLargeIsAFinding) {
+    Validazione::Contesto c(handle(), 1, true, false);
+    const QString troppo = QStringLiteral("Quadratura pacchetti quote/azioni non corretta!\r%1 supera l'importo massimo ammesso "
+                                          "(EURO 922.337.203.685.477).");
+    ints(QStringLiteral("SR"), "1000", "0");
+    pacchetto(1, "999999999999999", "99");
+    boxes->answer(ui::vbOK, troppo.arg(QStringLiteral("Il valore nominale delle quote")));
+    EXPECT_FALSE(QuadraturaPacchettiAzionari(1, 1, QStringLiteral("S"), QStringLiteral("EURO"), true, QStringLiteral("SR"), false));
+    EXPECT_FALSE(QuadraturaPacchettiAzionari(1, 1, QStringLiteral("S"), QStringLiteral("EURO"), true, QStringLiteral("SR"), true));
+    esegui(QStringLiteral("UPDATE MODULO_INTS_AZIONIQUOTE SET nominali = '900000000000000' WHERE idPacchetto = 1"));
+    pacchetto(2, "900000000000000", "0");
+    boxes->answer(ui::vbOK, troppo.arg(QStringLiteral("Il valore nominale delle quote")));
+    EXPECT_FALSE(QuadraturaPacchettiAzionari(1, 1, QStringLiteral("S"), QStringLiteral("EURO"), true, QStringLiteral("SR"), false))
+        << "their sum";
+    esegui(QStringLiteral("UPDATE MODULO_INTS SET capitaleSociale = '999999999999999' WHERE idINTS = 1"));
+    boxes->answer(ui::vbOK, troppo.arg(QStringLiteral("Il capitale sociale dichiarato nel modello (S)")));
+    EXPECT_FALSE(QuadraturaPacchettiAzionari(1, 1, QStringLiteral("S"), QStringLiteral("EURO"), true, QStringLiteral("SR"), false));
+    EXPECT_EQ(boxes->shown().size(), 3);
+}
+
 TEST_F(Squadra, ShareCountsOfEveryPackage) {
     Validazione::Contesto c(handle(), 1, true, false);
     ints(QStringLiteral("SP"), "100", "0");

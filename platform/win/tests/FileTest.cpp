@@ -68,6 +68,28 @@ TEST_F(Files, NameRenamesAndMoves) {
     EXPECT_TRUE(QFileInfo(folder.path("Esiti.DEL")).isDir());
 }
 
+// A folder made aside takes the place of the one it replaces in one step,
+// and the same call puts the earlier one back.
+TEST_F(Files, PlaceFolderPutsAFolderInPlaceWholeAndBack) {
+    folder.writeFile("out/~A.U3A/A.U3T", "nuovo");
+    win::placeFolder("out\\~A.U3A", "out\\A.U3A\\");
+    EXPECT_EQ(folder.readFile("out/A.U3A/A.U3T"), "nuovo");
+    EXPECT_FALSE(QFileInfo::exists(folder.path("out/~A.U3A")));
+
+    folder.writeFile("out/~A.U3A/A.U3T", "ancora");
+    folder.writeFile("out/~A.U3A/sotto/A.PDF", "pdf");
+    win::placeFolder("out\\~A.U3A", "out\\A.U3A");
+    EXPECT_EQ(folder.readFile("out/A.U3A/sotto/A.PDF"), "pdf");
+    EXPECT_EQ(folder.readFile("out/~A.U3A/A.U3T"), "nuovo") << "the earlier one, aside";
+    win::placeFolder("out\\~A.U3A", "out\\A.U3A");
+    EXPECT_EQ(folder.readFile("out/A.U3A/A.U3T"), "nuovo");
+    win::removeFolder("out\\~A.U3A");
+    EXPECT_FALSE(QFileInfo::exists(folder.path("out/~A.U3A")));
+    win::removeFolder("out\\~A.U3A");  // missing: nothing
+    EXPECT_EQ(errorOf([] { win::placeFolder("out\\manca", "out\\A.U3A"); }), 53);
+    EXPECT_EQ(errorOf([] { win::placeFolder("out\\A.U3A", "nessuna\\A.U3A"); }), 76);
+}
+
 TEST_F(Files, KillDeletesWhatMatches) {
     folder.writeFile("out/a.txt", "");
     folder.writeFile("out/B.TXT", "");
@@ -173,6 +195,29 @@ TEST_F(Files, WholeFileReplacesOnlyAtItsCommit) {
     EXPECT_FALSE(senzaCartella.open());
     EXPECT_EQ(senzaCartella.failure(), win::WholeFile::Failure::missingFolder);
     EXPECT_EQ(senzaCartella.reason(), "la cartella non esiste");
+}
+
+// While it is written the new file has no name, so a kill leaves nothing
+// beside the target; a new file an earlier write left named (a kill between
+// its naming and its rename) goes as the next write of the target begins.
+TEST_F(Files, WholeFileLeavesNoTemporaryBehind) {
+    folder.writeFile("out/dati.xml", "vecchio");
+    folder.writeFile("out/dati.xml.~3k9x0a", "lasciato");
+    folder.writeFile("out/dati.xml.~note.txt", "altro");
+    const QString file = folder.path("out/dati.xml");
+    for (const QString& bersaglio : {file, folder.path("out/nuovo.xml")}) {
+        SCOPED_TRACE(bersaglio.toStdString());
+        win::WholeFile nuovo(bersaglio);
+        ASSERT_TRUE(nuovo.open());
+        ASSERT_TRUE(nuovo.write(QByteArray(300000, 'n')));
+        const QStringList durante = QDir(folder.path("out")).entryList(QDir::Files | QDir::Hidden);
+        EXPECT_FALSE(durante.join(QLatin1Char(' ')).contains(QStringLiteral(".xml.~3k9x0a"))) << "left by a kill: gone";
+        EXPECT_EQ(durante.size(), 2) << durante.join(QLatin1Char(' ')).toStdString();
+        ASSERT_TRUE(nuovo.commit());
+        EXPECT_EQ(QFileInfo(bersaglio).size(), 300000);
+    }
+    EXPECT_EQ(QDir(folder.path("out")).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"dati.xml", "dati.xml.~note.txt", "nuovo.xml"}));
 }
 
 // A file that every run writes again is left as it is when it already holds

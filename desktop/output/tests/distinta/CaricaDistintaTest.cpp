@@ -87,7 +87,8 @@ TEST_F(CaricaDistintaTest, CartellaPreparataSoloSeRichiesta) {
     carica(true);
     EXPECT_FALSE(win::folderExists(QStringLiteral("C:\\SPEDIX\\DATI\\ABCD1234.U3A")));
     carica(false);
-    EXPECT_TRUE(win::folderExists(QStringLiteral("C:\\SPEDIX\\DATI\\ABCD1234.U3A")));
+    EXPECT_TRUE(win::folderExists(QStringLiteral("C:\\SPEDIX\\DATI")));
+    EXPECT_FALSE(win::folderExists(QStringLiteral("C:\\SPEDIX\\DATI\\ABCD1234.U3A"))) << "the output makes it, whole";
 }
 
 // ---- register sections ------------------------------------------------------

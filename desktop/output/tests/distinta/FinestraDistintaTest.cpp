@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDir>
 #include <QLineEdit>
 #include <QTest>
 
@@ -322,10 +323,13 @@ TEST_F(FinestraDistinta, Firmatari) {
     });
 }
 
-TEST_F(FinestraDistinta, AbbandonaRimuoveLaCartella) {
+// Leaving the window, by "&Abbandona" or its close box, makes no output
+// folder and leaves an earlier output of the filing as it was.
+TEST_F(FinestraDistinta, LasciataNonFaCartelleELasciaLaPrecedente) {
     praticaS1();
+    const QString cartella = QStringLiteral("C:\\SPEDIX\\DATI\\ABCD1234.U3A");
     apri([&](frm_8_Distinta& w) {
-        ASSERT_TRUE(win::folderExists(w.cartellaScarico));
+        EXPECT_FALSE(win::folderExists(w.cartellaScarico));
         boxes->answer(ui::vbNo, QStringLiteral("Confermi l'abbandono delle operazioni?"));
         w.cmdAbbandona->setValue(true);
         EXPECT_TRUE(w.loaded());
@@ -333,7 +337,16 @@ TEST_F(FinestraDistinta, AbbandonaRimuoveLaCartella) {
         w.cmdAbbandona->setValue(true);
         EXPECT_FALSE(w.loaded());
     });
-    EXPECT_FALSE(win::folderExists(QStringLiteral("C:\\SPEDIX\\DATI\\ABCD1234.U3A")));
+    EXPECT_FALSE(win::folderExists(cartella));
+    apri([&](frm_8_Distinta& w) { w.close(); });
+    EXPECT_FALSE(win::folderExists(cartella));
+    ASSERT_TRUE(QDir().mkpath(win::resolvePath(QStringLiteral("C:\\SPEDIX\\DATI")) + QStringLiteral("/ABCD1234.U3A")));
+    ASSERT_TRUE(win::writeWholeFile(win::resolvePath(cartella) + QStringLiteral("/ABCD1234.U3T"), "U3T"));
+    apri([&](frm_8_Distinta& w) {
+        boxes->answer(ui::vbYes, QStringLiteral("Confermi l'abbandono delle operazioni?"));
+        w.cmdAbbandona->setValue(true);
+    });
+    EXPECT_TRUE(win::fileExists(cartella + QStringLiteral("\\ABCD1234.U3T"))) << "the earlier output stays";
     EXPECT_EQ(valore(QStringLiteral("SELECT Stato FROM PRATICHE WHERE IDPratica = 1")).toLong(), 40);
 }
 
