@@ -42,6 +42,20 @@ long long giri(const std::function<void()>& f) {
     return dao::serverStatements() - dao::serverStatementsByClock() - prima;
 }
 
+// A look that the clock brings in the middle of an action also drops what
+// was read ahead of it, so the rest of the action goes a statement at a
+// time: an action that can be done again is counted again until it runs
+// within one look (at most five times; the last count stands).
+long long giriInUnoSguardo(const std::function<void()>& f) {
+    long long n = 0;
+    for (int volta = 0; volta < 5; ++volta) {
+        const long long orologio = dao::serverStatementsByClock();
+        n = giri(f);
+        if (dao::serverStatementsByClock() == orologio) break;
+    }
+    return n;
+}
+
 class PrimeAzioni : public uitest::UiTest {
 protected:
     strada::Programma programma;
@@ -95,15 +109,18 @@ TEST_F(PrimeAzioni, CostanoPochiGiriAlServer) {
     auto* s1 = strada::apriModulo<frm_11_ModuloS1>(*banco, QStringLiteral("S1"), QStringLiteral("frm_11_ModuloS1"));
     ASSERT_NE(s1, nullptr);
     s1->SSTab1->setTab(2);
-    for (const char* via : {"VIA PRIMA", "VIA SECONDA"}) {
-        s1->txt(8).setText(QString::fromLatin1(via));
+    int modifica = 0;
+    for (int volta = 0; volta < 2; ++volta) {
         if (qEnvironmentVariableIsSet("ZELVO_PG_GIRI")) std::fprintf(stderr, "=== save\n");
-        salvataggi.push_back(giri([&] { s1->cmd_Salva->setValue(true); }));
+        salvataggi.push_back(giriInUnoSguardo([&] {
+            s1->txt(8).setText(QStringLiteral("VIA %1").arg(++modifica));
+            s1->cmd_Salva->setValue(true);
+        }));
         ASSERT_FALSE(s1->datiModificati) << "saved";
     }
     s1->cmd_Chiudi->setValue(true);
     if (qEnvironmentVariableIsSet("ZELVO_PG_GIRI")) std::fprintf(stderr, "=== validation\n");
-    validazione = giri([&] { strada::validaDalBanco(*boxes, *dialogs, *banco); });
+    validazione = giriInUnoSguardo([&] { strada::validaDalBanco(*boxes, *dialogs, *banco); });
     banco->cmdChiudi->setValue(true);
     std::printf("round trips: silent run %lld, start %lld, index %lld, open %lld, saves %lld and %lld, validation %lld\n", silenziosa,
                 avvio, primoIndice, apertura, salvataggi[0], salvataggi[1], validazione);

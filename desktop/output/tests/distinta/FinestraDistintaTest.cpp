@@ -338,7 +338,10 @@ TEST_F(FinestraDistinta, LasciataNonFaCartelleELasciaLaPrecedente) {
         EXPECT_FALSE(w.loaded());
     });
     EXPECT_FALSE(win::folderExists(cartella));
-    apri([&](frm_8_Distinta& w) { w.close(); });
+    apri([&](frm_8_Distinta& w) {
+        boxes->answer(ui::vbYes, QStringLiteral("Confermi l'abbandono delle operazioni?"));
+        w.close();
+    });
     EXPECT_FALSE(win::folderExists(cartella));
     ASSERT_TRUE(QDir().mkpath(win::resolvePath(QStringLiteral("C:\\SPEDIX\\DATI")) + QStringLiteral("/ABCD1234.U3A")));
     ASSERT_TRUE(win::writeWholeFile(win::resolvePath(cartella) + QStringLiteral("/ABCD1234.U3T"), "U3T"));
