@@ -6,6 +6,7 @@
 #include "core/common/Stringa.h"
 #include "core/common/commonCodiceFiscale.h"
 #include "core/common/commonControlloInput.h"
+#include "core/common/commonContenitori.h"
 #include "desktop/forms/s5/Frm_32_ModuloS5.h"
 #include "desktop/forms/s5/PagineS5.h"
 #include "desktop/framework/GestoriEventi.h"
@@ -48,6 +49,15 @@ void Frm_32_ModuloS5::DopoCaricamento() {
     selezioneCollegata_ = true;
     // A family row shown in the detail keeps the entry mode chosen.
     dopoGestore(pannello(familiari).griglia->onSelChange, [this] { chkTipoSelezione_Click(); });
+    if (inizio()) return;
+    // After a deletion asked in the change window (answered or not), the next
+    // member is chosen from the registry, and the detail stays closed.
+    dopoGestore(pannello(familiari).pulsanti.Cancella->onClick, [this] {
+        chkTipoSelezione->setValue(ui::vbChecked);
+        chkTipoSelezione_Click();
+        if (ui::Frame* d = pannello(familiari).dettaglio)
+            commonContenitori::AbilitaDisabilitaControlliFigli(*this, *d, false);
+    });
 }
 
 // ---- Options ----------------------------------------------------------------------

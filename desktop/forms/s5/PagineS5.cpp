@@ -23,6 +23,7 @@ FormModulo::Identita identita(int tipo) {
     i.origineNote = QStringLiteral("S5");
     i.domandaChiusura = QStringLiteral("Modifiche in corso!\rSalvarle?");
     i.svuotaAzzeraSempre = tipo == 3;
+    i.iconaDataErrata = ui::vbOKOnly;
     if (tipo == 1 || tipo == 2) {
         i.ricaricaAzzeraCancellazioni = tipo == 1;
         i.cancellazioni = tipo == 1 ? FormModulo::OrdineCancellazioni::dopoLaRiga

@@ -112,6 +112,28 @@ TEST_P(FamiliariS5, AMemberMayBeTypedIn) {
     EXPECT_EQ(testo(QStringLiteral("SELECT coltivatoreDiretto FROM G_FAMILIARI_PARTECIPI_ATTIVITA")).toStdString(), "S");
 }
 
+// A member deleted in the change window leaves the next one to be chosen
+// from the registry, with the detail closed; the start window keeps the mode.
+TEST_P(FamiliariS5, ADeletionInTheChangeWindowTurnsToTheRegistry) {
+    const bool modifica = GetParam().tipo == 2;
+    Frm_32_ModuloS5& f = aggiungi();
+    f.chkTipoSelezione->setValue(ui::vbUnchecked);
+    f.cognomeFamiliare().setText(QStringLiteral("VERDI"));
+    f.nomeFamiliare().setText(QStringLiteral("LUIGI"));
+    f.codiceFiscaleFamiliare().setText(QStringLiteral("VRDLGU75B12F205B"));
+    f.Cmd(GetParam().ok).click();
+    ui::FlexGrid& g = f.Grid(modifica ? 3 : 0);
+    ASSERT_EQ(g.rows(), 2);
+    g.setRow(1);
+    ASSERT_EQ(f.chkTipoSelezione->value(), ui::vbUnchecked);
+    boxes->answer(ui::vbNo, QStringLiteral("Si vuole eliminare la riga evidenziata?"));
+    f.Cmd(modifica ? 2 : 11).click();
+    EXPECT_EQ(f.chkTipoSelezione->value(), modifica ? ui::vbChecked : ui::vbUnchecked);
+    EXPECT_EQ(f.lblCondizione->caption().toStdString(),
+              modifica ? "Selezione dall'anagrafica" : "Compilazione Manuale");
+    if (modifica) EXPECT_FALSE(f.cognomeFamiliare().enabled()) << "the detail is closed";
+}
+
 INSTANTIATE_TEST_SUITE_P(Tipi, FamiliariS5,
                          ::testing::Values(Familiari{"Inizio", 1, 8, 6, 4}, Familiari{"Modifica", 2, 3, 0, 5}),
                          [](const ::testing::TestParamInfo<Familiari>& i) { return std::string(i.param.nome); });

@@ -111,6 +111,8 @@ TEST_P(TastiS5, NumbersAndDatesAreCheckedWhenLeft) {
     boxes->answer(ui::vbOK, QStringLiteral("Valore data errato!"));
     digita(d, QStringLiteral("31/02/2024"));
     EXPECT_EQ(d.text(), QString());
+    ASSERT_FALSE(boxes->shown().isEmpty());
+    EXPECT_EQ(boxes->shown().back().request.buttons, ui::vbOKOnly) << "a wrong date is told with no icon";
 }
 
 TEST_P(TastiS5, DeleteClearsAChosenOptionAndMarksTheWindow) {
