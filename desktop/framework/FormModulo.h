@@ -395,8 +395,6 @@ public:
         bool righePrimaDeiControlli = false;
         // The title of the question before a grid row is deleted.
         QString titoloCancellazioneRiga = QStringLiteral("Cancellazione occorrenza");
-        // The icon of "Valore data errato!" (vbOKOnly: none).
-        int iconaDataErrata = ui::vbCritical;
     };
 
     ~FormModulo() override;

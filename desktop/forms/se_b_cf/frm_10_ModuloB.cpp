@@ -25,7 +25,7 @@ FormModulo::Identita identitaB() {
     i.paginaAiuto = QStringLiteral("MODULO-B.htm");
     i.origineNote = QStringLiteral("B");
     i.domandaChiusura = QStringLiteral("Modifiche in corso!\rSalvarle?");
-    i.iconaDataErrata = 0;
+    i.iconaDataErrata = ui::vbOKOnly;
     return i;
 }
 

@@ -46,7 +46,7 @@ FormModulo::Identita identitaUL(int tipo) {
     i.paginaAiuto = QStringLiteral("MODULO-UL.htm");
     i.origineNote = QStringLiteral("UL");
     i.domandaChiusura = QStringLiteral("Modifiche in corso!\rSalvarle?");
-    i.iconaDataErrata = 0;
+    i.iconaDataErrata = ui::vbOKOnly;
     // The rows left open are confirmed first: a confirmed row is stored
     // whatever the checks after it decide.
     i.righePrimaDeiControlli = true;
