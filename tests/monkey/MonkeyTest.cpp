@@ -493,14 +493,18 @@ const QStringList kTitoliDelProgramma = {QStringLiteral("Errore di Schema/File X
 
 // A window the workbench rightly refuses to open once the random play has
 // emptied what it needs, with the box the user is owed: no event reaches
-// it then, and that is no fault.
+// it then, nor the windows reached only through it, and that is no fault.
 struct RifiutoDovuto {
     const char* finestra;
     const char* testo;
+    const char* dietro;  // the windows reached only through it
 };
+constexpr const char* kWizardINTS = "frm_16_WizPacchetto frm_17_InserisciTitolare frm_18_ModificaPacchetto frm_22_WizTrasferimento "
+                                    "frm_23_ModificaTrasferimenti frm_25_sceltaSociEUTrasf frm_26_WizGruppiSocietari "
+                                    "frm_27_InserisciPersonaXgruppo";
 const RifiutoDovuto kRifiutiDovuti[] = {
-    {"frm_14_ModuloINTS", "Occorre prima compilare il capitale sociale sottoscritto nel Modulo base S1"},
-    {"frm_14_ModuloINTS", "Compilare prima il Modulo base S1"},
+    {"frm_14_ModuloINTS", "Occorre prima compilare il capitale sociale sottoscritto nel Modulo base S1", kWizardINTS},
+    {"frm_14_ModuloINTS", "Compilare prima il Modulo base S1", kWizardINTS},
 };
 
 class Scimmia : public uitest::UiTest, public ::testing::WithParamInterface<std::tuple<Caso, unsigned>> {
@@ -701,11 +705,14 @@ TEST_P(Scimmia, NoWindowMeetsAFault) {
     }
     for (const QString& g : guasti) ADD_FAILURE() << g.toStdString();
     for (const QString& f : finestreAttese(std::get<0>(GetParam()))) {
-        bool dovuto = false;
+        const RifiutoDovuto* dovuto = nullptr;
         for (const RifiutoDovuto& r : kRifiutiDovuti)
-            dovuto = dovuto || (f == QLatin1String(r.finestra) && rifiuti.contains(QString::fromUtf8(r.testo)));
+            if ((f == QLatin1String(r.finestra) || QString::fromLatin1(r.dietro).split(QLatin1Char(' ')).contains(f)) &&
+                rifiuti.contains(QString::fromUtf8(r.testo)) && !giocate.contains(QString::fromLatin1(r.finestra)))
+                dovuto = &r;
         if (dovuto) {
-            std::fprintf(stderr, "monkey seed %u: %s refused to open, as the user is owed\n", seme, f.toLocal8Bit().constData());
+            std::fprintf(stderr, "monkey seed %u: %s not played: %s was refused, as the user is owed\n", seme, f.toLocal8Bit().constData(),
+                         dovuto->finestra);
             continue;
         }
         EXPECT_TRUE(giocate.contains(f)) << f.toStdString() << " received no event; played: "
