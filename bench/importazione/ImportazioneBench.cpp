@@ -13,8 +13,15 @@
 // The ratios are measured in pairs of blocks (bench/InCoppia.h), the growth
 // too (one import of the larger filing against ten of the smaller); the
 // ratios of the separate benchmarks' medians follow, for information.
-// Goals: the import within 2.5x at both sizes, and its time growing with the
-// filing (2,000 against 200 within 1.2 of ten times).
+// The silent mode is a fresh process for each request: its first import is
+// timed too (PrimaInUnProcesso), in a process of its own started as the
+// program starts, against the baseline's first run in another fresh process
+// (its own first parse and insert; the database opened, its key derived, as
+// the program's start does in both); the median of the pairs' ratios is the
+// figure. And a file of 4,000 deeds and persons, above the size the import
+// reads in one pass (4 MB), in pairs as the others.
+// Goals: the import within 2.5x at each size, in a fresh process too, and its
+// time growing with the filing (2,000 against 200 within 1.2 of ten times).
 //
 // The two data files are written once before the measures: the SDK's sample
 // imported, its deed and its person in office copied up to the size, exported.
@@ -36,6 +43,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 
 #include <libxml/parser.h>
 
@@ -45,6 +53,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <map>
@@ -56,6 +66,8 @@ namespace {
 
 constexpr int kPiccolo = 200;
 constexpr int kGrande = 2000;
+// A data file above the size the import reads in one pass (4 MB).
+constexpr int kOltreUnaLettura = 4000;
 
 dao::Database& db() { return *globali().dbZelvo; }
 
@@ -152,9 +164,78 @@ std::vector<Riga> righeScritte(const Segni& s) {
     return righe;
 }
 
+// The rows in a file of their own, for a process of its own: per row its
+// statement, then each value as its type and text (a text in base64).
+void scriviRighe(const std::vector<Riga>& righe, const QString& percorso) {
+    QFile f(percorso);
+    if (!f.open(QIODevice::WriteOnly)) fallisci("the rows' file cannot be written");
+    for (const Riga& r : righe) {
+        QByteArray l = r.sql.toUtf8().toBase64();
+        for (const vb::Variant& v : r.valori) {
+            const int t = static_cast<int>(v.varType());
+            l += ' ' + QByteArray::number(t) + ':';
+            switch (v.varType()) {
+            case vb::VarType::Empty:
+            case vb::VarType::Null: break;
+            case vb::VarType::String: l += v.toText().toUtf8().toBase64(); break;
+            case vb::VarType::Date: l += QByteArray::number(v.toDateSerial(), 'g', 17); break;
+            case vb::VarType::Boolean: l += v.toBool() ? "1" : "0"; break;
+            case vb::VarType::Single:
+            case vb::VarType::Double:
+            case vb::VarType::Currency: l += QByteArray::number(v.toDouble(), 'g', 17); break;
+            default: l += v.toText().toUtf8();
+            }
+        }
+        f.write(l + '\n');
+    }
+}
+
+std::vector<Riga> leggiRighe(const QString& percorso) {
+    QFile f(percorso);
+    if (!f.open(QIODevice::ReadOnly)) fallisci("the rows' file cannot be read");
+    std::vector<Riga> righe;
+    for (const QByteArray& l : f.readAll().split('\n')) {
+        if (l.isEmpty()) continue;
+        const QList<QByteArray> parti = l.split(' ');
+        Riga r{QString::fromUtf8(QByteArray::fromBase64(parti[0])), {}};
+        for (qsizetype i = 1; i < parti.size(); ++i) {
+            const qsizetype due = parti[i].indexOf(':');
+            const auto t = static_cast<vb::VarType>(parti[i].left(due).toInt());
+            const QByteArray x = parti[i].mid(due + 1);
+            switch (t) {
+            case vb::VarType::Empty: r.valori << vb::Variant(); break;
+            case vb::VarType::Null: r.valori << vb::Variant::null(); break;
+            case vb::VarType::String: r.valori << vb::Variant(QString::fromUtf8(QByteArray::fromBase64(x))); break;
+            case vb::VarType::Date: r.valori << vb::Variant::date(x.toDouble()); break;
+            case vb::VarType::Boolean: r.valori << vb::Variant(x == "1"); break;
+            case vb::VarType::Single: r.valori << vb::Variant::single(x.toDouble()); break;
+            case vb::VarType::Double: r.valori << vb::Variant(x.toDouble()); break;
+            case vb::VarType::Currency: r.valori << vb::Variant(vb::Currency::fromDouble(x.toDouble())); break;
+            case vb::VarType::Integer: r.valori << vb::Variant::integer(x.toLong()); break;
+            case vb::VarType::Byte: r.valori << vb::Variant::byte(x.toLong()); break;
+            default: r.valori << vb::Variant(x.toLongLong());
+            }
+        }
+        righe.push_back(std::move(r));
+    }
+    return righe;
+}
+
+// The baseline once: the file parsed, its rows inserted in one transaction.
+void base(const QString& file, const std::vector<Riga>& righe) {
+    xmlDocPtr doc = xmlReadFile(QFile::encodeName(file).constData(), nullptr, 0);
+    if (!doc) fallisci("the data file does not parse");
+    xmlFreeDoc(doc);
+    auto ws = dao::dbEngine().workspace(0);
+    ws->beginTrans();
+    for (const Riga& r : righe) db().execute(r.sql, r.valori, dao::dbFailOnError);
+    ws->commitTrans();
+}
+
 struct Caso {
     QString file;
     std::vector<Riga> righe;
+    QString fileRighe;  // the rows, for a process of its own
 };
 
 std::map<int, Caso>& casi() {
@@ -219,19 +300,59 @@ bench::Lato importazioni(const Caso& caso, int volte) {
 }
 bench::Lato basi(const Caso& caso, int volte) {
     auto prima = std::make_shared<Segni>(segni());
-    return {{},
-            [&caso] {
-                xmlDocPtr doc = xmlReadFile(QFile::encodeName(caso.file).constData(), nullptr, 0);
-                if (!doc) fallisci("the data file does not parse");
-                xmlFreeDoc(doc);
-                auto ws = dao::dbEngine().workspace(0);
-                ws->beginTrans();
-                for (const Riga& r : caso.righe) db().execute(r.sql, r.valori, dao::dbFailOnError);
-                ws->commitTrans();
-            },
-            volte,
-            [prima] { ripristina(*prima); }};
+    return {{}, [&caso] { base(caso.file, caso.righe); }, volte, [prima] { ripristina(*prima); }};
 }
+
+// The first import of a fresh process, as the silent mode's each request is,
+// against the first run of the baseline in a fresh process of its own: each
+// process is this program, started as the program starts (its database
+// opened, its key derived), its one run timed; its seconds on its output.
+double inUnProcesso(const char* lato, const Caso& caso) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--prima"), QString::fromLatin1(lato), caso.file, caso.fileRighe});
+    if (!p.waitForFinished(600000) || p.exitCode() != 0) fallisci("a fresh process's run failed");
+    bool ok = false;
+    const double secondi = p.readAllStandardOutput().trimmed().split('\n').last().toDouble(&ok);
+    if (!ok) fallisci("a fresh process gave no time");
+    return secondi;
+}
+
+int primaInUnProcesso(const QString& lato, const QString& file, const QString& fileRighe) {
+    auto programma = std::make_unique<strada::Programma>();
+    if (!programma->avviaInProcesso()) fallisci("the program did not start");
+    const std::vector<Riga> righe = lato == QLatin1String("base") ? leggiRighe(fileRighe) : std::vector<Riga>();
+    const auto t0 = std::chrono::steady_clock::now();
+    if (lato == QLatin1String("base"))
+        base(file, righe);
+    else
+        benchmark::DoNotOptimize(importa(file));
+    const double secondi = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    std::printf("%.9f\n", secondi);
+    std::fflush(stdout);
+    QDir(programma->cartella()).removeRecursively();
+    std::_Exit(0);
+}
+
+// Pairs of fresh processes: one that imports, one that runs the baseline.
+void PrimaInUnProcesso(benchmark::State& state) {
+    const Caso* caso = casoDi(state);
+    if (!caso) return;
+    std::vector<double> rapporti;
+    for (auto _ : state) {
+        const double a = inUnProcesso("importa", *caso);
+        const double b = inUnProcesso("base", *caso);
+        rapporti.push_back(a / b);
+        state.SetIterationTime(a);
+    }
+    std::sort(rapporti.begin(), rapporti.end());
+    const size_t k = rapporti.size();
+    const double mediana = k == 0 ? 0.0 : k % 2 ? rapporti[k / 2] : (rapporti[k / 2 - 1] + rapporti[k / 2]) / 2;
+    state.counters["rapporto"] = mediana;
+    state.counters["coppie"] = static_cast<double>(k);
+    bench::inCoppie()["prima/" + std::to_string(state.range(0))] = mediana;
+}
+BENCHMARK(PrimaInUnProcesso)->Arg(kPiccolo)->Arg(kGrande)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9)->Repetitions(1);
 
 // Blocks of state.range(1) imports of the case of state.range(0) against as
 // many runs of its baseline.
@@ -244,6 +365,7 @@ void ImportazioneControBase(benchmark::State& state) {
 BENCHMARK(ImportazioneControBase)
     ->Args({kPiccolo, 4})
     ->Args({kGrande, 1})
+    ->Args({kOltreUnaLettura, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(6.0)
@@ -265,17 +387,20 @@ BENCHMARK(CrescitaImportazione)->Arg(-1)->Unit(benchmark::kMillisecond)->UseReal
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
     ui::setMessageBoxService(std::make_shared<ui::SilentMessageBoxService>([](const QString&) {}));
     ui::setDialogService(std::make_shared<ui::SilentDialogService>([](const QString&) {}));
+    // A fresh process's one run: --prima importa|base FILE ROWS.
+    if (argc == 5 && std::string(argv[1]) == "--prima")
+        return primaInUnProcesso(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]));
+    benchmark::Initialize(&argc, argv);
     auto programma = std::make_unique<strada::Programma>();
     if (!programma->avviaInProcesso()) fallisci("the program did not start");
     const QString lavoro = programma->percorso(QStringLiteral("lavoro"));
     const QString esempio = programma->percorso(QStringLiteral("sdk/esempio-S1.U3T.XML"));
     const Segni iniziali = segni();
     const bool soloPiccolo = qEnvironmentVariableIntValue("ZELVO_BENCH_SOLO_PICCOLO") == 1;
-    for (int n : {kPiccolo, kGrande}) {
-        if (n == kGrande && soloPiccolo) break;
+    for (int n : {kPiccolo, kGrande, kOltreUnaLettura}) {
+        if (n != kPiccolo && soloPiccolo) break;
         const long long primaImportazione = dao::serverStatements();
         const long id = importa(esempio);
         if (support::serverMode())
@@ -290,6 +415,8 @@ int main(int argc, char** argv) {
             std::printf("server statements of the import of %d deeds and persons: %lld\n", n, dao::serverStatements() - primaFile);
         caso.righe = righeScritte(iniziali);
         ripristina(iniziali);
+        caso.fileRighe = lavoro + QStringLiteral("/righe%1").arg(n);
+        scriviRighe(caso.righe, caso.fileRighe);
         std::printf("filing of %d deeds and persons: data file of %lld bytes, %zu rows written by its import\n", n,
                     static_cast<long long>(QFileInfo(caso.file).size()), caso.righe.size());
     }
@@ -300,6 +427,12 @@ int main(int argc, char** argv) {
                      "Base" + piccolo, 2.5);
     r.stampaInCoppia("import / parsing plus inserting its rows, 2,000 deeds and persons", "rapporto" + grande, "Importazione" + grande,
                      "Base" + grande, 2.5);
+    r.stampaInCoppia("import / parsing plus inserting its rows, 4,000 deeds and persons (a file above 4 MB)",
+                     "rapporto/" + std::to_string(kOltreUnaLettura), "", "", 2.5);
+    r.stampaInCoppia("first import of a fresh process / first run of the baseline in a fresh process, 200 deeds and persons",
+                     "prima" + piccolo, "", "", 2.5);
+    r.stampaInCoppia("first import of a fresh process / first run of the baseline in a fresh process, 2,000 deeds and persons",
+                     "prima" + grande, "", "", 2.5);
     r.stampaInCoppia("import, 2,000 deeds and persons against 200, per unit of data", "crescita", "Importazione" + grande,
                      "Importazione" + piccolo, 1.2, 10.0);
     r.stampa("baseline, 2,000 deeds and persons against 200, per unit of data", "Base" + grande, "Base" + piccolo, 0, 10.0);

@@ -6,6 +6,13 @@
 // how the validation grows from the filing of 2,000 fields to one ten times
 // its size (goal: time within 1.2 times the growth of the data).
 //
+// Three validations are timed: of an unchanged filing (its report and
+// snapshot rows already as the run would write them, so left in place); the
+// one a user runs after a change (a field committed before each run, outside
+// the timed block: the report is saved again); and the first of the day
+// after a change (no report, the snapshot rows of another day: both
+// written). Each has the goal of 1.7.
+//
 // The ratio is measured in pairs (ValidazioneControLettura): a block of
 // validations, then a block of the baseline's reads, each block timed after
 // one run of its own that is not (so each finds its caches as a run of its
@@ -258,21 +265,73 @@ Lato validazioni(int n, int volte) {
             },
             volte};
 }
+// The validation a user runs after a change: before each run, untimed, a
+// field of the base form changed and committed, as a form's save leaves it
+// (the report then differs, and is saved again).
+Lato validazioniDopoModifica(int n, int volte) {
+    Lato l = validazioni(n, volte);
+    Archivio* a = &archivio(n);
+    auto volta = std::make_shared<int>(0);
+    l.dopo = [a, volta] {
+        auto ws = dao::dbEngine().workspace(0);
+        ws->beginTrans();
+        a->esegui(QStringLiteral("UPDATE MODULO_K0 SET c1_10 = ? WHERE IDMODULO_K0 = 1"),
+                  {QStringLiteral("VALORE %1").arg(++*volta)});
+        ws->commitTrans();
+    };
+    return l;
+}
+// The first validation of the day after a change: before each run, untimed,
+// the change, and neither the report nor the snapshot rows of the day (those
+// of another day left in their place, as the day before leaves them).
+Lato primeValidazioni(int n, int volte) {
+    Lato l = validazioniDopoModifica(n, volte);
+    Archivio* a = &archivio(n);
+    l.dopo = [a, modifica = l.dopo] {
+        modifica();
+        const QDir esiti(a->cartella.filePath(QStringLiteral("EsitiValidazione")));
+        for (const QString& f : esiti.entryList({QStringLiteral("*.xml")}, QDir::Files)) QFile::remove(esiti.filePath(f));
+        auto ws = dao::dbEngine().workspace(0);
+        ws->beginTrans();
+        a->esegui(QStringLiteral("UPDATE riquadri_X_Xml SET DataSalvataggio = '20000101' WHERE IDPratica = 1"));
+        a->esegui(QStringLiteral("UPDATE RIQUADRI_X_PRATICA SET DataSalvataggio = '20000101' WHERE IDPratica = 1"));
+        ws->commitTrans();
+    };
+    return l;
+}
 Lato letture(int n, int volte) {
     Archivio* a = &archivio(n);
     return {[a] { a->usa(); }, [a] { leggi(*a); }, volte};
+}
+
+// The baseline after the same change: the same rows and values read, the
+// changed one among them.
+Lato lettureDopoModifica(int n, int volte) {
+    Lato l = letture(n, volte);
+    l.dopo = validazioniDopoModifica(n, volte).dopo;
+    return l;
 }
 
 // Blocks of state.range(1) validations against as many reads of the filing of
 // state.range(0) forms.
 void ValidazioneControLettura(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0)), volte = static_cast<int>(state.range(1));
-    inCoppia(state, "rapporto/" + std::to_string(n), validazioni(n, volte), letture(n, volte));
+    switch (state.range(2)) {
+    case 0: inCoppia(state, "rapporto/" + std::to_string(n), validazioni(n, volte), letture(n, volte)); break;
+    case 1: inCoppia(state, "dopoModifica/" + std::to_string(n), validazioniDopoModifica(n, volte), lettureDopoModifica(n, volte)); break;
+    default: inCoppia(state, "prima/" + std::to_string(n), primeValidazioni(n, volte), lettureDopoModifica(n, volte));
+    }
 }
 // Blocks of about 0.1 s of validation; some 20 pairs of them, in one run.
+// The third argument: an unchanged filing (0), after a change (1), the
+// first of the day after a change (2).
 BENCHMARK(ValidazioneControLettura)
-    ->Args({kModuliPiccola, 10})
-    ->Args({kModuliGrande, 1})
+    ->Args({kModuliPiccola, 10, 0})
+    ->Args({kModuliPiccola, 10, 1})
+    ->Args({kModuliPiccola, 10, 2})
+    ->Args({kModuliGrande, 1, 0})
+    ->Args({kModuliGrande, 1, 1})
+    ->Args({kModuliGrande, 1, 2})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0)
     ->Repetitions(1);
@@ -282,10 +341,12 @@ BENCHMARK(ValidazioneControLettura)
 void Crescita(benchmark::State& state) {
     if (state.range(0) == 0)
         inCoppia(state, "crescita/validazione", validazioni(kModuliGrande, 1), validazioni(kModuliPiccola, 10));
+    else if (state.range(0) == 2)
+        inCoppia(state, "crescita/dopoModifica", validazioniDopoModifica(kModuliGrande, 1), validazioniDopoModifica(kModuliPiccola, 10));
     else
         inCoppia(state, "crescita/lettura", letture(kModuliGrande, 1), letture(kModuliPiccola, 10));
 }
-BENCHMARK(Crescita)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(3.0)->Repetitions(1);
+BENCHMARK(Crescita)->Arg(0)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(3.0)->Repetitions(1);
 
 }  // namespace
 
@@ -302,7 +363,13 @@ int main(int argc, char** argv) {
                         raccolti.tempo(v), raccolti.tempo(l));
     bool ok = raccolti.stampaInCoppia("Whole validation / reading the rules and values alone, 2,000 fields", "rapporto/10", v10, l10, 1.7);
     ok = raccolti.stampaInCoppia("Whole validation / reading the rules and values alone, 20,000 fields", "rapporto/100", v100, l100, 1.7) && ok;
+    ok = raccolti.stampaInCoppia("Whole validation after a change / reading, 2,000 fields", "dopoModifica/10", "", "", 1.7) && ok;
+    ok = raccolti.stampaInCoppia("First validation of the day after a change / reading, 2,000 fields", "prima/10", "", "", 1.7) && ok;
+    ok = raccolti.stampaInCoppia("Whole validation after a change / reading, 20,000 fields", "dopoModifica/100", "", "", 1.7) && ok;
+    ok = raccolti.stampaInCoppia("First validation of the day after a change / reading, 20,000 fields", "prima/100", "", "", 1.7) && ok;
     ok = raccolti.stampaInCoppia("Whole validation, 20,000 fields against 2,000, per unit of data", "crescita/validazione", v100, v10, 1.2, 10.0) && ok;
+    ok = raccolti.stampaInCoppia("Whole validation after a change, 20,000 fields against 2,000, per unit of data", "crescita/dopoModifica",
+                                 "", "", 1.2, 10.0) && ok;
     raccolti.stampaInCoppia("Reading the rules and values alone, 20,000 fields against 2,000, per unit of data", "crescita/lettura", l100, l10, 0, 10.0);
     benchmark::Shutdown();
     return ok ? 0 : 1;

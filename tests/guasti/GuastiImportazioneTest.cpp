@@ -33,6 +33,10 @@ struct Caso {
     Guasto guasto;
     const char* testo;
     int passo;  // the writes failed: every one, or one in so many
+    // The answer of a failure outside the import's own steps: the program's
+    // report of an error ("Errore n. ..."), or for a full disk the disk's
+    // message alone, as the windows tell it.
+    const char* fuori;
 };
 
 class ImportazioneProva : public uitest::UiTest {
@@ -119,14 +123,13 @@ TEST_P(GuastiImportazione, LArchivioRestaComeEraELaProssimaPraticaNonEreditaNull
         }
         ++falliti;
         EXPECT_EQ(stato, "0");
-        // The import's own words, or the program's report of an error, ending
-        // with the disk's message (a full disk with the folder of the
-        // database): no column named after it.
+        // The import's own words ending with the disk's message (a full disk
+        // with the folder of the database), or the answer of a failure
+        // outside the import's steps: no column named after it.
         const QString testo = QString::fromUtf8(c.testo) + (c.guasto == Guasto::Pieno ? p.percorso(QStringLiteral("db")) + QLatin1Char('.') : QString());
-        EXPECT_TRUE(errore.startsWith(QStringLiteral("Importazione annullata:")) || errore.startsWith(QStringLiteral("Errore n. ")) ||
-                    errore == testo)
+        EXPECT_TRUE((errore.startsWith(QStringLiteral("Importazione annullata:")) && errore.endsWith(testo)) ||
+                    errore == QString::fromUtf8(c.fuori) + testo)
             << errore.toStdString();
-        EXPECT_TRUE(errore.endsWith(testo)) << errore.toStdString();
         // A full database is no fault of the field the import was at.
         if (c.guasto == Guasto::Pieno)
             EXPECT_FALSE(errore.contains(QStringLiteral("riquadro")) || errore.contains(QStringLiteral("campo"))) << errore.toStdString();
@@ -138,8 +141,9 @@ TEST_P(GuastiImportazione, LArchivioRestaComeEraELaProssimaPraticaNonEreditaNull
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, GuastiImportazione,
-                         ::testing::Values(Caso{"DiscoPieno", Guasto::Pieno, "Spazio su disco insufficiente nella cartella ", 1},
-                                           Caso{"ErroreDelDisco", Guasto::ErroreIO, "Errore del disco o della rete.", 3}),
+                         ::testing::Values(Caso{"DiscoPieno", Guasto::Pieno, "Spazio su disco insufficiente nella cartella ", 1, ""},
+                                           Caso{"ErroreDelDisco", Guasto::ErroreIO, "Errore del disco o della rete.", 3,
+                                                "Errore n. 3043 - "}),
                          [](const testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
 
 // The silent import of hostile files (the shipped sample made to ask for far

@@ -491,6 +491,22 @@ void premiWizardINTS(frm_14_ModuloINTS& w) {
 const QStringList kTitoliDelProgramma = {QStringLiteral("Errore di Schema/File XML - ImportaAnagrafiche - Cod. 01"),
                                          QStringLiteral("Errore file XML - ImportaAnagrafiche - Cod. 02")};
 
+// A window the workbench rightly refuses to open once the random play has
+// emptied what it needs, with the box the user is owed: no event reaches
+// it then, nor the windows reached only through it, and that is no fault.
+struct RifiutoDovuto {
+    const char* finestra;
+    const char* testo;
+    const char* dietro;  // the windows reached only through it
+};
+constexpr const char* kWizardINTS = "frm_16_WizPacchetto frm_17_InserisciTitolare frm_18_ModificaPacchetto frm_22_WizTrasferimento "
+                                    "frm_23_ModificaTrasferimenti frm_25_sceltaSociEUTrasf frm_26_WizGruppiSocietari "
+                                    "frm_27_InserisciPersonaXgruppo";
+const RifiutoDovuto kRifiutiDovuti[] = {
+    {"frm_14_ModuloINTS", "Occorre prima compilare il capitale sociale sottoscritto nel Modulo base S1", kWizardINTS},
+    {"frm_14_ModuloINTS", "Compilare prima il Modulo base S1", kWizardINTS},
+};
+
 class Scimmia : public uitest::UiTest, public ::testing::WithParamInterface<std::tuple<Caso, unsigned>> {
 protected:
     void SetUp() override {
@@ -601,6 +617,8 @@ TEST_P(Scimmia, NoWindowMeetsAFault) {
     const unsigned seme = std::get<1>(GetParam());
     QStringList guasti;
     QSet<QString> giocate;
+    // The boxes of the workbench's openings that opened no window.
+    QStringList rifiuti;
     {
         scimmia::Scimmia s(seme, [&guasti](const QString& g) {
             if (guasti.size() < 20) guasti << g;
@@ -629,6 +647,7 @@ TEST_P(Scimmia, NoWindowMeetsAFault) {
                         presente = presente || b->tvModuli->node(vb::Variant(i))->key() == chiave;
                     if (!presente) break;
                     QList<ui::Form*> prima = ui::forms();
+                    const qsizetype boxPrima = s.testiBox().size();
                     strada::seleziona(*b, chiave);
                     b->tvModuli_DblClick();
                     bool aperta = false;
@@ -654,7 +673,10 @@ TEST_P(Scimmia, NoWindowMeetsAFault) {
                             aperta = giocata = true;
                             if (finestra && finestra->loaded()) chiudi(*finestra);
                         }
-                    if (!aperta) break;
+                    if (!aperta) {
+                        rifiuti << s.testiBox().mid(boxPrima);
+                        break;
+                    }
                     b = strada::finestraAperta<frm_4_GruppoModelliPratiche>(QStringLiteral("frm_4"));
                 }
                 if (!giocata && qEnvironmentVariableIsSet("MONKEY_VERBOSE"))
@@ -682,9 +704,21 @@ TEST_P(Scimmia, NoWindowMeetsAFault) {
         giocate = s.finestreGiocate();
     }
     for (const QString& g : guasti) ADD_FAILURE() << g.toStdString();
-    for (const QString& f : finestreAttese(std::get<0>(GetParam())))
+    for (const QString& f : finestreAttese(std::get<0>(GetParam()))) {
+        const RifiutoDovuto* dovuto = nullptr;
+        for (const RifiutoDovuto& r : kRifiutiDovuti)
+            if ((f == QLatin1String(r.finestra) || QString::fromLatin1(r.dietro).split(QLatin1Char(' ')).contains(f)) &&
+                rifiuti.contains(QString::fromUtf8(r.testo)) && !giocate.contains(QString::fromLatin1(r.finestra)))
+                dovuto = &r;
+        if (dovuto) {
+            std::fprintf(stderr, "monkey seed %u: %s not played: %s was refused, as the user is owed\n", seme, f.toLocal8Bit().constData(),
+                         dovuto->finestra);
+            continue;
+        }
         EXPECT_TRUE(giocate.contains(f)) << f.toStdString() << " received no event; played: "
-                                         << QStringList(giocate.values()).join(QLatin1Char(' ')).toStdString();
+                                         << QStringList(giocate.values()).join(QLatin1Char(' ')).toStdString()
+                                         << "; refused with: " << rifiuti.join(QStringLiteral(" | ")).toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pratiche, Scimmia, ::testing::Combine(::testing::ValuesIn(kCasi), ::testing::ValuesIn(semi())),
@@ -739,6 +773,14 @@ const BoxDiProva kBox[] = {
     {"TitoloImportaAnagrafiche", [] {
          ui::msgBox(QStringLiteral("Il file XML non rispetta lo schema! Forzare l'importazione?"), ui::vbYesNo,
                     QStringLiteral("Errore di Schema/File XML - ImportaAnagrafiche - Cod. 01"));
+     }, true},
+    {"DatiMancanti", [] {
+         ui::msgBox(QStringLiteral("Salvataggio persona annullato! Mancano i seguenti dati : Nome, DataNascita, Sesso, "),
+                    ui::vbExclamation, QStringLiteral("Dati anagrafici"));
+     }, false},
+    {"ProceduraTraIDatiMancanti", [] {
+         ui::msgBox(QStringLiteral("Salvataggio persona annullato! Mancano i seguenti dati : Nome, cmd_Salva_Click, "),
+                    ui::vbExclamation, QStringLiteral("Dati anagrafici"));
      }, true},
     {"AvvisoAllUtente", [] { ui::msgBox(QStringLiteral("Manca il Versato!"), ui::vbInformation, QStringLiteral("Errore su Versato")); }, false},
     {"Lunghezza", [] { ui::msgBox(QStringLiteral("Il campo accetta al massimo 15 cifre."), ui::vbInformation); }, false},

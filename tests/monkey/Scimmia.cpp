@@ -139,6 +139,11 @@ QString paroleDelProgramma(QString testo, const QStringList& digitati) {
         testo.replace(d.toUpper(), QStringLiteral(" "));
         testo.replace(maiuscolo, QStringLiteral(" "));
     }
+    // The names of the data a refused save lists as missing ("Mancano i
+    // seguenti dati : Nome, DataNascita, Sesso, ") are the box's guide to
+    // the user: words each followed by a comma.
+    static const QRegularExpression mancanti(QStringLiteral("(Mancano i seguenti dati ?:)(?: *[A-Za-z]+,)+"));
+    testo.replace(mancanti, QStringLiteral("\\1"));
     static const QRegularExpression citato(QStringLiteral("\"[^\"]*\"|«[^»]*»")), percorso(QStringLiteral("\\S*[\\\\/]\\S*"));
     testo.replace(citato, QStringLiteral(" "));
     testo.replace(percorso, QStringLiteral(" "));
@@ -383,6 +388,7 @@ bool Scimmia::giocaModale(ui::Form& finestra) {
 
 int Scimmia::rispostaBox(const ui::MessageBoxRequest& r) {
     ++box_;
+    testiBox_ << r.prompt;
     const QString testo = r.title + QLatin1Char('\n') + r.prompt;
     annota(QStringLiteral("box \"%1\": %2").arg(r.title, QString(r.prompt).replace(QLatin1Char('\r'), QLatin1Char(' ')).left(160)));
     if (const QString perche = ammessi_.contains(r.title) && !r.error ? QString() : testoTecnico(r, digitati_);

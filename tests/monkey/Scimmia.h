@@ -58,6 +58,8 @@ public:
 
     int eventiGiocati() const { return giocati_; }
     int boxRisposti() const { return box_; }
+    // The texts of the boxes answered so far, in their order.
+    const QStringList& testiBox() const { return testiBox_; }
 
 private:
     class Servizi;
@@ -89,6 +91,7 @@ private:
     QTemporaryDir scratch_;
     int giocati_ = 0;
     int box_ = 0;
+    QStringList testiBox_;
     int profondita_ = 0;
     QString ultimoBox_;
     int ripetizioni_ = 0;

@@ -26,6 +26,7 @@
 #include "tests/support/UiTest.h"
 
 #include <QAbstractScrollArea>
+#include <QGroupBox>
 #include <QLabel>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -231,13 +232,44 @@ QStringList catenaIntera(ui::Form& f) {
     return c;
 }
 
+// The frame whose fields a picker comes after: the innermost group box
+// that holds it, else the window.
+QWidget* cornice(QWidget* w, ui::Form& f) {
+    for (QWidget* p = w->parentWidget(); p && p != &f; p = p->parentWidget())
+        if (qobject_cast<QGroupBox*>(p)) return p;
+    return &f;
+}
+
+// The pickers beside a typed name (TabOrder.h): Tab reaches each after
+// every field of its frame, and those of a frame in reading order.
+Difetti pickerFuoriOrdine(ui::Form& f, const QString& dove, const QList<QWidget*>& giro) {
+    Difetti d;
+    for (int i = 0; i < giro.size(); ++i) {
+        if (!ui::tabAfterFields(giro[i])) continue;
+        QWidget* c = cornice(giro[i], f);
+        QWidget* precedente = nullptr;
+        for (int j = i - 1; j >= 0 && !precedente; --j)
+            if (ui::tabAfterFields(giro[j]) && cornice(giro[j], f) == c) precedente = giro[j];
+        if (precedente && !dopo(rettangolo(precedente, c), rettangolo(giro[i], c)))
+            d << QStringLiteral("%1%2: Tab goes back from the picker %3 to the picker %4").arg(f.name(), dove, nome(precedente), nome(giro[i]));
+        for (int j = i + 1; j < giro.size(); ++j)
+            if (!ui::tabAfterFields(giro[j]) && c->isAncestorOf(giro[j])) {
+                d << QStringLiteral("%1%2: Tab reaches the picker %3 before the field %4 of its frame")
+                         .arg(f.name(), dove, nome(giro[i]), nome(giro[j]));
+                break;
+            }
+    }
+    return d;
+}
+
 // Tab goes through each panel in reading order, and through the panels of a
 // page one after the other, never coming back to one it has left. The
-// pickers beside a typed name come after the fields of their frame
-// (TabOrder.h): the round is read without them.
+// pickers beside a typed name come after the fields of their frame: the
+// round of the fields is read without them, and theirs on its own.
 Difetti fuoriOrdine(ui::Form& f, const QString& dove) {
     Difetti d;
     QList<QWidget*> giro = giroTab(f);
+    d << pickerFuoriOrdine(f, dove, giro);
     giro.removeIf([](QWidget* w) { return ui::tabAfterFields(w); });
     QList<QWidget*> lasciati;
     for (int i = 1; i < giro.size(); ++i) {

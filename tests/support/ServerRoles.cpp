@@ -180,6 +180,19 @@ int ForeignSession::notices() {
     return n;
 }
 
+AdministratorSession::AdministratorSession(const QString& database) {
+    const dao::ServerDescriptor d = dao::readServerDescriptor(serverIni());
+    c_ = connect({{"host", serverSetting("Socket").toUtf8()},
+                  {"port", QByteArray::number(d.port)},
+                  {"user", serverSetting("Admin").toUtf8()},
+                  {"dbname", database.toUtf8()}});
+    if (PQstatus(c_) != CONNECTION_OK) ADD_FAILURE() << "administrator: " << PQerrorMessage(c_);
+}
+
+AdministratorSession::~AdministratorSession() { PQfinish(c_); }
+
+QString AdministratorSession::run(const QString& sql) { return firstValue(c_, sql); }
+
 OwnServer::OwnServer(int connections, int locks) : folder_(QDir::temp().filePath(QStringLiteral("zelvo-server-proprio-%1-%2")
                                                                                           .arg(QCoreApplication::applicationPid())
                                                                                           .arg(QDateTime::currentMSecsSinceEpoch()))) {

@@ -81,4 +81,19 @@ private:
     pg_conn* c_ = nullptr;
 };
 
+// A session of the administrator on database, held while it lives: for a
+// lock the test holds while the program's question waits on it.
+class AdministratorSession {
+public:
+    explicit AdministratorSession(const QString& database);
+    ~AdministratorSession();
+    AdministratorSession(const AdministratorSession&) = delete;
+    AdministratorSession& operator=(const AdministratorSession&) = delete;
+    // The first value of the result of sql, "" when it gives none.
+    QString run(const QString& sql);
+
+private:
+    pg_conn* c_ = nullptr;
+};
+
 }  // namespace support

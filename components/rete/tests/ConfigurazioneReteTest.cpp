@@ -32,11 +32,15 @@
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
 
 // A secret as the Secret Service passes it: (session, parameters, value, content type).
 struct SegretoDiProva {
@@ -75,7 +79,7 @@ QString secretTool(const QStringList& argomenti, const QByteArray& ingresso = QB
     if (!p.waitForStarted()) return QStringLiteral("(secret-tool non avviato)");
     p.write(ingresso);
     p.closeWriteChannel();
-    p.waitForFinished(20000);
+    p.waitForFinished(120000);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
@@ -250,7 +254,7 @@ TEST_F(ConfigurazioneReteTest, TheShippedDatabaseGoesToTheServerThenToALocalCopy
                   QStringList{QStringLiteral("Password dell'utente ") + server.utenteParola + QStringLiteral(" per la base dati ") +
                               server.baseDatiParola + QStringLiteral(" sul server ") + server.d.host + QLatin1Char(':')});
         altra->processo.kill();
-        altra->processo.waitForFinished(5000);
+        altra->processo.waitForFinished(120000);
     }
 
     // Work there: a new filing.
@@ -467,18 +471,26 @@ TEST(Portachiavi, APasswordStoredThereIsReadBackAndSeenByOtherPrograms) {
     // Every message of the bus, as any program of the desktop may watch them.
     QProcess spia;
     spia.start(QStringLiteral("dbus-monitor"), {QStringLiteral("--session")});
-    ASSERT_TRUE(spia.waitForStarted(10000));
-    ASSERT_TRUE(spia.waitForReadyRead(10000));
+    ASSERT_TRUE(spia.waitForStarted(120000));
+    ASSERT_TRUE(spia.waitForReadyRead(120000));
     QString perche;
     ASSERT_TRUE(portachiavi::scrivi(d, QStringLiteral("prima parola"), &perche)) << perche.toStdString();
     EXPECT_EQ(portachiavi::leggi(d), QStringLiteral("prima parola"));
     // The password travels encrypted, both ways.
+    // The monitor prints in the bus's order: once the ping after them is
+    // printed, so is every message before it.
     QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/"),
                                                                       QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping")));
-    spia.waitForReadyRead(1000);
+    QByteArray visto;
+    const QDeadlineTimer limite(std::chrono::minutes(2));
+    while (!visto.contains("member=Ping") && !limite.hasExpired()) {
+        spia.waitForReadyRead(int(std::max<qint64>(1, limite.remainingTime())));
+        visto += spia.readAll();
+    }
     spia.terminate();
-    spia.waitForFinished(5000);
-    const QByteArray visto = spia.readAll();
+    spia.waitForFinished(120000);
+    visto += spia.readAll();
+    ASSERT_TRUE(visto.contains("member=Ping")) << "the monitor never printed the ping";
     EXPECT_TRUE(visto.contains("dh-ietf1024-sha256-aes128-cbc-pkcs7") && visto.contains("GetSecrets") && visto.contains("CreateItem"))
         << visto.left(2000).toStdString();
     EXPECT_FALSE(visto.contains("prima parola")) << "in clear on the bus";
@@ -542,7 +554,7 @@ TEST_F(ConfigurazioneReteTest, ThePasswordGoesToTheKeyringAndTheNextStartSignsIn
     EXPECT_FALSE(dopo->attendi(QStringLiteral("CREATA "), 120000).isEmpty()) << dopo->uscita.toStdString();
     EXPECT_EQ(dopo->conInizio(QStringLiteral("BOX ")), QStringList());
     dopo->processo.kill();
-    dopo->processo.waitForFinished(5000);
+    dopo->processo.waitForFinished(120000);
     // The other tests of this role sign in without it.
     secretTool(QStringList{QStringLiteral("clear")} + attributi(d));
 }

@@ -77,7 +77,7 @@ protected:
         for (auto& p : postazioni)
             if (p->processo.state() != QProcess::NotRunning) {
                 p->processo.kill();
-                p->processo.waitForFinished(5000);
+                p->processo.waitForFinished(120000);
             }
         postazioni.clear();
         programma.reset();
@@ -439,7 +439,7 @@ TEST_F(PostazioniTest, ASecondWorkstationSeesTheFilingAndItsHolderAndOpensItWhen
         << boxes->shown().last().request.prompt.toStdString();
 
     ::kill(static_cast<pid_t>(a.processo.processId()), SIGKILL);
-    ASSERT_TRUE(a.processo.waitForFinished(10000));
+    ASSERT_TRUE(a.processo.waitForFinished(120000));
     // The server ends the dead workstation's session, and its lock with it,
     // as soon as it sees its link closed: waited for, with room for a busy machine.
     QElapsedTimer t;
@@ -643,7 +643,7 @@ TEST_F(PostazioniTest, ASilentImportDoesNotReplaceAFilingOpenOnAWorkstation) {
     // Once its workstation is gone, the same request replaces it, and the
     // new filing keeps the code and names the workstation that imported it.
     a.processo.kill();
-    ASSERT_TRUE(a.processo.waitForFinished(10000));
+    ASSERT_TRUE(a.processo.waitForFinished(120000));
     // Its lock goes once the server has ended its session.
     attendiFinita(QStringLiteral("POSTAZIONE-A"));
     const Risposta dopo = importaInSilenzio(*importatore, codice, true);
@@ -735,7 +735,7 @@ TEST_F(PostazioniTest, ASilentExportLeavesAFilingOpenOnAWorkstationAlone) {
     EXPECT_EQ(r.boxes, 0) << r.uscita.toStdString();
 
     a.processo.kill();
-    ASSERT_TRUE(a.processo.waitForFinished(10000));
+    ASSERT_TRUE(a.processo.waitForFinished(120000));
     attendiFinita(QStringLiteral("POSTAZIONE-A"));
     const Risposta dopo = inSilenzio(*esportatore, azione);
     EXPECT_EQ(dopo.stato, QStringLiteral("1")) << dopo.errore.toStdString() << dopo.uscita.toStdString();
@@ -812,7 +812,7 @@ TEST_F(PostazioniTest, TheOutputAndTheStatesRefreshLeaveAFilingHeldElsewhereAlon
     if (frm_4_GruppoModelliPratiche* b = bancoDiLavoroAperto()) b->cmdChiudi->setValue(true);
     ASSERT_EQ(bancoDiLavoroAperto(), nullptr) << visti.join(QLatin1Char('\n')).toStdString();
     for (auto& p : postazioni) p->processo.kill();
-    for (auto& p : postazioni) p->processo.waitForFinished(10000);
+    for (auto& p : postazioni) p->processo.waitForFinished(120000);
     attendiFinita(QStringLiteral("POSTAZIONE-A"));
     frm_1_Indice* indice = selezionaNellIndice(id);
     ASSERT_NE(indice, nullptr);
@@ -839,7 +839,7 @@ TEST_F(PostazioniTest, TheOutputAndTheStatesRefreshLeaveAFilingHeldElsewhereAlon
     EXPECT_EQ(statoSulServer(id), 70) << "left to the workstation that holds it";
     EXPECT_EQ(static_cast<int>(boxes->shown().size()), mostrati) << "no box";
     a.processo.kill();
-    ASSERT_TRUE(a.processo.waitForFinished(10000));
+    ASSERT_TRUE(a.processo.waitForFinished(120000));
     attendiFinita(QStringLiteral("POSTAZIONE-A2"));
     strada::premi(*indice->Annulla);
     EXPECT_EQ(statoSulServer(id), 135) << "once free, the state follows the folder";
@@ -1622,7 +1622,7 @@ TEST_F(PostazioniTest, PressingApplicaAgainWhileTheLinkIsCutDoesNotStopTheRecove
     ui::setMessageBoxService(boxes);
     sulServer(QStringLiteral("DROP TRIGGER commit_insistente ON modulo_s1"));
     EXPECT_EQ(viaSalvata(id), QStringLiteral("VIA INSISTENTE"));
-    EXPECT_TRUE(finche([&] { return !s1->datiModificati; }, 5000)) << "the window shows what was stored";
+    EXPECT_TRUE(finche([&] { return !s1->datiModificati; }, 120000)) << "the window shows what was stored";
     EXPECT_EQ(visti.filter(QStringLiteral("Errore n.")), QStringList()) << visti.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -29,7 +29,10 @@
 #include <sys/prctl.h>
 #include <sys/resource.h>
 
+#include <atomic>
+#include <chrono>
 #include <ostream>
+#include <thread>
 
 // QString values in the tests' messages as text.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -47,12 +50,13 @@ QString profilo(const testsupport::ScratchProgramFolder& cartella, const QString
     return file;
 }
 
-// Runs the event loop until the condition holds (at most two seconds).
-bool attendi(const std::function<bool()>& condizione) {
+// Runs the event loop until the condition holds (at most ms: two minutes
+// unless told, long enough for two loaded cores).
+bool attendi(const std::function<bool()>& condizione, int ms = 120000) {
     QElapsedTimer t;
     t.start();
     while (!condizione()) {
-        if (t.elapsed() > 2000) return false;
+        if (t.elapsed() > ms) return false;
         QCoreApplication::processEvents();
         QThread::msleep(10);
     }
@@ -138,12 +142,20 @@ TEST_F(ReteTest, AfterTheProgramReconnectsItsLocksAreTakenAgain) {
     ASSERT_TRUE(apri(6));
 
     // As the program closes its database (its default workspace), and opens it
-    // again, perhaps while a check of its locks is on its way.
+    // again, while a check of its locks is on its way: the server holds the
+    // check (the view of the locks it reads is locked) until it is closed.
     const int pid = titolareDallAltra(5).pid;
-    s.impostaIntervalloVerifica(0);
-    QCoreApplication::processEvents();
-    s.impostaIntervalloVerifica(20);
-    dao::dbEngine().workspace(0)->close();
+    const QString base = support::databaseOf(db->path());
+    {
+        support::AdministratorSession trattiene(base);
+        trattiene.run(QStringLiteral("BEGIN; LOCK TABLE pg_catalog.pg_locks IN ACCESS EXCLUSIVE MODE"));
+        ASSERT_TRUE(attendi([&] {
+            return support::asAdministrator(base, QStringLiteral("SELECT wait_event_type FROM pg_stat_activity WHERE pid = %1").arg(pid)) ==
+                   QLatin1String("Lock");
+        })) << "a check of the locks on its way";
+        dao::dbEngine().workspace(0)->close();
+        trattiene.run(QStringLiteral("ROLLBACK"));
+    }
     support::awaitSessionEnd(pid);
     EXPECT_FALSE(titolareDallAltra(5).bloccata) << "the session is gone, and its locks";
     db->db();
@@ -189,7 +201,7 @@ TEST_F(ReteTest, ASessionLostIsOpenedAgainByTheNextStatementWithItsLocksAndName)
 
     // The program's next statement finds the session gone and runs on a new one.
     EXPECT_EQ(db->db().sessionValue(QStringLiteral("SELECT COUNT(*) FROM pratiche")).toLong(), 0);
-    EXPECT_TRUE(attendi([&] { return titolareDallAltra(5).bloccata; })) << "taken again at once";
+    EXPECT_TRUE(attendi([&] { return titolareDallAltra(5).bloccata; }, 30000)) << "taken again at once, not at the next check";
     EXPECT_EQ(titolareDallAltra(5).postazione, QStringLiteral("UFFICIO1"));
     EXPECT_EQ(perse, (QList<std::pair<long, QString>>{{6, QStringLiteral("UFFICIO2")}}));
     EXPECT_EQ(s.tenute(), QList<long>{5});
@@ -786,12 +798,27 @@ TEST_F(CodiciPraticheTest, AnotherRoleHoldingTheNextCodesKeysStopsNoClaim) {
                                           "WHERE n.nspname = '%2'")
                               .arg(codici.join(QLatin1Char(',')), support::schemaOf(db->path()))),
               QStringLiteral("4000"));
-    QElapsedTimer t;
-    t.start();
+    // Meanwhile a watch of the server: a session that waits on one of the
+    // other role's locks is seen, and the other role's session is ended so
+    // that the claim goes on.
+    std::atomic<bool> fine{false}, atteso{false};
+    std::thread guardia([&] {
+        const QString chi = QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE %1 = ANY (pg_blocking_pids(pid))").arg(estranea.pid());
+        while (!fine) {
+            if (support::asAdministrator(base, chi) != QLatin1String("0")) {
+                atteso = true;
+                support::asAdministrator(base, QStringLiteral("SELECT pg_terminate_backend(%1)").arg(estranea.pid()));
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
     EXPECT_EQ(commonChiavi::nuovoCodicePratica(a), QStringLiteral("305J2031"));
     EXPECT_EQ(commonChiavi::nuovoCodicePratica(a, QStringLiteral("305J2040")), QStringLiteral("305J2040")) << "an imported filing's code";
     EXPECT_TRUE(commonChiavi::riservaCodicePratica(a, QStringLiteral("305J2041")));
-    EXPECT_LT(t.elapsed(), 5000) << "waited on the other role's locks";
+    fine = true;
+    guardia.join();
+    EXPECT_FALSE(atteso) << "waited on the other role's locks";
 }
 
 // What can still hold a claim back is a lock on the archive's tables, which

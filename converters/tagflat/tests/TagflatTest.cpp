@@ -172,7 +172,13 @@ TEST_P(TagflatOstile, LettoInTempoEFinoAlLimite) {
     }
     EXPECT_EQ(esito.ok, !GetParam().rifiutato) << esito.errore;
     if (GetParam().rifiutato) EXPECT_NE(esito.errore.find("amplification"), std::string::npos) << esito.errore;
-    EXPECT_LE(uscita.testo().size(), 100 * xml.size() + (16u << 20));
+    // A file read whole gives no more text than it holds (its tags go); one
+    // refused holds at most what the parser expands before it refuses
+    // (8 MiB, its threshold), whatever the file's size.
+    if (GetParam().rifiutato)
+        EXPECT_LE(uscita.testo().size(), 8u << 20);
+    else
+        EXPECT_LE(uscita.testo().size(), xml.size());
 }
 
 std::string conEntita(const std::string& dichiarazioni, const std::string& testo) {

@@ -52,7 +52,7 @@ TEST_F(Esecuzioni, DocumentsGoToTheDesktopsHandler) {
     EXPECT_TRUE(shellSincrona::ApriDocumento("help\\MANUALE.PDF"));
     QElapsedTimer t;
     t.start();
-    while (folder.readFile("LIB/apri.out").isEmpty() && t.elapsed() < 5000) QThread::msleep(20);
+    while (folder.readFile("LIB/apri.out").isEmpty() && t.elapsed() < 120000) QThread::msleep(20);
     EXPECT_EQ(folder.readFile("LIB/apri.out"), folder.path("help/manuale.pdf").toUtf8());
     EXPECT_FALSE(shellSincrona::ApriDocumento("help\\manca.pdf"));
     EXPECT_TRUE(shellSincrona::ApriDocumento("https://esempio.invalid/pagina"));

@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -644,7 +645,7 @@ TEST_F(NuovaPraticaTest, LAvvisoDelTrasferimentoPortaAllIndirizzoDelProfilo) {
     }
     win::setDocumentOpener(QString());
     QFile letto(aperto);
-    for (int i = 0; i < 200 && !(letto.exists() && letto.size() > 0); ++i) QTest::qWait(25);
+    for (QDeadlineTimer limite(120000); !(letto.exists() && letto.size() > 0) && !limite.hasExpired();) QTest::qWait(25);
     ASSERT_TRUE(letto.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(letto.readAll()), indirizzo);
 }

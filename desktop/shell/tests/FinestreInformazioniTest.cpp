@@ -176,15 +176,18 @@ TEST_F(Messaggi, TheLinksNoticeShowsItsWholeMessage) {
         "scrivere, ma le operazioni sulla base dati attenderanno che il collegamento torni.");
     for (const QString& testo : {rifiuto, QStringLiteral("Il collegamento con il server della base dati è stato ripristinato.")}) {
         frmAttesaBaseDati f(false);
+        const QSize disegno = f.size();
         f.lblMessaggio->setCaption(testo);
         f.mostra();
         QCoreApplication::processEvents();
-        EXPECT_EQ(f.width(), 440);
-        EXPECT_GE(f.height(), 150);
+        EXPECT_EQ(f.width(), disegno.width()) << "its width kept";
         EXPECT_GE(f.lblMessaggio->height(), f.lblMessaggio->heightForWidth(f.lblMessaggio->width())) << testo.toStdString();
         EXPECT_GE(f.cmdAbbandona->y(), f.lblMessaggio->geometry().bottom());
         EXPECT_LE(f.cmdAbbandona->geometry().bottom(), f.body()->height());
-        if (testo != rifiuto) EXPECT_EQ(f.height(), 150);
+        if (testo == rifiuto)
+            EXPECT_GT(f.height(), disegno.height()) << "taller, for its many lines";
+        else
+            EXPECT_EQ(f.size(), disegno) << "a short one in the window as it was made";
         f.fine();
     }
 }

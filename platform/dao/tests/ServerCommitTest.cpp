@@ -138,7 +138,8 @@ protected:
         if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
         // The trigger below tells this process's sessions by their name: one
         // of this process alone, since other test processes share the server.
-        dao::setSessionName(support::uniqueServerName("commit"));
+        nome = support::uniqueServerName("commit");
+        dao::setSessionName(nome);
         f = std::make_unique<FreshDatabase>(QStringLiteral("CREATE TABLE T (ID LONG NOT NULL PRIMARY KEY, Nome TEXT(20));"
                                                            "INSERT INTO T VALUES (1, 'uno')"));
         database = support::databaseOf(f->path());
@@ -170,7 +171,7 @@ protected:
         return asAdministrator(database, QStringLiteral("SELECT count(*) FROM \"%1\".dao_modifiche WHERE xid < 0").arg(schema)).toLong();
     }
     std::unique_ptr<FreshDatabase> f;
-    QString database, schema, viaRele;
+    QString database, schema, viaRele, nome;
     QTemporaryDir dir;
     std::unique_ptr<support::Rele> rele;
 };
@@ -204,11 +205,23 @@ TEST_P(ACommitWithoutAnAnswer, IsSettledByItsMark) {
         aggiungi(10, "dieci");
         aggiungi(11, esito == Esito::Rifiutato ? "rifiuto" : "attesa");
     }
-    // Never arrived: nothing goes through from now on. Else the server
-    // holds the COMMIT, and its answer has nowhere to go once the link dies.
+    // Never arrived: nothing goes through from now on, and the link dies
+    // once the round trip was sent (the wait for its answer has begun). Else
+    // the link dies once the server holds the COMMIT (its session is seen in
+    // the trigger's pause), and its answer has nowhere to go.
     if (esito == Esito::MaiArrivato) rele->taglia();
     QObject scope;
-    QTimer::singleShot(500, &scope, [this] { rele->uccidi(); });
+    QTimer guarda;
+    QObject::connect(&guarda, &QTimer::timeout, &scope, [&] {
+        if (esito != Esito::MaiArrivato &&
+            asAdministrator(database, QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE application_name = '%1' "
+                                                     "AND wait_event = 'PgSleep'")
+                                          .arg(nome)) == QLatin1String("0"))
+            return;
+        guarda.stop();
+        rele->uccidi();
+    });
+    guarda.start(10);
     long number = 0;
     QString why;
     try {
@@ -316,8 +329,27 @@ TEST(TheCommitsMarks, StayAWeekAndLeaveTheLogsReadersAlone) {
     admin(QStringLiteral("UPDATE \"%1\".dao_modifiche SET momento = momento - interval '2 hours'"));
     EXPECT_EQ(marksAfterPruning(), 1);
     admin(QStringLiteral("UPDATE \"%1\".dao_modifiche SET momento = momento - interval '8 days'"));
-    EXPECT_EQ(marksAfterPruning(), 0);
-    EXPECT_GE(admin(QStringLiteral("SELECT max(fino) FROM \"%1\".dao_potatura")).toLongLong(), 0) << "no mark's id is taken as pruned";
+    // A commit of today's beside the one of over a week ago: only the old mark goes.
+    {
+        dao::WorkspacePtr w = dao::dbEngine().createWorkspace(QStringLiteral("segni"));
+        dao::DatabasePtr d = w->openDatabase(f.path());
+        auto r = d->openRecordset(QStringLiteral("SELECT * FROM T WHERE ID = 0"), dao::dbOpenDynaset);
+        w->beginTrans();
+        {
+            dao::HeldInserts held(*d);
+            r->addNew();
+            r->setValue(QStringLiteral("ID"), Variant(2));
+            r->update();
+        }
+        w->commitTrans();
+        w->close();
+    }
+    EXPECT_EQ(marksAfterPruning(), 1);
+    EXPECT_EQ(admin(QStringLiteral("SELECT count(*) FROM \"%1\".dao_modifiche WHERE xid < 0 AND momento > now() - interval '1 day'")),
+              QStringLiteral("1"))
+        << "today's mark stays";
+    EXPECT_EQ(admin(QStringLiteral("SELECT count(*) FILTER (WHERE fino >= 0) || '/' || count(*) FROM \"%1\".dao_potatura")), QStringLiteral("1/1"))
+        << "the pruning's row kept, and no mark's id taken as pruned";
 }
 
 }  // namespace

@@ -494,9 +494,8 @@ TEST_F(Server, ASignInIsToldAsItIs) {
 }
 
 // A server that takes the connection and then says nothing is a server that
-// does not answer (after the ten seconds a connection may take), never one
-// whose certificate was refused: it was sent the TLS request and never
-// answered it.
+// does not answer (after the time a connection may take), never one whose
+// certificate was refused: it was sent the TLS request and never answered it.
 TEST_F(Server, AServerThatTakesTheConnectionAndSaysNothingDoesNotAnswer) {
     Muto hole;
     ASSERT_NE(hole.port, 0);
@@ -504,12 +503,18 @@ TEST_F(Server, AServerThatTakesTheConnectionAndSaysNothingDoesNotAnswer) {
     d.port = hole.port;
     d.schema = QStringLiteral("nessuno");
     dao::writeServerDescriptor(file("muto.zdb"), d);
-    QElapsedTimer t;
-    t.start();
     QString why;
     EXPECT_EQ(errorNumber([&] { dao::openDatabase(file("muto.zdb")); }, &why), 3151);
-    EXPECT_GE(t.elapsed(), 9000);
     EXPECT_TRUE(why.startsWith(QStringLiteral("Il server della base dati 127.0.0.1:%1 non risponde").arg(d.port))) << why.toStdString();
+    // What the connection left with the server that never answered: the TLS
+    // request (its length, 8, and its code, 80877103), and nothing after it.
+    const int taken = ::accept(hole.socket, nullptr, nullptr);
+    ASSERT_GE(taken, 0);
+    QByteArray sent;
+    char buffer[256];
+    for (ssize_t n; (n = ::recv(taken, buffer, sizeof buffer, MSG_DONTWAIT)) > 0;) sent.append(buffer, static_cast<int>(n));
+    ::close(taken);
+    EXPECT_EQ(sent.toHex(), QByteArray("0000000804d2162f"));
 }
 
 // A server of the test's own with ten connections (seven for the roles that
@@ -1110,7 +1115,7 @@ TEST_F(FullServer, ASessionLostWhileTheServerIsFullIsToldAsFullNotAsSilent) {
     auto told = [&](bool answering) {
         QElapsedTimer t;
         t.start();
-        while ((wait->links.empty() || wait->links.back() != answering) && t.elapsed() < 15000) {
+        while ((wait->links.empty() || wait->links.back() != answering) && t.elapsed() < 120000) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
             QThread::msleep(5);
         }

@@ -111,7 +111,7 @@ const Evento kEventi[] = {
     {"Timer", "tmrAggiorna_Timer",
      [](BoundaryWindow& w) {
          w.tmrAggiorna->start(0);
-         QTRY_VERIFY_WITH_TIMEOUT(!w.tmrAggiorna->isActive(), 2000);
+         QTRY_VERIFY_WITH_TIMEOUT(!w.tmrAggiorna->isActive(), 120000);
          QCoreApplication::processEvents();
      }},
 };
@@ -194,7 +194,7 @@ TEST_P(ConfineCicli, AnErrorOfAnEventDeliveredWhileAHandlerWaitsStopsAtItsOwnBou
     w.cmdConta->onClick = [this] { ++w.conteggio; };
     boxes->answer(vbOK, QString::fromUtf8(kGuasto));
     w.tmrAggiorna->start(0);
-    QTRY_COMPARE_WITH_TIMEOUT(boxes->shown().size(), 2, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(boxes->shown().size(), 2, 120000);
     vivo();
 }
 
@@ -203,7 +203,7 @@ const CicloAnnidato kCicli[] = {
      [](QTimer& t) {
          QElapsedTimer tempo;
          tempo.start();
-         while (t.isActive() && tempo.elapsed() < 2000) QCoreApplication::processEvents();
+         while (t.isActive() && tempo.elapsed() < 120000) QCoreApplication::processEvents();
          QCoreApplication::processEvents();
      }},
     {"LoopOfItsOwn",
@@ -214,7 +214,7 @@ const CicloAnnidato kCicli[] = {
              if (!t.isActive()) ciclo.quit();
          });
          guarda.start(1);
-         QTimer::singleShot(2000, &ciclo, &QEventLoop::quit);
+         QTimer::singleShot(120000, &ciclo, &QEventLoop::quit);
          ciclo.exec();
      }},
 };

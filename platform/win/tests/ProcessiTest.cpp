@@ -19,13 +19,13 @@ protected:
         folder.writeFile(relative, "#!/bin/sh\n" + body + "\n");
         QFile::setPermissions(folder.path(relative), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
-    // Waits up to five seconds for a file to appear and returns its content.
+    // Waits up to two minutes for a file to appear and returns its content.
     // The scripts that are waited for write beside it and rename it whole, so
     // that the file is never seen half written.
     QByteArray awaitFile(const QString& relative) {
         QElapsedTimer t;
         t.start();
-        while (!QFile::exists(folder.path(relative)) && t.elapsed() < 5000) QThread::msleep(20);
+        while (!QFile::exists(folder.path(relative)) && t.elapsed() < 120000) QThread::msleep(20);
         return folder.readFile(relative);
     }
     testsupport::ScratchProgramFolder folder;
@@ -81,7 +81,7 @@ TEST_F(Processes, ATimeOutStopsTheProgramAndWhatItStarted) {
     ASSERT_GT(child, 0);
     QElapsedTimer w;
     w.start();
-    while (!processGone(child) && w.elapsed() < 5000) QThread::msleep(20);
+    while (!processGone(child) && w.elapsed() < 120000) QThread::msleep(20);
     EXPECT_TRUE(processGone(child));
 }
 
