@@ -393,6 +393,8 @@ public:
         bool righePrimaDeiControlli = false;
         // The title of the question before a grid row is deleted.
         QString titoloCancellazioneRiga = QStringLiteral("Cancellazione occorrenza");
+        // The icon of "Valore data errato!" (0: a plain box).
+        int iconaDataErrata = ui::vbCritical;
     };
 
     ~FormModulo() override;

@@ -385,7 +385,7 @@ bool FormModulo::ControllaData(ui::TextBox& t, bool nascita) {
     testo = testo.trimmed();
     const QString completa = commonControlloInput::CompletaData(testo, nascita);
     if (completa == QLatin1String("Errore")) {
-        ui::msgBox(QStringLiteral("Valore data errato!"), ui::vbCritical);
+        ui::msgBox(QStringLiteral("Valore data errato!"), identita().iconaDataErrata);
         t.setText(QString());
         funzioniGUI::AbilitaDisabilitaControlloGUI(t, true);
         riportaFuoco(t);

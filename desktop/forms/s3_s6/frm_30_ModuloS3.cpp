@@ -30,6 +30,7 @@ FormModulo::Identita identitaS3() {
     i.campoChiave = QStringLiteral("IDMODULO_S3");
     i.paginaAiuto = QStringLiteral("MODULO-S3.htm");
     i.origineNote = QStringLiteral("S3");
+    i.iconaDataErrata = 0;
     return i;
 }
 

@@ -241,6 +241,18 @@ TEST_F(ModuloS3, TheDeedRowIsStoredUnderTheForm) {
               QStringLiteral("S"));
 }
 
+// A date that is no date: a plain box, no icon, and the box emptied.
+TEST_F(ModuloS3, AWrongDateIsRefusedInAPlainBox) {
+    apri();
+    w->show();
+    w->SSTab1->setTab(3);
+    boxes->answer(ui::vbOK, QStringLiteral("Valore data errato!"));
+    digita(w->Dtp(2), QStringLiteral("31/02/2020"), w->Dtp(3).editor());
+    ASSERT_EQ(boxes->shown().size(), 1);
+    EXPECT_EQ(boxes->shown()[0].request.buttons, ui::vbOKOnly);
+    EXPECT_TRUE(w->Dtp(2).text().isEmpty());
+}
+
 TEST_F(ModuloS3, HelpFollowsTheTabInFront) {
     apri();
     w->SSTab1->setTab(5);
