@@ -401,9 +401,13 @@ void frm_30_ModuloS3::costruisciTabelle() {
         }
         return false;
     };
+    // A new successor starts from the registry's companies, the cursor in their list.
     s.presetAggiungi = [this] {
-        CaricamentoModulo quieto(caricamentoInCorso);
-        societari::CaricaComboImprese(cmbImprese(1), 0, QString());
+        {
+            CaricamentoModulo quieto(caricamentoInCorso);
+            societari::CaricaComboImprese(cmbImprese(1), 0, QString());
+        }
+        funzioniGUI::daiFuoco(cmbImprese(1));
     };
     griglie.push_back(s);
 

@@ -7,6 +7,7 @@
 #include "tests/support/AccordoCampi.h"
 #include "tests/support/BaseSoci.h"
 
+#include <QApplication>
 #include <QTest>
 
 #include <memory>
@@ -213,6 +214,20 @@ TEST_F(ModuloS3, TwoSuccessorCompaniesAtMost) {
     w->AggiungiRiga(1);
     EXPECT_TRUE(w->Grid(1).enabled()) << "a third row is refused";
     EXPECT_EQ(boxes->pending(), 0);
+}
+
+// "Aggiungi" of the successors puts the cursor in the registry's list: what
+// the user types is the company's name, not its tax code.
+TEST_F(ModuloS3, ANewSuccessorStartsInTheCompanyList) {
+    apri();
+    w->show();
+    w->activateWindow();
+    w->SSTab1->setTab(5);
+    QTest::mouseClick(w->Cmd(18).widget(), Qt::LeftButton);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("VERDI"));
+    EXPECT_EQ(w->cmbImprese(1).text(), QStringLiteral("VERDI"));
+    EXPECT_EQ(w->txt(2).text(), QStringLiteral("VERDI"));
+    EXPECT_TRUE(w->txt(1).text().isEmpty());
 }
 
 TEST_F(ModuloS3, TheCompanyPickerFillsTheSuccessorRow) {
