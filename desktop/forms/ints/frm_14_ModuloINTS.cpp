@@ -41,6 +41,7 @@ FormModulo::Identita identitaINTS() {
     i.nomeApplica = QStringLiteral("cmdSalvaGeneralita");
     i.nomeAnnulla = QStringLiteral("cmdAnnullaGeneralita");
     i.nomeChiudi = QStringLiteral("cmdChiudi");
+    i.iconaDataErrata = ui::vbOKOnly;
     return i;
 }
 

@@ -30,6 +30,7 @@ FormModulo::Identita identitaS3() {
     i.campoChiave = QStringLiteral("IDMODULO_S3");
     i.paginaAiuto = QStringLiteral("MODULO-S3.htm");
     i.origineNote = QStringLiteral("S3");
+    i.iconaDataErrata = ui::vbOKOnly;
     return i;
 }
 
@@ -400,9 +401,13 @@ void frm_30_ModuloS3::costruisciTabelle() {
         }
         return false;
     };
+    // A new successor starts from the registry's companies, the cursor in their list.
     s.presetAggiungi = [this] {
-        CaricamentoModulo quieto(caricamentoInCorso);
-        societari::CaricaComboImprese(cmbImprese(1), 0, QString());
+        {
+            CaricamentoModulo quieto(caricamentoInCorso);
+            societari::CaricaComboImprese(cmbImprese(1), 0, QString());
+        }
+        funzioniGUI::daiFuoco(cmbImprese(1));
     };
     griglie.push_back(s);
 

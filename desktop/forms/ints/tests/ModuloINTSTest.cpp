@@ -122,6 +122,18 @@ TEST_F(ModuloINTS, MissingGeneralDataStopTheSave) {
         << "euro decimals are completed";
 }
 
+// A date that is no date, in the general data as in a deed: a plain box.
+TEST_F(ModuloINTS, AWrongDateIsRefusedInAPlainBox) {
+    moduloBase(4, QStringLiteral("S"));
+    apri(QStringLiteral("S"));
+    w->show();
+    boxes->answer(ui::vbOK, QStringLiteral("Valore data errato!"));
+    digita(w->Dtp(0), QStringLiteral("31/02/2020"), w->txt(0).editor());
+    ASSERT_EQ(boxes->shown().size(), 1);
+    EXPECT_EQ(boxes->shown()[0].request.buttons, ui::vbOKOnly);
+    EXPECT_TRUE(w->Dtp(0).text().isEmpty());
+}
+
 TEST_F(ModuloINTS, AnotherCurrencyPutsTheDecimalsAsideAndClearsThePackagesDecimals) {
     pacchetto(1, QStringLiteral("5000"));
     esegui(QStringLiteral("INSERT INTO MODULO_INTS_AZIONIQUOTE (idPacchetto, IDMODULO_INTS, nominali) VALUES (2, 5, '300')"));

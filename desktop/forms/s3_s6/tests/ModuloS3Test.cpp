@@ -7,6 +7,7 @@
 #include "tests/support/AccordoCampi.h"
 #include "tests/support/BaseSoci.h"
 
+#include <QApplication>
 #include <QTest>
 
 #include <memory>
@@ -215,6 +216,20 @@ TEST_F(ModuloS3, TwoSuccessorCompaniesAtMost) {
     EXPECT_EQ(boxes->pending(), 0);
 }
 
+// "Aggiungi" of the successors puts the cursor in the registry's list: what
+// the user types is the company's name, not its tax code.
+TEST_F(ModuloS3, ANewSuccessorStartsInTheCompanyList) {
+    apri();
+    w->show();
+    w->activateWindow();
+    w->SSTab1->setTab(5);
+    QTest::mouseClick(w->Cmd(18).widget(), Qt::LeftButton);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("VERDI"));
+    EXPECT_EQ(w->cmbImprese(1).text(), QStringLiteral("VERDI"));
+    EXPECT_EQ(w->txt(2).text(), QStringLiteral("VERDI"));
+    EXPECT_TRUE(w->txt(1).text().isEmpty());
+}
+
 TEST_F(ModuloS3, TheCompanyPickerFillsTheSuccessorRow) {
     apri();
     w->AggiungiRiga(1);
@@ -239,6 +254,18 @@ TEST_F(ModuloS3, TheDeedRowIsStoredUnderTheForm) {
     EXPECT_EQ(testo(QStringLiteral("SELECT allegato_statuto_patto_integrale FROM G_ATTI WHERE IDMODULO_S3 = 3 AND "
                                    "codiceAtto = 'A99'")),
               QStringLiteral("S"));
+}
+
+// A date that is no date: a plain box, no icon, and the box emptied.
+TEST_F(ModuloS3, AWrongDateIsRefusedInAPlainBox) {
+    apri();
+    w->show();
+    w->SSTab1->setTab(3);
+    boxes->answer(ui::vbOK, QStringLiteral("Valore data errato!"));
+    digita(w->Dtp(2), QStringLiteral("31/02/2020"), w->Dtp(3).editor());
+    ASSERT_EQ(boxes->shown().size(), 1);
+    EXPECT_EQ(boxes->shown()[0].request.buttons, ui::vbOKOnly);
+    EXPECT_TRUE(w->Dtp(2).text().isEmpty());
 }
 
 TEST_F(ModuloS3, HelpFollowsTheTabInFront) {
