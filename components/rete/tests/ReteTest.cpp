@@ -143,16 +143,17 @@ TEST_F(ReteTest, AfterTheProgramReconnectsItsLocksAreTakenAgain) {
 
     // As the program closes its database (its default workspace), and opens it
     // again, while a check of its locks is on its way: the server holds the
-    // check (the view of the locks it reads is locked) until it is closed.
+    // check (the catalogue of schemas it reads is locked) until it is closed.
+    // The session that holds the lock is the one that asks, as it alone is
+    // not kept waiting by it.
     const int pid = titolareDallAltra(5).pid;
     const QString base = support::databaseOf(db->path());
     {
         support::AdministratorSession trattiene(base);
-        trattiene.run(QStringLiteral("BEGIN; LOCK TABLE pg_catalog.pg_locks IN ACCESS EXCLUSIVE MODE"));
-        ASSERT_TRUE(attendi([&] {
-            return support::asAdministrator(base, QStringLiteral("SELECT wait_event_type FROM pg_stat_activity WHERE pid = %1").arg(pid)) ==
-                   QLatin1String("Lock");
-        })) << "a check of the locks on its way";
+        const QString attesa = QStringLiteral("SELECT wait_event_type FROM pg_stat_activity WHERE pid = %1").arg(pid);
+        trattiene.run(attesa);
+        trattiene.run(QStringLiteral("BEGIN; LOCK TABLE pg_catalog.pg_namespace IN ACCESS EXCLUSIVE MODE"));
+        ASSERT_TRUE(attendi([&] { return trattiene.run(attesa) == QLatin1String("Lock"); })) << "a check of the locks on its way";
         dao::dbEngine().workspace(0)->close();
         trattiene.run(QStringLiteral("ROLLBACK"));
     }
