@@ -55,6 +55,10 @@ void FG_NascondiColonne(ui::FlexGrid& grid, const QList<long>& colonneNascoste) 
     }
 }
 
+void FG_AdattaColonne(ui::FlexGrid& grid) {
+    for (int c = grid.fixedCols(); c < grid.cols(); ++c) grid.fitColWidth(c);
+}
+
 void FG_AggiungiRiga(ui::FlexGrid& grid, const QStringList& valori) {
     QString riga;
     for (const QString& v : valori) riga += QLatin1Char('\t') + v;

@@ -39,6 +39,10 @@ void FG_NascondiColonne(ui::FlexGrid& grid, const QList<long>& colonneNascoste);
 // than the value needs whole in the grid's font, when that is more) is
 // widened to that, up to half the grid's width; columns never narrow.
 void FG_AggiungiRiga(ui::FlexGrid& grid, const QStringList& valori);
+// Widens every visible data column to its widest text, its title included
+// (FlexGrid::fitColWidth); columns wider together than the grid scroll
+// sideways.
+void FG_AdattaColonne(ui::FlexGrid& grid);
 // Removes the row; a grid with at most one data row is cut to its header.
 void FG_EliminaRiga(ui::FlexGrid& grid, int riga);
 // With rows to read: one column per field plus the marker column, the header

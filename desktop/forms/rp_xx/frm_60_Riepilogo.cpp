@@ -335,14 +335,13 @@ void frm_60_Riepilogo::CaricaGriglia() {
     griglia.setEnabled(true);
     const long larghezze[] = {2000, 510, 2400, 400, 2400};
     for (int c = 2; c <= 6; ++c) griglia.setColWidth(c, larghezze[c - 2]);
-    // A long path keeps its file name in view, cut in its middle, and leaves
-    // the list's last columns ("P", "da firmare") in view beside it; the
-    // whole path shows in "Nome file allegato" when its row is chosen.
-    griglia.setTextElideMode(Qt::ElideMiddle);
     griglia.setTextMatrix(0, 3, QStringLiteral("Tipo"));
     griglia.setTextMatrix(0, 4, QStringLiteral("Descrizione"));
     griglia.setTextMatrix(0, 5, QStringLiteral("Atto"));
     griglia.setTextMatrix(0, 6, QStringLiteral("Descrizione"));
+    // Every path, name and description whole; the list scrolls sideways to
+    // its last columns ("P", "da firmare").
+    commonFlexGrid::FG_AdattaColonne(griglia);
 
     indiceRiquadroDocumenti = GestioneRiquadri::TrovaRiquadro(riquadriModulo(), 1);
     if (indiceRiquadroDocumenti >= 0) {

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QScrollBar>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -278,11 +279,9 @@ TEST_F(Riepilogo, TypingOverAProposedDescriptionReplacesIt) {
     EXPECT_TRUE(f.txt(2).text().contains(QStringLiteral("VERBALE"))) << f.txt(2).text().toStdString();
 }
 
-// A document of a long path: the list shows its file column from the
-// start, the path's file name cut in the middle, and its last columns in
-// view once the window is as wide as the list; the whole path is in the
-// detail.
-TEST_F(Riepilogo, ALongPathLeavesTheListsLastColumnsInView) {
+// Every path, name and description shows whole (no "…"); the list scrolls
+// sideways to its last column; the whole path is in the detail.
+TEST_F(Riepilogo, TheListShowsItsTextsWholeAndScrollsSideways) {
     frm_60_Riepilogo& f = apri();
     const QString nome = QString(50, QLatin1Char('a')) + QStringLiteral(" atto costitutivo.pdf");
     nuovoDocumento(nome);
@@ -291,14 +290,21 @@ TEST_F(Riepilogo, ALongPathLeavesTheListsLastColumnsInView) {
     ui::FlexGrid& g = f.Grd(0);
     ASSERT_EQ(g.rows(), 4);
     QCoreApplication::processEvents();
+    EXPECT_EQ(g.textElideMode(), Qt::ElideNone);
     EXPECT_EQ(g.columnViewportPosition(2 - g.fixedCols()), 0) << "the file column from its start, not scrolled sideways";
-    for (QWidget* w : {static_cast<QWidget*>(&f), f.window(), f.parentWidget()})
-        if (w) w->resize(1300, w->height());
+    const QFontMetrics misura(g.font());
+    int ultima = -1;
+    for (int c = g.fixedCols(); c < g.cols(); ++c) {
+        if (g.colWidth(c) == 0) continue;
+        ultima = c - g.fixedCols();
+        for (int r = 0; r < g.rows(); ++r)
+            EXPECT_GE(g.columnWidth(ultima), misura.horizontalAdvance(g.textMatrix(r, c)))
+                << "column " << c << ": " << g.textMatrix(r, c).toStdString();
+    }
+    ASSERT_GE(ultima, 0);
+    g.horizontalScrollBar()->setValue(g.horizontalScrollBar()->maximum());
     QCoreApplication::processEvents();
-    const int ultima = 12 - g.fixedCols();
-    EXPECT_LE(g.columnViewportPosition(ultima) + g.columnWidth(ultima), g.viewport()->width())
-        << "\"da firmare\" in view";
-    EXPECT_EQ(g.textElideMode(), Qt::ElideMiddle) << "the file name at the path's end stays in view";
+    EXPECT_LE(g.columnViewportPosition(ultima) + g.columnWidth(ultima), g.viewport()->width()) << "\"da firmare\" reached";
     clicca(3);
     EXPECT_TRUE(f.txt(0).text().endsWith(nome.toUpper()) || f.txt(0).text().endsWith(nome)) << f.txt(0).text().toStdString();
 }
