@@ -336,7 +336,7 @@ void Frm_63_GestioneFilePratica::CaricaGrigliaFile(long idPratica, const QString
     const bool daFirmare = firmata && SegnaFirmati();
     // Every name and description whole: the columns take their texts, and
     // scroll sideways when together they are wider than the grid.
-    for (int c = colEsiste; c < Grid->cols(); ++c) Grid->fitColWidth(c);
+    commonFlexGrid::FG_AdattaColonne(*Grid);
     AggiornaStatoFinestra(fileMancanti, firmata, daFirmare);
 }
 

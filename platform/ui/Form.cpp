@@ -626,7 +626,10 @@ void Form::placeTopLevel() {
         at = QPoint(over.x() + (over.width() - frame.width()) / 2, over.y() + (over.height() - frame.height()) / 2);
         centreWanted_ = false;
     }
-    // The frame, its title bar first, starts on the screen.
+    // The whole frame on the screen (a window grown past its place moves
+    // back), its title bar first when it cannot fit.
+    at.setX(qMin(at.x(), free.x() + free.width() - frame.width()));
+    at.setY(qMin(at.y(), free.y() + free.height() - frame.height()));
     at.setX(qMax(free.left(), at.x()));
     at.setY(qMax(free.top(), at.y()));
     if (at != where) move(at);

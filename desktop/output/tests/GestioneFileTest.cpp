@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFontMetrics>
+#include <QScreen>
 #include <QScrollBar>
 
 namespace {
@@ -105,7 +106,7 @@ TEST_F(GestioneFile, LeColonneMostranoINomiInteri) {
         ui::FlexGrid& g = *w.Grid;
         const QFontMetrics misura(g.font());
         int ultima = -1;
-        for (int c = F63::colEsiste; c < g.cols(); ++c) {
+        for (int c = g.fixedCols(); c < g.cols(); ++c) {
             if (g.colWidth(c) == 0) continue;
             ultima = c - g.fixedCols();
             for (int r = 0; r < g.rows(); ++r)
@@ -113,6 +114,13 @@ TEST_F(GestioneFile, LeColonneMostranoINomiInteri) {
                     << g.textMatrix(r, c).toStdString();
         }
         ASSERT_GE(ultima, 0);
+        // The window opens as wide as its columns, as far as the screen
+        // goes, its whole frame on the screen.
+        const QRect libero = w.screen()->availableGeometry();
+        EXPECT_TRUE(libero.contains(w.frameGeometry()));
+        if (g.horizontalScrollBar()->maximum() > 0)
+            EXPECT_GE(w.frameGeometry().width(), libero.width() - 2 * (w.frameGeometry().width() - w.width()) - 1)
+                << "scrolls sideways only at the screen's width";
         g.horizontalScrollBar()->setValue(g.horizontalScrollBar()->maximum());
         EXPECT_LE(g.columnViewportPosition(ultima) + g.columnWidth(ultima), g.viewport()->width()) << "the last column is reached";
     });

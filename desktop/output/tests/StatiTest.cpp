@@ -4,7 +4,9 @@
 #include "desktop/output/Frm_56_Legenda.h"
 #include "desktop/output/StatiPratica.h"
 #include "desktop/output/tests/Prove.h"
+#include "platform/ui/Look.h"
 
+#include <QScreen>
 #include <QDir>
 
 namespace {
@@ -81,8 +83,12 @@ TEST_F(BaseUscita, LegendaDegliStati) {
     dialogs->driveModal(QStringLiteral("Frm_56_Legenda"), [this](ui::Form& f) {
         auto& l = dynamic_cast<Frm_56_Legenda&>(f);
         EXPECT_EQ(l.caption(), QStringLiteral("(56) Stati di una pratica"));
-        EXPECT_NEAR(l.leftTwips(), 700, 15);
-        EXPECT_NEAR(l.topTwips(), 4000, 15);
+        // Where the code puts it, as far as its whole frame stays on the screen.
+        const QRect libero = l.screen()->availableGeometry();
+        const QRect cornice = l.frameGeometry();
+        EXPECT_TRUE(libero.contains(cornice));
+        if (ui::pixels(700) + cornice.width() <= libero.right()) EXPECT_NEAR(l.leftTwips(), 700, 15);
+        if (ui::pixels(4000) + cornice.height() <= libero.bottom()) EXPECT_NEAR(l.topTwips(), 4000, 15);
         EXPECT_EQ(l.lblStato.indices(), (QList<int>{10, 15, 20, 30, 40, 60, 70, 101, 102, 110, 120, 130, 140}));
         EXPECT_EQ(l.lblStato(120).toolTipText(), QStringLiteral("Click per info"));
         EXPECT_NEAR(l.lblStato(70).leftTwips(), 7155, 15);

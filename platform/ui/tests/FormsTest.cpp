@@ -541,6 +541,22 @@ TEST_F(Windows, DialogsOpenOverTheMainWindowAndOnTheScreen) {
     EXPECT_LE(grande.frameGeometry().height(), libero.height());
     grande.unload();
 
+    // Placed by the code near the right edge, it grows to its contents when
+    // it opens and moves back so that its whole frame stays on the screen.
+    LifeWindow cresciuta(QStringLiteral("Frm_63_GestioneFilePratica"), &log);
+    auto* righe = new QVBoxLayout(cresciuta.body());
+    auto* largo = new QWidget(cresciuta.body());
+    largo->setMinimumSize(libero.width() / 2, libero.height() / 2);
+    righe->addWidget(largo);
+    cresciuta.moveTwips((libero.right() - 300) * 15, (libero.bottom() - 200) * 15, 200 * 15, 100 * 15);
+    cresciuta.show();
+    QCoreApplication::processEvents();
+    EXPECT_GE(cresciuta.width(), libero.width() / 2);
+    EXPECT_TRUE(libero.contains(cresciuta.frameGeometry()))
+        << cresciuta.frameGeometry().x() << "," << cresciuta.frameGeometry().y() << " "
+        << cresciuta.frameGeometry().width() << "x" << cresciuta.frameGeometry().height();
+    cresciuta.unload();
+
     // A child larger than the area, whose contents need less, is made as
     // small as the area.
     LifeWindow figlio(QStringLiteral("frm_11_ModuloS1"), &log);
