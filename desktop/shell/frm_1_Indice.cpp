@@ -539,6 +539,7 @@ void frm_1_Indice::RiempiGriglia(ui::FlexGrid& griglia, dao::Recordset& rs) {
     }
     griglia.setRedraw(true);
     if (colonnaStato + 1 < griglia.cols()) griglia.fitColWidth(colonnaStato + 1);
+    if (colonnaAnnotazioni() < griglia.cols()) griglia.fitColWidth(colonnaAnnotazioni());
 }
 
 void frm_1_Indice::AggiungiRigaIndice(ui::FlexGrid& griglia, QStringList celle, long colore, bool conTab) {
@@ -565,6 +566,8 @@ void frm_1_Indice::AggiungiRigaIndice(ui::FlexGrid& griglia, QStringList celle, 
     }
 }
 
+int frm_1_Indice::colonnaAnnotazioni() const { return pirel() ? 7 : 8; }
+
 void frm_1_Indice::ImpostaLarghezzeColonne(int colonnaModello) {
     const int d = pirel() ? -1 : 0;
     auto larghezza = [this](int colonna, long twips, int allineamento = -1) {
@@ -589,6 +592,7 @@ void frm_1_Indice::ImpostaLarghezzeColonne(int colonnaModello) {
     // the grid scroll sideways.
     if (colonnaStato + 1 < Grid->cols()) Grid->fitColWidth(colonnaStato + 1);
     if (11 + d < Grid->cols()) Grid->fitColWidth(11 + d);
+    if (colonnaAnnotazioni() < Grid->cols()) Grid->fitColWidth(colonnaAnnotazioni());
     Grid->setSelectionMode(ui::flexSelectionByRow);
 }
 

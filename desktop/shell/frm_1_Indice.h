@@ -42,6 +42,8 @@ public:
     // Ordinal positions, in the index query, of these fields (read at load).
     int colonnaFormaGiuridica = 3;
     int colonnaStato = 8;
+    // The grid column of ANNOTAZIONI (one place to the left in the sibling edition).
+    int colonnaAnnotazioni() const;
     int colonnaCFG = 12;
     int colonnaPostazione = -1;
 

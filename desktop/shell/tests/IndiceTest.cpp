@@ -214,6 +214,22 @@ TEST_F(Indice, TheDriveColumnShowsTheOutputFolderWhole) {
         << "the folder whole";
 }
 
+// A filing's annotation shows whole in ANNOTAZIONI (the list scrolls
+// sideways when it is wide).
+TEST_F(Indice, TheAnnotationsColumnShowsTheNoteWhole) {
+    // A note as long as the field holds, in wide letters: wider than any
+    // spare width of the list.
+    const QString nota = QString(100, QLatin1Char('W'));
+    p.aggiungiPratica(900, "2", {{"Annotazioni", vb::Variant(nota)}});
+    apri();
+    EXPECT_EQ(cella(900, "ANNOTAZIONI"), nota);
+    const QFontMetrics misura(grid().font());
+    const int c = colonna("ANNOTAZIONI") - grid().fixedCols();
+    EXPECT_GE(grid().columnWidth(c), misura.horizontalAdvance(nota)) << "the note whole";
+    EXPECT_GE(grid().columnWidth(c), misura.horizontalAdvance(QStringLiteral("ANNOTAZIONI"))) << "the title whole";
+    EXPECT_GT(grid().horizontalScrollBar()->maximum(), 0) << "the list scrolls sideways to it";
+}
+
 TEST_F(Indice, AnImportedFilingIsMarked) {
     p.aggiungiPratica(900, "2", {{"produttore", "Gestionale esterno"}});
     p.aggiungiPratica(901, "2", {{"produttore", "   "}});
