@@ -12,6 +12,7 @@
 #include "desktop/framework/funzioniGUIIndice.h"
 #include "desktop/framework/tests/ModuloDiProva.h"
 #include "automation/services/FinestreCondivise.h"
+#include "platform/ui/Look.h"
 #include "platform/win/Profili.h"
 #include "tests/support/ErrorOf.h"
 
@@ -199,13 +200,29 @@ TEST_F(Finestre, AKeyTitleThatDiffersInCaseDoesNotCount) {
     EXPECT_TRUE(rs->eof()) << "no key equals the chosen text";
 }
 
+namespace {
+// Where the code puts it, as far as its whole frame stays on the screen.
+void AtOrOnTheScreen(const ui::Form& l, long top, long left) {
+    const QRect libero = l.screen()->availableGeometry();
+    const QRect cornice = l.frameGeometry();
+    EXPECT_TRUE(libero.contains(cornice));
+    // With room for the title bar and borders a window manager adds.
+    constexpr int kBordi = 40;
+    // Twips round to whole pixels; a window moved back onto the screen may
+    // come back within its frame's margins (3 pixels).
+    const bool mossa = ui::pixels(left) + cornice.width() + kBordi > libero.right();
+    const double tolleranza = mossa ? 45 : 15;
+    if (ui::pixels(top) + cornice.height() + kBordi <= libero.bottom()) EXPECT_NEAR(l.topTwips(), top, tolleranza);
+    if (!mossa) EXPECT_NEAR(l.leftTwips(), left, 15);
+}
+}  // namespace
+
 TEST_F(Finestre, TheLegendOpensOnceWhereItBelongs) {
     Frm_57_Legenda_Riquadri& l = frm57LegendaRiquadri();
     l.OpenForm();
     EXPECT_TRUE(l.loaded());
     EXPECT_EQ(l.caption().toStdString(), "(57) Stati di un Riquadro");
-    EXPECT_NEAR(l.topTwips(), 6500, 15) << "twips round to whole pixels";
-    EXPECT_NEAR(l.leftTwips(), 11200, 15);
+    AtOrOnTheScreen(l, 6500, 11200);
     EXPECT_TRUE(l.Image2->picture() == ImmaginiSegni::immagineStatoRiquadro(3));
     EXPECT_EQ(l.Label3->caption().toStdString(), "Riquadro da controllare");
     l.moveTwips(100, 100);
@@ -213,7 +230,7 @@ TEST_F(Finestre, TheLegendOpensOnceWhereItBelongs) {
     EXPECT_NEAR(l.topTwips(), 100, 15) << "brought to the front where it is";
     l.unload();
     l.OpenForm();
-    EXPECT_NEAR(l.topTwips(), 6500, 15);
+    AtOrOnTheScreen(l, 6500, 11200);
     l.unload();
 }
 

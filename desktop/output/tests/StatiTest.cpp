@@ -87,8 +87,10 @@ TEST_F(BaseUscita, LegendaDegliStati) {
         const QRect libero = l.screen()->availableGeometry();
         const QRect cornice = l.frameGeometry();
         EXPECT_TRUE(libero.contains(cornice));
-        if (ui::pixels(700) + cornice.width() <= libero.right()) EXPECT_NEAR(l.leftTwips(), 700, 15);
-        if (ui::pixels(4000) + cornice.height() <= libero.bottom()) EXPECT_NEAR(l.topTwips(), 4000, 15);
+        // With room for the title bar and borders a window manager adds.
+        constexpr int kBordi = 40;
+        if (ui::pixels(700) + cornice.width() + kBordi <= libero.right()) EXPECT_NEAR(l.leftTwips(), 700, 15);
+        if (ui::pixels(4000) + cornice.height() + kBordi <= libero.bottom()) EXPECT_NEAR(l.topTwips(), 4000, 15);
         EXPECT_EQ(l.lblStato.indices(), (QList<int>{10, 15, 20, 30, 40, 60, 70, 101, 102, 110, 120, 130, 140}));
         EXPECT_EQ(l.lblStato(120).toolTipText(), QStringLiteral("Click per info"));
         EXPECT_NEAR(l.lblStato(70).leftTwips(), 7155, 15);
