@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QShortcutEvent>
 #include <QTabWidget>
 #include <QTimer>
@@ -497,6 +498,10 @@ bool Form::pressAccessKey(QKeyEvent& e) {
         owner = static_cast<QAbstractButton*>(w);
     }
     if (!owner) return false;
+    // A menu of its own with that letter shares it, as on a window of its own.
+    if (QMenuBar* bar = findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly); bar && bar->isVisible())
+        for (QAction* a : bar->actions())
+            if (a->isVisible() && QKeySequence::mnemonic(a->text()) == keys) return false;
     e.accept();
     QShortcutEvent press(keys, 0, false);
     QCoreApplication::sendEvent(owner, &press);
