@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
@@ -57,6 +58,25 @@ ui::TextBox* casella(QWidget* padre, const QString& nome) {
     return t;
 }
 
+// A message line: three lines high whatever it says, a longer text scrolls
+// inside it, so the fields around it never move.
+ui::Label* areaMessaggio(QWidget* padre, QVBoxLayout* colonna, const QString& nome) {
+    auto* area = new QScrollArea(padre);
+    area->setObjectName(nome + QStringLiteral("Area"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setFocusPolicy(Qt::NoFocus);
+    auto* l = new ui::Label(area);
+    l->setName(nome);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    area->setWidget(l);
+    area->setFixedHeight(3 * l->fontMetrics().lineSpacing() + 2 * l->margin() + 2 * area->frameWidth() + 2);
+    colonna->addWidget(area);
+    return l;
+}
+
 ui::CommandButton* pulsante(QWidget* padre, const QString& nome, const QString& testo) {
     auto* b = new ui::CommandButton(padre, testo);
     b->setName(nome);
@@ -72,10 +92,7 @@ frmConfigurazioneRete::frmConfigurazioneRete(Sessione& sessione)
     setCaption(kTitolo);
     auto* esterno = new QVBoxLayout(body());
 
-    lblInUso = new ui::Label(body());
-    lblInUso->setName(QStringLiteral("lblInUso"));
-    lblInUso->setWordWrap(true);
-    esterno->addWidget(lblInUso);
+    lblInUso = areaMessaggio(body(), esterno, QStringLiteral("lblInUso"));
 
     auto* fraServer = new ui::Frame(body(), QStringLiteral("Server"));
     fraServer->setName(QStringLiteral("fraServer"));
@@ -127,10 +144,7 @@ frmConfigurazioneRete::frmConfigurazioneRete(Sessione& sessione)
     txtPostazione->setMaxLength(kLunghezzaPostazione);
     esterno->addWidget(fraPostazione);
 
-    lblEsito = new ui::Label(body());
-    lblEsito->setName(QStringLiteral("lblEsito"));
-    lblEsito->setWordWrap(true);
-    esterno->addWidget(lblEsito);
+    lblEsito = areaMessaggio(body(), esterno, QStringLiteral("lblEsito"));
 
     cmdVerifica = pulsante(body(), QStringLiteral("cmdVerifica"), QStringLiteral("V&erifica collegamento"));
     cmdCollega = pulsante(body(), QStringLiteral("cmdCollega"), QStringLiteral("Usa la base dati del ser&ver"));

@@ -20,6 +20,9 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QShortcutEvent>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -468,7 +471,41 @@ bool Form::event(QEvent* e) {
             if (auto* f = dynamic_cast<Form*>(QApplication::activeWindow()); f && f->loaded()) activate(f);
         });
     }
+    if (e->type() == QEvent::ShortcutOverride && sub_ && loaded_ && isVisible() && pressAccessKey(*static_cast<QKeyEvent*>(e)))
+        return true;
     return QMainWindow::event(e);
+}
+
+bool Form::pressAccessKey(QKeyEvent& e) {
+    // A window inside the main window shares the access keys of the main
+    // window's menu bar and of the other windows open there: Qt would take
+    // them as ambiguous and only move the focus. Alt+letter of the window's
+    // one control with that letter is that control's.
+    if (e.modifiers() != Qt::AltModifier || e.isAutoRepeat()) return false;
+    const QKeySequence keys(Qt::ALT | e.key());
+    QAbstractButton* owner = nullptr;
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (!w->isVisible() || !w->isEnabled()) continue;
+        QString text;
+        if (auto* b = qobject_cast<QAbstractButton*>(w); b && dynamic_cast<Control*>(b))
+            text = b->text();
+        else if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy())
+            text = l->text();
+        else
+            continue;
+        if (QKeySequence::mnemonic(text) != keys) continue;
+        if (owner || !qobject_cast<QAbstractButton*>(w)) return false;
+        owner = static_cast<QAbstractButton*>(w);
+    }
+    if (!owner) return false;
+    // A menu of its own with that letter shares it, as on a window of its own.
+    if (QMenuBar* bar = findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly); bar && bar->isVisible())
+        for (QAction* a : bar->actions())
+            if (a->isVisible() && QKeySequence::mnemonic(a->text()) == keys) return false;
+    e.accept();
+    QShortcutEvent press(keys, 0, false);
+    QCoreApplication::sendEvent(owner, &press);
+    return true;
 }
 
 CommandButton* Form::buttonFor(bool enter) const {

@@ -179,6 +179,8 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool event(QEvent* e) override;
+    // Alt+letter of a window inside the main window presses its own control.
+    bool pressAccessKey(QKeyEvent& e);
 
 private:
     friend class MdiForm;

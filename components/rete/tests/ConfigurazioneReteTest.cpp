@@ -163,6 +163,16 @@ void compila(frmConfigurazioneRete& w, const Server& s, const QString& schema, c
     }
 }
 
+// Where each field and button of the window stands in it.
+QList<QRect> posizioni(frmConfigurazioneRete& w) {
+    QList<QRect> r;
+    for (QWidget* c : w.findChildren<QWidget*>())
+        if (dynamic_cast<ui::TextBox*>(c) || dynamic_cast<ui::CommandButton*>(c) || dynamic_cast<ui::OptionButton*>(c) ||
+            dynamic_cast<ui::CheckBox*>(c) || dynamic_cast<ui::ComboBox*>(c))
+            r.append(QRect(c->mapTo(&w, QPoint(0, 0)), c->size()));
+    return r;
+}
+
 class ConfigurazioneReteTest : public uitest::UiTest {
 protected:
     void SetUp() override {
@@ -334,6 +344,10 @@ TEST_F(ConfigurazioneReteTest, TheConnectionTestSaysWhatItFoundAndWritesNothing)
     sessione.imposta(cartella.path(), profilo);
     frmConfigurazioneRete w(sessione);
     w.show();
+    // As short as a small screen makes it: no room to spare around the messages.
+    w.resize(w.width(), w.minimumSizeHint().height());
+    QCoreApplication::processEvents();
+    const QList<QRect> campi = posizioni(w);
 
     strada::digita(*w.txtServer, server.d.host);
     boxes->answer(ui::vbOK, QStringLiteral("Indicare l'utente con cui la postazione accede al server."));
@@ -356,6 +370,13 @@ TEST_F(ConfigurazioneReteTest, TheConnectionTestSaysWhatItFoundAndWritesNothing)
     w.txtPorta->setText(QStringLiteral("1"));
     boxes->answer(ui::vbOK, QStringLiteral(":1 non risponde"));
     strada::premi(*w.cmdVerifica);
+    // A message longer than its place scrolls there: the fields stay under the pointer.
+    w.txtServer->setText(QStringLiteral("server-inesistente.esempio.invalid"));
+    boxes->answer(ui::vbOK, QStringLiteral("non è noto a questo computer"));
+    strada::premi(*w.cmdVerifica);
+    QCoreApplication::processEvents();
+    EXPECT_GT(w.lblEsito->heightForWidth(w.lblEsito->width()), w.lblEsito->parentWidget()->height()) << w.lblEsito->caption().toStdString();
+    EXPECT_EQ(posizioni(w), campi);
     EXPECT_EQ(boxes->pending(), 0);
     EXPECT_EQ(strada::leggiFile(profilo), prima);
     EXPECT_TRUE(QDir(cartella.path(QStringLiteral("db"))).entryList({QStringLiteral("*.zdb")}, QDir::Files).isEmpty());

@@ -8,6 +8,7 @@
 #include "desktop/framework/RicercheCodici.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"
 
+#include <QApplication>
 #include <QTest>
 
 namespace {
@@ -244,5 +245,20 @@ TEST_P(PannelliDurataEScadenza, TheYearsUnitGreysWithItsBox) {
 
 INSTANTIATE_TEST_SUITE_P(Spunta, PannelliDurataEScadenza, ::testing::Values(false, true),
                          [](const auto& info) { return std::string(info.param ? "Spuntati" : "NonSpuntati"); });
+
+}  // namespace
+
+namespace {
+
+// Alt+C presses "&Chiudi" although the main window's menu bar has "&Colonne".
+TEST_F(ModuloS1, AltCPressesChiudiInsideTheMainWindow) {
+    principale->addMenu(QStringLiteral("mnuColonne"), QStringLiteral("&Colonne"));
+    frm_11_ModuloS1& f = apri();
+    QTest::qWaitForWindowExposed(principale.get());
+    QWidget* fuoco = QApplication::focusWidget();
+    ASSERT_TRUE(fuoco && f.isAncestorOf(fuoco));
+    QTest::keyClick(fuoco, Qt::Key_C, Qt::AltModifier);
+    EXPECT_FALSE(f.loaded());
+}
 
 }  // namespace
