@@ -47,6 +47,7 @@
 
 #include <libxml/parser.h>
 
+#include "bench/EsportaPratica.h"
 #include "bench/InCoppia.h"
 #include "bench/IngrandisciPratica.h"
 #include "bench/TempiRaccolti.h"
@@ -97,18 +98,9 @@ long importa(const QString& file) {
 // The export's data file of the filing into cartella (validated first, its
 // panel lists made, as the road does); its path.
 QString esporta(long id, const QString& cartella) {
-    GestioneRiquadri::CreaListaRiquadriPratica(id, QStringLiteral("I"));
-    auto p = std::make_shared<newZelvoDll3::Pratica>();
-    p->Init(globali().dbZelvo, vb::Variant(id));
-    QDir().mkpath(cartella + QStringLiteral("/esiti"));
-    Validazione::ValidazionePratica(globali().dbZelvo, p, cartella + QStringLiteral("/esiti/"), false, nullptr);
-    QString rea;
-    DatiDistinta operatore;
-    operatore.ragioneSocialeDepositante = globali().cfgDenominazione;
-    QDir().mkpath(cartella);
-    if (!XmlPratica::CreaXml(p, cartella + QLatin1Char('/'), QStringLiteral("RM"), rea, operatore, false, false, false, false))
-        fallisci("export failed");
-    return cartella + QLatin1Char('/') + p->CodiceZelvo() + QStringLiteral(".U3T.XML");
+    const QString file = bench::esportaPratica(id, cartella);
+    if (file.isEmpty()) fallisci("export failed");
+    return file;
 }
 
 // The tables of the main database, each with its highest rowid: what lies

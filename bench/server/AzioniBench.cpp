@@ -26,6 +26,7 @@
 // and on a server behind delayed links.
 
 #include "automation/model/Pratica.h"
+#include "bench/EsportaPratica.h"
 #include "bench/IngrandisciPratica.h"
 #include "core/common/Globali.h"
 #include "desktop/framework/GestioneRiquadri.h"
@@ -123,17 +124,7 @@ QString fileDi200(const QString& esempio, const QString& cartella) {
     const long id = importa(esempio);
     if (id < 1) return QString();
     bench::ingrandisci(id, 200);
-    GestioneRiquadri::CreaListaRiquadriPratica(id, QStringLiteral("I"));
-    auto p = std::make_shared<newZelvoDll3::Pratica>();
-    p->Init(globali().dbZelvo, vb::Variant(id));
-    QDir().mkpath(cartella + QStringLiteral("/esiti"));
-    Validazione::ValidazionePratica(globali().dbZelvo, p, cartella + QStringLiteral("/esiti/"), false, nullptr);
-    QString rea;
-    DatiDistinta operatore;
-    operatore.ragioneSocialeDepositante = globali().cfgDenominazione;
-    if (!XmlPratica::CreaXml(p, cartella + QLatin1Char('/'), QStringLiteral("RM"), rea, operatore, false, false, false, false))
-        return QString();
-    return cartella + QLatin1Char('/') + p->CodiceZelvo() + QStringLiteral(".U3T.XML");
+    return bench::esportaPratica(id, cartella);
 }
 
 // The round trips the server has answered so far, as contagiri counts them
