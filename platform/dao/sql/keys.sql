@@ -147,7 +147,17 @@ BEGIN
       -- Undone with the block: the setting too.
       got := NULL;
     END;
-    IF got IS NOT NULL THEN RETURN i; END IF;
+    IF got IS NOT NULL THEN
+      -- A row of the value that a transaction committed after this look
+      -- began (its claim gone with the commit, so nothing stopped the
+      -- insert) is seen by a look of its own: the claim is dropped and the
+      -- next value tried.
+      EXECUTE pg_catalog.format('SELECT 1 FROM %1$I.%2$I WHERE %3$I OPERATOR(public.=) $1::public.citext LIMIT 1', n, t, c)
+        INTO got USING v[i];
+      IF got IS NULL THEN RETURN i; END IF;
+      EXECUTE pg_catalog.format('DELETE FROM %1$I.dao_codici d WHERE d.tipo = $1 AND d.valore OPERATOR(public.=) $2::public.citext '
+        || 'AND d.sessione = $3', n) USING k, v[i], s;
+    END IF;
   END LOOP;
   RETURN 0;
 END $$;
