@@ -378,35 +378,23 @@ endfunction()
 #       an Italian office's server has them (fixture server_prova_it).
 set(ZELVO_SERVER_PROVA ${CMAKE_BINARY_DIR}/server-prova CACHE INTERNAL "")
 set(ZELVO_SERVER_PROVA_IT ${CMAKE_BINARY_DIR}/server-prova-it CACHE INTERNAL "")
-function(zelvo_server_fixture)
-  # Once for the whole tree (a test name seen by if(TEST) is per folder).
-  get_property(_made GLOBAL PROPERTY ZELVO_SERVER_FIXTURE)
+# The fixture <fixture> (server_prova, server_prova_it): its server started
+# in folder with the environment given (VAR=value ..., none for the plain one)
+# and stopped after the tests that need it, once for the whole tree (a test
+# name seen by if(TEST) is per folder).
+function(zelvo_server_fixture fixture folder)
+  get_property(_made GLOBAL PROPERTY ZELVO_FIXTURE_${fixture})
   if(ZELVO_FUZZ OR _made)
     return()
   endif()
-  set_property(GLOBAL PROPERTY ZELVO_SERVER_FIXTURE ON)
-  add_test(NAME server_prova_avvio
-    COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/server-prova start ${ZELVO_SERVER_PROVA})
-  add_test(NAME server_prova_arresto
-    COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/server-prova stop ${ZELVO_SERVER_PROVA})
-  set_tests_properties(server_prova_avvio PROPERTIES FIXTURES_SETUP server_prova LABELS unit TIMEOUT 120)
+  set_property(GLOBAL PROPERTY ZELVO_FIXTURE_${fixture} ON)
+  add_test(NAME ${fixture}_avvio
+    COMMAND ${CMAKE_COMMAND} -E env ${ARGN} bash ${CMAKE_SOURCE_DIR}/scripts/server-prova start ${folder})
+  add_test(NAME ${fixture}_arresto
+    COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/server-prova stop ${folder})
+  set_tests_properties(${fixture}_avvio PROPERTIES FIXTURES_SETUP ${fixture} LABELS unit TIMEOUT 120)
   # Stopping it removes the run's data, a gigabyte of small files on a busy disk.
-  set_tests_properties(server_prova_arresto PROPERTIES FIXTURES_CLEANUP server_prova LABELS unit TIMEOUT 300)
-endfunction()
-
-function(zelvo_server_fixture_it)
-  get_property(_made GLOBAL PROPERTY ZELVO_SERVER_FIXTURE_IT)
-  if(ZELVO_FUZZ OR _made)
-    return()
-  endif()
-  set_property(GLOBAL PROPERTY ZELVO_SERVER_FIXTURE_IT ON)
-  add_test(NAME server_prova_it_avvio
-    COMMAND ${CMAKE_COMMAND} -E env ZELVO_PG_LINGUA=it_IT.UTF-8
-            bash ${CMAKE_SOURCE_DIR}/scripts/server-prova start ${ZELVO_SERVER_PROVA_IT})
-  add_test(NAME server_prova_it_arresto
-    COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/server-prova stop ${ZELVO_SERVER_PROVA_IT})
-  set_tests_properties(server_prova_it_avvio PROPERTIES FIXTURES_SETUP server_prova_it LABELS unit TIMEOUT 120)
-  set_tests_properties(server_prova_it_arresto PROPERTIES FIXTURES_CLEANUP server_prova_it LABELS unit TIMEOUT 300)
+  set_tests_properties(${fixture}_arresto PROPERTIES FIXTURES_CLEANUP ${fixture} LABELS unit TIMEOUT 300)
 endfunction()
 
 function(zelvo_server_test name)
@@ -414,7 +402,7 @@ function(zelvo_server_test name)
   if(ZELVO_FUZZ OR NOT TARGET ${name})
     return()
   endif()
-  zelvo_server_fixture()
+  zelvo_server_fixture(server_prova ${ZELVO_SERVER_PROVA})
   get_property(_cost GLOBAL PROPERTY ZELVO_TEST_COST_${name})
   if(NOT _cost)
     set(_cost 0)
@@ -434,7 +422,7 @@ function(zelvo_server_test name)
     TIMEOUT 1500)
   zelvo_test_cost(${name}_server ${_cost})
   if(ARG_ITALIAN)
-    zelvo_server_fixture_it()
+    zelvo_server_fixture(server_prova_it ${ZELVO_SERVER_PROVA_IT} ZELVO_PG_LINGUA=it_IT.UTF-8)
     list(REMOVE_ITEM _env "ZELVO_TEST_SERVER=${ZELVO_SERVER_PROVA}/server.ini")
     list(APPEND _env "ZELVO_TEST_SERVER=${ZELVO_SERVER_PROVA_IT}/server.ini")
     add_test(NAME ${name}_server_it
