@@ -186,7 +186,26 @@ bool frm_36_ModuloI1::ControlliSalvataggio() {
                                                            true))
             return datiAnagrafici();
     }
-    return verificaDatiModulo();
+    if (!verificaDatiModulo()) return false;
+    // The places: the seat first, then birth and residence, both looked up
+    // before their one warning.
+    if (!controllaIndirizzo(*bloccoDi(txt(46)))) return false;
+    const bool nascita = controllaIndirizzo(*bloccoDi(txt(50)));
+    const bool residenza = controllaIndirizzo(*bloccoDi(txt(48)));
+    if (nascita && residenza) return true;
+    avviso(QStringLiteral("Il Comune digitato non corrisponde alla Provincia selezionata!"),
+           QStringLiteral("Riq. Dati Generali"));
+    return false;
+}
+
+void frm_36_ModuloI1::LettureControlliSalvataggio(std::vector<std::pair<QString, dao::Params>>& letture) {
+    for (ui::TextBox* comune : {&txt(46), &txt(50), &txt(48)}) lettureIndirizzo(*bloccoDi(*comune), letture);
+}
+
+const BloccoIndirizzo* frm_36_ModuloI1::bloccoDi(const ui::TextBox& comune) const {
+    for (const BloccoIndirizzo& b : indirizzi)
+        if (b.comune == &comune) return &b;
+    return nullptr;
 }
 
 bool frm_36_ModuloI1::verificaDatiModulo() {
@@ -220,6 +239,11 @@ bool frm_36_ModuloI1::verificaDatiModulo() {
     if (!txt(26).text().isEmpty() && !commonCodiceFiscale::verificaCodiceFiscale(txt(26).text())) {
         codiciFiscaliValidi = false;
         return rifiuta(QStringLiteral("Codice fiscale errato."), kTitoloCollaboratore, nullptr, 0, nullptr, 0);
+    }
+    // The rows still open in the grid panels, each checked and stored.
+    if (!confermaRigheAperte()) {
+        erroreControlli = true;
+        return false;
     }
     if (!txt(0).text().isEmpty() && !commonCodiceFiscale::verificaPartitaIva(txt(0).text()))
         return rifiuta(QStringLiteral("Partita IVA non corretta!"),
