@@ -164,6 +164,14 @@ bool frm_36_ModuloI1::ControlliSalvataggio() {
         QString messaggio;
         txt(i).setText(commonControlloInput::trasformaTesto(txt(i).text(), messaggio, false));
     }
+    // The residence and the seat normalised, in the panels to be filled in.
+    for (ui::TextBox* comune : {&txt(48), &txt(46)}) {
+        const BloccoIndirizzo& b = *bloccoDi(*comune);
+        const int i = GestioneRiquadri::TrovaRiquadro(riquadriModulo(), b.riquadro);
+        if (i >= 0 && riquadriModulo()[static_cast<size_t>(i)].daCompilare)
+            commonNormalizzazione::NormalizzaIndirizzoControlliAuto(*b.stato, *b.provincia, *b.comune, *b.frazione, *b.via,
+                                                                    *b.civico, *b.cap, *b.normalizzazione);
+    }
     const QString codice = txt(6).text().trimmed();
     auto datiAnagrafici = [this] {
         scheda(*SSTab1, 1);
