@@ -105,6 +105,8 @@ frm_17_InserisciTitolare::frm_17_InserisciTitolare() : ui::Form(QStringLiteral("
     txtFrazioneNum = new ui::TextBox(body());
     nomina(txtFrazioneNum, "txtFrazioneNum");
     txtFrazioneNum->setMaxLength(22);
+    // The numerator stands against the bar, the denominator after it.
+    CampiAutocomposizione::allineaADestra(*txtFrazioneNum);
     g->addWidget(txtFrazioneNum, 4, 1, 1, 2);
     LFrazione = etichetta(QStringLiteral("/"));
     nomina(LFrazione, "LFrazione");

@@ -6,6 +6,7 @@
 #include "desktop/registry/frm_19_PersoneFisiche.h"
 #include "desktop/wizards/tests/Anagrafe.h"
 
+#include <QLineEdit>
 #include <QTreeWidget>
 
 namespace {
@@ -261,6 +262,10 @@ TEST_F(Titolare, AnotherRightWithItsDescriptionAndAGroupedFractionAreHandedBack)
         f.txtAltro->setText(QStringLiteral("DIRITTO DI OPZIONE"));
         frazione(f, "1000", "3000");
         EXPECT_EQ(f.txtFrazioneNum->text(), QStringLiteral("1.000"));
+        // The fraction reads across the bar: the numerator against it, the denominator after it.
+        auto allineamento = [](ui::TextBox* t) { return qobject_cast<QLineEdit*>(t->editor())->alignment() & Qt::AlignHorizontal_Mask; };
+        EXPECT_EQ(allineamento(f.txtFrazioneNum), Qt::AlignRight);
+        EXPECT_EQ(allineamento(f.txtFrazioneDen), Qt::AlignLeft);
         clic(f.cmdInserisci);
     });
     Dati d;
