@@ -117,6 +117,9 @@ public:
     void setKeyPreview(bool on) { keyPreview_ = on; }
     // Whether Esc that no control took closes the window (see the header).
     void setEscapeCloses(bool on) { escapeCloses_ = on; }
+    // A fixed dialog: a top-level window whose frame has its title and close
+    // box only, no minimise or maximise button. Set before it is shown.
+    void setFixedDialog();
     // The button that is the window's own way out (see the header).
     void setCloseButton(CommandButton* button);
     int mousePointer() const { return mousePointer_; }

@@ -95,6 +95,22 @@ TEST_F(Titolare, ACancelEmptiesTheChoiceAndKeepsTheRest) {
     EXPECT_EQ(d.PressoSede, QStringLiteral("X"));
 }
 
+// A fixed dialog: its frame has the title and the close box, no minimise or
+// maximise button.
+TEST_F(Titolare, IsAFixedDialog) {
+    bool visto = false;
+    titolare([&](frm_17_InserisciTitolare& f) {
+        visto = f.isWindow() && f.isVisible();
+        EXPECT_FALSE(f.windowFlags() & Qt::WindowMinimizeButtonHint);
+        EXPECT_FALSE(f.windowFlags() & Qt::WindowMaximizeButtonHint);
+        EXPECT_TRUE(f.windowFlags() & Qt::WindowCloseButtonHint);
+        f.cmdAnnulla->click();
+    });
+    Dati d = quotaSingola();
+    frm_17_InserisciTitolare::Openfrm_InserisciTitolare(d);
+    EXPECT_TRUE(visto);
+}
+
 // A change opens on the subject and title it had; a list positioned by a
 // registry key in one opening must not stop the next from finding its own.
 TEST_F(Titolare, AChangeOpensOnItsSubjectWhateverTheLastOpeningDid) {
