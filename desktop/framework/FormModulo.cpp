@@ -1044,7 +1044,10 @@ void FormModulo::lblNote_Click(int Index) {
         if (id <= 0) return;
         auto rs = globali().dbZelvo->openRecordset(QStringLiteral("SELECT * FROM ARCHIVIO_NOTE WHERE ID = ?"),
                                                    dao::Params{vb::Variant(id)}, dao::dbOpenSnapshot);
-        if (rs->eof()) return;
+        if (rs->eof()) {
+            if (identita_.notaMancanteModifica) ImpostaModificato();
+            return;
+        }
         destinazione->setText(destinazione->text() + QLatin1Char(' ') + rs->value(QStringLiteral("descrizione")).toText());
         ImpostaModificato();
     });

@@ -351,6 +351,9 @@ public:
         QString campoChiave;     // "IDMODULO_S1"
         QString paginaAiuto;     // "MODULO-S1.htm"
         QString origineNote;     // "S1"
+        // A note chosen whose archive row has gone marks the window changed
+        // all the same (by default it changes nothing).
+        bool notaMancanteModifica = false;
         // The question of a closing with unsaved changes (Yes, No, Cancel).
         QString domandaChiusura = QStringLiteral("Vuoi salvare i dati modificati?");
         OrdineCancellazioni cancellazioni = OrdineCancellazioni::dopoLaRiga;

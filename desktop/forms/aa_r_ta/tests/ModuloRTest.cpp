@@ -8,6 +8,7 @@
 #include "desktop/forms/aa_r_ta/Frm_35_ModuloR_ModAtt.h"
 #include "desktop/forms/aa_r_ta/tests/BaseAaRTa.h"
 #include "desktop/framework/GestoriEventi.h"
+#include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "platform/vb/Errore.h"
 
 #include <QTest>
@@ -241,6 +242,29 @@ TEST_F(ModuloRInizio, AReadOnlyFilingHidesTheSaveTheRegistryAndTheClearButtons) 
     EXPECT_FALSE(f.cmdCancellaRiquadro(10).visible());
     EXPECT_FALSE(f.cmdCancellaRiquadro(9).visible());
 }
+
+// A note chosen in the archive whose row has gone changes no text but marks
+// the start and the change windows changed all the same.
+class NotaMancanteR : public BaseAaRTa, public ::testing::WithParamInterface<int> {};
+
+TEST_P(NotaMancanteR, AChosenNoteThatIsGoneStillMarksTheWindowChanged) {
+    puntiDiIngressoModuli().apriArchivioNote = [](long& id, const QString& origine) {
+        EXPECT_EQ(origine.toStdString(), "R");
+        id = 99;
+    };
+    ModuloR& f = GetParam() == 1 ? static_cast<ModuloR&>(apriR<Frm_35_ModuloR_InizioAtt>(1))
+                                 : static_cast<ModuloR&>(apriR<Frm_35_ModuloR_ModAtt>(2));
+    const QString prima = f.txt(13).text();
+    ASSERT_FALSE(f.cmd_Salva->isEnabled());
+    f.lblNote_Click(0);
+    puntiDiIngressoModuli().apriArchivioNote = nullptr;
+    EXPECT_EQ(f.txt(13).text(), prima);
+    EXPECT_TRUE(f.datiModificati);
+    EXPECT_TRUE(f.cmd_Salva->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(R, NotaMancanteR, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int>& i) { return i.param == 1 ? "Inizio" : "Modifica"; });
 
 // ---- Change ------------------------------------------------------------------------
 
