@@ -133,16 +133,27 @@ TEST_F(ModuloRInizio, TheRegistryCompanyIsCopiedInCapitalsAndTheHeaderFollows) {
         << "the filing's header takes the company";
 }
 
-TEST_F(ModuloRInizio, ACompanyWithoutStreetIsReportedAndCopiedAllTheSame) {
-    esegui(QStringLiteral("UPDATE ANAGRAFICA_IMPRESE SET via = NULL, codiceFormaGiuridica = 'FO' WHERE IDImpresa = 2"));
+// A street of blanks alone is as missing as none.
+class ViaMancanteR : public BaseAaRTa, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ViaMancanteR, ACompanyWithoutStreetIsReportedAndCopiedAllTheSame) {
+    esegui(QStringLiteral("UPDATE ANAGRAFICA_IMPRESE SET via = ") + QString::fromLatin1(GetParam()) +
+           QStringLiteral(", codiceFormaGiuridica = 'FO' WHERE IDImpresa = 2"));
     auto& f = apriR<Frm_35_ModuloR_InizioAtt>(1);
     sceltaInAnagrafica(QStringLiteral("BIANCHI SPA"));
     boxes->answer(ui::vbOK,
                   QStringLiteral("Mancano i seguenti campi Obbligatori in Anagrafica: Indirizzo, \r introdurli prima di proseguire!"));
     f.CmdaggDitta_Click();
+    ASSERT_FALSE(boxes->shown().isEmpty());
+    EXPECT_TRUE(boxes->shown().first().request.prompt.contains(QStringLiteral("Indirizzo, ")));
     EXPECT_EQ(f.txtComune->text().toStdString(), "MILANO");
     EXPECT_EQ(f.txt(7).text(), QString());
 }
+
+INSTANTIATE_TEST_SUITE_P(R, ViaMancanteR, ::testing::Values("NULL", "'   '"),
+                         [](const ::testing::TestParamInfo<const char*>& i) {
+                             return std::string(i.index == 0 ? "Null" : "SoliSpazi");
+                         });
 
 // Left without a choice, the registry fills the list of the subjects that
 // may file a start (no company of the register, no individual firm); a name
