@@ -613,11 +613,12 @@ void frm_37_ModuloI2::costruisciComportamenti() {
     coppia(&txt(60), &Opt(28), &Opt(27));
     coppia(&txt(53), &Opt(29), &Opt(30));
     coppia(&txt(74), &Opt(35), &Opt(36));
-    valoriNascosti.push_back({txtLavSerie, {{&chk(2), QStringLiteral("X")}}, {}});
-    valoriNascosti.push_back({TxtCuafScelta, {{&chk(3), QStringLiteral("X")}}, {}});
+    // Any stored value ticks these boxes (the continuation's only "X"); a
+    // tick writes "X".
+    valoriNascosti.push_back({txtLavSerie, {{&chk(2), QString()}}, {}});
+    valoriNascosti.push_back({TxtCuafScelta, {{&chk(3), QString()}}, {}});
     valoriNascosti.push_back({TxtProsecuzione, {{chkDichiaraProsecuzione, QStringLiteral("X")}}, {}});
-    for (int i : {0, 1})
-        valoriNascosti.push_back({&TxtScrittureContab(i), {{&ChkScrittureContab(i), QStringLiteral("X")}}, {}});
+    for (int i : {0, 1}) valoriNascosti.push_back({&TxtScrittureContab(i), {{&ChkScrittureContab(i), QString()}}, {}});
     cancellabili(Opt);
     for (ui::Control* c : std::initializer_list<ui::Control*>{OptIscr, OptNonIscr, OptCanc, &cmbCol(0), &cmbCol(1)})
         cancellabiliConTasto << c;
