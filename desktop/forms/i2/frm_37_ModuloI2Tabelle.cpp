@@ -431,8 +431,10 @@ void frm_37_ModuloI2::costruisciGriglie() {
     ac.cerca = {&cmdCerca(5), &cmdCerca(6)};
     ac.schede = &SSTab(0);
     ac.controllo = [this] { return controllaCollaboratore(); };
-    // A double click leaves the address button as it is.
+    // The window's "A&nnulla" comes with the detail; a double click leaves
+    // the address button as it is.
     ac.allApertura = [this](bool doppioClic) {
+        cmd_Annulla->setEnabled(true);
         if (!doppioClic) cmdNormalizza(2).setVisible(globali().normalizzatorePresente);
     };
     // The declaration's frame comes back when an operation is chosen.

@@ -316,10 +316,19 @@ TEST_F(GriglieI2, ADoubleClickOpensTheCollaboratorChosen) {
     EXPECT_EQ(f.txt(82).text().toStdString(), "VERDI");
     EXPECT_EQ(f.collaboratori.idSelezionato, 5);
     EXPECT_TRUE(f.Cmd(23).isEnabled());
+    EXPECT_TRUE(f.cmd_Annulla->isEnabled()) << "the window's A&nnulla comes with the detail";
     EXPECT_TRUE(f.cmdCancellaRiquadro(33).isHidden());
     EXPECT_EQ(licenze.modalita, licenzePrima) << "no licence was opened";
     provai2::clic(f.Cmd(23));
     EXPECT_TRUE(f.Fra(0).isHidden());
+    // "Apri Dettaglio" brings it as well.
+    provai2::clic(*f.cmd_Annulla);
+    ASSERT_FALSE(f.cmd_Annulla->isEnabled());
+    seleziona(*p.griglia, 1);
+    provai2::clic(*f.cmdDettagli);
+    EXPECT_FALSE(f.Fra(0).isHidden());
+    EXPECT_TRUE(f.cmd_Annulla->isEnabled());
+    provai2::clic(f.Cmd(23));
 
     seleziona(*p.griglia, 1);
     boxes->answer(ui::vbYes, QStringLiteral("Si vuole eliminare la riga evidenziata?"));
