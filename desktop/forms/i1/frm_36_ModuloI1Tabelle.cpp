@@ -402,10 +402,10 @@ void frm_36_ModuloI1::costruisciComportamenti() {
     coppia(&txt(60), &Opt(6), &Opt(7));
     coppia(&txt(74), &Opt(16), &Opt(17));
     valoriNascosti.push_back({&txt(57), {{&Chc(2), QStringLiteral("I")}}, {}});
-    valoriNascosti.push_back({txtLavSerie, {{ChkLavSerie, QStringLiteral("X")}}, {}});
-    valoriNascosti.push_back({TxtCuafScelta, {{chkCuafScelta, QStringLiteral("X")}}, {}});
-    for (int i : {0, 1})
-        valoriNascosti.push_back({&TxtScrittureContab(i), {{&ChkScrittureContab(i), QStringLiteral("X")}}, {}});
+    // Any stored value ticks these boxes; a tick writes "X".
+    valoriNascosti.push_back({txtLavSerie, {{ChkLavSerie, QString()}}, {}});
+    valoriNascosti.push_back({TxtCuafScelta, {{chkCuafScelta, QString()}}, {}});
+    for (int i : {0, 1}) valoriNascosti.push_back({&TxtScrittureContab(i), {{&ChkScrittureContab(i), QString()}}, {}});
     cancellabili(Opt, ui::vbKeySpace);
     cancellabili(Chc, ui::vbKeySpace);
     // The sex boxes are cleared by Delete alone (Com_KeyDown).
