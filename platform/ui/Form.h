@@ -26,9 +26,9 @@
 //   for a window given Qt::WA_DeleteOnClose).
 // - Key preview: with keyPreview() set, the window's KeyDown, KeyPress and
 //   KeyUp run before the focused control's (Control.h).
-// - Keys as a desktop's windows take them: Enter that no control took clicks
-//   the window's default button; Esc that no control took, or that a
-//   control's key filter dropped (after KeyDown and KeyPress have run; a
+// - Keys as a desktop's windows take them: Enter that no control took, or
+//   that a control's key filter dropped, clicks the window's default button;
+//   Esc that no control took, or that a control's key filter dropped (after KeyDown and KeyPress have run; a
 //   list's open popup keeps its own), clicks its cancel button (Buttons.h),
 //   or without one closes the window as its close box does (QueryUnload
 //   with vbFormControlMenu, so a window that asks to save asks). The main
