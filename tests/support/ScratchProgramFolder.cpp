@@ -42,17 +42,19 @@ QString slashed(QString relative) { return relative.replace(QLatin1Char('\\'), Q
 
 ScratchProgramFolder::ScratchProgramFolder() : dir_(QDir::tempPath() + QStringLiteral("/zelvo-folder-XXXXXX")) {
     if (!dir_.isValid()) throw std::runtime_error("cannot create a scratch program folder");
-    for (const char* sub : kLayout) QDir(dir_.path()).mkpath(QString::fromLatin1(sub));
+    for (const char* sub : kLayout) QDir(path()).mkpath(QString::fromLatin1(sub));
     previous_ = win::programFolder();
-    win::setProgramFolder(dir_.path());
+    win::setProgramFolder(path());
 }
 
 ScratchProgramFolder::~ScratchProgramFolder() { win::setProgramFolder(previous_); }
 
-QString ScratchProgramFolder::path() const { return dir_.path(); }
+// One level down, so that the folder's parent (the programs folder of the
+// machine, where the program looks for the tools it starts) is this test's own.
+QString ScratchProgramFolder::path() const { return dir_.path() + QStringLiteral("/programma"); }
 
 QString ScratchProgramFolder::path(const QString& relative) const {
-    return dir_.path() + QLatin1Char('/') + slashed(relative);
+    return path() + QLatin1Char('/') + slashed(relative);
 }
 
 void ScratchProgramFolder::copyFromInstall(const QString& relative) const {
