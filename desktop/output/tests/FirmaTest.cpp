@@ -1,6 +1,6 @@
 // Digital signing: the command lines of the default application by its
 // version and of firma.ini, the log of each start, the refusals, and a real
-// signature with the shipped OpenSSL entry and a throw-away certificate.
+// signature by the shipped signer with a throw-away certificate.
 
 #include "desktop/output/FirmaDigitale.h"
 #include "desktop/output/tests/Prove.h"
@@ -134,9 +134,11 @@ TEST_F(Firma, AvvioRegistrato) {
     vb::setClock(nullptr);
 }
 
-// The shipped OpenSSL entry signs with the operator's certificate: a CAdES
-// signature in DER with the document inside, beside it as its name + ".p7m".
-TEST_F(Firma, FirmaConOpenSSL) {
+// The shipped signer signs with the operator's certificate: a CAdES signature
+// in DER with the document inside, beside it as its name + ".p7m". A run that
+// fails (a broken certificate) leaves no ".p7m" that would pass for a
+// signature, and keeps the one an earlier run made.
+TEST_F(Firma, FirmaConIlFirmatoreFornito) {
     const QString openssl = QStringLiteral("/usr/bin/openssl");
     if (!QFile::exists(openssl)) GTEST_SKIP() << "openssl is not installed";
     const QString chiave = percorso(QStringLiteral("chiave.pem"));
@@ -145,23 +147,33 @@ TEST_F(Firma, FirmaConOpenSSL) {
                                         "-keyout", chiave, "-out", certificato, "-subj", "/CN=Operatore di prova", "-days", "1"}),
               0);
     const QString operatore = QStringLiteral("C:\\operatore.pem");
-    scrivi(operatore, leggi(certificato) + leggi(chiave));
     win::writePrivateProfileString(QStringLiteral("Percorsi"), QStringLiteral("CERTIFICATO_FIRMA"), operatore, (*g)->fileINI);
-    (*g)->cfgFirma = openssl;
+    programma->copyFromInstall(QStringLiteral("LIB/firmacades"));
+    (*g)->cfgFirma = programma->path(QStringLiteral("LIB/firmacades"));
 
     const FirmaDigitale::ComandoFirma c = FirmaDigitale::ComandoPerFile(kDocumento);
     ASSERT_FALSE(c.vuoto());
-    EXPECT_TRUE(c.testo.startsWith(QStringLiteral("/usr/bin/openssl cms -sign ")));
-    EXPECT_TRUE(c.testo.contains(QStringLiteral(" -signer C:\\operatore.pem ")));
-    // Started here and waited for, as the signing application would run.
-    ASSERT_EQ(win::runAndWait(c.programma, c.argomenti), 0);
+    EXPECT_EQ(c.testo, (*g)->cfgFirma + QStringLiteral(" C:\\operatore.pem \"") + kDocumento + QStringLiteral("\" "));
     const QString firmato = percorso(QStringLiteral("atto.pdf.p7m"));
+
+    // Started here and waited for, as the signing application would run.
+    scrivi(operatore, "non un certificato");
+    EXPECT_NE(win::runAndWait(c.programma, c.argomenti), 0);
+    EXPECT_FALSE(QFile::exists(firmato));
+
+    scrivi(operatore, leggi(certificato) + leggi(chiave));
+    ASSERT_EQ(win::runAndWait(c.programma, c.argomenti), 0);
     ASSERT_TRUE(QFile::exists(firmato));
     const QString estratto = percorso(QStringLiteral("estratto"));
     EXPECT_EQ(win::runAndWait(openssl, {"cms", "-verify", "-inform", "der", "-in", firmato, "-CAfile", certificato, "-out",
                                         estratto}),
               0);
     EXPECT_EQ(leggi(estratto), "documento");
+
+    const QByteArray firma = leggi(kCartellaFirma + QStringLiteral("\\atto.pdf.p7m"));
+    scrivi(operatore, "non un certificato");
+    EXPECT_NE(win::runAndWait(c.programma, c.argomenti), 0);
+    EXPECT_EQ(leggi(kCartellaFirma + QStringLiteral("\\atto.pdf.p7m")), firma);
 }
 
 }  // namespace
