@@ -20,6 +20,11 @@ constexpr qint64 kLetturaInUnPasso = 4 << 20;
 // The description of a caught failure: a run-time error's own text, or the
 // exception's message.
 QString descrizioneErroreImport(const std::exception& e);
+// Whether the failure is the link with the server lost (dao::linkLost): no
+// fault of the field or form being read, and every later statement of the
+// import's transaction would fail the same way, so it is never collected
+// where it is met but ends the import (CompilaPratica), told once.
+bool collegamentoPerso(const std::exception& e);
 
 // A table name taken from the coordinate map or the catalogue, checked
 // against the schema and bracketed for SQL; an unknown table raises 3078.

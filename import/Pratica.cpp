@@ -25,6 +25,11 @@ QString descrizioneErroreImport(const std::exception& e) {
     return QString::fromLocal8Bit(e.what());
 }
 
+bool collegamentoPerso(const std::exception& e) {
+    const auto* errore = dynamic_cast<const vb::Errore*>(&e);
+    return errore && dao::linkLost(*errore);
+}
+
 QString Pratica::descrizioneErrore(const std::exception& e) const {
     if (DiscoPieno::erroreBaseDati(e) && dbZelvo_ && !dbZelvo_->onServer())
         return DiscoPieno::testo(QFileInfo(dbZelvo_->name()).absolutePath());

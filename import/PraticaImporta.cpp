@@ -200,8 +200,10 @@ void Pratica::annunciaChiavi() {
         d.keysAhead(QStringLiteral("MODULI_X_PRATICHE"), QString(), static_cast<int>(moduli.size()) + 1);
         d.keysAhead(QStringLiteral("MODULO_RP"), QStringLiteral("IDMODULO_RP"));
         d.keysAhead(QStringLiteral("MODULO_RP"), QString());
-    } catch (const vb::Errore&) {
-        // Announced or not, every key is drawn all the same.
+    } catch (const vb::Errore& e) {
+        // Announced or not, every key is drawn all the same; a lost link
+        // ends the import here.
+        if (dao::linkLost(e)) throw;
     }
 }
 
@@ -278,7 +280,9 @@ long Pratica::CompilaPratica() {
         }
         return risultato;
     } catch (const std::exception& e) {
-        // Rows still open belong to the transaction being undone.
+        // Rows still open belong to the transaction being undone. A lost
+        // link ends the import from wherever it was met, told once, as the
+        // link tells it.
         colRecordAperti_.clear();
         chiudiPerAggiunta();
         chiavi.reset();

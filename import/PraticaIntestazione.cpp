@@ -131,6 +131,7 @@ long Pratica::CompilaIntestazionePratica() {
             messaggioErrore_ += QStringLiteral(" | ") + Log_;
         }
     } catch (const std::exception& e) {
+        if (collegamentoPerso(e)) throw;
         const QString descrizione = descrizioneErrore(e);
         aggiungiErrore(descrizione);
         voceLog(QStringLiteral("err:"), voce, descrizione);

@@ -152,6 +152,7 @@ bool Pratica::CompilaModulo(long IDPratica, const xml::Node& modello, int posizi
         CreaModulo(IDPratica, idModulo, modello);
         return true;
     } catch (const std::exception& e) {
+        if (collegamentoPerso(e)) throw;
         // A failure here must not pass for a written form: the import is
         // undone, the refusal naming the form (and what it was saving).
         const QString descrizione = QStringLiteral("Modulo ") + codx + QStringLiteral(", ") + descrizioneErrore(e);
@@ -228,6 +229,7 @@ bool Pratica::RiquadroVietato(InfoVietati& info, const xml::Node& modello, int p
         }
         return noto->contains(numero);
     } catch (const std::exception& e) {
+        if (collegamentoPerso(e)) throw;
         // No box while the import's transaction is open: the failure is
         // reported and undoes the import.
         const QString descrizione = descrizioneErrore(e);
@@ -419,6 +421,7 @@ void Pratica::CreaModulo(long IDPratica, long idModulo, const xml::Node& modello
             if (base && codx.compare(QLatin1String("P"), Qt::CaseInsensitive) == 0) primaPScritta_ = true;
         }
     } catch (const std::exception& e) {
+        if (collegamentoPerso(e)) throw;
         const QString descrizione = descrizioneErrore(e);
         aggiungiErrore(descrizione);
         voceLog(QStringLiteral("err:"),

@@ -220,6 +220,7 @@ void Pratica::ApriRecord(long idModulo, const QString& codx, const QString& tabe
         if (tabella == QStringLiteral("MODULO_RP")) rs->setValue(QStringLiteral("IDInterno"), vb::Variant(int32_t(1)));
         insieme = LeggiInsieme(tabella);
     } catch (const std::exception& e) {
+        if (collegamentoPerso(e)) throw;
         const QString descrizione = descrizioneErrore(e);
         aggiungiErrore(descrizione);
         voceLog(QStringLiteral("err:"),
@@ -274,6 +275,7 @@ void Pratica::CreaNuovoRecord(const QString& tabella, const QString& codx) {
         }
         if (riepilogo) rs.setValue(QStringLiteral("IDInterno"), vb::Variant(static_cast<int32_t>(interno.toLong() + 1)));
     } catch (const std::exception& e) {
+        if (collegamentoPerso(e)) throw;
         const QString descrizione = descrizioneErrore(e);
         aggiungiErrore(descrizione);
         voceLog(QStringLiteral("err:"), QStringLiteral("CreaNuovoRecord(") + tabella + QLatin1Char(',') + codx + QLatin1Char(')'),
@@ -350,8 +352,8 @@ void Pratica::SalvaRecordAperti() {
             } catch (const vb::Errore& errore) {
                 // A row refused when it is saved: the refusal names the last
                 // field written into it (a database whose disk filled is no
-                // fault of the field).
-                if (DiscoPieno::erroreBaseDati(errore)) throw;
+                // fault of the field, nor is a lost link).
+                if (DiscoPieno::erroreBaseDati(errore) || collegamentoPerso(errore)) throw;
                 throw vb::Errore(errore.number(), QStringLiteral("riquadro ") + QString::number(e.coordY) + QStringLiteral(", campo ") +
                                                       QString::number(e.coordZ) + QStringLiteral(": ") + errore.description());
             }

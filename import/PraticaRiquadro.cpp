@@ -220,6 +220,7 @@ bool Pratica::CompilaRiquadro(long idModulo, const QString& codx, const xml::Nod
         }
         return true;
     } catch (const std::exception& e) {
+        if (collegamentoPerso(e)) throw;
         // The refusal names the form, panel and field it was reading; a
         // database whose disk filled is no fault of the field.
         QString dove = QStringLiteral("Modulo ") + codx + QStringLiteral(", riquadro ") + codyScritto.trimmed();

@@ -14,6 +14,7 @@
 #include "tests/guasti/RigheArchivio.h"
 #include "tests/support/FreshDatabase.h"
 #include "tests/support/Scadenza.h"
+#include "tests/support/ServerRoles.h"
 #include "tests/support/UiTest.h"
 
 #include <QFile>
@@ -21,8 +22,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -47,7 +51,7 @@ protected:
         if (server_ != support::serverMode()) GTEST_SKIP() << (server_ ? "no test server" : "a local disk");
         uitest::UiTest::SetUp();
         disco.emplace();
-        p.creaDatabase();
+        p.creaDatabase(QString(), server());
         p.creaAggiornamento();
         p.registraClassiAutomazione();
         p.folder.copyFromInstall(QStringLiteral("LIB/u3t.xsd"));
@@ -83,6 +87,8 @@ protected:
     static QMap<QString, long> differenza(const QMap<QString, long>& prima, const QMap<QString, long>& dopo) {
         return guasti::differenza(prima, dopo);
     }
+    // The server.ini of a server of the test's own ("" for the test server).
+    virtual QString server() const { return QString(); }
     std::optional<discoprova::Disco> disco;
     prova::ProgrammaDiProva p;
 
@@ -248,5 +254,112 @@ TEST_F(SessioneFinita, LArchivioSulServerRestaComeEra) {
     EXPECT_EQ(importa(QStringLiteral("C17F2543")).first, "1");
     EXPECT_EQ(differenza(prima, righe()), unaPratica);
 }
+
+// A server restarted (pg_ctl restart -m fast) while it holds the silent
+// import of a filing of many INT P forms at one of its writes: the session
+// waits in a trigger at the chosen row, a watcher restarts the server once
+// it waits there. Wherever the link was lost, the response says so once, in
+// the link's words (no form, panel or field blamed, no fault's number),
+// nothing of the filing is written, and the import goes through once the
+// server is back.
+struct Riavvio {
+    const char* nome;
+    const char* tabella;  // the table whose row the session waits at
+    int riga;             // which of the rows the import writes there
+    const char* risposta;
+};
+
+constexpr const char* kPerso = "Il collegamento con il server della base dati si è interrotto.";
+constexpr const char* kImportazionePersa = "Importazione annullata: Il collegamento con il server della base dati si è interrotto.";
+
+constexpr int kModuliP = 200;
+
+class RiavvioDelServer : public ImportazioneProva, public ::testing::WithParamInterface<Riavvio> {
+protected:
+    RiavvioDelServer() : ImportazioneProva(true) {}
+    void SetUp() override {
+        if (!support::serverMode()) GTEST_SKIP() << "no test server";
+        proprio.emplace(40, 256);
+        ASSERT_TRUE(proprio->started());
+        ImportazioneProva::SetUp();
+    }
+    void TearDown() override {
+        ImportazioneProva::TearDown();
+        proprio.reset();
+    }
+    QString server() const override { return proprio ? proprio->ini() : QString(); }
+    // The shipped sample with its INT P written kModuliP times.
+    QString moltiModuliP() {
+        QString testo = QString::fromLatin1(p.folder.readFile(QStringLiteral("sdk/esempio-S1.U3T.XML")));
+        const qsizetype da = testo.indexOf(QStringLiteral("<MODELLO codx=\"P\">"));
+        const qsizetype a = testo.indexOf(QStringLiteral("</MODELLO>"), da) + 10;
+        EXPECT_GT(da, 0);
+        testo.replace(da, a - da, testo.mid(da, a - da).repeated(kModuliP));
+        testo.replace(QStringLiteral(">2PO<"), QStringLiteral(">2") + QStringLiteral("P").repeated(kModuliP) + QStringLiteral("O<"));
+        const QString file = p.percorso(QStringLiteral("moltiP.U3T.XML"));
+        QFile f(file);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(testo.toLatin1()) > 0);
+        return file;
+    }
+    std::optional<support::OwnServer> proprio;
+};
+
+TEST_P(RiavvioDelServer, UnaSolaFraseENessunaRigaScritta) {
+    const Riavvio& c = GetParam();
+    const QString file = moltiModuliP();
+    const QMap<QString, long> inizio = righe();
+    ASSERT_EQ(importa(QStringLiteral("C17F2541"), file).first, "1");
+    const QMap<QString, long> prima = righe();
+    const QMap<QString, long> unaPratica = differenza(inizio, prima);
+    ASSERT_EQ(unaPratica.value(QStringLiteral("MODULI_X_PRATICHE")), kModuliP + 2);
+    const QString descrittore = p.percorso(QStringLiteral("db/zelvo.mdb"));
+    {
+        dao::DatabasePtr db = p.aperto();
+        db->sessionValue(QStringLiteral("CREATE SEQUENCE prova_righe"));
+        db->sessionValue(QStringLiteral("CREATE FUNCTION prova_riavvio() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                                        "IF nextval('prova_righe') = %1 THEN PERFORM pg_sleep(120); END IF; RETURN NEW; END $$")
+                             .arg(c.riga));
+        db->sessionValue(QStringLiteral("CREATE TRIGGER prova_riavvio AFTER INSERT ON %1 FOR EACH ROW EXECUTE FUNCTION prova_riavvio()")
+                             .arg(QLatin1String(c.tabella)));
+        p.chiudi();
+    }
+    // The watcher: once the import's session waits at the row, the restart.
+    std::atomic<bool> riavviato = false, fine = false;
+    std::thread osservatore([&] {
+        const QString attesa = QStringLiteral("SELECT count(*) > 0 FROM pg_stat_activity WHERE wait_event = 'PgSleep'");
+        while (!fine && support::asAdministrator(support::databaseOf(descrittore), attesa, proprio->ini()) != QLatin1String("t"))
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        if (!fine) riavviato = proprio->restart();
+    });
+    std::pair<QString, QString> risposta;
+    {
+        testsupport::Scadenza guardia(std::chrono::seconds(240), "the import under a restart");
+        risposta = importa(QStringLiteral("C17F2542"), file);
+    }
+    fine = true;
+    osservatore.join();
+    ASSERT_TRUE(riavviato) << "the import ended before the restart: " << risposta.second.toStdString();
+    const auto& [stato, errore] = risposta;
+    EXPECT_EQ(stato, "0");
+    // Once, and alone: no form nor panel after the lost session adds it again.
+    EXPECT_EQ(errore, QString::fromUtf8(c.risposta)) << errore.size() << " characters: " << errore.left(600).toStdString();
+    EXPECT_EQ(righe(), prima) << "no stray row";
+    {
+        dao::DatabasePtr db = p.aperto();
+        db->sessionValue(QStringLiteral("DROP TRIGGER prova_riavvio ON %1").arg(QLatin1String(c.tabella)));
+        p.chiudi();
+    }
+    EXPECT_EQ(importa(QStringLiteral("C17F2543"), file).first, "1");
+    EXPECT_EQ(differenza(prima, righe()), unaPratica);
+    std::printf("restart at %s row %d: %s\n", c.tabella, c.riga, qPrintable(errore));
+}
+
+// The filing's first form written, with its INT P still to read; the form
+// tree's first and last rows, written once every form was read.
+INSTANTIATE_TEST_SUITE_P(Momenti, RiavvioDelServer,
+                         ::testing::Values(Riavvio{"AlPrimoModulo", "modulo_s1", 1, kImportazionePersa},
+                                           Riavvio{"AllAlberoDeiModuli", "moduli_x_pratiche", 1, kPerso},
+                                           Riavvio{"AllUltimoModulo", "moduli_x_pratiche", kModuliP + 1, kPerso}),
+                         [](const testing::TestParamInfo<Riavvio>& i) { return std::string(i.param.nome); });
 
 }  // namespace

@@ -214,6 +214,15 @@ OwnServer::~OwnServer() {
     QDir(folder_).removeRecursively();
 }
 
+bool OwnServer::restart() {
+    QProcess again;
+    again.setProcessChannelMode(QProcess::MergedChannels);
+    again.start(QStringLiteral("bash"), {QStringLiteral(ZELVO_SOURCE_DIR "/scripts/server-prova"), QStringLiteral("restart"), folder_});
+    const bool done = again.waitForFinished(120000) && again.exitStatus() == QProcess::NormalExit && again.exitCode() == 0;
+    if (!done) ADD_FAILURE() << "the server of the test's own did not restart: " << again.readAll().toStdString();
+    return done;
+}
+
 QString OwnServer::ini() const { return QDir(folder_).filePath(QStringLiteral("server.ini")); }
 
 }  // namespace support

@@ -34,6 +34,9 @@ public:
     // schema), and its section [Prova].
     QString ini() const;
     bool started() const { return started_; }
+    // Restarts it as an office's server is restarted (pg_ctl restart -m
+    // fast: every session ended); true once it answers again.
+    bool restart();
 
 private:
     QString folder_;

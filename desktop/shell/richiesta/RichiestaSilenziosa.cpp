@@ -2,6 +2,7 @@
 
 #include "core/common/DiscoPieno.h"
 #include "core/data/Tesko.h"
+#include "platform/dao/Dao.h"
 #include "platform/vb/Errore.h"
 #include "platform/vb/Funzioni.h"
 
@@ -147,11 +148,13 @@ void EseguiRichiesta(xml::Node& radice, xml::Node& risposta, const Azioni& azion
                 esito.setAttribute(QStringLiteral("errore"), kNonSupportata);
         } catch (const vb::Errore& e) {
             // An unexpected failure of one action is its answer; the next action
-            // runs. The database's disk full: where, as the windows tell it.
+            // runs. The database's disk full: where, as the windows tell it; the
+            // link with the server lost: what it says, no fault.
             esito.setAttribute(QStringLiteral("stato"), "0");
             esito.setAttribute(QStringLiteral("errore"), DiscoPieno::erroreBaseDati(e)
                                                              ? DiscoPieno::testo(QFileInfo(DiscoPieno::percorsoBaseDati()).absolutePath())
-                                                             : vb::testoErrore(e));
+                                                         : dao::linkLost(e) ? e.description()
+                                                                            : vb::testoErrore(e));
         } catch (const Tesko::FineProgramma&) {
             // A fatal-error box ends the action, not the run: its text is the answer.
             esito.setAttribute(QStringLiteral("stato"), "0");

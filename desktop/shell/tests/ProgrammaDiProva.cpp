@@ -75,13 +75,25 @@ void ProgrammaDiProva::chiudi() {
     db_.reset();
 }
 
-void ProgrammaDiProva::creaDatabase(const QString& extra) {
+void ProgrammaDiProva::creaDatabase(const QString& extra, const QString& server) {
     chiudi();
-    costruisciDatabase(percorso(QStringLiteral("db/zelvo.mdb")),
-                       support::FreshDatabase::installedSchema() + QLatin1Char('\n') + schemaCollegato() + QLatin1Char('\n') + extra,
+    const QString db = percorso(QStringLiteral("db/zelvo.mdb"));
+    costruisciDatabase(db, support::FreshDatabase::installedSchema() + QLatin1Char('\n') + schemaCollegato() + QLatin1Char('\n') + extra,
                        password());
+    if (!server.isEmpty()) {
+        // Copied into a schema of its own there; the folder keeps its descriptor.
+        dao::ServerDescriptor d = dao::readServerDescriptor(server);
+        d.schema = support::uniqueServerName("p");
+        const QString descrittore = percorso(QStringLiteral("db/server.zdb"));
+        dao::writeServerDescriptor(descrittore, d);
+        const QString chiave = QStringLiteral(";pwd=") + password();
+        dao::copyDatabase(db, chiave, descrittore, chiave);
+        QFile::remove(db);
+        if (!QFile::rename(descrittore, db)) throw std::runtime_error("cannot write " + db.toStdString());
+        return;
+    }
     // A server run: the main database moves to the test server.
-    if (support::serverMode()) support::moveToServer(percorso(QStringLiteral("db/zelvo.mdb")), password());
+    if (support::serverMode()) support::moveToServer(db, password());
 }
 
 bool ProgrammaDiProva::preparaFinestraPrincipale(const QString& extra) {

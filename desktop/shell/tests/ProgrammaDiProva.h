@@ -44,8 +44,10 @@ public:
     QString percorso(const QString& relativo) const { return folder.path(relativo); }
     QString password() const;
 
-    // db\zelvo.mdb from the shipped schema, schemaCollegato() and extra.
-    void creaDatabase(const QString& extra = QString());
+    // db\zelvo.mdb from the shipped schema, schemaCollegato() and extra; on
+    // a server run on the test server, or on the one whose server.ini is
+    // server (a server of the test's own).
+    void creaDatabase(const QString& extra = QString(), const QString& server = QString());
     // What the start-up has done by the time the main window loads: the
     // database made with extra, the base profile loaded, the address library
     // present and the main database open. False when it could not be opened.
