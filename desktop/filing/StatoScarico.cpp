@@ -56,6 +56,14 @@ void frm_4_GruppoModelliPratiche::GestioneTastiScarico() {
     Globali& g = globali();
     if (!praticaInUso) return;
 
+    // 0. An output put in place by a run that ended before recording it (or
+    // just after): the folder comes to agree with the archive before it is shown.
+    try {
+        StatiPratica::ScaricoInterrotto(praticaInUso->Id(), local_pathPratica);
+    } catch (const vb::Errore& e) {
+        segnalaErrore(QStringLiteral("GestioneTastiScarico"), e);
+    }
+
     // 1. The header's mandatory fields.
     auto modulo = std::make_shared<newZelvoDll3::Modulo>();
     modulo->Ctor(g.dbZelvo, praticaInUso->ModBase(), praticaInUso->Id(), praticaInUso->IDModBase(), false);

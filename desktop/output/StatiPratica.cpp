@@ -1,6 +1,7 @@
 #include "desktop/output/StatiPratica.h"
 
 #include "core/common/Globali.h"
+#include "core/common/commonFile.h"
 #include "core/data/RiservaPratica.h"
 #include "core/data/Transazione.h"
 #include "platform/win/File.h"
@@ -14,6 +15,32 @@ bool contieneFileCon(const QString& cartella, const char* estensione) {
 }
 
 }  // namespace
+
+QString FileDaRegistrare(const QString& cartella) {
+    QString c = cartella;
+    while (c.endsWith(QLatin1Char('\\'))) c.chop(1);
+    return c + QStringLiteral("\\~scarico-da-registrare");
+}
+
+void ScaricoInterrotto(long idPratica, const QString& cartella) {
+    Globali& g = globali();
+    if (!g.dbZelvo) throw vb::Errore(vb::err::OggettoNonImpostato);
+    if (cartella.isEmpty() || !win::fileExists(FileDaRegistrare(cartella))) return;
+    if (dati::statoRiserva(idPratica) != dati::Riserva::scrivibile) return;
+    auto rs = g.dbZelvo->openRecordset(QStringLiteral("SELECT Stato FROM PRATICHE WHERE IDPratica = ?"),
+                                       dao::Params{vb::Variant(idPratica)}, dao::dbOpenSnapshot);
+    if (rs->eof()) return;
+    // Produced: the record was made, the output stays.
+    if (rs->value(QStringLiteral("Stato")).toInteger() >= 60) {
+        win::kill(FileDaRegistrare(cartella));
+        return;
+    }
+    // Not recorded: the output goes aside in one step (the folder it took
+    // the place of, if any, comes back), then goes.
+    const QString aParte = commonFile::CartellaAParte(cartella);
+    win::placeFolder(cartella, aParte);
+    win::removeFolder(aParte);
+}
 
 int EsisteFileFirma(const QString& cartella, const QString& codice) {
     return win::fileExists(cartella + QLatin1Char('\\') + codice + QStringLiteral(".sig")) ? 2 : 1;

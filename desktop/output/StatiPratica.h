@@ -37,6 +37,20 @@ void AggiornaStatiPratiche(bool tutte, long idPratica);
 // filing's lock, like the refresh. Errors reach the caller.
 void CartellaEliminata(long idPratica);
 
+// The file an output folder holds from the moment "Avvia" puts it in place
+// to the moment the archive records the filing as produced (the folder's
+// path, with or without its trailing backslash).
+QString FileDaRegistrare(const QString& cartella);
+
+// An output folder that still holds FileDaRegistrare's file: the program
+// ended between putting it in place and recording it, or just after. A
+// filing the archive records as produced keeps its output and the file
+// goes; one it does not gets back the folder it had before (none, as a
+// filing that "Avvia" may produce has none), so that the folder and the
+// archive agree. Nothing for a folder without the file, nor for a filing
+// held by another workstation (left to it). Errors reach the caller.
+void ScaricoInterrotto(long idPratica, const QString& cartella);
+
 // 2 when the folder holds the code's ".sig" (the filing was sent), else 1.
 int EsisteFileFirma(const QString& cartella, const QString& codice);
 

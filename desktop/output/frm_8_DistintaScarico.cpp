@@ -18,10 +18,12 @@
 #include "desktop/output/MostraDocumento.h"
 #include "desktop/output/RiepilogoScarico.h"
 #include "desktop/output/ScaricoPratica.h"
+#include "desktop/output/StatiPratica.h"
 #include "desktop/output/TestoDistinta.h"
 #include "platform/win/File.h"
 #include "platform/win/Percorsi.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <optional>
@@ -163,13 +165,20 @@ void frm_8_Distinta::eseguiScarico() {
             if (copertina && !g.modoSviluppo)
                 for (const char* nome : {"VISQUAD.TXT", "KZALTER.TXT"})
                     if (win::fileExists(cartella + QString::fromLatin1(nome))) win::kill(cartella + QString::fromLatin1(nome));
-            // The output in place, then the archive that records it: a kill
-            // between the two leaves a whole output of a filing not yet
-            // recorded as produced.
+            // The output in place, then the archive that records it. Until
+            // the record the folder holds a file that says so: a kill between
+            // the two leaves a folder that the filing's next opening takes
+            // back (or keeps, once recorded).
+            if (copertina) {
+                QFile segno(win::resolvePath(StatiPratica::FileDaRegistrare(cartella)));
+                if (!segno.open(QIODevice::WriteOnly)) throw vb::Errore(vb::err::AccessoPercorso);
+                segno.close();
+            }
             win::placeFolder(cartella, cartellaFinale);
             alSuoPosto = true;
             scarico->conferma();
             prodotta = true;
+            if (copertina) QFile::remove(win::resolvePath(StatiPratica::FileDaRegistrare(cartellaFinale)));
         }
     } catch (const Tesko::FineProgramma&) {
         throw;

@@ -357,13 +357,44 @@ struct Avviata {
     QString cartella, discoC; // the program folder and drive C, as the child names them
     QString prima, dopo;      // the archive before the press, and as the run left it
     QStringList uscita;       // what is under drive C's SPEDIX: "path/" for a folder, "path pieno|vuoto" for a file
+    QStringList uscitaAllaMorte;  // the same before the program started again
     bool ucciso = false;      // killed at the moment asked
     int durata = 0;           // milliseconds from the press to the end
+    QStringList banco;        // once killed, the workbench of the program started again: "banco ...", "avvia 1", "avviso ..."
+    bool riaperta = false;    // the program started again reached the filing's workbench
 };
+
+// The program started again on the folders a killed child left, the filing
+// opened on the workbench: what the workbench showed, and whether it got there.
+bool riapri(Avviata& a) {
+    QProcess figlio;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* v : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE", "GTEST_FILTER", "GTEST_OUTPUT",
+                          "GUASTI_FERMO_DOPO", "GUASTI_FERMO_PRIMA", "GUASTI_MORTE", "GUASTI_PIENO"})
+        env.remove(QString::fromLatin1(v));
+    env.insert(QStringLiteral("GUASTI_RIAPRI"), a.cartella + QLatin1Char('|') + a.discoC);
+    figlio.setProcessEnvironment(env);
+    figlio.start(QStringLiteral(GUASTI_AVVIA_FIGLIO), {QStringLiteral("--gtest_filter=Riapertura.*")});
+    if (!figlio.waitForFinished(300000)) {
+        figlio.kill();
+        figlio.waitForFinished();
+    }
+    for (const QByteArray& r : figlio.readAllStandardOutput().split('\n')) {
+        if (r.startsWith("banco ") || r.startsWith("avvia ") || r.startsWith("avviso ")) a.banco << QString::fromLocal8Bit(r);
+        if (r.startsWith("riaperta 1")) a.riaperta = true;
+    }
+    if (!a.riaperta) ADD_FAILURE() << "the program started again did not reach the workbench: " << figlio.readAllStandardError().toStdString();
+    return a.riaperta;
+}
 
 // The road to "&Avvia" in a child with these variables (GUASTI_MORTE: killed
 // at that write; GUASTI_PIENO: the disk full at that write; GUASTI_TMPFS and
-// the others of the child: file systems of its own that fill up).
+// the others of the child: file systems of its own that fill up;
+// GUASTI_FERMO_DOPO, GUASTI_FERMO_PRIMA: held just after that rename, or just
+// before that removal, and killed there). A child
+// this killed is followed by the program started again on its folders,
+// which opens the filing on the workbench: the output folders are the ones
+// that start left.
 Avviata avvia(const QMap<QString, QString>& variabili, const QString& caso = QStringLiteral("Avvia.*"), int uccidiDopo = -1) {
     Avviata a;
     QProcess figlio;
@@ -381,7 +412,13 @@ Avviata avvia(const QMap<QString, QString>& variabili, const QString& caso = QSt
     while (!uscita.contains("cartella ") && figlio.waitForReadyRead(300000)) uscita += figlio.readAllStandardOutput();
     QElapsedTimer dallaPressione;
     dallaPressione.start();
-    if (uccidiDopo >= 0 && !figlio.waitForFinished(uccidiDopo)) {
+    if (variabili.contains(QStringLiteral("GUASTI_FERMO_DOPO")) || variabili.contains(QStringLiteral("GUASTI_FERMO_PRIMA"))) {
+        while (!uscita.contains("\nfermo\n") && figlio.waitForReadyRead(300000)) uscita += figlio.readAllStandardOutput();
+        if (uscita.contains("\nfermo\n")) {
+            figlio.kill();
+            a.ucciso = true;
+        }
+    } else if (uccidiDopo >= 0 && !figlio.waitForFinished(uccidiDopo)) {
         figlio.kill();
         a.ucciso = true;
     }
@@ -422,15 +459,23 @@ Avviata avvia(const QMap<QString, QString>& variabili, const QString& caso = QSt
         a.prima = statoArchivio(a.cartella + QStringLiteral("/db/prima.mdb"), chiave);
         a.dopo = statoArchivio(a.cartella + QStringLiteral("/db/zelvo.mdb"), chiave);
     }
-    // The output folders as the run left them.
-    for (QDirIterator it(a.discoC + QStringLiteral("/SPEDIX"), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
-                         QDirIterator::Subdirectories);
-         it.hasNext();) {
-        const QString f = it.next();
-        a.uscita << QDir(a.discoC).relativeFilePath(f) + (it.fileInfo().isDir() ? QStringLiteral("/") : QLatin1String(
-                                                              it.fileInfo().size() ? " pieno" : " vuoto"));
-    }
-    a.uscita.sort();
+    // What is under drive C's SPEDIX.
+    auto spedix = [&a] {
+        QStringList u;
+        for (QDirIterator it(a.discoC + QStringLiteral("/SPEDIX"), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                             QDirIterator::Subdirectories);
+             it.hasNext();) {
+            const QString f = it.next();
+            u << QDir(a.discoC).relativeFilePath(f) + (it.fileInfo().isDir() ? QStringLiteral("/") : QLatin1String(
+                                                           it.fileInfo().size() ? " pieno" : " vuoto"));
+        }
+        u.sort();
+        return u;
+    };
+    // The output folders as the run left them, and as the start after the kill left them.
+    a.uscitaAllaMorte = spedix();
+    if (a.ucciso) riapri(a);
+    a.uscita = spedix();
     QDir(a.cartella).removeRecursively();
     QDir(a.discoC).removeRecursively();
     return a;
@@ -473,11 +518,15 @@ TEST(UccisioniAvvia, DuranteLAvviaLArchivioEComePrimaOComeDopo) {
     EXPECT_GT(uccisi, 2);
 }
 
-// "&Avvia" killed at moments drawn at random from the press to its end: the
-// archive is as before the press or with the output done, and the output
-// folder is missing or whole, the one the whole run makes; with the output
-// recorded in the archive it is whole. Beside it, at most the folder the
-// output was being made in.
+// "&Avvia" killed at moments drawn at random from the press to its end, and
+// held and killed just after its output folder is put in place (before the
+// archive records it) and just after the archive records it (before the
+// folder is told so): once the program is started again and the filing
+// opened, the archive is as before the press or with the output done, and
+// the output folder is missing or whole, the one the whole run makes; with
+// the output recorded in the archive it is whole, without it there is none
+// and the workbench offers "Avvia". Beside it, at most the folder the output
+// was being made in.
 TEST(UccisioniAvvia, AUnMomentoQualsiasiLaCartellaELArchivioSonoPrimaODopo) {
     if (support::serverMode()) GTEST_SKIP() << "the local file";
     const Avviata intera = avvia({{QStringLiteral("GUASTI_MORTE"), QStringLiteral("-1")}});
@@ -492,16 +541,11 @@ TEST(UccisioniAvvia, AUnMomentoQualsiasiLaCartellaELArchivioSonoPrimaODopo) {
     ASSERT_TRUE(intero.contains(cartella + kCodice + QStringLiteral(".U3T pieno"))) << intera.uscita.join(QLatin1Char(' ')).toStdString();
     ASSERT_TRUE(intero.contains(cartella + kCodice + QStringLiteral(".PDF pieno"))) << intera.uscita.join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(intera.uscita, QStringList(QStringList{QStringLiteral("SPEDIX/DATI/")} + intero));
+    for (const QString& f : intero) EXPECT_FALSE(f.contains(QStringLiteral("/~"))) << "no work file stays: " << f.toStdString();
 
-    std::mt19937 caso(104);
-    std::uniform_int_distribution<int> momento(0, intera.durata);
-    int uccisi = 0, comePrima = 0, soloCartella = 0, comeDopo = 0;
-    for (int i = 0; i < 10; ++i) {
-        const int dopo = momento(caso);
-        SCOPED_TRACE(testing::Message() << "killed " << dopo << " ms after the press of a run of " << intera.durata << " ms");
-        const Avviata a = avvia({}, QStringLiteral("Avvia.*"), dopo);
-        if (!a.ucciso) continue;
-        ++uccisi;
+    // What a kill left, once the program is started again.
+    int comePrima = 0, comeDopo = 0;
+    auto controlla = [&](const Avviata& a) {
         const bool archivioDopo = a.dopo == intera.dopo || a.dopo == prodotta;
         EXPECT_TRUE(a.dopo == a.prima || archivioDopo)
             << "before: " << differenze(a.dopo, a.prima) << "; after: " << differenze(a.dopo, intera.dopo);
@@ -512,17 +556,55 @@ TEST(UccisioniAvvia, AUnMomentoQualsiasiLaCartellaELArchivioSonoPrimaODopo) {
             else if (f != QLatin1String("SPEDIX/DATI/")) aParte << f;
         }
         EXPECT_TRUE(fatta.isEmpty() || fatta == intero) << fatta.join(QLatin1Char(' ')).toStdString();
-        if (archivioDopo) EXPECT_EQ(fatta, intero) << "recorded as produced, with its output in place";
+        const QString banco = a.banco.join(QStringLiteral(" / "));
+        if (archivioDopo) {
+            EXPECT_EQ(fatta, intero) << "recorded as produced, with its output in place";
+            EXPECT_TRUE(banco.contains(QStringLiteral("Pratica SCARICATA"))) << banco.toStdString();
+            ++comeDopo;
+        } else {
+            EXPECT_EQ(fatta, QStringList()) << "not recorded as produced, with no output in place";
+            EXPECT_TRUE(banco.contains(QStringLiteral("avvia 1"))) << "the workbench offers \"Avvia\": " << banco.toStdString();
+            EXPECT_FALSE(banco.contains(QStringLiteral("esiste uno scarico"))) << banco.toStdString();
+            ++comePrima;
+        }
         // Only the folder the output is made in may be beside it.
         for (const QString& f : aParte)
             EXPECT_TRUE(f.startsWith(QStringLiteral("SPEDIX/DATI/~") + kCodice + QStringLiteral(".U3A/"))) << f.toStdString();
-        if (a.dopo == a.prima && fatta.isEmpty()) ++comePrima;
-        else if (a.dopo == a.prima) ++soloCartella;
-        else ++comeDopo;
+    };
+
+    {
+        SCOPED_TRACE("held and killed just after the output folder is put in place");
+        const Avviata a = avvia({{QStringLiteral("GUASTI_FERMO_DOPO"), QStringLiteral("/") + cartella.chopped(1)}});
+        ASSERT_TRUE(a.ucciso) << "held where the output folder is put in place";
+        EXPECT_EQ(a.dopo, a.prima) << "the archive does not record it yet";
+        QStringList alPosto;
+        for (const QString& f : a.uscitaAllaMorte)
+            if (f.startsWith(cartella)) alPosto << f;
+        EXPECT_GE(alPosto.size(), intero.size()) << "the whole output was in place when killed: " << alPosto.join(QLatin1Char(' ')).toStdString();
+        controlla(a);
+    }
+    {
+        SCOPED_TRACE("held and killed once the archive records the output, before its folder says so");
+        const Avviata a = avvia({{QStringLiteral("GUASTI_FERMO_PRIMA"), QStringLiteral("/") + cartella + QStringLiteral("~scarico-da-registrare")}});
+        ASSERT_TRUE(a.ucciso) << "held where the folder is told that the archive records it";
+        EXPECT_TRUE(a.dopo == intera.dopo || a.dopo == prodotta) << "the archive records it: " << differenze(a.dopo, intera.dopo);
+        controlla(a);
+    }
+
+    std::mt19937 caso(104);
+    std::uniform_int_distribution<int> momento(0, intera.durata);
+    int uccisi = 0;
+    for (int i = 0; i < 10; ++i) {
+        const int dopo = momento(caso);
+        SCOPED_TRACE(testing::Message() << "killed " << dopo << " ms after the press of a run of " << intera.durata << " ms");
+        const Avviata a = avvia({}, QStringLiteral("Avvia.*"), dopo);
+        if (!a.ucciso) continue;
+        ++uccisi;
+        controlla(a);
     }
     EXPECT_GT(uccisi, 3);
-    std::printf("Avvia killed at %d random moments: as before %d, output in place before its record %d, as after %d\n", uccisi,
-                comePrima, soloCartella, comeDopo);
+    std::printf("Avvia killed at %d random moments and at the two ends of putting the output in place: as before %d, as after %d\n",
+                uccisi, comePrima, comeDopo);
 }
 
 // "&Avvia" on a disk that fills at one of a spread of its writes: the user

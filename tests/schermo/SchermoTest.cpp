@@ -529,6 +529,27 @@ TEST_F(Schermo, EveryWindowOpensAsLargeAsItsContentsAsk) {
     segnala(d);
 }
 
+// The workbench keeps its frame while form windows open and close over it,
+// also when it is smaller than its contents ask (placed in a main window
+// that was smaller, then maximised): each form chosen in its tree lists
+// other panels, which is no growth of the window.
+TEST_F(Schermo, TheWorkbenchKeepsItsFrameWhileFormWindowsOpen) {
+    auto* cornice = qobject_cast<QMdiSubWindow*>(banco->parentWidget());
+    ASSERT_NE(cornice, nullptr);
+    cornice->resize(cornice->width() - 150, cornice->height() - 60);
+    QCoreApplication::processEvents();
+    const QRect prima = cornice->geometry();
+    QStringList aperte;
+    perOgniFinestra([&](ui::Form& f) {
+        aperte << f.name();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(cornice->geometry(), prima) << "with " << f.name().toStdString() << " open";
+    });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cornice->geometry(), prima) << "after " << aperte.join(QStringLiteral(", ")).toStdString();
+    EXPECT_GE(aperte.size(), 3);
+}
+
 // INT P's appointment window as a new person's road opens it from S1 (its
 // first panel only): it opens at the size the choice of a person needs, its
 // note in few lines; the person chosen shows the panel in that room, no

@@ -76,6 +76,19 @@ Programma::~Programma() {
     }
 }
 
+QString Programma::copiaLocale() const {
+    if (baseDatiServer_.isEmpty()) return QString();
+    QTemporaryDir dir;
+    try {
+        dao::copyDatabase(folder_.path(QStringLiteral("db/zelvo.mdb")), QString(), dir.filePath(QStringLiteral("copia.mdb")),
+                          QStringLiteral(";pwd=") + win::getPrivateProfileString(QStringLiteral("Base dati"), QStringLiteral("Password"), QString(),
+                                                                                folder_.path(QStringLiteral("LIB/installazione.ini"))));
+    } catch (const vb::Errore& e) {
+        return QString::number(e.number()) + QStringLiteral(" ") + e.description();
+    }
+    return QString();
+}
+
 void Programma::scriviChiave(const QString& sezione, const QString& nome, const QString& valore) const {
     win::writePrivateProfileString(sezione, nome, valore, folder_.path(QStringLiteral("LIB/zelvonew.ini")));
 }

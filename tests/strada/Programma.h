@@ -61,6 +61,12 @@ public:
     // Opens the folder's main database (closed by the caller).
     dao::DatabasePtr apriDatabase() const;
 
+    // On the test server: the archive copied to a local file as the network
+    // window's "Crea una copia locale..." copies it (checked table by table
+    // against the server); "" when the copy is made, else what its error
+    // says. "" as well for a local archive.
+    QString copiaLocale() const;
+
 private:
     testsupport::ScratchProgramFolder folder_;
     QTemporaryDir disco_;

@@ -20,6 +20,9 @@ protected:
         ASSERT_TRUE(programma->avviaInProcesso()) << "the program starts on its folder";
     }
     void TearDown() override {
+        // On the server, the archive the road made through the windows
+        // copies to a local file whole.
+        if (programma) EXPECT_EQ(programma->copiaLocale(), QString()) << "the local copy of the archive";
         programma.reset();
         UiTest::TearDown();
     }

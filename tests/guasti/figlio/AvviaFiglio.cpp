@@ -12,7 +12,11 @@
 // "cartella <program folder>|<drive C>" and copies its database to
 // db/prima.mdb; when the output is over it writes "finito <writes>" and ends
 // without removing its folders: the test that started it reads them, and
-// removes them.
+// removes them. GUASTI_FERMO_DOPO holds it just after the output folder is
+// put in place (FermoAlPosto.cpp). With GUASTI_RIAPRI ("<program
+// folder>|<drive C>" of a child that was killed) the program starts again
+// on those folders instead, as the user starts it after the kill, and opens
+// the filing on the workbench.
 
 #include "core/common/Globali.h"
 #include "desktop/filing/frm_4_GruppoModelliPratiche.h"
@@ -25,6 +29,7 @@
 #include "tests/guasti/StatoArchivio.h"
 #include "tests/guasti/figlio/DiscoTmpfs.h"
 #include "tests/support/DiscoPiccolo.h"
+#include "platform/win/Percorsi.h"
 #include "tests/strada/Banco.h"
 #include "tests/strada/ProvaProgramma.h"
 
@@ -166,6 +171,46 @@ TEST_F(Avvia, FinoAllaPraticaProdotta) {
     std::printf("prima %s\n", qPrintable(guasti::statoArchivio(programma->percorso(QStringLiteral("db/prima.mdb")), chiave)));
     std::printf("dopo %s\n", qPrintable(guasti::statoArchivio(archivio, chiave)));
     std::printf("guastata %d\nfinito %d\n", disco->guastata() ? 1 : 0, disco->scritture());
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+// The program started again on a killed child's folders, the filing opened
+// on the workbench from the index: it writes what the workbench shows
+// ("banco <caption>", "avvia 1" when "Avvia" is offered, "avviso <text>"
+// when its notice box is shown), then "riaperta 1".
+class Riapertura : public uitest::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        const QStringList due = qEnvironmentVariable("GUASTI_RIAPRI").split(QLatin1Char('|'));
+        if (due.size() != 2) GTEST_SKIP() << "the folders of a killed child";
+        win::setProgramFolder(due.at(0));
+        win::setDrive(QLatin1Char('C'), due.at(1));
+        globali_.emplace();
+        ASSERT_TRUE(strada::avviaProgramma());
+    }
+    std::optional<GlobaliDiProva> globali_;
+};
+
+TEST_F(Riapertura, LaPraticaSulBanco) {
+    const QString codice = QStringLiteral("C15A1200");
+    ASSERT_TRUE(mdiFrm().voce(QStringLiteral("mnuIndice")).click());
+    frm_1_Indice* indice = mdiFrm().indiceAperto();
+    ASSERT_NE(indice, nullptr);
+    int riga = -1;
+    for (int r = 1; r < indice->Grid->rows(); ++r)
+        for (int c = 0; c < indice->Grid->cols(); ++c)
+            if (indice->Grid->textMatrix(r, c) == codice) riga = r;
+    ASSERT_GT(riga, 0);
+    indice->Salta_a_Riga(riga);
+    indice->ApriPratica();
+    frm_4_GruppoModelliPratiche* b = bancoDiLavoroAperto();
+    ASSERT_NE(b, nullptr);
+    std::printf("banco %s\n", qPrintable(b->Frm->caption()));
+    std::printf("avvia %d\n", b->cmdScaricoPratica->visible() ? 1 : 0);
+    if (b->txtInfo->visible()) std::printf("avviso %s\n", qPrintable(b->txtInfo->text().simplified()));
+    std::printf("riaperta 1\n");
     std::fflush(stdout);
     std::_Exit(0);
 }
