@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -471,6 +472,57 @@ TEST_F(PaginaSingola, TheOfficesShowTheirOwnRowsAndTheDurationsBoxes) {
     EXPECT_EQ(f->txt(13).text().toStdString(), "") << "a box the code does not ask for is emptied";
     EXPECT_TRUE(f->Dtp(12).isVisible());
 }
+
+// A code left wrong in a box is told with its panel's title and icon (the
+// duration's with the exclamation mark) and the box is emptied.
+struct CodiceSingola {
+    const char* casella;
+    const char* sezione;  // nullptr: a field of the form row
+    int scheda;
+    const char* digitato;
+    const char* messaggio;
+    const char* titolo;
+    int icona;
+};
+
+void PrintTo(const CodiceSingola& c, std::ostream* os) { *os << c.casella; }
+
+class CodiciSingola : public PaginaSingola, public ::testing::WithParamInterface<CodiceSingola> {};
+
+TEST_P(CodiciSingola, AWrongCodeIsToldAndEmptied) {
+    const CodiceSingola& c = GetParam();
+    apri();
+    manuale();
+    f->SSTab1->setTab(c.scheda);
+    if (c.sezione) premi(p(c.sezione).pulsanti.Aggiungi);
+    auto& casella = dynamic_cast<ui::TextBox&>(controllo(QString::fromLatin1(c.casella)));
+    ASSERT_TRUE(casella.enabled());
+    boxes->answer(ui::vbOK, QString::fromUtf8(c.messaggio));
+    digita(casella, QString::fromLatin1(c.digitato));
+    ASSERT_EQ(boxes->shown().size(), 1);
+    EXPECT_EQ(boxes->shown().back().request.title.toStdString(), c.titolo);
+    EXPECT_EQ(boxes->shown().back().request.buttons, c.icona);
+    EXPECT_TRUE(casella.text().isEmpty());
+    EXPECT_EQ(boxes->pending(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Campi, CodiciSingola,
+    ::testing::Values(
+        CodiceSingola{"TxtCarica", "3", 1, "Z", "Codice Carica inserito non Corretto!", "Riq. 3 / CARICHE O QUALIFICHE",
+                      ui::vbInformation},
+        CodiceSingola{"TxtDurata", "3", 1, "Z", "Codice Durata non Corretto!", "Riq. 3 / CARICA O QUALIFICA",
+                      ui::vbExclamation},
+        CodiceSingola{"TxtPartLav", nullptr, 2, "Z", "Codice Partecipazione al Lavoro inserito non Corretto!",
+                      "Riq. AB / DATI ARTIGIANI", ui::vbInformation},
+        CodiceSingola{"TxtGradoPar(0)", nullptr, 2, "Z", "Codice Grado Parentela inserito non Corretto!",
+                      "Riq. AB / DATI ARTIGIANI", ui::vbInformation}),
+    [](const ::testing::TestParamInfo<CodiceSingola>& i) {
+        std::string n;
+        for (const char* c = i.param.casella; *c; ++c)
+            if (std::isalnum(static_cast<unsigned char>(*c))) n += *c;
+        return n;
+    });
 
 // The reason of a non-registration, as the user reaches it: "NON ISCRIZIONE"
 // chosen in the operation list shows the reason box with its list and the
