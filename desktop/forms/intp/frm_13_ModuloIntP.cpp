@@ -69,6 +69,7 @@ frm_13_ModuloIntP::frm_13_ModuloIntP() : FinestraIntP(QStringLiteral("frm_13_Mod
     ruoli.etichettaAltreInformazioni = &lbl(15);
     ruoli.didascaliaFineAttivita = "Data fine attività";
     ruoli.cfEnteSvuotatoInCancellazione = false;
+    ruoli.dataSvuotataInNonIscrizione = true;
     coppieOpzioni = {{0, 1, [this] { senzaSoggetto(false); }},
                      {3, 4, [this] { txt(29).setText(QString()); }},
                      {35, 36, [this] { txt(74).setText(QString()); }}};

@@ -558,4 +558,36 @@ TEST_P(MotivoNonIscrizione, ChosenTypedStoredAndShownAgain) {
 INSTANTIATE_TEST_SUITE_P(Numerazioni, MotivoNonIscrizione, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "UnderRegistration" : "OwnPanels"; });
 
+// A stored non-enrolment shows no activity date: the hidden box is emptied
+// when the window lays the declaration out, so a date left from another
+// operation is not written again.
+TEST_F(PaginaSingola, ANonEnrolmentReadBackKeepsNoActivityDate) {
+    preparaPratica(false);
+    esegui(QStringLiteral("UPDATE MODULO_INTP SET ac_DichiarazioneNonIscrizione = True, acDataFineAttivita = "
+                          "'01/02/2024' WHERE IDMODULO_INTP = 10"));
+    f = &riapri<frm_13_ModuloIntP>();
+    f->SSTab1->setTab(3);
+    ASSERT_EQ(f->CmbOperazione->text().toStdString(), "NON ISCRIZIONE");
+    EXPECT_FALSE(f->Dtp(43).isVisible());
+    EXPECT_EQ(f->Dtp(43).text().toStdString(), "");
+    EXPECT_FALSE(f->datiModificati) << "a layout is no edit";
+    digita(f->txt(58), QStringLiteral("NOTE"));
+    premi(f->cmd_Salva);
+    EXPECT_TRUE(valore(QStringLiteral("SELECT acDataFineAttivita FROM MODULO_INTP WHERE IDMODULO_INTP = 10")).isNull());
+}
+
+// An INPS company code shorter than eight digits is told on leaving it and
+// keeps the cursor, wherever the user went (an empty box included).
+TEST_F(PaginaSingola, AShortINPSCodeIsToldAndKeepsTheCursor) {
+    apri();
+    f->SSTab1->setTab(3);
+    ASSERT_TRUE(f->txtCodINPS->isVisible());
+    boxes->answer(ui::vbOK, QStringLiteral("Il Codice Azienda Inps che stai inserendo deve essere di 8 caratteri!"));
+    digita(*f->txtCodINPS, QStringLiteral("1234567"), f->Dtp(40).editor());
+    ASSERT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(boxes->shown().back().request.title.toStdString(), "Riq. AC / INPS-ASSICURAZIONE PREVIDENZIALE COMMERCIO");
+    EXPECT_EQ(f->txtCodINPS->text().toStdString(), "1234567");
+    EXPECT_EQ(f->activeControl(), f->txtCodINPS);
+}
+
 }  // namespace provasingola
