@@ -590,4 +590,32 @@ TEST_F(PaginaSingola, AShortINPSCodeIsToldAndKeepsTheCursor) {
     EXPECT_EQ(f->activeControl(), f->txtCodINPS);
 }
 
+// A wrong date is told and emptied; the cursor comes back to the date box
+// when the user went to a control that shows a value (a button, a box with
+// text) and stays where it went when that shows none (an empty box, the tabs).
+TEST_F(PaginaSingola, AWrongDateTakesTheCursorBackOnlyFromAControlWithAValue) {
+    apri();
+    f->SSTab1->setTab(1);
+    ASSERT_TRUE(f->Dtp(9).isVisible());
+    premi(p("3").pulsanti.Aggiungi);
+    digita(f->txt(40), QStringLiteral("AMMINISTRATORE"));
+    const struct {
+        const char* meta;
+        QWidget* w;
+        bool torna;
+    } mete[] = {{"button", f->cmd_Chiudi, true},
+                {"box with text", &f->txt(40), true},
+                {"empty date box", &f->Dtp(10), false},
+                {"tabs", f->SSTab1, false}};
+    for (const auto& m : mete) {
+        boxes->answer(ui::vbOK, QStringLiteral("Valore data errato!"));
+        digita(f->Dtp(9), QStringLiteral("31/02/2001"), m.w);
+        ASSERT_EQ(boxes->pending(), 0) << m.meta;
+        EXPECT_EQ(boxes->shown().back().request.buttons, ui::vbCritical) << m.meta;
+        EXPECT_TRUE(f->Dtp(9).text().isEmpty()) << m.meta;
+        EXPECT_EQ(f->activeControl() == &f->Dtp(9), m.torna) << m.meta;
+    }
+}
+
 }  // namespace provasingola
+
