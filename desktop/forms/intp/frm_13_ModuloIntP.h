@@ -94,8 +94,9 @@ private:
     // declaration frame when an operation is chosen; elsewhere none.
     void regolaFrameAC() override;
     void codiceINPSCambiato() override;
-    // A first digit refused: the message, the code emptied, the focus back.
-    void rifiutaCodiceINPS(const QString& messaggio, const QString& titolo);
+    // A first digit refused: the message, the code emptied, the cursor back
+    // to it always (sempre) or as riportaFuoco gives it back.
+    void rifiutaCodiceINPS(const QString& messaggio, const QString& titolo, bool sempre = false);
     void codiceSelezionatoCambiato() override;
     void codiceSelezionatoLasciato() override;
     // Neither a person nor a company: panel 1 out of sight (panel 2 too

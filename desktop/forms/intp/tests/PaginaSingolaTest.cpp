@@ -590,6 +590,25 @@ TEST_F(PaginaSingola, AShortINPSCodeIsToldAndKeepsTheCursor) {
     EXPECT_EQ(f->activeControl(), f->txtCodINPS);
 }
 
+// Under a non-enrolment, leaving the reason with an INPS code whose first
+// digit is above 2 empties the code and brings the cursor back to it, also
+// when the user went to an empty box.
+TEST_F(PaginaSingola, LeavingTheReasonRefusesTheINPSCodesFirstDigitAndGoesBackToIt) {
+    apri();
+    f->SSTab1->setTab(3);
+    scegli(*f->CmbOperazione, QStringLiteral("NON ISCRIZIONE"));
+    digita(*f->txtCodINPS, QStringLiteral("31234567"));
+    ASSERT_EQ(boxes->pending(), 0);
+    ASSERT_EQ(f->txtCodINPS->text().toStdString(), "31234567") << "no reason yet: any first digit";
+    ASSERT_TRUE(f->txt(58).text().isEmpty());
+    boxes->answer(ui::vbOK, QStringLiteral("Il Codice Azienda INPS deve avere come primo numero 1 o 2!"));
+    digita(*f->txtCodSelezionato, QStringLiteral("1"), f->txt(58).editor());
+    ASSERT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(boxes->shown().back().request.buttons, ui::vbInformation);
+    EXPECT_TRUE(f->txtCodINPS->text().isEmpty());
+    EXPECT_EQ(f->activeControl(), f->txtCodINPS);
+}
+
 // A wrong date is told and emptied; the cursor comes back to the date box
 // when the user went to a control that shows a value (a button, a box with
 // text) and stays where it went when that shows none (an empty box, the tabs).
