@@ -61,6 +61,9 @@ protected:
     void CostruisciInfoControl() override;
     void DopoLettura() override;
     bool ControlliSalvataggio() override;
+    // Yes on closing: the birth place and the domicile are both checked
+    // (each with its own message) before the save.
+    bool SalvaPerChiusura() override;
     void DopoCaricamento() override;
     void AnnullaModifiche() override;
     PannelloGriglia* pannelloConferimenti() override { return nullptr; }

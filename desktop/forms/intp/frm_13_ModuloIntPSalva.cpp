@@ -4,6 +4,7 @@
 
 #include "core/common/Globali.h"
 #include "core/common/commonCodiceFiscale.h"
+#include "core/common/commonControlloInput.h"
 #include "desktop/forms/intp/frm_13_ModuloIntP.h"
 #include "desktop/framework/GestoriEventi.h"
 
@@ -27,6 +28,15 @@ bool frm_13_ModuloIntP::ControlliSalvataggio() {
                       !provinciaRiquadro(1, "Riq. 2/ INDIRIZZO DELLA SEDE") || !controlloArtigianoAperto() ||
                       !controlloCodiceFiscale1(-1);
     return !erroreControlli;
+}
+
+bool frm_13_ModuloIntP::SalvaPerChiusura() {
+    const QString scheda = SSTab1->tabCaption(0);
+    const Persona& p = ruoli.persona;
+    const Indirizzo& d = ruoli.domicilio;
+    const bool nascita = commonControlloInput::VerificaComune(p.statoNascita, *p.provinciaNascita, *p.comuneNascita, scheda);
+    const bool domicilio = commonControlloInput::VerificaComune(d.stato, *d.provincia, *d.comune, scheda);
+    return nascita && domicilio && SalvaModulo();
 }
 
 bool frm_13_ModuloIntP::provinciaRiquadro(int indice, const char* titolo) {

@@ -131,6 +131,30 @@ TEST_F(PaginaSingola, AnOpenFamilyMemberIsStoredByTheSave) {
     EXPECT_FALSE(f->datiModificati);
 }
 
+// Yes on closing checks the birth place and then the domicile, each with its
+// message, and the window stays open with what was typed.
+TEST_F(PaginaSingola, ClosingWithYesTellsBothWrongMunicipalitiesAndStaysOpen) {
+    apri();
+    clicca(&f->Opt(0));
+    manuale();
+    f->txtStato(2).setText(QStringLiteral("I"));
+    f->txtPrv(0).setText(QStringLiteral("RM"));
+    f->txt(20).setText(QStringLiteral("PIPPO"));
+    f->txtStato(3).setText(QStringLiteral("I"));
+    f->txtPrv(1).setText(QStringLiteral("RM"));
+    f->txt(21).setText(QStringLiteral("PLUTO"));
+    digita(f->txt(9), QStringLiteral("BRUNI"));
+    boxes->answer(ui::vbYes, QStringLiteral("Modifiche in corso!"));
+    boxes->answer(ui::vbOK, QStringLiteral("Il comune PIPPO, inserito nel riquadro Dati generali (1-2) non è stato identificato"));
+    boxes->answer(ui::vbOK, QStringLiteral("Il comune PLUTO, inserito nel riquadro Dati generali (1-2) non è stato identificato"));
+    premi(f->cmd_Chiudi);
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->datiModificati);
+    EXPECT_EQ(f->txt(9).text().toStdString(), "BRUNI");
+    EXPECT_TRUE(valore(QStringLiteral("SELECT cognome FROM MODULO_INTP WHERE IDMODULO_INTP = 10")).isNull());
+}
+
 // ---- The mended faults -----------------------------------------------------------------------
 
 // A deletion waits for a save that goes through: a refused save deletes
