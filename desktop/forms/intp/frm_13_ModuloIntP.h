@@ -64,6 +64,8 @@ protected:
     // Yes on closing: the birth place and the domicile are both checked
     // (each with its own message) before the save.
     bool SalvaPerChiusura() override;
+    // The open family member's birth place, checked before his tax code.
+    bool luogoArtigianoAperto();
     void DopoCaricamento() override;
     void AnnullaModifiche() override;
     PannelloGriglia* pannelloConferimenti() override { return nullptr; }

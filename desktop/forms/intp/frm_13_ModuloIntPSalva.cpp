@@ -12,8 +12,8 @@
 
 // The two "Altre informazioni" normalised; the tax code of the company or
 // body of panel AC; the provinces of panels 1 and 2 against their lists; the
-// open family member's tax code; the tax code of panel 1. The first refusal
-// stops the save.
+// open family member's birth place and tax code; the tax code of panel 1.
+// The first refusal stops the save.
 bool frm_13_ModuloIntP::ControlliSalvataggio() {
     erroreControlli = false;
     normalizzaTesti({26, 58});
@@ -25,9 +25,17 @@ bool frm_13_ModuloIntP::ControlliSalvataggio() {
         return false;
     }
     erroreControlli = !provinciaRiquadro(0, "Riq. 1 / DATI ANAGRAFICI") ||
-                      !provinciaRiquadro(1, "Riq. 2/ INDIRIZZO DELLA SEDE") || !controlloArtigianoAperto() ||
-                      !controlloCodiceFiscale1(-1);
+                      !provinciaRiquadro(1, "Riq. 2/ INDIRIZZO DELLA SEDE") || !luogoArtigianoAperto() ||
+                      !controlloArtigianoAperto() || !controlloCodiceFiscale1(-1);
     return !erroreControlli;
+}
+
+bool frm_13_ModuloIntP::luogoArtigianoAperto() {
+    PannelloGriglia* p = pannelloArtigiani();
+    if (!p || !p->pulsanti.Salva->enabled()) return true;
+    const Persona& a = ruoli.artigiano;
+    return commonControlloInput::VerificaComune(a.statoNascita, *a.provinciaNascita, *a.comuneNascita,
+                                                SSTab1->tabCaption(ruoli.schedaArtigiani));
 }
 
 bool frm_13_ModuloIntP::SalvaPerChiusura() {

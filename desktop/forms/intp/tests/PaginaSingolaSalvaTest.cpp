@@ -155,6 +155,26 @@ TEST_F(PaginaSingola, ClosingWithYesTellsBothWrongMunicipalitiesAndStaysOpen) {
     EXPECT_TRUE(valore(QStringLiteral("SELECT cognome FROM MODULO_INTP WHERE IDMODULO_INTP = 10")).isNull());
 }
 
+// An open family member's birth place is checked before his tax code: a
+// municipality not found is told first and nothing is stored.
+TEST_F(PaginaSingola, AnOpenFamilyMembersBirthPlaceIsCheckedBeforeHisTaxCode) {
+    apri();
+    f->SSTab1->setTab(2);
+    premi(f->cmd_AB_Aggiungi);
+    digita(f->txt(18), QStringLiteral("ROSSI"));
+    digita(f->txt(16), kCfRossi);
+    f->txtStato(1).setText(QStringLiteral("I"));
+    f->txtPrv(2).setText(QStringLiteral("RM"));
+    f->txt(15).setText(QStringLiteral("PIPPO"));
+    boxes->answer(ui::vbOK, QStringLiteral("Il comune PIPPO, inserito nel riquadro Dati artigiani (AB) non è stato identificato"));
+    premi(f->cmd_Salva);
+    EXPECT_EQ(boxes->pending(), 0);
+    ASSERT_EQ(boxes->shown().size(), 1) << "the tax code without a birth date is not reached";
+    EXPECT_EQ(righe(QStringLiteral("MODULO_INTP_DATI_ARTIGIANI")), 0);
+    EXPECT_TRUE(f->cmd_AB_Salva->enabled());
+    EXPECT_TRUE(f->datiModificati);
+}
+
 // ---- The mended faults -----------------------------------------------------------------------
 
 // A deletion waits for a save that goes through: a refused save deletes
