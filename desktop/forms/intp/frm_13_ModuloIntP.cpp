@@ -74,6 +74,10 @@ frm_13_ModuloIntP::frm_13_ModuloIntP() : FinestraIntP(QStringLiteral("frm_13_Mod
                      {3, 4, [this] { txt(29).setText(QString()); }},
                      {35, 36, [this] { txt(74).setText(QString()); }}};
     costruisciCampiCodice();
+    // The save checks the domicile and then the birth place among its own
+    // checks, after the others of the form.
+    for (BloccoIndirizzo& b : indirizzi)
+        if (b.comune == ruoli.domicilio.comune || b.comune == ruoli.persona.comuneNascita) b.controlloAlSalvataggio = false;
     costruisciComportamenti();
 }
 

@@ -66,6 +66,8 @@ protected:
     bool SalvaPerChiusura() override;
     // The open family member's birth place, checked before his tax code.
     bool luogoArtigianoAperto();
+    // The domicile's municipality, then (when it passes) the birth place's.
+    bool luoghiRiquadro1e2();
     void DopoCaricamento() override;
     void AnnullaModifiche() override;
     PannelloGriglia* pannelloConferimenti() override { return nullptr; }

@@ -12,8 +12,9 @@
 
 // The two "Altre informazioni" normalised; the tax code of the company or
 // body of panel AC; the provinces of panels 1 and 2 against their lists; the
-// open family member's birth place and tax code; the tax code of panel 1.
-// The first refusal stops the save.
+// open family member's birth place and tax code; the municipalities of the
+// domicile and of birth; the tax code of panel 1. The first refusal stops
+// the save.
 bool frm_13_ModuloIntP::ControlliSalvataggio() {
     erroreControlli = false;
     normalizzaTesti({26, 58});
@@ -26,7 +27,7 @@ bool frm_13_ModuloIntP::ControlliSalvataggio() {
     }
     erroreControlli = !provinciaRiquadro(0, "Riq. 1 / DATI ANAGRAFICI") ||
                       !provinciaRiquadro(1, "Riq. 2/ INDIRIZZO DELLA SEDE") || !luogoArtigianoAperto() ||
-                      !controlloArtigianoAperto() || !controlloCodiceFiscale1(-1);
+                      !controlloArtigianoAperto() || !luoghiRiquadro1e2() || !controlloCodiceFiscale1(-1);
     return !erroreControlli;
 }
 
@@ -36,6 +37,13 @@ bool frm_13_ModuloIntP::luogoArtigianoAperto() {
     const Persona& a = ruoli.artigiano;
     return commonControlloInput::VerificaComune(a.statoNascita, *a.provinciaNascita, *a.comuneNascita,
                                                 SSTab1->tabCaption(ruoli.schedaArtigiani));
+}
+
+bool frm_13_ModuloIntP::luoghiRiquadro1e2() {
+    for (ui::TextBox* comune : {ruoli.domicilio.comune, ruoli.persona.comuneNascita})
+        for (const BloccoIndirizzo& b : indirizzi)
+            if (b.comune == comune && !controllaIndirizzo(b)) return false;
+    return true;
 }
 
 bool frm_13_ModuloIntP::SalvaPerChiusura() {

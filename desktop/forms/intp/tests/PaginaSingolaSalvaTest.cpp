@@ -50,6 +50,16 @@ public:
                               "codiceProvinciaNascita = 'R' WHERE IDMODULO_INTP = 10"));
         f = &riapri<frm_13_ModuloIntP>();
     }
+    // Italian municipalities that the table does not hold: born in PIPPO,
+    // domiciled in PLUTO.
+    void comuniIgnoti() {
+        f->txtStato(2).setText(QStringLiteral("I"));
+        f->txtPrv(0).setText(QStringLiteral("RM"));
+        f->txt(20).setText(QStringLiteral("PIPPO"));
+        f->txtStato(3).setText(QStringLiteral("I"));
+        f->txtPrv(1).setText(QStringLiteral("RM"));
+        f->txt(21).setText(QStringLiteral("PLUTO"));
+    }
     void dichiarazione(const char* codice) {
         f->SSTab1->setTab(3);
         clicca(&f->Opt(7));
@@ -73,6 +83,20 @@ const Controllo kControlli[] = {
     {"DeclarationTaxCodeWrong",
      [](PaginaSingola& b, frm_13_ModuloIntP&) {
          c(b).societa("11111111116");
+         c(b).dichiarazione("11111111116");
+     },
+     "Codice fiscale errato.", kTitoloAC, 3},
+    // The municipalities come after the form's other checks, the domicile's first.
+    {"DomicileBeforeBirthPlace",
+     [](PaginaSingola& b, frm_13_ModuloIntP&) {
+         c(b).persona("RSSMRA80A01H501U", "01/01/1980");
+         c(b).comuniIgnoti();
+     },
+     "Il comune PLUTO, inserito nel riquadro Dati generali (1-2) non è stato identificato", "Verifica comune", 0},
+    {"DeclarationTaxCodeBeforeMunicipalities",
+     [](PaginaSingola& b, frm_13_ModuloIntP&) {
+         c(b).persona("RSSMRA80A01H501U", "01/01/1980");
+         c(b).comuniIgnoti();
          c(b).dichiarazione("11111111116");
      },
      "Codice fiscale errato.", kTitoloAC, 3},
