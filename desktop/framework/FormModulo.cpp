@@ -1304,11 +1304,13 @@ void FormModulo::codiceLasciato(CampoCodice& c) {
 }
 
 void FormModulo::riportaFuoco(ui::Control& c) {
-    // The focus comes back unless it went to a field that is still empty.
+    // The focus comes back unless it went to a field that is still empty or
+    // to a control that shows no value (a tab, a frame).
     ui::Control* verso = activeControl();
     bool vuoto = false;
     if (auto* t = dynamic_cast<ui::TextBox*>(verso)) vuoto = t->text().isEmpty();
     else if (auto* cb = dynamic_cast<ui::ComboBox*>(verso)) vuoto = cb->text().isEmpty();
+    else vuoto = dynamic_cast<ui::SSTab*>(verso) || dynamic_cast<ui::Frame*>(verso) || dynamic_cast<ui::PictureBox*>(verso);
     if (!verso || verso == &c || vuoto) return;
     funzioniGUI::daiFuoco(c);
 }

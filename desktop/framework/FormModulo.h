@@ -517,7 +517,8 @@ protected:
         for (T* c : array.items()) cancellabile(c, altroTasto);
     }
     // Gives the focus back to c after a refused value, unless the focus went
-    // to a field that is still empty (the rule every window follows).
+    // to a field that is still empty or to a control that shows no value (a
+    // tab, a frame) (the rule every window follows).
     void riportaFuoco(ui::Control& c);
     // Applies the state rule of the address blocks whose state box is stato
     // again (BloccoIndirizzo.h), whatever their panel: a window that enabled

@@ -2032,7 +2032,8 @@ void FinestraIntP::codiceINPSLasciato() {
     if (l >= 1 && l <= 7 && (motivo.isEmpty() || motivo == QLatin1String("1") || motivo == QLatin1String("4"))) {
         ui::msgBox(QStringLiteral("Il Codice Azienda Inps che stai inserendo deve essere di 8 caratteri!"),
                    ui::vbInformation, QString::fromUtf8(kTitoloAC));
-        if (txtCodINPS->visible() && txtCodINPS->enabled()) riportaFuoco(*txtCodINPS);
+        // The code stays; the cursor goes back to it, wherever the user went.
+        if (txtCodINPS->visible() && txtCodINPS->enabled()) funzioniGUI::daiFuoco(*txtCodINPS);
     }
 }
 
@@ -2080,6 +2081,7 @@ void FinestraIntP::CmbOperazione_Click() {
         }
         lbl(79).setVisible(!nonIscrizione);
         Dtp(43).setVisible(!nonIscrizione);
+        if (nonIscrizione && ruoli.dataSvuotataInNonIscrizione) vuota(Dtp(43));
         if (iscrizione) lbl(79).setCaption(QStringLiteral("Data Inizio attività"));
         if (cancellazione) lbl(79).setCaption(QString::fromUtf8(ruoli.didascaliaFineAttivita));
         Frm(1).setVisible(nonIscrizione);

@@ -69,10 +69,15 @@ frm_13_ModuloIntP::frm_13_ModuloIntP() : FinestraIntP(QStringLiteral("frm_13_Mod
     ruoli.etichettaAltreInformazioni = &lbl(15);
     ruoli.didascaliaFineAttivita = "Data fine attività";
     ruoli.cfEnteSvuotatoInCancellazione = false;
+    ruoli.dataSvuotataInNonIscrizione = true;
     coppieOpzioni = {{0, 1, [this] { senzaSoggetto(false); }},
                      {3, 4, [this] { txt(29).setText(QString()); }},
                      {35, 36, [this] { txt(74).setText(QString()); }}};
     costruisciCampiCodice();
+    // The save checks the domicile and then the birth place among its own
+    // checks, after the others of the form.
+    for (BloccoIndirizzo& b : indirizzi)
+        if (b.comune == ruoli.domicilio.comune || b.comune == ruoli.persona.comuneNascita) b.controlloAlSalvataggio = false;
     costruisciComportamenti();
 }
 

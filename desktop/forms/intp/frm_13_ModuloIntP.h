@@ -61,6 +61,13 @@ protected:
     void CostruisciInfoControl() override;
     void DopoLettura() override;
     bool ControlliSalvataggio() override;
+    // Yes on closing: the birth place and the domicile are both checked
+    // (each with its own message) before the save.
+    bool SalvaPerChiusura() override;
+    // The open family member's birth place, checked before his tax code.
+    bool luogoArtigianoAperto();
+    // The domicile's municipality, then (when it passes) the birth place's.
+    bool luoghiRiquadro1e2();
     void DopoCaricamento() override;
     void AnnullaModifiche() override;
     PannelloGriglia* pannelloConferimenti() override { return nullptr; }
@@ -94,8 +101,9 @@ private:
     // declaration frame when an operation is chosen; elsewhere none.
     void regolaFrameAC() override;
     void codiceINPSCambiato() override;
-    // A first digit refused: the message, the code emptied, the focus back.
-    void rifiutaCodiceINPS(const QString& messaggio, const QString& titolo);
+    // A first digit refused: the message, the code emptied, the cursor back
+    // to it always (sempre) or as riportaFuoco gives it back.
+    void rifiutaCodiceINPS(const QString& messaggio, const QString& titolo, bool sempre = false);
     void codiceSelezionatoCambiato() override;
     void codiceSelezionatoLasciato() override;
     // Neither a person nor a company: panel 1 out of sight (panel 2 too

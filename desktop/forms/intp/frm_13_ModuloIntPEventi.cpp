@@ -233,10 +233,13 @@ void frm_13_ModuloIntP::regolaFrameAC() {
     Frm(3).setVisible(ac && !dettaglio && !CmbOperazione->text().isEmpty());
 }
 
-void frm_13_ModuloIntP::rifiutaCodiceINPS(const QString& messaggio, const QString& titolo) {
+void frm_13_ModuloIntP::rifiutaCodiceINPS(const QString& messaggio, const QString& titolo, bool sempre) {
     ui::msgBox(messaggio, ui::vbInformation, titolo);
     txtCodINPS->setText(QString());
-    riportaFuoco(*txtCodINPS);
+    if (sempre)
+        funzioniGUI::daiFuoco(*txtCodINPS);
+    else
+        riportaFuoco(*txtCodINPS);
 }
 
 // The first digit of the INPS company code typed, by the operation and the
@@ -253,9 +256,9 @@ void frm_13_ModuloIntP::codiceINPSCambiato() {
         if (!unoODue) rifiutaCodiceINPS(kPrimaCifraUnoDue, titoloAC);
     } else if (operazione == QLatin1String("NON ISCRIZIONE")) {
         if (motivo == QLatin1String("4") && !unoODue)
-            rifiutaCodiceINPS(kPrimaCifraUnoDue, QString());
+            rifiutaCodiceINPS(kPrimaCifraUnoDue, QString(), true);
         else if ((motivo == QLatin1String("2") || motivo == QLatin1String("3")) && prima != 2)
-            rifiutaCodiceINPS(QStringLiteral("Il Codice Azienda INPS deve avere come primo numero 2!"), QString());
+            rifiutaCodiceINPS(QStringLiteral("Il Codice Azienda INPS deve avere come primo numero 2!"), QString(), true);
     } else if (operazione == QLatin1String("CANCELLAZIONE") && prima != 2) {
         rifiutaCodiceINPS(QStringLiteral("Il Codice Azienda INPS deve avere come primo numero il 2!"), titoloAC);
     }
@@ -266,11 +269,12 @@ void frm_13_ModuloIntP::codiceSelezionatoCambiato() {
     if (caricamentoInCorso || txtCodINPS->text().isEmpty()) return;
     const int prima = primaCifra(txtCodINPS->text());
     const QString motivo = txtCodSelezionato->text();
+    // Without an operation the cursor comes back only from a control that shows a value.
     if (motivo == QLatin1String("2") || motivo == QLatin1String("3")) {
         if (prima != 2)
-            rifiutaCodiceINPS(QStringLiteral("Il Codice Azienda INPS deve avere come primo numero 2!"), QString());
+            rifiutaCodiceINPS(QStringLiteral("Il Codice Azienda INPS deve avere come primo numero 2!"), QString(), true);
     } else if ((motivo == QLatin1String("4") || CmbOperazione->text().isEmpty()) && prima != 1 && prima != 2) {
-        rifiutaCodiceINPS(kPrimaCifraUnoDue, QString());
+        rifiutaCodiceINPS(kPrimaCifraUnoDue, QString(), motivo == QLatin1String("4"));
     }
 }
 
@@ -278,5 +282,5 @@ void frm_13_ModuloIntP::codiceSelezionatoLasciato() {
     if (!codiceSelezionatoValido() || txtCodINPS->text().isEmpty()) return;
     const bool operazione = !CmbOperazione->text().isEmpty();
     if (primaCifra(txtCodINPS->text()) > 2 && (!operazione || txtCodSelezionato->text() != QLatin1String("4")))
-        rifiutaCodiceINPS(kPrimaCifraUnoDue, QString());
+        rifiutaCodiceINPS(kPrimaCifraUnoDue, QString(), true);
 }

@@ -4,6 +4,7 @@
 
 #include "core/common/Globali.h"
 #include "core/common/commonCodiceFiscale.h"
+#include "core/common/commonControlloInput.h"
 #include "desktop/forms/intp/frm_13_ModuloIntP.h"
 #include "desktop/framework/GestoriEventi.h"
 
@@ -11,8 +12,9 @@
 
 // The two "Altre informazioni" normalised; the tax code of the company or
 // body of panel AC; the provinces of panels 1 and 2 against their lists; the
-// open family member's tax code; the tax code of panel 1. The first refusal
-// stops the save.
+// open family member's birth place and tax code; the municipalities of the
+// domicile and of birth; the tax code of panel 1. The first refusal stops
+// the save.
 bool frm_13_ModuloIntP::ControlliSalvataggio() {
     erroreControlli = false;
     normalizzaTesti({26, 58});
@@ -24,9 +26,33 @@ bool frm_13_ModuloIntP::ControlliSalvataggio() {
         return false;
     }
     erroreControlli = !provinciaRiquadro(0, "Riq. 1 / DATI ANAGRAFICI") ||
-                      !provinciaRiquadro(1, "Riq. 2/ INDIRIZZO DELLA SEDE") || !controlloArtigianoAperto() ||
-                      !controlloCodiceFiscale1(-1);
+                      !provinciaRiquadro(1, "Riq. 2/ INDIRIZZO DELLA SEDE") || !luogoArtigianoAperto() ||
+                      !controlloArtigianoAperto() || !luoghiRiquadro1e2() || !controlloCodiceFiscale1(-1);
     return !erroreControlli;
+}
+
+bool frm_13_ModuloIntP::luogoArtigianoAperto() {
+    PannelloGriglia* p = pannelloArtigiani();
+    if (!p || !p->pulsanti.Salva->enabled()) return true;
+    const Persona& a = ruoli.artigiano;
+    return commonControlloInput::VerificaComune(a.statoNascita, *a.provinciaNascita, *a.comuneNascita,
+                                                SSTab1->tabCaption(ruoli.schedaArtigiani));
+}
+
+bool frm_13_ModuloIntP::luoghiRiquadro1e2() {
+    for (ui::TextBox* comune : {ruoli.domicilio.comune, ruoli.persona.comuneNascita})
+        for (const BloccoIndirizzo& b : indirizzi)
+            if (b.comune == comune && !controllaIndirizzo(b)) return false;
+    return true;
+}
+
+bool frm_13_ModuloIntP::SalvaPerChiusura() {
+    const QString scheda = SSTab1->tabCaption(0);
+    const Persona& p = ruoli.persona;
+    const Indirizzo& d = ruoli.domicilio;
+    const bool nascita = commonControlloInput::VerificaComune(p.statoNascita, *p.provinciaNascita, *p.comuneNascita, scheda);
+    const bool domicilio = commonControlloInput::VerificaComune(d.stato, *d.provincia, *d.comune, scheda);
+    return nascita && domicilio && SalvaModulo();
 }
 
 bool frm_13_ModuloIntP::provinciaRiquadro(int indice, const char* titolo) {

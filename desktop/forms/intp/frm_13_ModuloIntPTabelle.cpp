@@ -207,7 +207,7 @@ void frm_13_ModuloIntP::costruisciCampiCodice() {
         {TxtCarica, CmbCarica, "TABELLA_CAM", false, 2, 2, 3, FiltroPassaLettere, "Codice Carica inserito non Corretto!",
          riq3, false},
         {TxtDurata, CmbDurata, "TABELLA_DUR", true, 0, 0, 2, FiltroPassaLettere, "Codice Durata non Corretto!",
-         "Riq. 3 / CARICA O QUALIFICA", false},
+         "Riq. 3 / CARICA O QUALIFICA", false, ui::vbExclamation},
         {&TxtGradoPar(0), &CmbGradoPar(0), "TABELLA_PAR", true, 0, 0, 2, FiltroPassaLettere, parentela, riqAB, true},
         {&TxtGradoPar(1), &CmbGradoPar(1), "TABELLA_PAR", false, 0, 0, 2, FiltroPassaLettere, parentela, riqAB, true},
         {&TxtGradoPar(2), &CmbGradoPar(2), "TABELLA_PAR", false, 0, 0, 2, FiltroPassaLettere, parentela, kTitoloAC,

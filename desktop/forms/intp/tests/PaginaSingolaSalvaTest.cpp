@@ -50,6 +50,16 @@ public:
                               "codiceProvinciaNascita = 'R' WHERE IDMODULO_INTP = 10"));
         f = &riapri<frm_13_ModuloIntP>();
     }
+    // Italian municipalities that the table does not hold: born in PIPPO,
+    // domiciled in PLUTO.
+    void comuniIgnoti() {
+        f->txtStato(2).setText(QStringLiteral("I"));
+        f->txtPrv(0).setText(QStringLiteral("RM"));
+        f->txt(20).setText(QStringLiteral("PIPPO"));
+        f->txtStato(3).setText(QStringLiteral("I"));
+        f->txtPrv(1).setText(QStringLiteral("RM"));
+        f->txt(21).setText(QStringLiteral("PLUTO"));
+    }
     void dichiarazione(const char* codice) {
         f->SSTab1->setTab(3);
         clicca(&f->Opt(7));
@@ -73,6 +83,20 @@ const Controllo kControlli[] = {
     {"DeclarationTaxCodeWrong",
      [](PaginaSingola& b, frm_13_ModuloIntP&) {
          c(b).societa("11111111116");
+         c(b).dichiarazione("11111111116");
+     },
+     "Codice fiscale errato.", kTitoloAC, 3},
+    // The municipalities come after the form's other checks, the domicile's first.
+    {"DomicileBeforeBirthPlace",
+     [](PaginaSingola& b, frm_13_ModuloIntP&) {
+         c(b).persona("RSSMRA80A01H501U", "01/01/1980");
+         c(b).comuniIgnoti();
+     },
+     "Il comune PLUTO, inserito nel riquadro Dati generali (1-2) non è stato identificato", "Verifica comune", 0},
+    {"DeclarationTaxCodeBeforeMunicipalities",
+     [](PaginaSingola& b, frm_13_ModuloIntP&) {
+         c(b).persona("RSSMRA80A01H501U", "01/01/1980");
+         c(b).comuniIgnoti();
          c(b).dichiarazione("11111111116");
      },
      "Codice fiscale errato.", kTitoloAC, 3},
@@ -129,6 +153,50 @@ TEST_F(PaginaSingola, AnOpenFamilyMemberIsStoredByTheSave) {
     EXPECT_EQ(righe(QStringLiteral("MODULO_INTP_DATI_ARTIGIANI"), QStringLiteral("codiceFiscale = 'RSSMRA80A01H501U'")),
               1);
     EXPECT_FALSE(f->datiModificati);
+}
+
+// Yes on closing checks the birth place and then the domicile, each with its
+// message, and the window stays open with what was typed.
+TEST_F(PaginaSingola, ClosingWithYesTellsBothWrongMunicipalitiesAndStaysOpen) {
+    apri();
+    clicca(&f->Opt(0));
+    manuale();
+    f->txtStato(2).setText(QStringLiteral("I"));
+    f->txtPrv(0).setText(QStringLiteral("RM"));
+    f->txt(20).setText(QStringLiteral("PIPPO"));
+    f->txtStato(3).setText(QStringLiteral("I"));
+    f->txtPrv(1).setText(QStringLiteral("RM"));
+    f->txt(21).setText(QStringLiteral("PLUTO"));
+    digita(f->txt(9), QStringLiteral("BRUNI"));
+    boxes->answer(ui::vbYes, QStringLiteral("Modifiche in corso!"));
+    boxes->answer(ui::vbOK, QStringLiteral("Il comune PIPPO, inserito nel riquadro Dati generali (1-2) non è stato identificato"));
+    boxes->answer(ui::vbOK, QStringLiteral("Il comune PLUTO, inserito nel riquadro Dati generali (1-2) non è stato identificato"));
+    premi(f->cmd_Chiudi);
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->datiModificati);
+    EXPECT_EQ(f->txt(9).text().toStdString(), "BRUNI");
+    EXPECT_TRUE(valore(QStringLiteral("SELECT cognome FROM MODULO_INTP WHERE IDMODULO_INTP = 10")).isNull());
+}
+
+// An open family member's birth place is checked before his tax code: a
+// municipality not found is told first and nothing is stored.
+TEST_F(PaginaSingola, AnOpenFamilyMembersBirthPlaceIsCheckedBeforeHisTaxCode) {
+    apri();
+    f->SSTab1->setTab(2);
+    premi(f->cmd_AB_Aggiungi);
+    digita(f->txt(18), QStringLiteral("ROSSI"));
+    digita(f->txt(16), kCfRossi);
+    f->txtStato(1).setText(QStringLiteral("I"));
+    f->txtPrv(2).setText(QStringLiteral("RM"));
+    f->txt(15).setText(QStringLiteral("PIPPO"));
+    boxes->answer(ui::vbOK, QStringLiteral("Il comune PIPPO, inserito nel riquadro Dati artigiani (AB) non è stato identificato"));
+    premi(f->cmd_Salva);
+    EXPECT_EQ(boxes->pending(), 0);
+    ASSERT_EQ(boxes->shown().size(), 1) << "the tax code without a birth date is not reached";
+    EXPECT_EQ(righe(QStringLiteral("MODULO_INTP_DATI_ARTIGIANI")), 0);
+    EXPECT_TRUE(f->cmd_AB_Salva->enabled());
+    EXPECT_TRUE(f->datiModificati);
 }
 
 // ---- The mended faults -----------------------------------------------------------------------

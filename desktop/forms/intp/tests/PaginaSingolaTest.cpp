@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -472,6 +473,57 @@ TEST_F(PaginaSingola, TheOfficesShowTheirOwnRowsAndTheDurationsBoxes) {
     EXPECT_TRUE(f->Dtp(12).isVisible());
 }
 
+// A code left wrong in a box is told with its panel's title and icon (the
+// duration's with the exclamation mark) and the box is emptied.
+struct CodiceSingola {
+    const char* casella;
+    const char* sezione;  // nullptr: a field of the form row
+    int scheda;
+    const char* digitato;
+    const char* messaggio;
+    const char* titolo;
+    int icona;
+};
+
+void PrintTo(const CodiceSingola& c, std::ostream* os) { *os << c.casella; }
+
+class CodiciSingola : public PaginaSingola, public ::testing::WithParamInterface<CodiceSingola> {};
+
+TEST_P(CodiciSingola, AWrongCodeIsToldAndEmptied) {
+    const CodiceSingola& c = GetParam();
+    apri();
+    manuale();
+    f->SSTab1->setTab(c.scheda);
+    if (c.sezione) premi(p(c.sezione).pulsanti.Aggiungi);
+    auto& casella = dynamic_cast<ui::TextBox&>(controllo(QString::fromLatin1(c.casella)));
+    ASSERT_TRUE(casella.enabled());
+    boxes->answer(ui::vbOK, QString::fromUtf8(c.messaggio));
+    digita(casella, QString::fromLatin1(c.digitato));
+    ASSERT_EQ(boxes->shown().size(), 1);
+    EXPECT_EQ(boxes->shown().back().request.title.toStdString(), c.titolo);
+    EXPECT_EQ(boxes->shown().back().request.buttons, c.icona);
+    EXPECT_TRUE(casella.text().isEmpty());
+    EXPECT_EQ(boxes->pending(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Campi, CodiciSingola,
+    ::testing::Values(
+        CodiceSingola{"TxtCarica", "3", 1, "Z", "Codice Carica inserito non Corretto!", "Riq. 3 / CARICHE O QUALIFICHE",
+                      ui::vbInformation},
+        CodiceSingola{"TxtDurata", "3", 1, "Z", "Codice Durata non Corretto!", "Riq. 3 / CARICA O QUALIFICA",
+                      ui::vbExclamation},
+        CodiceSingola{"TxtPartLav", nullptr, 2, "Z", "Codice Partecipazione al Lavoro inserito non Corretto!",
+                      "Riq. AB / DATI ARTIGIANI", ui::vbInformation},
+        CodiceSingola{"TxtGradoPar(0)", nullptr, 2, "Z", "Codice Grado Parentela inserito non Corretto!",
+                      "Riq. AB / DATI ARTIGIANI", ui::vbInformation}),
+    [](const ::testing::TestParamInfo<CodiceSingola>& i) {
+        std::string n;
+        for (const char* c = i.param.casella; *c; ++c)
+            if (std::isalnum(static_cast<unsigned char>(*c))) n += *c;
+        return n;
+    });
+
 // The reason of a non-registration, as the user reaches it: "NON ISCRIZIONE"
 // chosen in the operation list shows the reason box with its list and the
 // four reasons; the typed code selects its description, "Applica" stores
@@ -506,4 +558,83 @@ TEST_P(MotivoNonIscrizione, ChosenTypedStoredAndShownAgain) {
 INSTANTIATE_TEST_SUITE_P(Numerazioni, MotivoNonIscrizione, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "UnderRegistration" : "OwnPanels"; });
 
+// A stored non-enrolment shows no activity date: the hidden box is emptied
+// when the window lays the declaration out, so a date left from another
+// operation is not written again.
+TEST_F(PaginaSingola, ANonEnrolmentReadBackKeepsNoActivityDate) {
+    preparaPratica(false);
+    esegui(QStringLiteral("UPDATE MODULO_INTP SET ac_DichiarazioneNonIscrizione = True, acDataFineAttivita = "
+                          "'01/02/2024' WHERE IDMODULO_INTP = 10"));
+    f = &riapri<frm_13_ModuloIntP>();
+    f->SSTab1->setTab(3);
+    ASSERT_EQ(f->CmbOperazione->text().toStdString(), "NON ISCRIZIONE");
+    EXPECT_FALSE(f->Dtp(43).isVisible());
+    EXPECT_EQ(f->Dtp(43).text().toStdString(), "");
+    EXPECT_FALSE(f->datiModificati) << "a layout is no edit";
+    digita(f->txt(58), QStringLiteral("NOTE"));
+    premi(f->cmd_Salva);
+    EXPECT_TRUE(valore(QStringLiteral("SELECT acDataFineAttivita FROM MODULO_INTP WHERE IDMODULO_INTP = 10")).isNull());
+}
+
+// An INPS company code shorter than eight digits is told on leaving it and
+// keeps the cursor, wherever the user went (an empty box included).
+TEST_F(PaginaSingola, AShortINPSCodeIsToldAndKeepsTheCursor) {
+    apri();
+    f->SSTab1->setTab(3);
+    ASSERT_TRUE(f->txtCodINPS->isVisible());
+    boxes->answer(ui::vbOK, QStringLiteral("Il Codice Azienda Inps che stai inserendo deve essere di 8 caratteri!"));
+    digita(*f->txtCodINPS, QStringLiteral("1234567"), f->Dtp(40).editor());
+    ASSERT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(boxes->shown().back().request.title.toStdString(), "Riq. AC / INPS-ASSICURAZIONE PREVIDENZIALE COMMERCIO");
+    EXPECT_EQ(f->txtCodINPS->text().toStdString(), "1234567");
+    EXPECT_EQ(f->activeControl(), f->txtCodINPS);
+}
+
+// Under a non-enrolment, leaving the reason with an INPS code whose first
+// digit is above 2 empties the code and brings the cursor back to it, also
+// when the user went to an empty box.
+TEST_F(PaginaSingola, LeavingTheReasonRefusesTheINPSCodesFirstDigitAndGoesBackToIt) {
+    apri();
+    f->SSTab1->setTab(3);
+    scegli(*f->CmbOperazione, QStringLiteral("NON ISCRIZIONE"));
+    digita(*f->txtCodINPS, QStringLiteral("31234567"));
+    ASSERT_EQ(boxes->pending(), 0);
+    ASSERT_EQ(f->txtCodINPS->text().toStdString(), "31234567") << "no reason yet: any first digit";
+    ASSERT_TRUE(f->txt(58).text().isEmpty());
+    boxes->answer(ui::vbOK, QStringLiteral("Il Codice Azienda INPS deve avere come primo numero 1 o 2!"));
+    digita(*f->txtCodSelezionato, QStringLiteral("1"), f->txt(58).editor());
+    ASSERT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(boxes->shown().back().request.buttons, ui::vbInformation);
+    EXPECT_TRUE(f->txtCodINPS->text().isEmpty());
+    EXPECT_EQ(f->activeControl(), f->txtCodINPS);
+}
+
+// A wrong date is told and emptied; the cursor comes back to the date box
+// when the user went to a control that shows a value (a button, a box with
+// text) and stays where it went when that shows none (an empty box, the tabs).
+TEST_F(PaginaSingola, AWrongDateTakesTheCursorBackOnlyFromAControlWithAValue) {
+    apri();
+    f->SSTab1->setTab(1);
+    ASSERT_TRUE(f->Dtp(9).isVisible());
+    premi(p("3").pulsanti.Aggiungi);
+    digita(f->txt(40), QStringLiteral("AMMINISTRATORE"));
+    const struct {
+        const char* meta;
+        QWidget* w;
+        bool torna;
+    } mete[] = {{"button", f->cmd_Chiudi, true},
+                {"box with text", &f->txt(40), true},
+                {"empty date box", &f->Dtp(10), false},
+                {"tabs", f->SSTab1, false}};
+    for (const auto& m : mete) {
+        boxes->answer(ui::vbOK, QStringLiteral("Valore data errato!"));
+        digita(f->Dtp(9), QStringLiteral("31/02/2001"), m.w);
+        ASSERT_EQ(boxes->pending(), 0) << m.meta;
+        EXPECT_EQ(boxes->shown().back().request.buttons, ui::vbCritical) << m.meta;
+        EXPECT_TRUE(f->Dtp(9).text().isEmpty()) << m.meta;
+        EXPECT_EQ(f->activeControl() == &f->Dtp(9), m.torna) << m.meta;
+    }
+}
+
 }  // namespace provasingola
+
