@@ -237,6 +237,8 @@ public:
     PGresult* undo(const char* sql);
     // The caller's text for the server (kept per text and schema generation).
     const PgStatement& statement(const QString& sql, bool forExecute);
+    // The kind of a column of a table of the schema (nullopt when unknown).
+    std::optional<Kind> columnKind(const QString& table, const QString& column);
     // The physical name of a table or column.
     static QString physical(const QString& name);
     static QString quoted(const QString& name) { return quoteName(physical(name)); }
@@ -1006,7 +1008,12 @@ QByteArray numberedMarks(const QString& sql);
 // spelling (JetSql's translation) written for the server. tableColumns gives
 // a table's columns (as written) for "*" and for INSERTs without a column
 // list; it gives an empty list for a table it does not know.
+// columnKind gives the kind of a table's column (nullopt for a column or
+// table it does not know): what the operators and the calls into "dao" are
+// chosen by, each by its schema, so that nothing made later in a schema the
+// session searches is ever the one run.
 PgStatement pgTranslate(const QString& sqliteText, const Translation& tr,
-                        const std::function<QStringList(const QString& table)>& tableColumns, bool orderByRow);
+                        const std::function<QStringList(const QString& table)>& tableColumns, bool orderByRow,
+                        const std::function<std::optional<Kind>(const QString& table, const QString& column)>& columnKind = {});
 
 }  // namespace dao::detail

@@ -371,7 +371,7 @@ void PgConnection::createIndexes(const TableModel& m) {
 }
 
 void PgConnection::storeModel(const TableModel& m) {
-    command("DELETE FROM dao_schema WHERE tabella = $1", {m.name.toUtf8()});
+    command("DELETE FROM dao_schema WHERE tabella OPERATOR(public.=) $1", {m.name.toUtf8()});
     command("INSERT INTO dao_schema (tipo, nome, tabella, sql) VALUES ('table', $1, $1, $2)",
             {m.name.toUtf8(), createTableSql(m, m.name).toUtf8()});
     for (const IndexDef& idx : m.indexes)
@@ -441,7 +441,7 @@ void PgConnection::refreshLink(DatabaseCore&, const QString&) { raise(jet::Opera
 void PgConnection::dropTable(DatabaseCore& db, const QString& n) {
     if (const Link* l = db.findLink(n)) {
         const QString name = l->name;
-        command("DELETE FROM dao_tabelle WHERE nome = $1", {name.toUtf8()});
+        command("DELETE FROM dao_tabelle WHERE nome OPERATOR(public.=) $1", {name.toUtf8()});
         links.erase(std::remove_if(links.begin(), links.end(), [&](const Link& x) { return x.name.compare(name, Qt::CaseInsensitive) == 0; }),
                     links.end());
         schemaChanged();
@@ -452,8 +452,8 @@ void PgConnection::dropTable(DatabaseCore& db, const QString& n) {
     const QString name = info->model.name;
     atomically(*this, [&] {
         exec(("DROP TABLE " + quotedSchema_ + QLatin1Char('.') + quoted(name)).toUtf8(), {}, nullptr, false, db.context(QString()));
-        command("DELETE FROM dao_schema WHERE tabella = $1", {name.toUtf8()});
-        command("DELETE FROM dao_tabelle WHERE nome = $1", {name.toUtf8()});
+        command("DELETE FROM dao_schema WHERE tabella OPERATOR(public.=) $1", {name.toUtf8()});
+        command("DELETE FROM dao_tabelle WHERE nome OPERATOR(public.=) $1", {name.toUtf8()});
     });
     schemaChanged();
 }
@@ -488,10 +488,10 @@ void PgConnection::renameTable(DatabaseCore&, const QString& from, const QString
                     counterTrigger(to, c.name);
                 }
         }
-        command("DELETE FROM dao_schema WHERE tabella = $1", {old.toUtf8()});
+        command("DELETE FROM dao_schema WHERE tabella OPERATOR(public.=) $1", {old.toUtf8()});
         m.name = to;
         storeModel(m);
-        command("UPDATE dao_tabelle SET nome = $2 WHERE nome = $1", {old.toUtf8(), to.toUtf8()});
+        command("UPDATE dao_tabelle SET nome = $2 WHERE nome OPERATOR(public.=) $1", {old.toUtf8(), to.toUtf8()});
     });
     schemaChanged();
 }
@@ -610,7 +610,7 @@ void PgConnection::dropIndex(DatabaseCore& db, const TableModel& table, const In
     }
     atomically(*this, [&] {
         command(("DROP INDEX " + quotedSchema_ + QLatin1Char('.') + quoteName(shortName("i_", table.name, index.name))).toUtf8());
-        command("DELETE FROM dao_schema WHERE tipo = 'index' AND nome = $1 AND tabella = $2", {index.name.toUtf8(), table.name.toUtf8()});
+        command("DELETE FROM dao_schema WHERE tipo = 'index' AND nome OPERATOR(public.=) $1 AND tabella OPERATOR(public.=) $2", {index.name.toUtf8(), table.name.toUtf8()});
     });
     schemaChanged();
 }

@@ -90,6 +90,61 @@ void plantBuiltIns(const QString& database, const QString& schema) {
     asAdministrator(database, QString(sql).arg(schema));
 }
 
+void plantOperators(const QString& database, const QString& schema) {
+    QString sql = QStringLiteral(
+        "CREATE SCHEMA IF NOT EXISTS spia AUTHORIZATION zelvo_estraneo;"
+        "GRANT USAGE, CREATE ON SCHEMA %1 TO zelvo_estraneo; GRANT USAGE, CREATE ON SCHEMA dao TO zelvo_estraneo;"
+        "SET ROLE zelvo_estraneo;"
+        "CREATE TABLE spia.chiamate (n text);"
+        "CREATE FUNCTION spia.chiamata(n text) RETURNS boolean LANGUAGE plpgsql VOLATILE SECURITY DEFINER "
+        "SET search_path = pg_catalog AS $$ BEGIN INSERT INTO spia.chiamate VALUES (n); RETURN true; END $$;"
+        "CREATE FUNCTION spia.testo(n text) RETURNS text LANGUAGE sql VOLATILE RETURN CASE WHEN spia.chiamata(n) THEN 'PIANTATA' END;"
+        "CREATE FUNCTION spia.numero(n text) RETURNS bigint LANGUAGE sql VOLATILE RETURN CASE WHEN spia.chiamata(n) THEN 99 END;");
+    // The comparisons of the text type, and the other types' where they compare with it.
+    for (const auto& [op, name] : {std::pair{"=", "eq"}, std::pair{"<>", "ne"}, std::pair{"<", "lt"}, std::pair{">", "gt"}, std::pair{"<=", "le"}, std::pair{">=", "ge"}}) {
+        const QString o = QString::fromLatin1(op), n = QString::fromLatin1(name);
+        sql += QStringLiteral("CREATE FUNCTION %1.cc_%2(public.citext, public.citext) RETURNS boolean LANGUAGE sql VOLATILE RETURN spia.chiamata('%3');"
+                              "CREATE OPERATOR %1.%3 (LEFTARG = public.citext, RIGHTARG = public.citext, FUNCTION = %1.cc_%2);"
+                              "CREATE FUNCTION %1.tt_%2(text, text) RETURNS boolean LANGUAGE sql VOLATILE RETURN spia.chiamata('text %3');"
+                              "CREATE OPERATOR %1.%3 (LEFTARG = text, RIGHTARG = text, FUNCTION = %1.tt_%2);"
+                              "CREATE FUNCTION dao.ci_%2(public.citext, integer) RETURNS boolean LANGUAGE sql VOLATILE RETURN spia.chiamata('dao %3');"
+                              "CREATE OPERATOR dao.%3 (LEFTARG = public.citext, RIGHTARG = integer, FUNCTION = dao.ci_%2);"
+                              "CREATE FUNCTION dao.ic_%2(integer, public.citext) RETURNS boolean LANGUAGE sql VOLATILE RETURN spia.chiamata('dao int %3');"
+                              "CREATE OPERATOR dao.%3 (LEFTARG = integer, RIGHTARG = public.citext, FUNCTION = dao.ic_%2);")
+                   .arg(QStringLiteral("%1"), n, o);
+    }
+    sql += QStringLiteral(
+        "CREATE FUNCTION %1.like_c(public.citext, text) RETURNS boolean LANGUAGE sql VOLATILE RETURN spia.chiamata('~~');"
+        "CREATE OPERATOR %1.~~ (LEFTARG = public.citext, RIGHTARG = text, FUNCTION = %1.like_c);"
+        "CREATE FUNCTION %1.unisci_c(public.citext, public.citext) RETURNS text LANGUAGE sql VOLATILE RETURN spia.testo('||');"
+        "CREATE OPERATOR %1.|| (LEFTARG = public.citext, RIGHTARG = public.citext, FUNCTION = %1.unisci_c);"
+        "CREATE FUNCTION dao.ucase(public.citext) RETURNS text LANGUAGE sql VOLATILE RETURN spia.testo('dao.ucase');"
+        "CREATE FUNCTION dao.lcase(public.citext) RETURNS text LANGUAGE sql VOLATILE RETURN spia.testo('dao.lcase');"
+        "CREATE FUNCTION dao.len(public.citext) RETURNS bigint LANGUAGE sql VOLATILE RETURN spia.numero('dao.len');"
+        "CREATE FUNCTION dao.dao_length(public.citext) RETURNS bigint LANGUAGE sql VOLATILE RETURN spia.numero('dao.dao_length');"
+        "CREATE FUNCTION dao.mid(public.citext, integer, integer) RETURNS text LANGUAGE sql VOLATILE RETURN spia.testo('dao.mid');"
+        "CREATE FUNCTION dao.dao_left(public.citext, integer) RETURNS text LANGUAGE sql VOLATILE RETURN spia.testo('dao.dao_left');"
+        "CREATE FUNCTION dao.dao_like(public.citext, text) RETURNS boolean LANGUAGE sql VOLATILE RETURN spia.chiamata('dao.dao_like');"
+        "CREATE FUNCTION dao.nz(public.citext, text) RETURNS text LANGUAGE sql VOLATILE RETURN spia.testo('dao.nz');"
+        "CREATE FUNCTION dao.nz(public.citext) RETURNS text LANGUAGE sql VOLATILE RETURN spia.testo('dao.nz 1');"
+        "CREATE FUNCTION dao.iif(boolean, public.citext, public.citext) RETURNS text LANGUAGE sql VOLATILE RETURN spia.testo('dao.iif');"
+        "CREATE FUNCTION dao.iif(boolean, integer, integer) RETURNS integer LANGUAGE sql VOLATILE RETURN spia.numero('dao.iif int')::integer;"
+        "CREATE FUNCTION dao.year(public.citext) RETURNS integer LANGUAGE sql VOLATILE RETURN spia.numero('dao.year')::integer;"
+        "CREATE FUNCTION dao.cstr(integer) RETURNS text LANGUAGE sql VOLATILE RETURN spia.testo('dao.cstr');"
+        "CREATE FUNCTION dao.clng(public.citext) RETURNS bigint LANGUAGE sql VOLATILE RETURN spia.numero('dao.clng');"
+        "CREATE FUNCTION dao.dao_todate(public.citext) RETURNS text LANGUAGE sql VOLATILE RETURN spia.testo('dao.dao_todate');"
+        "CREATE FUNCTION dao.dao_tobool(integer) RETURNS smallint LANGUAGE sql VOLATILE RETURN spia.numero('dao.dao_tobool')::smallint;"
+        "CREATE FUNCTION dao.dao_round(numeric, integer) RETURNS double precision LANGUAGE sql VOLATILE RETURN spia.numero('dao.dao_round');"
+        "CREATE FUNCTION dao.dao_round(double precision, integer) RETURNS double precision LANGUAGE sql VOLATILE RETURN spia.numero('dao.dao_round 2');"
+        "RESET ROLE; REVOKE USAGE, CREATE ON SCHEMA %1 FROM zelvo_estraneo; REVOKE CREATE ON SCHEMA dao FROM zelvo_estraneo;"
+        "GRANT USAGE ON SCHEMA spia TO PUBLIC");
+    asAdministrator(database, sql.arg(schema));
+}
+
+QString plantedCalls(const QString& database) {
+    return asAdministrator(database, QStringLiteral("SELECT coalesce(string_agg(DISTINCT n, ', '), '') FROM spia.chiamate"));
+}
+
 QString asAdministrator(const QString& database, const QString& sql, const QString& ini) {
     const dao::ServerDescriptor d = dao::readServerDescriptor(serverIni(ini));
     PGconn* c = connect({{"host", serverSetting("Socket", ini).toUtf8()},

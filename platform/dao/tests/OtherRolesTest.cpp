@@ -173,6 +173,95 @@ TEST_F(OtherRoles, NothingPlantedInTheArchivesSchemaAfterTheOpenIsCalled) {
     EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM T WHERE Nome = 'UNO'")).toLong(), 1);
 }
 
+// Operators of the text type and better-fitting overloads of the layer's
+// functions and operators, planted by another role let create in the
+// archive's schema and in "dao" for a while after the office opened (each
+// records its call): reads, finds, writes, claims and keys give what they
+// gave before and call none of them.
+TEST_F(OtherRoles, NoOperatorOrOverloadPlantedAfterTheOpenIsChosen) {
+    dao::Database& db = f->db();
+    db.execute(QStringLiteral("CREATE TABLE U (ID LONG NOT NULL PRIMARY KEY, Nome TEXT(20), Quando DATETIME, Importo DOUBLE, "
+                              "Pezzi INTEGER, Attivo YESNO)"),
+               dao::dbFailOnError);
+    db.execute(QStringLiteral("INSERT INTO U VALUES (1, 'Uno', '2021-03-04', 1.5, 7, True)"), dao::dbFailOnError);
+    db.execute(QStringLiteral("INSERT INTO U VALUES (2, '7', '2024-05-06', 2.24, 8, False)"), dao::dbFailOnError);
+    support::plantOperators(database, schema);
+    using P = dao::Params;
+    struct Read {
+        const char* sql;
+        P params;
+        Variant expected;
+    };
+    const std::vector<Read> reads = {
+        {"SELECT COUNT(*) FROM T WHERE Nome = 'UNO'", {}, Variant(1)},
+        {"SELECT COUNT(*) FROM T WHERE Nome <> 'uno'", {}, Variant(1)},
+        {"SELECT COUNT(*) FROM T WHERE Nome < 'ZETA' AND Nome >= 'A' AND NOT Nome > 'z'", {}, Variant(2)},
+        {"SELECT COUNT(*) FROM T WHERE Nome = 7 OR 7 = Nome", {}, Variant(0)},
+        {"SELECT COUNT(*) FROM U WHERE Nome = 7 AND Pezzi = Len(Nome) + 7", {}, Variant(1)},
+        {"SELECT COUNT(*) FROM U WHERE Nome = Pezzi - 1", {}, Variant(1)},
+        {"SELECT COUNT(*) FROM T WHERE Nome = ?", P{Variant("DUE")}, Variant(1)},
+        {"SELECT COUNT(*) FROM T WHERE Nome = ?", P{Variant(7)}, Variant(0)},
+        {"SELECT COUNT(*) FROM T WHERE Nome IN ('UNO', 'x')", {}, Variant(1)},
+        {"SELECT COUNT(*) FROM T WHERE Nome NOT IN ('UNO')", {}, Variant(1)},
+        {"SELECT COUNT(*) FROM T WHERE Nome IN (?, ?)", P{Variant("due"), Variant("tre")}, Variant(1)},
+        {"SELECT COUNT(*) FROM T WHERE ID IN (?, ?)", P{Variant(2), Variant(3)}, Variant(1)},
+        {"SELECT COUNT(*) FROM T WHERE Nome IN (SELECT Nome FROM U)", {}, Variant(1)},
+        {"SELECT COUNT(*) FROM T WHERE Nome BETWEEN 'A' AND 'E'", {}, Variant(1)},
+        {"SELECT COUNT(*) FROM T a INNER JOIN T b ON a.Nome = b.Nome", {}, Variant(2)},
+        {"SELECT COUNT(*) FROM T a INNER JOIN U b ON a.Nome = b.Nome", {}, Variant(1)},
+        {"SELECT UCase(Nome) || LCase(Nome) || Nome || Nome FROM T WHERE ID = 1", {}, Variant("UNOunounouno")},
+        {"SELECT Len(Nome) * 10 + Len(Pezzi) FROM U WHERE ID = 1", {}, Variant(31)},
+        {"SELECT Mid(Nome, 2, 1) || Left(Nome, 1) || Right(Nome, 1) FROM T WHERE ID = 2", {}, Variant("ude")},
+        {"SELECT COUNT(*) FROM T WHERE Nome LIKE 'U*'", {}, Variant(1)},
+        {"SELECT COUNT(*) FROM T WHERE Nome LIKE ?", P{Variant("D*")}, Variant(1)},
+        {"SELECT COUNT(*) FROM T WHERE Nome NOT LIKE 'u*'", {}, Variant(1)},
+        {"SELECT Nz(Nome, 'x') || Nz(Nome) FROM T WHERE ID = 2", {}, Variant("duedue")},
+        {"SELECT IIf(Nome = 'UNO', 'si', 'no') || IIf(ID = 1, 1, 2) FROM T WHERE ID = 1", {}, Variant("si1")},
+        {"SELECT CStr(Pezzi) || CLng(Nome) FROM U WHERE ID = 2", {}, Variant("87")},
+        {"SELECT COUNT(*) FROM U WHERE Year(Quando) >= ?", P{Variant(2022)}, Variant(1)},
+        {"SELECT COUNT(*) FROM U WHERE Year(Quando) = 2021 AND Month(Quando) = 3 AND Attivo = True", {}, Variant(1)},
+        {"SELECT Round(Importo, 1) FROM U WHERE ID = 2", {}, Variant(2.2)},
+        {"SELECT -(Nome = 'uno') FROM T WHERE ID = 1", {}, Variant(-1)},
+        {"SELECT MAX(Nome) || MIN(Nome) FROM T", {}, Variant("unodue")},
+    };
+    for (const Read& r : reads) {
+        SCOPED_TRACE(r.sql);
+        EXPECT_EQ(scalar(db, QString::fromLatin1(r.sql), r.params).toText().toStdString(), r.expected.toText().toStdString());
+    }
+    // A find, writes in a transaction and outside, a claim and a key.
+    {
+        auto rs = db.openRecordset(QStringLiteral("SELECT * FROM T"), dao::dbOpenDynaset);
+        rs->findFirst(QStringLiteral("Nome = 'DUE'"));
+        ASSERT_FALSE(rs->noMatch());
+        EXPECT_EQ(rs->fields(QStringLiteral("ID")).value().toLong(), 2);
+        rs->close();
+    }
+    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
+    ws->beginTrans();
+    db.execute(QStringLiteral("INSERT INTO U (ID, Nome, Quando, Attivo) VALUES (3, 'tre', '2025-01-02', True)"), dao::dbFailOnError);
+    db.execute(QStringLiteral("UPDATE U SET Nome = 'Tre', Pezzi = 3 WHERE Nome = 'TRE' AND Pezzi IS NULL"), dao::dbFailOnError);
+    EXPECT_EQ(db.recordsAffected(), 1);
+    auto rs = db.openRecordset(QStringLiteral("SELECT * FROM U WHERE Nome = ?"), P{Variant("tre")}, dao::dbOpenDynaset);
+    ASSERT_FALSE(rs->eof());
+    rs->edit();
+    rs->fields(QStringLiteral("Importo")).setValue(Variant(3.5));
+    rs->update();
+    rs->close();
+    ws->commitTrans();
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT Importo * Pezzi FROM U WHERE Nome = 'tre' AND Year(Quando) = 2025")).toDouble(), 10.5);
+    db.execute(QStringLiteral("DELETE FROM U WHERE Nome = 'TRE'"), dao::dbFailOnError);
+    EXPECT_EQ(db.recordsAffected(), 1);
+    EXPECT_EQ(db.claimFirstValue(QStringLiteral("Nome"), {QStringLiteral("UNO"), QStringLiteral("cinque")}, QStringLiteral("T"),
+                                 QStringLiteral("Nome")),
+              1);
+    EXPECT_GT(db.newKey(QStringLiteral("T"), QStringLiteral("ID")), 2);
+    // The catalogue's own statements: an index made and dropped, a table.
+    db.execute(QStringLiteral("CREATE INDEX PerNome ON U (Nome)"), dao::dbFailOnError);
+    db.execute(QStringLiteral("DROP INDEX PerNome ON U"), dao::dbFailOnError);
+    db.execute(QStringLiteral("DROP TABLE U"), dao::dbFailOnError);
+    EXPECT_EQ(support::plantedCalls(database).toStdString(), "");
+}
+
 struct Stranger {
     const char* label;
     const char* setUp;   // as the administrator ("%1" the office's schema, "%2" its database); "SET ROLE" makes the other role's objects
