@@ -588,6 +588,20 @@ private:
 
     void collectTables() {
         for (int i = 0; i < size(); ++i) {
+            // A table after JOIN, or first in the parentheses of joins.
+            int k = i - 1;
+            while (punct(k, "(")) --k;
+            if ((word(k, "JOIN") || (word(k, "FROM") && k < i - 1)) && (tok(i).type == Token::Name || tok(i).type == Token::Word) &&
+                !pgKeywords().contains(tok(i).text.toUpper()) && !punct(i + 1, "(")) {
+                TableRef r;
+                int n = i;
+                if (punct(n + 1, ".") && n + 2 < size()) n += 2;  // schema.table
+                r.table = r.alias = tok(n).text;
+                int a = n + 1;
+                if (word(a, "AS")) ++a;
+                if (a < size() && isName(a) && !pgKeywords().contains(tok(a).text.toUpper())) r.alias = tok(a).text;
+                tables_.push_back(r);
+            }
             if (word(i, "FROM")) {
                 const int d = at_depth(i);
                 for (const TableRef& r : tablesOf(i + 1, clauseEnd(i + 1, d), d)) tables_.push_back(r);
@@ -1023,10 +1037,23 @@ private:
         return {catalogue, QString(), QString()};
     }
 
+    // A mark compared with a number: its value read as a number by "dao"
+    // (a text that is none gives Null, so that, as on the local engine, no
+    // row's number equals it, rather than the server refusing the text).
+    Ty asNumber(int mark, Ty other) {
+        if (!tyNumber(other)) return Ty::Param;
+        const bool whole = tyInt(other);
+        wrap(mark, mark, whole ? QStringLiteral("dao.dao_aswhole(") : QStringLiteral("dao.dao_asnumber("), QStringLiteral("::text)"));
+        return whole ? Ty::Int8 : Ty::Float8;
+    }
+
     void comparison(int i) {
         const int s = leftOf(i, 5), e = rightOf(i, 5);
         if (s >= i || e <= i) return;
-        const Choice c = compare(typeOf(s, i - 1), typeOf(i + 1, e), tok(i).text);
+        Ty l = typeOf(s, i - 1), r = typeOf(i + 1, e);
+        if (l == Ty::Param && s == i - 1) l = asNumber(s, r);
+        else if (r == Ty::Param && e == i + 1) r = asNumber(e, l);
+        const Choice c = compare(l, r, tok(i).text);
         if (!c.op.startsWith(QLatin1String("OPERATOR"))) return;
         at(i).out = c.op;
         operand(s, i - 1, c.castL, true);
@@ -1082,6 +1109,7 @@ private:
             std::vector<Ty> ts;
             for (const auto& [a, b] : argsOf(open)) {
                 ts.push_back(typeOf(a, b));
+                if (ts.back() == Ty::Param && a == b) ts.back() = asNumber(a, l);
                 params = params || ts.back() == Ty::Param;
             }
             r = params ? Ty::Param : common(ts);
