@@ -12,7 +12,8 @@
 // the "C" collation, which compares ASCII letters without regard to case
 // and orders as the local engine does. The Jet functions live in the schema
 // "dao", made once per database by the role that signs in and called by
-// their qualified names.
+// their qualified names with arguments of their exact types; the operators
+// go by their schema too (PgSql.cpp).
 //
 // Nothing of another role is trusted. The session searches the office's
 // schema, then "dao", then "public" (where the text type lives), and is

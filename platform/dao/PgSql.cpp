@@ -1,9 +1,13 @@
 // The local engine's spelling of a statement (JetSql's translation) written
 // for the server, token by token: names in small letters and quoted, "?"
 // marks numbered, the Jet functions and LIKE as the functions of schema
-// "dao" called by their qualified names, "*" spelled out without the row key, NULLs placed in ORDER BY as
-// the local engine places them (first going up, last going down), and a
-// single table read without ORDER BY in the order its rows were added.
+// "dao" called by their qualified names with arguments of their exact types,
+// each operator by its schema where the server's catalogue does not answer
+// it exactly, a "?" compared with a number read as a number (a text that is
+// none matching no row), "*" spelled out without the row key, NULLs placed
+// in ORDER BY as the local engine places them (first going up, last going
+// down), and a single table read without ORDER BY in the order its rows were
+// added.
 
 #include "platform/dao/Pg.h"
 
@@ -929,7 +933,7 @@ private:
                                            QStringLiteral("instr"), QStringLiteral("strpos"),      QStringLiteral("unicode"),
                                            QStringLiteral("ascii"), QStringLiteral("char_length"), QStringLiteral("position")};
         static const QSet<QString> float8 = {QStringLiteral("val"), QStringLiteral("dao_round"), QStringLiteral("dao_total"),
-                                             QStringLiteral("avg"), QStringLiteral("random")};
+                                             QStringLiteral("random")};
         static const QSet<QString> truth = {QStringLiteral("dao_like"), QStringLiteral("dao_truth"), QStringLiteral("exists")};
         if (text.contains(n)) return Ty::Text;
         if (int8.contains(n)) return Ty::Int8;
