@@ -1044,10 +1044,12 @@ private:
     // A mark compared with a number: its value read as a number by "dao"
     // (a text that is none gives Null, so that, as on the local engine, no
     // row's number equals it, rather than the server refusing the text).
+    // In a subquery of its own, read once per statement, not once per row.
     Ty asNumber(int mark, Ty other) {
         if (!tyNumber(other)) return Ty::Param;
         const bool whole = tyInt(other);
-        wrap(mark, mark, whole ? QStringLiteral("dao.dao_aswhole(") : QStringLiteral("dao.dao_asnumber("), QStringLiteral("::text)"));
+        wrap(mark, mark, whole ? QStringLiteral("(SELECT dao.dao_aswhole(") : QStringLiteral("(SELECT dao.dao_asnumber("),
+             QStringLiteral("::text))"));
         return whole ? Ty::Int8 : Ty::Float8;
     }
 
