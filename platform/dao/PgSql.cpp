@@ -760,7 +760,8 @@ private:
         if (tok(a).type == Token::Word && punct(a + 1, "(") && matchOf(a + 1) == b) return true;
         if (word(a, "CASE") && caseOf(a) == b) return true;
         bool name = true;
-        for (int k = a; k <= b && name; ++k) name = (k - a) % 2 == 0 ? (tok(k).type == Token::Name || tok(k).type == Token::Word) : punct(k, ".");
+        for (int k = a; k <= b && name; ++k)
+            name = (k - a) % 2 == 0 ? (tok(k).type == Token::Name || tok(k).type == Token::Word) : punct(k, ".");
         return name && (b - a) % 2 == 0;
     }
     // The ranges of the arguments of the call whose "(" is at open.
@@ -979,7 +980,7 @@ private:
     // An operand cast to a type ("" for none), in parentheses when it is not one piece of its own.
     void operand(int s, int e, const QString& cast, bool parenthesise) {
         if (!cast.isEmpty()) {
-            if (atomic(s, e) && !(s == e && tok(s).type == Token::Number && punct(s - 1, "-"))) wrap(s, e, QString(), QStringLiteral("::") + cast);
+            if (atomic(s, e)) wrap(s, e, QString(), QStringLiteral("::") + cast);
             else wrap(s, e, QStringLiteral("("), QStringLiteral(")::") + cast);
         } else if (parenthesise && !atomic(s, e)) {
             wrap(s, e, QStringLiteral("("), QStringLiteral(")"));
@@ -1085,7 +1086,8 @@ private:
         if (s >= i || e <= i) return;
         const Ty a = typeOf(s, i - 1), b = typeOf(i + 1, e);
         bool exact;
-        if (o == QLatin1String("||")) exact = (a == Ty::Text || a == Ty::Unknown) && (b == Ty::Text || b == Ty::Unknown) && !(a == Ty::Unknown && b == Ty::Unknown);
+        if (o == QLatin1String("||"))
+            exact = (a == Ty::Text || a == Ty::Unknown) && (b == Ty::Text || b == Ty::Unknown) && !(a == Ty::Unknown && b == Ty::Unknown);
         else if (o == QLatin1String("%")) exact = (tyInt(a) || a == Ty::Numeric) && (a == b || b == Ty::Unknown);
         else exact = (tyInt(a) && tyInt(b)) || (tyNumber(a) && (a == b || b == Ty::Unknown)) || (a == Ty::Unknown && tyNumber(b));
         if (exact) return;

@@ -199,6 +199,8 @@ TEST_F(OtherRoles, NoOperatorOrOverloadPlantedAfterTheOpenIsChosen) {
         {"SELECT COUNT(*) FROM T WHERE Nome = 7 OR 7 = Nome", {}, Variant(0)},
         {"SELECT COUNT(*) FROM U WHERE Nome = 7 AND Pezzi = Len(Nome) + 7", {}, Variant(1)},
         {"SELECT COUNT(*) FROM U WHERE Nome = Pezzi - 1", {}, Variant(1)},
+        {"SELECT COUNT(*) FROM U WHERE Nome <> -7 AND Nome NOT IN (-7, -8) AND Pezzi - 8 = -1", {}, Variant(1)},
+        {"SELECT COUNT(*) FROM U WHERE Nome BETWEEN -8 AND 8 AND -Pezzi < -7", {}, Variant(1)},
         {"SELECT COUNT(*) FROM T WHERE Nome = ?", P{Variant("DUE")}, Variant(1)},
         {"SELECT COUNT(*) FROM T WHERE Nome = ?", P{Variant(7)}, Variant(0)},
         {"SELECT COUNT(*) FROM T WHERE Nome IN ('UNO', 'x')", {}, Variant(1)},
