@@ -101,7 +101,8 @@ void plantOperators(const QString& database, const QString& schema) {
         "CREATE FUNCTION spia.testo(n text) RETURNS text LANGUAGE sql VOLATILE RETURN CASE WHEN spia.chiamata(n) THEN 'PIANTATA' END;"
         "CREATE FUNCTION spia.numero(n text) RETURNS bigint LANGUAGE sql VOLATILE RETURN CASE WHEN spia.chiamata(n) THEN 99 END;");
     // The comparisons of the text type, and the other types' where they compare with it.
-    for (const auto& [op, name] : {std::pair{"=", "eq"}, std::pair{"<>", "ne"}, std::pair{"<", "lt"}, std::pair{">", "gt"}, std::pair{"<=", "le"}, std::pair{">=", "ge"}}) {
+    for (const auto& [op, name] : {std::pair{"=", "eq"}, std::pair{"<>", "ne"}, std::pair{"<", "lt"}, std::pair{">", "gt"},
+                                   std::pair{"<=", "le"}, std::pair{">=", "ge"}}) {
         const QString o = QString::fromLatin1(op), n = QString::fromLatin1(name);
         sql += QStringLiteral("CREATE FUNCTION %1.cc_%2(public.citext, public.citext) RETURNS boolean LANGUAGE sql VOLATILE RETURN spia.chiamata('%3');"
                               "CREATE OPERATOR %1.%3 (LEFTARG = public.citext, RIGHTARG = public.citext, FUNCTION = %1.cc_%2);"
@@ -136,6 +137,20 @@ void plantOperators(const QString& database, const QString& schema) {
         "CREATE FUNCTION dao.dao_tobool(integer) RETURNS smallint LANGUAGE sql VOLATILE RETURN spia.numero('dao.dao_tobool')::smallint;"
         "CREATE FUNCTION dao.dao_round(numeric, integer) RETURNS double precision LANGUAGE sql VOLATILE RETURN spia.numero('dao.dao_round');"
         "CREATE FUNCTION dao.dao_round(double precision, integer) RETURNS double precision LANGUAGE sql VOLATILE RETURN spia.numero('dao.dao_round 2');"
+        // Better fits than the server's own for what the layer's statements
+        // of tables, keys, counters and locks give them.
+        "CREATE FUNCTION %1.aggiungi(bigint[], bigint) RETURNS bigint[] LANGUAGE sql VOLATILE "
+        "RETURN CASE WHEN spia.chiamata('array_agg') THEN ARRAY[-1::bigint] END;"
+        "CREATE AGGREGATE %1.array_agg(bigint) (SFUNC = %1.aggiungi, STYPE = bigint[]);"
+        "CREATE FUNCTION %1.setval(text, bigint, boolean) RETURNS bigint LANGUAGE sql VOLATILE RETURN spia.numero('setval');"
+        "CREATE FUNCTION %1.setval(text, bigint) RETURNS bigint LANGUAGE sql VOLATILE RETURN spia.numero('setval 2');"
+        "CREATE FUNCTION %1.pg_sequence_last_value(text) RETURNS bigint LANGUAGE sql VOLATILE RETURN spia.numero('pg_sequence_last_value');"
+        "CREATE FUNCTION %1.acldefault(text, oid) RETURNS aclitem[] LANGUAGE sql VOLATILE "
+        "RETURN CASE WHEN spia.chiamata('acldefault') THEN '{}'::aclitem[] END;"
+        "CREATE FUNCTION %1.pg_terminate_backend(integer, integer) RETURNS boolean LANGUAGE sql VOLATILE "
+        "RETURN spia.chiamata('pg_terminate_backend');"
+        "CREATE FUNCTION %1.resto(numeric, bigint) RETURNS numeric LANGUAGE sql VOLATILE RETURN spia.numero('%%');"
+        "CREATE OPERATOR %1.% (LEFTARG = numeric, RIGHTARG = bigint, FUNCTION = %1.resto);"
         "RESET ROLE; REVOKE USAGE, CREATE ON SCHEMA %1 FROM zelvo_estraneo; REVOKE CREATE ON SCHEMA dao FROM zelvo_estraneo;"
         "GRANT USAGE ON SCHEMA spia TO PUBLIC");
     asAdministrator(database, sql.arg(schema));

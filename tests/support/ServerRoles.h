@@ -56,7 +56,9 @@ void plantBuiltIns(const QString& database, const QString& schema);
 // workstation opened): the text type's comparisons and concatenation, and
 // LIKE's operator, in the archive's schema; in "dao", overloads of the
 // layer's functions and operators of better-fitting types (the text type
-// for the functions' text, integer for their bigint). Each, when called,
+// for the functions' text, integer for their bigint); and in the archive's
+// schema better fits than the server's own for what the layer's statements
+// of tables, keys, counters and locks give them. Each, when called,
 // writes its name to a table of that role's and answers as no statement
 // expects; plantedCalls gives what was written, "" when nothing ran.
 void plantOperators(const QString& database, const QString& schema);

@@ -264,6 +264,54 @@ TEST_F(OtherRoles, NoOperatorOrOverloadPlantedAfterTheOpenIsChosen) {
     EXPECT_EQ(support::plantedCalls(database).toStdString(), "");
 }
 
+// Tables made and changed, rows written with their keys and counters drawn,
+// after another role planted functions and operators that fit the layer's
+// own statements better than the server's (each raising or recording its
+// call): the tables' rules hold and nothing planted runs, then or later.
+TEST_F(OtherRoles, TablesMadeAndKeysDrawnAfterAPlantRunNothingPlanted) {
+    dao::Database& db = f->db();
+    support::plantBuiltIns(database, schema);
+    support::plantOperators(database, schema);
+    auto td = db.createTableDef(QStringLiteral("Rigida"));
+    auto code = td->createField(QStringLiteral("Codice"), dao::dbText, 5);
+    code->setRequired(true);
+    td->fields().append(code);
+    td->fields().append(td->createField(QStringLiteral("Testo"), dao::dbText, 10));
+    db.tableDefs().append(td);
+    db.execute(QStringLiteral("CREATE TABLE Contata (N COUNTER CONSTRAINT pk PRIMARY KEY, Nome TEXT(10))"), dao::dbFailOnError);
+    // Rows by recordset (their keys drawn in a block inside a transaction, one by one outside) and by statement.
+    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
+    for (bool inTransaction : {true, false}) {
+        if (inTransaction) ws->beginTrans();
+        auto rs = db.openRecordset(QStringLiteral("Rigida"), dao::dbOpenDynaset);
+        for (const char* c : {"A", "B"}) {
+            rs->addNew();
+            rs->setValue("Codice", Variant(QString::fromLatin1(c) + (inTransaction ? QStringLiteral("1") : QStringLiteral("2"))));
+            rs->setValue("Testo", Variant("x"));
+            rs->update();
+        }
+        rs->close();
+        if (inTransaction) ws->commitTrans();
+    }
+    db.execute(QStringLiteral("INSERT INTO Contata (Nome) VALUES ('uno')"), dao::dbFailOnError);
+    db.execute(QStringLiteral("INSERT INTO Contata (Nome) VALUES ('due')"), dao::dbFailOnError);
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT MAX(N) - MIN(N) FROM Contata")).toLong(), 1);
+    EXPECT_GT(db.newKey(QStringLiteral("Contata"), QStringLiteral("N")), 2);
+    // The rules of the new table's fields, as the engine tells them.
+    EXPECT_EQ(raised([&] { db.execute(QStringLiteral("INSERT INTO Rigida VALUES ('ABCDEF', 'x')"), dao::dbFailOnError); }).first, 3163);
+    EXPECT_EQ(raised([&] { db.execute(QStringLiteral("INSERT INTO Rigida VALUES ('C', '')"), dao::dbFailOnError); }).first, 3315);
+    EXPECT_EQ(raised([&] { db.execute(QStringLiteral("INSERT INTO Rigida (Testo) VALUES ('y')"), dao::dbFailOnError); }).first, 3314);
+    // Changed: the table made again, its rules and counter with it.
+    db.tableDefs()["Rigida"]->fields("Testo").setAllowZeroLength(true);
+    db.execute(QStringLiteral("INSERT INTO Rigida VALUES ('C', '')"), dao::dbFailOnError);
+    db.execute(QStringLiteral("ALTER TABLE Contata ADD COLUMN Altro LONG"), dao::dbFailOnError);
+    db.execute(QStringLiteral("INSERT INTO Contata (Nome) VALUES ('tre')"), dao::dbFailOnError);
+    EXPECT_EQ(raised([&] { db.execute(QStringLiteral("INSERT INTO Rigida VALUES ('ABCDEF', 'x')"), dao::dbFailOnError); }).first, 3163);
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM Rigida WHERE Testo = 'X'")).toLong(), 4);
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM Contata WHERE N > 0")).toLong(), 3);
+    EXPECT_EQ(support::plantedCalls(database).toStdString(), "");
+}
+
 struct Stranger {
     const char* label;
     const char* setUp;   // as the administrator ("%1" the office's schema, "%2" its database); "SET ROLE" makes the other role's objects
@@ -433,6 +481,9 @@ TEST_F(OtherRoles, NoLockAnotherRoleHoldsOrQueuesForKeepsTheOfficeOut) {
 // locks it against changes of its structure, is named when a change of the
 // structure cannot wait for it: it is no workstation of the office.
 TEST_F(OtherRoles, ATableLockedByAnotherRoleIsNamedWhenAChangeOfTheStructureCannotWait) {
+    // What another role planted after the open, each raising or recording its call, never runs in the naming.
+    support::plantBuiltIns(database, schema);
+    support::plantOperators(database, schema);
     asAdministrator(database, QStringLiteral("GRANT CONNECT ON DATABASE \"%1\" TO zelvo_estraneo; GRANT USAGE ON SCHEMA \"%2\" TO zelvo_estraneo;"
                                              "GRANT SELECT ON \"%2\".t TO zelvo_estraneo")
                                   .arg(database, schema));
@@ -450,6 +501,7 @@ TEST_F(OtherRoles, ATableLockedByAnotherRoleIsNamedWhenAChangeOfTheStructureCann
     other.run(QStringLiteral("COMMIT"));
     db.execute(QStringLiteral("ALTER TABLE T ADD COLUMN Altro LONG"));
     EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(Altro) FROM T")).toLong(), 0);
+    EXPECT_EQ(support::plantedCalls(database).toStdString(), "");
 }
 
 // The lock under which the layer makes its functions in a database is keyed
