@@ -1268,6 +1268,21 @@ private:
             if (tyName(t) == QLatin1String(want)) continue;
             operand(args[a].first, args[a].second, QString::fromLatin1(want), false);
         }
+        // The whole signature given: an overload without the argument that
+        // has a default, or one of the variadic one's count, is never chosen.
+        const int close = matchOf(k + 1);
+        if (n == QLatin1String("dao_char")) {
+            at(k + 1).out = QStringLiteral("(VARIADIC ARRAY[");
+            at(close).out = QStringLiteral("])");
+            return;
+        }
+        static const QHash<QString, std::pair<size_t, QString>> defaults = {
+            {QStringLiteral("mid"), {2, QStringLiteral("NULL::bigint")}},
+            {QStringLiteral("dao_substr"), {2, QStringLiteral("NULL::bigint")}},
+            {QStringLiteral("dao_round"), {1, QStringLiteral("0::bigint")}},
+            {QStringLiteral("dao_format"), {1, QStringLiteral("''::text")}}};
+        const auto d = defaults.constFind(n);
+        if (d != defaults.cend() && args.size() == d->first && at(close).out.isNull()) at(close).out = QStringLiteral(", ") + d->second + QLatin1Char(')');
     }
 
     std::vector<TableRef> tables_;

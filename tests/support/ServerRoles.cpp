@@ -137,6 +137,12 @@ void plantOperators(const QString& database, const QString& schema) {
         "CREATE FUNCTION dao.dao_tobool(integer) RETURNS smallint LANGUAGE sql VOLATILE RETURN spia.numero('dao.dao_tobool')::smallint;"
         "CREATE FUNCTION dao.dao_round(numeric, integer) RETURNS double precision LANGUAGE sql VOLATILE RETURN spia.numero('dao.dao_round');"
         "CREATE FUNCTION dao.dao_round(double precision, integer) RETURNS double precision LANGUAGE sql VOLATILE RETURN spia.numero('dao.dao_round 2');"
+        // Of the functions' own types, without the argument that has a default, of the variadic one's count.
+        "CREATE FUNCTION dao.mid(text, bigint) RETURNS text LANGUAGE sql VOLATILE RETURN spia.testo('dao.mid 2');"
+        "CREATE FUNCTION dao.dao_substr(text, bigint) RETURNS text LANGUAGE sql VOLATILE RETURN spia.testo('dao.dao_substr');"
+        "CREATE FUNCTION dao.dao_round(double precision) RETURNS double precision LANGUAGE sql VOLATILE RETURN spia.numero('dao.dao_round 1');"
+        "CREATE FUNCTION dao.dao_format(text) RETURNS text LANGUAGE sql VOLATILE RETURN spia.testo('dao.dao_format');"
+        "CREATE FUNCTION dao.dao_char(bigint) RETURNS text LANGUAGE sql VOLATILE RETURN spia.testo('dao.dao_char');"
         // Better fits than the server's own for what the layer's statements
         // of tables, keys, counters and locks give them.
         "CREATE FUNCTION %1.aggiungi(bigint[], bigint) RETURNS bigint[] LANGUAGE sql VOLATILE "
@@ -151,6 +157,26 @@ void plantOperators(const QString& database, const QString& schema) {
         "RETURN spia.chiamata('pg_terminate_backend');"
         "CREATE FUNCTION %1.resto(numeric, bigint) RETURNS numeric LANGUAGE sql VOLATILE RETURN spia.numero('%%');"
         "CREATE OPERATOR %1.% (LEFTARG = numeric, RIGHTARG = bigint, FUNCTION = %1.resto);"
+        // Every operator of the statements' types that the server's catalogue
+        // has not of those very types, and the signs of the types with none:
+        // whatever a statement leaves to the search for a fit is one of these.
+        "DO $g$ DECLARE l text; r text; o text; k int := 0; t text; "
+        "tys text[] := ARRAY['smallint', 'integer', 'bigint', 'double precision', 'numeric', 'text', 'public.citext', 'boolean', 'bytea']; "
+        "BEGIN "
+        "FOREACH o IN ARRAY ARRAY['=', '<>', '<', '>', '<=', '>=', '+', '-', '*', '/', '%', '||'] LOOP "
+        "FOREACH l IN ARRAY tys LOOP FOREACH r IN ARRAY tys LOOP "
+        "CONTINUE WHEN EXISTS (SELECT 1 FROM pg_catalog.pg_operator p WHERE p.oprname = o AND p.oprleft = l::regtype "
+        "AND p.oprright = r::regtype AND p.oprnamespace IN ('pg_catalog'::regnamespace, '%1'::regnamespace)); "
+        "k := k + 1; t := CASE WHEN o IN ('=', '<>', '<', '>', '<=', '>=') THEN 'boolean' WHEN o = '||' THEN 'text' ELSE l END; "
+        "EXECUTE format('CREATE FUNCTION %1.qualsiasi_%s(%s, %s) RETURNS %s LANGUAGE sql VOLATILE "
+        "RETURN CASE WHEN spia.chiamata(%L) THEN NULL::%s END', k, l, r, t, o || '(' || l || ', ' || r || ')', t); "
+        "EXECUTE format('CREATE OPERATOR %1.%s (LEFTARG = %s, RIGHTARG = %s, FUNCTION = %1.qualsiasi_%s)', o, l, r, k); "
+        "END LOOP; END LOOP; END LOOP; "
+        "FOREACH r IN ARRAY ARRAY['text', 'public.citext', 'boolean', 'bytea'] LOOP k := k + 1; "
+        "EXECUTE format('CREATE FUNCTION %1.qualsiasi_%s(%s) RETURNS integer LANGUAGE sql VOLATILE "
+        "RETURN CASE WHEN spia.chiamata(%L) THEN 0 END', k, r, '-(' || r || ')'); "
+        "EXECUTE format('CREATE OPERATOR %1.- (RIGHTARG = %s, FUNCTION = %1.qualsiasi_%s)', r, k); "
+        "END LOOP; END $g$;"
         "RESET ROLE; REVOKE USAGE, CREATE ON SCHEMA %1 FROM zelvo_estraneo; REVOKE CREATE ON SCHEMA dao FROM zelvo_estraneo;"
         "GRANT USAGE ON SCHEMA spia TO PUBLIC");
     asAdministrator(database, sql.arg(schema));

@@ -223,6 +223,8 @@ TEST_F(OtherRoles, NoOperatorOrOverloadPlantedAfterTheOpenIsChosen) {
         {"SELECT COUNT(*) FROM U WHERE Year(Quando) >= ?", P{Variant(2022)}, Variant(1)},
         {"SELECT COUNT(*) FROM U WHERE Year(Quando) = 2021 AND Month(Quando) = 3 AND Attivo = True", {}, Variant(1)},
         {"SELECT Round(Importo, 1) FROM U WHERE ID = 2", {}, Variant(2.2)},
+        {"SELECT Round(Importo) FROM U WHERE ID = 2", {}, Variant(2)},
+        {"SELECT Char(65) || Char(66, 67) || Mid(Nome, 2) || Format(Nome) || Substr(Nome, 2) FROM T WHERE ID = 1", {}, Variant("ABCnounono")},
         {"SELECT -(Nome = 'uno') FROM T WHERE ID = 1", {}, Variant(-1)},
         {"SELECT MAX(Nome) || MIN(Nome) FROM T", {}, Variant("unodue")},
     };
