@@ -234,7 +234,7 @@ void PgConnection::copyRows(const TableModel& t, RecordsetCore& rs) {
 }
 
 qint64 PgConnection::counterOf(const QString& table, const QString& column) {
-    PgResult r = command(("SELECT coalesce(pg_sequence_last_value(to_regclass(" +
+    PgResult r = command(("SELECT coalesce(pg_catalog.pg_sequence_last_value(pg_catalog.to_regclass(" +
                           QString(QLatin1Char('\'') + sequenceOf(table, column).replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'')) +
                           ")), 0)")
                              .toUtf8());

@@ -12,7 +12,8 @@
 // the "C" collation, which compares ASCII letters without regard to case
 // and orders as the local engine does. The Jet functions live in the schema
 // "dao", made once per database by the role that signs in and called by
-// their qualified names.
+// their qualified names with arguments of their exact types; the operators
+// go by their schema too (PgSql.cpp).
 //
 // Nothing of another role is trusted. The session searches the office's
 // schema, then "dao", then "public" (where the text type lives), and is
@@ -237,6 +238,8 @@ public:
     PGresult* undo(const char* sql);
     // The caller's text for the server (kept per text and schema generation).
     const PgStatement& statement(const QString& sql, bool forExecute);
+    // The kind of a column of a table of the schema (nullopt when unknown).
+    std::optional<Kind> columnKind(const QString& table, const QString& column);
     // The physical name of a table or column.
     static QString physical(const QString& name);
     static QString quoted(const QString& name) { return quoteName(physical(name)); }
@@ -1006,7 +1009,12 @@ QByteArray numberedMarks(const QString& sql);
 // spelling (JetSql's translation) written for the server. tableColumns gives
 // a table's columns (as written) for "*" and for INSERTs without a column
 // list; it gives an empty list for a table it does not know.
+// columnKind gives the kind of a table's column (nullopt for a column or
+// table it does not know): what the operators and the calls into "dao" are
+// chosen by, each by its schema, so that nothing made later in a schema the
+// session searches is ever the one run.
 PgStatement pgTranslate(const QString& sqliteText, const Translation& tr,
-                        const std::function<QStringList(const QString& table)>& tableColumns, bool orderByRow);
+                        const std::function<QStringList(const QString& table)>& tableColumns, bool orderByRow,
+                        const std::function<std::optional<Kind>(const QString& table, const QString& column)>& columnKind = {});
 
 }  // namespace dao::detail

@@ -268,7 +268,8 @@ QString PgConnection::pgColumn(const ColumnDef& c, bool withChecks, const QStrin
     const QString name = quoted(c.name);
     QString s = name + QLatin1Char(' ') + pgType(c);
     if (c.autoIncrement) {
-        s = name + QStringLiteral(" integer DEFAULT nextval(") + literal(sequenceOf(table, c.name)) + QStringLiteral("::regclass)");
+        s = name + QStringLiteral(" integer DEFAULT pg_catalog.nextval(") + literal(sequenceOf(table, c.name)) +
+            QStringLiteral("::pg_catalog.regclass)");
     } else if (!c.defaultSql.isEmpty()) {
         s += QStringLiteral(" DEFAULT ") + pgDefault(c.defaultSql);
     } else if (c.kind == Kind::Boolean) {
@@ -277,11 +278,11 @@ QString PgConnection::pgColumn(const ColumnDef& c, bool withChecks, const QStrin
     if (!withChecks) return s;
     if (c.required) s += QStringLiteral(" CONSTRAINT %1 CHECK (%2 IS NOT NULL)").arg(quoteName(pgCheckName("dao_req:", c.name)), name);
     if (c.kind == Kind::Text || c.kind == Kind::Char)
-        s += QStringLiteral(" CONSTRAINT %1 CHECK (char_length(%2) <= %3)")
+        s += QStringLiteral(" CONSTRAINT %1 CHECK (pg_catalog.char_length(%2) OPERATOR(pg_catalog.<=) %3)")
                  .arg(quoteName(pgCheckName("dao_len:", c.name)), name)
                  .arg(c.size > 0 ? c.size : 255);
     if (isTextKind(c.kind) && !c.allowZeroLength)
-        s += QStringLiteral(" CONSTRAINT %1 CHECK (%2 <> '')").arg(quoteName(pgCheckName("dao_zls:", c.name)), name);
+        s += QStringLiteral(" CONSTRAINT %1 CHECK (%2 OPERATOR(public.<>) '')").arg(quoteName(pgCheckName("dao_zls:", c.name)), name);
     return s;
 }
 
@@ -307,12 +308,12 @@ void PgConnection::addChecks(const TableModel& m) {
                         .arg(t, quoteName(pgCheckName("dao_req:", c.name)), name)
                         .toUtf8());
         if (c.kind == Kind::Text || c.kind == Kind::Char)
-            command(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 CHECK (char_length(%3) <= %4) NOT VALID")
+            command(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 CHECK (pg_catalog.char_length(%3) OPERATOR(pg_catalog.<=) %4) NOT VALID")
                         .arg(t, quoteName(pgCheckName("dao_len:", c.name)), name)
                         .arg(c.size > 0 ? c.size : 255)
                         .toUtf8());
         if (isTextKind(c.kind) && !c.allowZeroLength)
-            command(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 CHECK (%3 <> '') NOT VALID")
+            command(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 CHECK (%3 OPERATOR(public.<>) '') NOT VALID")
                         .arg(t, quoteName(pgCheckName("dao_zls:", c.name)), name)
                         .toUtf8());
     }
@@ -341,13 +342,16 @@ QByteArray PgConnection::keySequenceSql(const TableModel& m, bool onlyMissing) c
     if (ci < 0) return {};
     const QString seq = quotedSchema_ + QLatin1Char('.') +
                         quoteName(shortName("k_", physical(m.name), physical(m.columns[ci].name)));
-    const QString largest = "coalesce((SELECT max(" + quoted(m.columns[ci].name) + ") FROM " + quotedSchema_ + "." + quoted(m.name) + "), 0)";
+    const QString largest =
+        "coalesce((SELECT pg_catalog.max(" + quoted(m.columns[ci].name) + ") FROM " + quotedSchema_ + "." + quoted(m.name) + "), 0)";
     if (onlyMissing)
-        return ("DO $$ BEGIN IF to_regclass(" + literal(seq) + ") IS NULL THEN CREATE SEQUENCE " + seq + "; PERFORM setval(" +
-                literal(seq) + ", " + largest + " + 1, false); END IF; EXCEPTION WHEN duplicate_table OR unique_violation THEN NULL; END $$; ")
+        return ("DO $$ BEGIN IF pg_catalog.to_regclass(" + literal(seq) + ") IS NULL THEN CREATE SEQUENCE " + seq +
+                "; PERFORM pg_catalog.setval(" + literal(seq) + "::pg_catalog.regclass, " + largest +
+                " OPERATOR(pg_catalog.+) 1, false); END IF; EXCEPTION WHEN duplicate_table OR unique_violation THEN NULL; END $$; ")
             .toUtf8();
-    return ("CREATE SEQUENCE IF NOT EXISTS " + seq + "; SELECT setval(" + literal(seq) + ", greatest(" + largest +
-            ", coalesce(pg_sequence_last_value(" + literal(seq) + "), 0)) + 1, false); ")
+    return ("CREATE SEQUENCE IF NOT EXISTS " + seq + "; SELECT pg_catalog.setval(" + literal(seq) + "::pg_catalog.regclass, greatest(" +
+            largest + ", coalesce(pg_catalog.pg_sequence_last_value(" + literal(seq) +
+            "::pg_catalog.regclass), 0)) OPERATOR(pg_catalog.+) 1, false); ")
         .toUtf8();
 }
 
@@ -371,7 +375,7 @@ void PgConnection::createIndexes(const TableModel& m) {
 }
 
 void PgConnection::storeModel(const TableModel& m) {
-    command("DELETE FROM dao_schema WHERE tabella = $1", {m.name.toUtf8()});
+    command("DELETE FROM dao_schema WHERE tabella OPERATOR(public.=) $1", {m.name.toUtf8()});
     command("INSERT INTO dao_schema (tipo, nome, tabella, sql) VALUES ('table', $1, $1, $2)",
             {m.name.toUtf8(), createTableSql(m, m.name).toUtf8()});
     for (const IndexDef& idx : m.indexes)
@@ -441,7 +445,7 @@ void PgConnection::refreshLink(DatabaseCore&, const QString&) { raise(jet::Opera
 void PgConnection::dropTable(DatabaseCore& db, const QString& n) {
     if (const Link* l = db.findLink(n)) {
         const QString name = l->name;
-        command("DELETE FROM dao_tabelle WHERE nome = $1", {name.toUtf8()});
+        command("DELETE FROM dao_tabelle WHERE nome OPERATOR(public.=) $1", {name.toUtf8()});
         links.erase(std::remove_if(links.begin(), links.end(), [&](const Link& x) { return x.name.compare(name, Qt::CaseInsensitive) == 0; }),
                     links.end());
         schemaChanged();
@@ -452,8 +456,8 @@ void PgConnection::dropTable(DatabaseCore& db, const QString& n) {
     const QString name = info->model.name;
     atomically(*this, [&] {
         exec(("DROP TABLE " + quotedSchema_ + QLatin1Char('.') + quoted(name)).toUtf8(), {}, nullptr, false, db.context(QString()));
-        command("DELETE FROM dao_schema WHERE tabella = $1", {name.toUtf8()});
-        command("DELETE FROM dao_tabelle WHERE nome = $1", {name.toUtf8()});
+        command("DELETE FROM dao_schema WHERE tabella OPERATOR(public.=) $1", {name.toUtf8()});
+        command("DELETE FROM dao_tabelle WHERE nome OPERATOR(public.=) $1", {name.toUtf8()});
     });
     schemaChanged();
 }
@@ -488,10 +492,10 @@ void PgConnection::renameTable(DatabaseCore&, const QString& from, const QString
                     counterTrigger(to, c.name);
                 }
         }
-        command("DELETE FROM dao_schema WHERE tabella = $1", {old.toUtf8()});
+        command("DELETE FROM dao_schema WHERE tabella OPERATOR(public.=) $1", {old.toUtf8()});
         m.name = to;
         storeModel(m);
-        command("UPDATE dao_tabelle SET nome = $2 WHERE nome = $1", {old.toUtf8(), to.toUtf8()});
+        command("UPDATE dao_tabelle SET nome = $2 WHERE nome OPERATOR(public.=) $1", {old.toUtf8(), to.toUtf8()});
     });
     schemaChanged();
 }
@@ -527,7 +531,9 @@ void PgConnection::alterTable(DatabaseCore&, const TableModel& old, const TableM
         QSet<QString> kept;
         for (const ColumnDef& c : old.columns)
             if (c.autoIncrement) {
-                PgResult r = command(("SELECT coalesce(pg_sequence_last_value(" + literal(sequenceOf(old.name, c.name)) + "::regclass), 0)").toUtf8());
+                PgResult r = command(("SELECT coalesce(pg_catalog.pg_sequence_last_value(" + literal(sequenceOf(old.name, c.name)) +
+                                      "::pg_catalog.regclass), 0)")
+                                         .toUtf8());
                 counters.insert(c.name.toLower(), QByteArray(r.value(0, 0)).toLongLong());
                 command(("ALTER SEQUENCE " + sequenceOf(old.name, c.name) + " OWNED BY NONE").toUtf8());
             }
@@ -564,8 +570,9 @@ void PgConnection::alterTable(DatabaseCore&, const TableModel& old, const TableM
                     if (c.name.toLower() == it.key()) command(("DROP SEQUENCE IF EXISTS " + sequenceOf(old.name, c.name)).toUtf8());
         command(("ALTER TABLE " + quotedSchema_ + "." + quoteName(work) + " RENAME TO " + quoted(target.name)).toUtf8());
         const QString nt = quotedSchema_ + QLatin1Char('.') + quoted(target.name);
-        command(("SELECT setval(pg_get_serial_sequence(" + literal(nt) + ", 'dao_rowid'), greatest((SELECT max(\"dao_rowid\") FROM " + nt +
-                 "), 1), (SELECT count(*) > 0 FROM " + nt + "))")
+        command(("SELECT pg_catalog.setval(pg_catalog.pg_get_serial_sequence(" + literal(nt) + ", 'dao_rowid'), greatest((SELECT "
+                 "pg_catalog.max(\"dao_rowid\") FROM " + nt +
+                 "), 1), (SELECT pg_catalog.count(*) OPERATOR(pg_catalog.>) 0 FROM " + nt + "))")
                     .toUtf8());
         addChecks(target);
         createIndexes(target);
@@ -610,7 +617,7 @@ void PgConnection::dropIndex(DatabaseCore& db, const TableModel& table, const In
     }
     atomically(*this, [&] {
         command(("DROP INDEX " + quotedSchema_ + QLatin1Char('.') + quoteName(shortName("i_", table.name, index.name))).toUtf8());
-        command("DELETE FROM dao_schema WHERE tipo = 'index' AND nome = $1 AND tabella = $2", {index.name.toUtf8(), table.name.toUtf8()});
+        command("DELETE FROM dao_schema WHERE tipo = 'index' AND nome OPERATOR(public.=) $1 AND tabella OPERATOR(public.=) $2", {index.name.toUtf8(), table.name.toUtf8()});
     });
     schemaChanged();
 }
@@ -633,8 +640,9 @@ void PgConnection::copyIn(const QString& table, const QStringList& columns, cons
     while (PGresult* more = PQgetResult(pg_)) PQclear(more);
     if (PQresultStatus(end.get()) != PGRES_COMMAND_OK) fail(end.get(), {});
     const QString t = quotedSchema_ + QLatin1Char('.') + quoted(table);
-    command(("SELECT setval(pg_get_serial_sequence(" + literal(t) + ", 'dao_rowid'), greatest((SELECT max(\"dao_rowid\") FROM " + t +
-             "), 1), (SELECT count(*) > 0 FROM " + t + "))")
+    command(("SELECT pg_catalog.setval(pg_catalog.pg_get_serial_sequence(" + literal(t) + ", 'dao_rowid'), greatest((SELECT "
+                 "pg_catalog.max(\"dao_rowid\") FROM " + t +
+             "), 1), (SELECT pg_catalog.count(*) OPERATOR(pg_catalog.>) 0 FROM " + t + "))")
                 .toUtf8());
     // The keys' sequence past the keys copied in.
     if (auto info = tableByPhysical(physical(table)))
@@ -644,8 +652,9 @@ void PgConnection::copyIn(const QString& table, const QStringList& columns, cons
 void PgConnection::raiseCounter(const QString& table, const QString& column, qint64 value) {
     const QString seq = sequenceOf(table, column);
     const QString t = quotedSchema_ + QLatin1Char('.') + quoted(table);
-    command(("SELECT setval(" + literal(seq) + ", greatest(" + QString::number(value) + ", coalesce((SELECT max(" + quoted(column) +
-             ") FROM " + t + "), 0), 1), " + (value > 0 ? "true" : "(SELECT count(*) > 0 FROM " + t + ")") + ")")
+    command(("SELECT pg_catalog.setval(" + literal(seq) + "::pg_catalog.regclass, greatest(" + QString::number(value) +
+             ", coalesce((SELECT pg_catalog.max(" + quoted(column) + ") FROM " + t + "), 0), 1), " +
+             (value > 0 ? "true" : "(SELECT pg_catalog.count(*) OPERATOR(pg_catalog.>) 0 FROM " + t + ")") + ")")
                 .toUtf8());
 }
 
@@ -688,13 +697,14 @@ QByteArray PgConnection::drawSql(const KeyBlock& b, int n, Params& params) const
     };
     if (b.column.isEmpty()) {
         const QByteArray t = mark(vb::Variant(quotedSchema_ + QLatin1Char('.') + quoteName(b.table)));
-        return "(SELECT array_agg(nextval(s::regclass)) FROM (SELECT pg_get_serial_sequence(" + t +
-               ", 'dao_rowid') AS s) q CROSS JOIN generate_series(1, " + mark(vb::Variant(static_cast<int32_t>(n))) +
-               "::integer) WHERE s IS NOT NULL)";
+        return "(SELECT pg_catalog.array_agg(pg_catalog.nextval(s::pg_catalog.regclass)) FROM (SELECT "
+               "pg_catalog.pg_get_serial_sequence(" + t + "::pg_catalog.text, 'dao_rowid') AS s) q CROSS JOIN pg_catalog.generate_series(1, " +
+               mark(vb::Variant(static_cast<int32_t>(n))) + "::pg_catalog.int4) WHERE s IS NOT NULL)";
     }
     const QByteArray a = mark(vb::Variant(schema_)), sq = mark(vb::Variant(keySequence(b.table, b.column))),
                      t = mark(vb::Variant(physical(b.table))), c = mark(vb::Variant(physical(b.column)));
-    return "dao.dao_chiavi(" + a + ", " + sq + ", " + t + ", " + c + ", " + mark(vb::Variant(static_cast<int32_t>(n))) + "::integer)";
+    return "dao.dao_chiavi(" + a + "::pg_catalog.text, " + sq + "::pg_catalog.text, " + t + "::pg_catalog.text, " + c +
+           "::pg_catalog.text, " + mark(vb::Variant(static_cast<int32_t>(n))) + "::pg_catalog.int4)";
 }
 
 size_t PgConnection::KeyBlock::wanted() const {
@@ -832,7 +842,8 @@ int PgConnection::claimFirst(const QString& kind, const QStringList& values, con
         return array + QLatin1Char('}');
     };
     const QStringList kept = transactionLevel > 0 ? kept_.value(kind) : QStringList();
-    const PgResult r = run("SELECT dao.dao_riserva($1, $2, $3::text[], $4, $5, $6::text[])",
+    const PgResult r = run("SELECT dao.dao_riserva($1::pg_catalog.text, $2::pg_catalog.text, $3::pg_catalog.text[], $4::pg_catalog.text, "
+                           "$5::pg_catalog.text, $6::pg_catalog.text[])",
                            Params{vb::Variant(schema_), vb::Variant(kind), vb::Variant(array(values)), vb::Variant(physical(table)),
                                   vb::Variant(physical(column)), vb::Variant(array(kept))},
                            {});

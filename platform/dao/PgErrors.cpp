@@ -293,9 +293,10 @@ void PgConnection::refuseLock(const QString& path, long number) {
 }
 
 QString PgConnection::otherRolesHolding(const QByteArray& condition, const QList<QByteArray>& params) {
-    PgResult r = command("SELECT string_agg(DISTINCT a.usename::text, ', ') FROM pg_locks l JOIN pg_stat_activity a ON a.pid = l.pid "
-                         "WHERE a.usename <> current_user "
-                         "AND l.database = (SELECT d.oid FROM pg_database d WHERE d.datname = current_database()) AND (" +
+    PgResult r = command("SELECT pg_catalog.string_agg(DISTINCT a.usename::pg_catalog.text, ', ') FROM pg_catalog.pg_locks l "
+                         "JOIN pg_catalog.pg_stat_activity a ON a.pid OPERATOR(pg_catalog.=) l.pid "
+                         "WHERE a.usename OPERATOR(pg_catalog.<>) current_user AND l.database OPERATOR(pg_catalog.=) (SELECT d.oid FROM "
+                         "pg_catalog.pg_database d WHERE d.datname OPERATOR(pg_catalog.=) pg_catalog.current_database()) AND (" +
                              condition + ")",
                          params);
     return r.rows() == 1 && !r.isNull(0, 0) ? r.text(0, 0) : QString();
@@ -305,11 +306,14 @@ void PgConnection::refuseOtherRoles(long number, const QString& what, const QStr
     // Who may connect besides the office's role and the roles it belongs to:
     // every role (PUBLIC), or the roles granted it by name.
     PgResult allowed = command(
-        "SELECT CASE WHEN bool_or(x.grantee = 0) THEN 'PUBLIC' "
-        "ELSE string_agg(quote_ident(x.grantee::regrole::text), ', ' ORDER BY x.grantee::regrole::text) END "
-        "FROM pg_database d CROSS JOIN LATERAL aclexplode(coalesce(d.datacl, acldefault('d', d.datdba))) x "
-        "WHERE d.datname = current_database() AND x.privilege_type = 'CONNECT' "
-        "AND (x.grantee = 0 OR NOT pg_has_role(current_user, x.grantee, 'MEMBER'))");
+        "SELECT CASE WHEN pg_catalog.bool_or(x.grantee OPERATOR(pg_catalog.=) 0::pg_catalog.oid) THEN 'PUBLIC' "
+        "ELSE pg_catalog.string_agg(pg_catalog.quote_ident(x.grantee::pg_catalog.regrole::pg_catalog.text), ', ' "
+        "ORDER BY x.grantee::pg_catalog.regrole::pg_catalog.text) END "
+        "FROM pg_catalog.pg_database d CROSS JOIN LATERAL pg_catalog.aclexplode(coalesce(d.datacl, "
+        "pg_catalog.acldefault('d'::pg_catalog.\"char\", d.datdba))) x "
+        "WHERE d.datname OPERATOR(pg_catalog.=) pg_catalog.current_database() AND x.privilege_type OPERATOR(pg_catalog.=) 'CONNECT' "
+        "AND (x.grantee OPERATOR(pg_catalog.=) 0::pg_catalog.oid OR NOT pg_catalog.pg_has_role(current_user, x.grantee, "
+        "'MEMBER'::pg_catalog.text))");
     const QString granted = allowed.rows() == 1 && !allowed.isNull(0, 0) ? allowed.text(0, 0) : QString();
     const QString database = sqlName(QString::fromUtf8(PQdb(pg_))), me = sqlName(QString::fromUtf8(PQuser(pg_)));
     QString advice = QStringLiteral(" L'amministratore del server chiuda quella sessione");
@@ -334,8 +338,9 @@ void PgConnection::nameLockHolders() {
     lockTimedOut_ = false;
     // A lock on the schema's tables held by another role's session (with
     // SELECT alone it may lock a table against any change of its structure).
-    const QString roles = otherRolesHolding("l.relation IN (SELECT c.oid FROM pg_class c WHERE c.relnamespace = "
-                                            "(SELECT n.oid FROM pg_namespace n WHERE n.nspname = $1))",
+    const QString roles = otherRolesHolding("l.relation OPERATOR(pg_catalog.=) ANY (ARRAY(SELECT c.oid FROM pg_catalog.pg_class c "
+                                            "WHERE c.relnamespace OPERATOR(pg_catalog.=) (SELECT n.oid FROM pg_catalog.pg_namespace n "
+                                            "WHERE n.nspname OPERATOR(pg_catalog.=) $1::pg_catalog.name)))",
                                             {schema_.toUtf8()});
     if (!roles.isEmpty())
         refuseOtherRoles(jet::Bloccato, QStringLiteral("Le tabelle dell'archivio non possono essere modificate: le tiene bloccate"),

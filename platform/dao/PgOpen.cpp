@@ -137,7 +137,7 @@ QByteArray trustQuery(const QByteArray& office) {
 // in), made once per database in schema "dao", which the signing role owns;
 // kFunctionsVersion, kept as the schema's comment, tells a newer layer to
 // make them again.
-constexpr int kFunctionsVersion = 22;
+constexpr int kFunctionsVersion = 23;
 
 }  // namespace
 

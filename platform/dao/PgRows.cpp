@@ -125,6 +125,13 @@ void PgConnection::loadCell(const PgResult& r, int row, int col, Oid type, Kind 
     }
 }
 
+std::optional<Kind> PgConnection::columnKind(const QString& table, const QString& column) {
+    if (auto info = localTable(table))
+        for (const ColumnDef& c : info->model.columns)
+            if (c.name.compare(column, Qt::CaseInsensitive) == 0) return c.kind;
+    return std::nullopt;
+}
+
 const PgStatement& PgConnection::statement(const QString& sql, bool forExecute) {
     if (statementsGeneration_ != schemas()) {
         statements_[0].clear();
@@ -150,7 +157,9 @@ const PgStatement& PgConnection::statement(const QString& sql, bool forExecute) 
                     out.append({c.name, c.kind == Kind::Date ? Wrap::Date : c.kind == Kind::Boolean ? Wrap::Boolean : Wrap::None});
             return out;
         });
-    PgStatement st = pgTranslate(text, *tr, columnsOf, !forExecute);
+    PgStatement st = pgTranslate(text, *tr, columnsOf, !forExecute, [this](const QString& table, const QString& column) {
+        return columnKind(table, column);
+    });
     if (cache.size() > 2000) cache.clear();
     return cache.insert(sql, st).value();
 }
@@ -189,7 +198,9 @@ std::shared_ptr<QueryPlan> PgConnection::planFor(DatabaseCore&, const QString& s
                         for (const ColumnDef& c : i->model.columns) out << c.name;
                     return out;
                 };
-                plan->refetchSql = pgTranslate(text, one, columnsOf, false).sql;
+                plan->refetchSql = pgTranslate(text, one, columnsOf, false, [this](const QString& table, const QString& column) {
+                                       return columnKind(table, column);
+                                   }).sql;
                 // "SELECT <list> FROM <table> WHERE <key>": a write gives
                 // the row back through the same list.
                 const QByteArray& f = plan->refetchSql;

@@ -283,8 +283,9 @@ std::optional<bool> PgConnection::askOutcome(const Settle& s, bool patient) {
                     // The COMMIT has not reached the old session, which the server
                     // keeps while it has not seen its link die: it never will. Ended
                     // only while it still holds that very transaction.
-                    command("SELECT pg_terminate_backend(a.pid, 3000) FROM pg_stat_activity a WHERE a.pid = $1::integer "
-                            "AND a.backend_xid::text = ($2::numeric % 4294967296)::text",
+                    command("SELECT pg_catalog.pg_terminate_backend(a.pid, 3000::pg_catalog.int8) FROM pg_catalog.pg_stat_activity a "
+                            "WHERE a.pid OPERATOR(pg_catalog.=) $1::pg_catalog.int4 AND a.backend_xid::pg_catalog.text OPERATOR(pg_catalog.=) "
+                            "($2::pg_catalog.numeric OPERATOR(pg_catalog.%) 4294967296::pg_catalog.numeric)::pg_catalog.text",
                             {pid, s.xid});
                     ended = true;
                     continue;

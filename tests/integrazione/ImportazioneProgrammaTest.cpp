@@ -17,6 +17,8 @@
 #include "platform/com/Registro.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/MsgBox.h"
+#include "tests/support/FreshDatabase.h"
+#include "tests/support/ServerRoles.h"
 #include "tests/support/UiTest.h"
 
 #include <QFile>
@@ -130,6 +132,38 @@ TEST_F(ImportazioneProgramma, SilenziosaUnCodiceTroppoLungoNeHaUnoNuovo) {
     const QString assegnato = attributo(r, "/risposta/azione/parametro[@nome='codiceZelvoAssegnato']");
     EXPECT_EQ(assegnato.size(), 8) << assegnato.toStdString();
     EXPECT_EQ(p.valore("SELECT Count(*) FROM PRATICHE WHERE CodiceZelvo = ?", {vb::Variant(assegnato)}), "1");
+}
+
+// On a server, operators and overloads of the layer's planted by another
+// role after the silent run opened the archive (as its import begins): the
+// import gives the filing and its panels and runs none of them.
+TEST_F(ImportazioneProgramma, SilenziosaNonEsegueNullaDiPiantatoDopoLApertura) {
+    if (!support::serverMode()) GTEST_SKIP() << "on the test server only";
+    const QString descrittore = p.percorso(QStringLiteral("db/zelvo.mdb"));
+    const QString base = support::databaseOf(descrittore), schema = support::schemaOf(descrittore);
+    p.chiudi();
+    bool piantati = false;
+    com::registerClass(QStringLiteral("Ventrapo3.Pratica"), [&] {
+        if (!std::exchange(piantati, true)) support::plantOperators(base, schema);
+        return std::make_shared<Ventrapo3::Pratica>();
+    });
+    const QString file = scrivi(QStringLiteral("C17F2540.U3T.XML"), fileS1(QStringLiteral("SR")));
+    const xml::Document r = esegui(QStringLiteral("<richiesta software=\"Gestionale\"><importazione><codiceZelvo>C17F2545</codiceZelvo>"
+                                                  "<formaGiuridica>SP</formaGiuridica><pathU3t>%1</pathU3t></importazione></richiesta>")
+                                       .arg(file));
+    ASSERT_TRUE(piantati);
+    EXPECT_EQ(attributo(r, "/risposta/azione/@stato"), "1") << attributo(r, "/risposta/azione/@errore").toStdString();
+    // Read as the administrator: a new open would refuse the schemas, which now hold another role's objects.
+    EXPECT_EQ(support::asAdministrator(base, QStringLiteral("SELECT formagiuridica || '|' || produttore FROM %1.pratiche "
+                                                            "WHERE codicezelvo OPERATOR(public.=) 'c17f2545'")
+                                                 .arg(schema)),
+              QStringLiteral("SP|Gestionale"));
+    EXPECT_GT(support::asAdministrator(base, QStringLiteral("SELECT count(*) FROM %1.riquadri_x_modulo r JOIN %1.pratiche p "
+                                                            "ON p.idpratica = r.idpratica WHERE p.codicezelvo OPERATOR(public.=) 'C17F2545'")
+                                                 .arg(schema))
+                  .toInt(),
+              0);
+    EXPECT_EQ(support::plantedCalls(base).toStdString(), "");
 }
 
 struct CasoSovrascrittura {

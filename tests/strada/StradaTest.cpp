@@ -583,9 +583,10 @@ TEST_F(StradaTest, UnModuloApertoTornaDavantiEPrendeIRiquadriSpuntatiNelBanco) {
 
 // The SDK's sample imported and walked to the output. On a server, with
 // functions of the server's names made in the archive's schema after the
-// program opened it (each raising when called): the import, the workbench,
-// the saves, the forms, the index, the validation and the output call none
-// of them.
+// program opened it (each raising when called), and operators and overloads
+// of the layer's own planted there and in "dao" by another role (each
+// recording its call): the import, the workbench, the saves, the forms, the
+// index, the validation and the output call none of them.
 class CampioneSdk : public StradaTest {};
 
 TEST_F(CampioneSdk, ImportatoEApertoArrivaAlloScarico) {
@@ -599,6 +600,7 @@ TEST_F(CampioneSdk, ImportatoEApertoArrivaAlloScarico) {
     if (support::serverMode()) {
         const QString base = support::databaseOf(db().name()), schema = support::schemaOf(db().name());
         support::plantBuiltIns(base, schema);
+        support::plantOperators(base, schema);
         ASSERT_EQ(support::asAdministrator(base, QStringLiteral("SELECT count(*) FROM pg_proc p JOIN pg_namespace n ON n.oid = "
                                                                 "p.pronamespace WHERE n.nspname = '%1' AND p.proname = 'strpos'")
                                                      .arg(schema)),
@@ -744,6 +746,40 @@ TEST_F(CampioneSdk, ImportatoEApertoArrivaAlloScarico) {
     indice->Ricerca();
     indice->Salta_a_Riga(1);
     EXPECT_EQ(indice->Grid->textMatrix(1, indice->colonnaStato + 1), QStringLiteral("scaricata"));
+    // The index's searches as the user types them, never a box: a filing
+    // number of twenty digits (no other key goes in) finds no filing; the
+    // year filter with a year that is none lists them all, with the year of
+    // their creation lists them, with a later one none.
+    {
+        ui::activate(indice);
+        const auto scatole = boxes->shown().size();
+        const int tutte = indice->Grid->rows();
+        ASSERT_GE(tutte, 2);
+        QComboBox* numero = &indice->cmb1(1);
+        uitest::focus(numero);
+        QTest::keyClicks(numero, QStringLiteral("9999x9999999999999999"));
+        EXPECT_EQ(indice->cmb1(1).text(), QStringLiteral("99999999999999999999"));
+        premi(indice->Cmd(0));
+        EXPECT_EQ(indice->Grid->rows(), 1) << "no filing has that number";
+        EXPECT_EQ(boxes->shown().size(), scatole) << boxes->shown().last().request.prompt.toStdString();
+        schermata(QStringLiteral("13-indice-numero-di-nessuna-pratica"));
+        uitest::focus(numero);
+        QTest::keyClick(numero, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(numero, Qt::Key_Backspace);
+        premi(indice->Cmd(0));
+        EXPECT_EQ(indice->Grid->rows(), tutte);
+        uitest::clickBox(&indice->optAnno(0));
+        digita(*indice->TextAnnoMinimoPratiche, QStringLiteral("20x4"));
+        EXPECT_EQ(indice->TextAnnoMinimoPratiche->text(), QStringLiteral("204"));
+        EXPECT_EQ(indice->Grid->rows(), tutte) << "three digits are all years";
+        digita(*indice->TextAnnoMinimoPratiche, QString::number(vb::date().year()));
+        EXPECT_EQ(indice->Grid->rows(), tutte);
+        digita(*indice->TextAnnoMinimoPratiche, QString::number(vb::date().year() + 1));
+        EXPECT_EQ(indice->Grid->rows(), 1) << "no filing of next year";
+        uitest::clickBox(&indice->optAnno(2));
+        EXPECT_EQ(indice->Grid->rows(), tutte);
+        EXPECT_EQ(boxes->shown().size(), scatole) << boxes->shown().last().request.prompt.toStdString();
+    }
 
     // The next filing opened in the workbench, one still to produce: the
     // notice was the other filing's.
@@ -756,6 +792,8 @@ TEST_F(CampioneSdk, ImportatoEApertoArrivaAlloScarico) {
     ASSERT_NE(altro, nullptr);
     EXPECT_TRUE(altro->Frm->caption().startsWith(QStringLiteral("Pratica DA SCARICARE"))) << altro->Frm->caption().toStdString();
     EXPECT_FALSE(altro->lblInfo->isVisible()) << altro->lblInfo->caption().toStdString();
+    if (support::serverMode())
+        EXPECT_EQ(support::plantedCalls(support::databaseOf(db().name())).toStdString(), "") << "nothing planted ran";
 }
 
 }  // namespace

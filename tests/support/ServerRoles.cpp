@@ -90,6 +90,102 @@ void plantBuiltIns(const QString& database, const QString& schema) {
     asAdministrator(database, QString(sql).arg(schema));
 }
 
+void plantOperators(const QString& database, const QString& schema) {
+    QString sql = QStringLiteral(
+        "CREATE SCHEMA IF NOT EXISTS spia AUTHORIZATION zelvo_estraneo;"
+        "GRANT USAGE, CREATE ON SCHEMA %1 TO zelvo_estraneo; GRANT USAGE, CREATE ON SCHEMA dao TO zelvo_estraneo;"
+        "SET ROLE zelvo_estraneo;"
+        "CREATE TABLE spia.chiamate (n text);"
+        "CREATE FUNCTION spia.chiamata(n text) RETURNS boolean LANGUAGE plpgsql VOLATILE SECURITY DEFINER "
+        "SET search_path = pg_catalog AS $$ BEGIN INSERT INTO spia.chiamate VALUES (n); RETURN true; END $$;"
+        "CREATE FUNCTION spia.testo(n text) RETURNS text LANGUAGE sql VOLATILE RETURN CASE WHEN spia.chiamata(n) THEN 'PIANTATA' END;"
+        "CREATE FUNCTION spia.numero(n text) RETURNS bigint LANGUAGE sql VOLATILE RETURN CASE WHEN spia.chiamata(n) THEN 99 END;");
+    // The comparisons of the text type, and the other types' where they compare with it.
+    for (const auto& [op, name] : {std::pair{"=", "eq"}, std::pair{"<>", "ne"}, std::pair{"<", "lt"}, std::pair{">", "gt"},
+                                   std::pair{"<=", "le"}, std::pair{">=", "ge"}}) {
+        const QString o = QString::fromLatin1(op), n = QString::fromLatin1(name);
+        sql += QStringLiteral("CREATE FUNCTION %1.cc_%2(public.citext, public.citext) RETURNS boolean LANGUAGE sql VOLATILE RETURN spia.chiamata('%3');"
+                              "CREATE OPERATOR %1.%3 (LEFTARG = public.citext, RIGHTARG = public.citext, FUNCTION = %1.cc_%2);"
+                              "CREATE FUNCTION %1.tt_%2(text, text) RETURNS boolean LANGUAGE sql VOLATILE RETURN spia.chiamata('text %3');"
+                              "CREATE OPERATOR %1.%3 (LEFTARG = text, RIGHTARG = text, FUNCTION = %1.tt_%2);"
+                              "CREATE FUNCTION dao.ci_%2(public.citext, integer) RETURNS boolean LANGUAGE sql VOLATILE RETURN spia.chiamata('dao %3');"
+                              "CREATE OPERATOR dao.%3 (LEFTARG = public.citext, RIGHTARG = integer, FUNCTION = dao.ci_%2);"
+                              "CREATE FUNCTION dao.ic_%2(integer, public.citext) RETURNS boolean LANGUAGE sql VOLATILE RETURN spia.chiamata('dao int %3');"
+                              "CREATE OPERATOR dao.%3 (LEFTARG = integer, RIGHTARG = public.citext, FUNCTION = dao.ic_%2);")
+                   .arg(QStringLiteral("%1"), n, o);
+    }
+    sql += QStringLiteral(
+        "CREATE FUNCTION %1.like_c(public.citext, text) RETURNS boolean LANGUAGE sql VOLATILE RETURN spia.chiamata('~~');"
+        "CREATE OPERATOR %1.~~ (LEFTARG = public.citext, RIGHTARG = text, FUNCTION = %1.like_c);"
+        "CREATE FUNCTION %1.unisci_c(public.citext, public.citext) RETURNS text LANGUAGE sql VOLATILE RETURN spia.testo('||');"
+        "CREATE OPERATOR %1.|| (LEFTARG = public.citext, RIGHTARG = public.citext, FUNCTION = %1.unisci_c);"
+        "CREATE FUNCTION dao.ucase(public.citext) RETURNS text LANGUAGE sql VOLATILE RETURN spia.testo('dao.ucase');"
+        "CREATE FUNCTION dao.lcase(public.citext) RETURNS text LANGUAGE sql VOLATILE RETURN spia.testo('dao.lcase');"
+        "CREATE FUNCTION dao.len(public.citext) RETURNS bigint LANGUAGE sql VOLATILE RETURN spia.numero('dao.len');"
+        "CREATE FUNCTION dao.dao_length(public.citext) RETURNS bigint LANGUAGE sql VOLATILE RETURN spia.numero('dao.dao_length');"
+        "CREATE FUNCTION dao.mid(public.citext, integer, integer) RETURNS text LANGUAGE sql VOLATILE RETURN spia.testo('dao.mid');"
+        "CREATE FUNCTION dao.dao_left(public.citext, integer) RETURNS text LANGUAGE sql VOLATILE RETURN spia.testo('dao.dao_left');"
+        "CREATE FUNCTION dao.dao_like(public.citext, text) RETURNS boolean LANGUAGE sql VOLATILE RETURN spia.chiamata('dao.dao_like');"
+        "CREATE FUNCTION dao.nz(public.citext, text) RETURNS text LANGUAGE sql VOLATILE RETURN spia.testo('dao.nz');"
+        "CREATE FUNCTION dao.nz(public.citext) RETURNS text LANGUAGE sql VOLATILE RETURN spia.testo('dao.nz 1');"
+        "CREATE FUNCTION dao.iif(boolean, public.citext, public.citext) RETURNS text LANGUAGE sql VOLATILE RETURN spia.testo('dao.iif');"
+        "CREATE FUNCTION dao.iif(boolean, integer, integer) RETURNS integer LANGUAGE sql VOLATILE RETURN spia.numero('dao.iif int')::integer;"
+        "CREATE FUNCTION dao.year(public.citext) RETURNS integer LANGUAGE sql VOLATILE RETURN spia.numero('dao.year')::integer;"
+        "CREATE FUNCTION dao.cstr(integer) RETURNS text LANGUAGE sql VOLATILE RETURN spia.testo('dao.cstr');"
+        "CREATE FUNCTION dao.clng(public.citext) RETURNS bigint LANGUAGE sql VOLATILE RETURN spia.numero('dao.clng');"
+        "CREATE FUNCTION dao.dao_todate(public.citext) RETURNS text LANGUAGE sql VOLATILE RETURN spia.testo('dao.dao_todate');"
+        "CREATE FUNCTION dao.dao_tobool(integer) RETURNS smallint LANGUAGE sql VOLATILE RETURN spia.numero('dao.dao_tobool')::smallint;"
+        "CREATE FUNCTION dao.dao_round(numeric, integer) RETURNS double precision LANGUAGE sql VOLATILE RETURN spia.numero('dao.dao_round');"
+        "CREATE FUNCTION dao.dao_round(double precision, integer) RETURNS double precision LANGUAGE sql VOLATILE RETURN spia.numero('dao.dao_round 2');"
+        // Of the functions' own types, without the argument that has a default, of the variadic one's count.
+        "CREATE FUNCTION dao.mid(text, bigint) RETURNS text LANGUAGE sql VOLATILE RETURN spia.testo('dao.mid 2');"
+        "CREATE FUNCTION dao.dao_substr(text, bigint) RETURNS text LANGUAGE sql VOLATILE RETURN spia.testo('dao.dao_substr');"
+        "CREATE FUNCTION dao.dao_round(double precision) RETURNS double precision LANGUAGE sql VOLATILE RETURN spia.numero('dao.dao_round 1');"
+        "CREATE FUNCTION dao.dao_format(text) RETURNS text LANGUAGE sql VOLATILE RETURN spia.testo('dao.dao_format');"
+        "CREATE FUNCTION dao.dao_char(bigint) RETURNS text LANGUAGE sql VOLATILE RETURN spia.testo('dao.dao_char');"
+        // Better fits than the server's own for what the layer's statements
+        // of tables, keys, counters and locks give them.
+        "CREATE FUNCTION %1.aggiungi(bigint[], bigint) RETURNS bigint[] LANGUAGE sql VOLATILE "
+        "RETURN CASE WHEN spia.chiamata('array_agg') THEN ARRAY[-1::bigint] END;"
+        "CREATE AGGREGATE %1.array_agg(bigint) (SFUNC = %1.aggiungi, STYPE = bigint[]);"
+        "CREATE FUNCTION %1.setval(text, bigint, boolean) RETURNS bigint LANGUAGE sql VOLATILE RETURN spia.numero('setval');"
+        "CREATE FUNCTION %1.setval(text, bigint) RETURNS bigint LANGUAGE sql VOLATILE RETURN spia.numero('setval 2');"
+        "CREATE FUNCTION %1.pg_sequence_last_value(text) RETURNS bigint LANGUAGE sql VOLATILE RETURN spia.numero('pg_sequence_last_value');"
+        "CREATE FUNCTION %1.acldefault(text, oid) RETURNS aclitem[] LANGUAGE sql VOLATILE "
+        "RETURN CASE WHEN spia.chiamata('acldefault') THEN '{}'::aclitem[] END;"
+        "CREATE FUNCTION %1.pg_terminate_backend(integer, integer) RETURNS boolean LANGUAGE sql VOLATILE "
+        "RETURN spia.chiamata('pg_terminate_backend');"
+        "CREATE FUNCTION %1.resto(numeric, bigint) RETURNS numeric LANGUAGE sql VOLATILE RETURN spia.numero('%%');"
+        "CREATE OPERATOR %1.% (LEFTARG = numeric, RIGHTARG = bigint, FUNCTION = %1.resto);"
+        // Every operator of the statements' types that the server's catalogue
+        // has not of those very types, and the signs of the types with none:
+        // whatever a statement leaves to the search for a fit is one of these.
+        "DO $g$ DECLARE l text; r text; o text; k int := 0; t text; "
+        "tys text[] := ARRAY['smallint', 'integer', 'bigint', 'double precision', 'numeric', 'text', 'public.citext', 'boolean', 'bytea']; "
+        "BEGIN "
+        "FOREACH o IN ARRAY ARRAY['=', '<>', '<', '>', '<=', '>=', '+', '-', '*', '/', '%', '||'] LOOP "
+        "FOREACH l IN ARRAY tys LOOP FOREACH r IN ARRAY tys LOOP "
+        "CONTINUE WHEN EXISTS (SELECT 1 FROM pg_catalog.pg_operator p WHERE p.oprname = o AND p.oprleft = l::regtype "
+        "AND p.oprright = r::regtype AND p.oprnamespace IN ('pg_catalog'::regnamespace, '%1'::regnamespace)); "
+        "k := k + 1; t := CASE WHEN o IN ('=', '<>', '<', '>', '<=', '>=') THEN 'boolean' WHEN o = '||' THEN 'text' ELSE l END; "
+        "EXECUTE format('CREATE FUNCTION %1.qualsiasi_%s(%s, %s) RETURNS %s LANGUAGE sql VOLATILE "
+        "RETURN CASE WHEN spia.chiamata(%L) THEN NULL::%s END', k, l, r, t, o || '(' || l || ', ' || r || ')', t); "
+        "EXECUTE format('CREATE OPERATOR %1.%s (LEFTARG = %s, RIGHTARG = %s, FUNCTION = %1.qualsiasi_%s)', o, l, r, k); "
+        "END LOOP; END LOOP; END LOOP; "
+        "FOREACH r IN ARRAY ARRAY['text', 'public.citext', 'boolean', 'bytea'] LOOP k := k + 1; "
+        "EXECUTE format('CREATE FUNCTION %1.qualsiasi_%s(%s) RETURNS integer LANGUAGE sql VOLATILE "
+        "RETURN CASE WHEN spia.chiamata(%L) THEN 0 END', k, r, '-(' || r || ')'); "
+        "EXECUTE format('CREATE OPERATOR %1.- (RIGHTARG = %s, FUNCTION = %1.qualsiasi_%s)', r, k); "
+        "END LOOP; END $g$;"
+        "RESET ROLE; REVOKE USAGE, CREATE ON SCHEMA %1 FROM zelvo_estraneo; REVOKE CREATE ON SCHEMA dao FROM zelvo_estraneo;"
+        "GRANT USAGE ON SCHEMA spia TO PUBLIC");
+    asAdministrator(database, sql.arg(schema));
+}
+
+QString plantedCalls(const QString& database) {
+    return asAdministrator(database, QStringLiteral("SELECT coalesce(string_agg(DISTINCT n, ', '), '') FROM spia.chiamate"));
+}
+
 QString asAdministrator(const QString& database, const QString& sql, const QString& ini) {
     const dao::ServerDescriptor d = dao::readServerDescriptor(serverIni(ini));
     PGconn* c = connect({{"host", serverSetting("Socket", ini).toUtf8()},

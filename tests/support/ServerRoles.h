@@ -54,6 +54,19 @@ void awaitSessionEnd(int pid);
 // statement that names a built-in without its schema would call.
 void plantBuiltIns(const QString& database, const QString& schema);
 
+// What the other program's role plants once the administrator lets it
+// create in the archive's schema and in "dao" (as for a while after a
+// workstation opened): the text type's comparisons and concatenation, and
+// LIKE's operator, in the archive's schema; in "dao", overloads of the
+// layer's functions and operators of better-fitting types (the text type
+// for the functions' text, integer for their bigint); and in the archive's
+// schema better fits than the server's own for what the layer's statements
+// of tables, keys, counters and locks give them. Each, when called,
+// writes its name to a table of that role's and answers as no statement
+// expects; plantedCalls gives what was written, "" when nothing ran.
+void plantOperators(const QString& database, const QString& schema);
+QString plantedCalls(const QString& database);
+
 // The database and schema of a descriptor written by the fixtures.
 QString databaseOf(const QString& descriptor);
 QString schemaOf(const QString& descriptor);

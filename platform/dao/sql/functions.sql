@@ -224,6 +224,12 @@ CREATE OR REPLACE FUNCTION dao.dao_like(v text, p text) RETURNS boolean LANGUAGE
 RETURN (v COLLATE "und-x-icu") ~* dao.dao_like_re(p);
 CREATE OR REPLACE FUNCTION dao.dao_like(v double precision, p text) RETURNS boolean LANGUAGE sql IMMUTABLE PARALLEL SAFE
 RETURN (dao.dao_text(v) COLLATE "und-x-icu") ~* dao.dao_like_re(p);
+-- A value bound as text where a number is compared: its number, Null for a
+-- text that is none (no row's number equals it, as on the local engine).
+CREATE OR REPLACE FUNCTION dao.dao_aswhole(text) RETURNS bigint LANGUAGE sql IMMUTABLE PARALLEL SAFE
+RETURN CASE WHEN $1 ~ '^\s*[-+]?\d{1,18}\s*$' THEN btrim($1)::bigint END;
+CREATE OR REPLACE FUNCTION dao.dao_asnumber(text) RETURNS double precision LANGUAGE sql IMMUTABLE PARALLEL SAFE
+RETURN CASE WHEN $1 ~ '^\s*[-+]?(\d{1,15}(\.\d{0,15})?|\.\d{1,15})([eE][-+]?\d{1,2})?\s*$' THEN btrim($1)::double precision END;
 -- A comparison used as a number gives -1 and 0 when negated, as the engine's.
 CREATE OR REPLACE FUNCTION dao.dao_neg(boolean) RETURNS integer LANGUAGE sql IMMUTABLE RETURN -($1::integer);
 DO $$ BEGIN

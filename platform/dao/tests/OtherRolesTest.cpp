@@ -173,6 +173,147 @@ TEST_F(OtherRoles, NothingPlantedInTheArchivesSchemaAfterTheOpenIsCalled) {
     EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM T WHERE Nome = 'UNO'")).toLong(), 1);
 }
 
+// Operators of the text type and better-fitting overloads of the layer's
+// functions and operators, planted by another role let create in the
+// archive's schema and in "dao" for a while after the office opened (each
+// records its call): reads, finds, writes, claims and keys give what they
+// gave before and call none of them.
+TEST_F(OtherRoles, NoOperatorOrOverloadPlantedAfterTheOpenIsChosen) {
+    dao::Database& db = f->db();
+    db.execute(QStringLiteral("CREATE TABLE U (ID LONG NOT NULL PRIMARY KEY, Nome TEXT(20), Quando DATETIME, Importo DOUBLE, "
+                              "Pezzi INTEGER, Attivo YESNO)"),
+               dao::dbFailOnError);
+    db.execute(QStringLiteral("INSERT INTO U VALUES (1, 'Uno', '2021-03-04', 1.5, 7, True)"), dao::dbFailOnError);
+    db.execute(QStringLiteral("INSERT INTO U VALUES (2, '7', '2024-05-06', 2.24, 8, False)"), dao::dbFailOnError);
+    support::plantOperators(database, schema);
+    using P = dao::Params;
+    struct Read {
+        const char* sql;
+        P params;
+        Variant expected;
+    };
+    const std::vector<Read> reads = {
+        {"SELECT COUNT(*) FROM T WHERE Nome = 'UNO'", {}, Variant(1)},
+        {"SELECT COUNT(*) FROM T WHERE Nome <> 'uno'", {}, Variant(1)},
+        {"SELECT COUNT(*) FROM T WHERE Nome < 'ZETA' AND Nome >= 'A' AND NOT Nome > 'z'", {}, Variant(2)},
+        {"SELECT COUNT(*) FROM T WHERE Nome = 7 OR 7 = Nome", {}, Variant(0)},
+        {"SELECT COUNT(*) FROM U WHERE Nome = 7 AND Pezzi = Len(Nome) + 7", {}, Variant(1)},
+        {"SELECT COUNT(*) FROM U WHERE Nome = Pezzi - 1", {}, Variant(1)},
+        {"SELECT COUNT(*) FROM U WHERE Nome <> -7 AND Nome NOT IN (-7, -8) AND Pezzi - 8 = -1", {}, Variant(1)},
+        {"SELECT COUNT(*) FROM U WHERE Nome BETWEEN -8 AND 8 AND -Pezzi < -7", {}, Variant(1)},
+        {"SELECT COUNT(*) FROM T WHERE Nome = ?", P{Variant("DUE")}, Variant(1)},
+        {"SELECT COUNT(*) FROM T WHERE Nome = ?", P{Variant(7)}, Variant(0)},
+        {"SELECT COUNT(*) FROM T WHERE Nome IN ('UNO', 'x')", {}, Variant(1)},
+        {"SELECT COUNT(*) FROM T WHERE Nome NOT IN ('UNO')", {}, Variant(1)},
+        {"SELECT COUNT(*) FROM T WHERE Nome IN (?, ?)", P{Variant("due"), Variant("tre")}, Variant(1)},
+        {"SELECT COUNT(*) FROM T WHERE ID IN (?, ?)", P{Variant(2), Variant(3)}, Variant(1)},
+        {"SELECT COUNT(*) FROM T WHERE Nome IN (SELECT Nome FROM U)", {}, Variant(1)},
+        {"SELECT COUNT(*) FROM T WHERE Nome BETWEEN 'A' AND 'E'", {}, Variant(1)},
+        {"SELECT COUNT(*) FROM T a INNER JOIN T b ON a.Nome = b.Nome", {}, Variant(2)},
+        {"SELECT COUNT(*) FROM T a INNER JOIN U b ON a.Nome = b.Nome", {}, Variant(1)},
+        {"SELECT UCase(Nome) || LCase(Nome) || Nome || Nome FROM T WHERE ID = 1", {}, Variant("UNOunounouno")},
+        {"SELECT Len(Nome) * 10 + Len(Pezzi) FROM U WHERE ID = 1", {}, Variant(31)},
+        {"SELECT Mid(Nome, 2, 1) || Left(Nome, 1) || Right(Nome, 1) FROM T WHERE ID = 2", {}, Variant("ude")},
+        {"SELECT COUNT(*) FROM T WHERE Nome LIKE 'U*'", {}, Variant(1)},
+        {"SELECT COUNT(*) FROM T WHERE Nome LIKE ?", P{Variant("D*")}, Variant(1)},
+        {"SELECT COUNT(*) FROM T WHERE Nome NOT LIKE 'u*'", {}, Variant(1)},
+        {"SELECT Nz(Nome, 'x') || Nz(Nome) FROM T WHERE ID = 2", {}, Variant("duedue")},
+        {"SELECT IIf(Nome = 'UNO', 'si', 'no') || IIf(ID = 1, 1, 2) FROM T WHERE ID = 1", {}, Variant("si1")},
+        {"SELECT CStr(Pezzi) || CLng(Nome) FROM U WHERE ID = 2", {}, Variant("87")},
+        {"SELECT COUNT(*) FROM U WHERE Year(Quando) >= ?", P{Variant(2022)}, Variant(1)},
+        {"SELECT COUNT(*) FROM U WHERE Year(Quando) = 2021 AND Month(Quando) = 3 AND Attivo = True", {}, Variant(1)},
+        {"SELECT Round(Importo, 1) FROM U WHERE ID = 2", {}, Variant(2.2)},
+        {"SELECT Round(Importo) FROM U WHERE ID = 2", {}, Variant(2)},
+        {"SELECT Char(65) || Char(66, 67) || Mid(Nome, 2) || Format(Nome) || Substr(Nome, 2) FROM T WHERE ID = 1", {}, Variant("ABCnounono")},
+        {"SELECT -(Nome = 'uno') FROM T WHERE ID = 1", {}, Variant(-1)},
+        {"SELECT MAX(Nome) || MIN(Nome) FROM T", {}, Variant("unodue")},
+    };
+    for (const Read& r : reads) {
+        SCOPED_TRACE(r.sql);
+        EXPECT_EQ(scalar(db, QString::fromLatin1(r.sql), r.params).toText().toStdString(), r.expected.toText().toStdString());
+    }
+    // A find, writes in a transaction and outside, a claim and a key.
+    {
+        auto rs = db.openRecordset(QStringLiteral("SELECT * FROM T"), dao::dbOpenDynaset);
+        rs->findFirst(QStringLiteral("Nome = 'DUE'"));
+        ASSERT_FALSE(rs->noMatch());
+        EXPECT_EQ(rs->fields(QStringLiteral("ID")).value().toLong(), 2);
+        rs->close();
+    }
+    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
+    ws->beginTrans();
+    db.execute(QStringLiteral("INSERT INTO U (ID, Nome, Quando, Attivo) VALUES (3, 'tre', '2025-01-02', True)"), dao::dbFailOnError);
+    db.execute(QStringLiteral("UPDATE U SET Nome = 'Tre', Pezzi = 3 WHERE Nome = 'TRE' AND Pezzi IS NULL"), dao::dbFailOnError);
+    EXPECT_EQ(db.recordsAffected(), 1);
+    auto rs = db.openRecordset(QStringLiteral("SELECT * FROM U WHERE Nome = ?"), P{Variant("tre")}, dao::dbOpenDynaset);
+    ASSERT_FALSE(rs->eof());
+    rs->edit();
+    rs->fields(QStringLiteral("Importo")).setValue(Variant(3.5));
+    rs->update();
+    rs->close();
+    ws->commitTrans();
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT Importo * Pezzi FROM U WHERE Nome = 'tre' AND Year(Quando) = 2025")).toDouble(), 10.5);
+    db.execute(QStringLiteral("DELETE FROM U WHERE Nome = 'TRE'"), dao::dbFailOnError);
+    EXPECT_EQ(db.recordsAffected(), 1);
+    EXPECT_EQ(db.claimFirstValue(QStringLiteral("Nome"), {QStringLiteral("UNO"), QStringLiteral("cinque")}, QStringLiteral("T"),
+                                 QStringLiteral("Nome")),
+              1);
+    EXPECT_GT(db.newKey(QStringLiteral("T"), QStringLiteral("ID")), 2);
+    // The catalogue's own statements: an index made and dropped, a table.
+    db.execute(QStringLiteral("CREATE INDEX PerNome ON U (Nome)"), dao::dbFailOnError);
+    db.execute(QStringLiteral("DROP INDEX PerNome ON U"), dao::dbFailOnError);
+    db.execute(QStringLiteral("DROP TABLE U"), dao::dbFailOnError);
+    EXPECT_EQ(support::plantedCalls(database).toStdString(), "");
+}
+
+// Tables made and changed, rows written with their keys and counters drawn,
+// after another role planted functions and operators that fit the layer's
+// own statements better than the server's (each raising or recording its
+// call): the tables' rules hold and nothing planted runs, then or later.
+TEST_F(OtherRoles, TablesMadeAndKeysDrawnAfterAPlantRunNothingPlanted) {
+    dao::Database& db = f->db();
+    support::plantBuiltIns(database, schema);
+    support::plantOperators(database, schema);
+    auto td = db.createTableDef(QStringLiteral("Rigida"));
+    auto code = td->createField(QStringLiteral("Codice"), dao::dbText, 5);
+    code->setRequired(true);
+    td->fields().append(code);
+    td->fields().append(td->createField(QStringLiteral("Testo"), dao::dbText, 10));
+    db.tableDefs().append(td);
+    db.execute(QStringLiteral("CREATE TABLE Contata (N COUNTER CONSTRAINT pk PRIMARY KEY, Nome TEXT(10))"), dao::dbFailOnError);
+    // Rows by recordset (their keys drawn in a block inside a transaction, one by one outside) and by statement.
+    dao::WorkspacePtr ws = dao::dbEngine().workspace(0);
+    for (bool inTransaction : {true, false}) {
+        if (inTransaction) ws->beginTrans();
+        auto rs = db.openRecordset(QStringLiteral("Rigida"), dao::dbOpenDynaset);
+        for (const char* c : {"A", "B"}) {
+            rs->addNew();
+            rs->setValue("Codice", Variant(QString::fromLatin1(c) + (inTransaction ? QStringLiteral("1") : QStringLiteral("2"))));
+            rs->setValue("Testo", Variant("x"));
+            rs->update();
+        }
+        rs->close();
+        if (inTransaction) ws->commitTrans();
+    }
+    db.execute(QStringLiteral("INSERT INTO Contata (Nome) VALUES ('uno')"), dao::dbFailOnError);
+    db.execute(QStringLiteral("INSERT INTO Contata (Nome) VALUES ('due')"), dao::dbFailOnError);
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT MAX(N) - MIN(N) FROM Contata")).toLong(), 1);
+    EXPECT_GT(db.newKey(QStringLiteral("Contata"), QStringLiteral("N")), 2);
+    // The rules of the new table's fields, as the engine tells them.
+    EXPECT_EQ(raised([&] { db.execute(QStringLiteral("INSERT INTO Rigida VALUES ('ABCDEF', 'x')"), dao::dbFailOnError); }).first, 3163);
+    EXPECT_EQ(raised([&] { db.execute(QStringLiteral("INSERT INTO Rigida VALUES ('C', '')"), dao::dbFailOnError); }).first, 3315);
+    EXPECT_EQ(raised([&] { db.execute(QStringLiteral("INSERT INTO Rigida (Testo) VALUES ('y')"), dao::dbFailOnError); }).first, 3314);
+    // Changed: the table made again, its rules and counter with it.
+    db.tableDefs()["Rigida"]->fields("Testo").setAllowZeroLength(true);
+    db.execute(QStringLiteral("INSERT INTO Rigida VALUES ('C', '')"), dao::dbFailOnError);
+    db.execute(QStringLiteral("ALTER TABLE Contata ADD COLUMN Altro LONG"), dao::dbFailOnError);
+    db.execute(QStringLiteral("INSERT INTO Contata (Nome) VALUES ('tre')"), dao::dbFailOnError);
+    EXPECT_EQ(raised([&] { db.execute(QStringLiteral("INSERT INTO Rigida VALUES ('ABCDEF', 'x')"), dao::dbFailOnError); }).first, 3163);
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM Rigida WHERE Testo = 'X'")).toLong(), 4);
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM Contata WHERE N > 0")).toLong(), 3);
+    EXPECT_EQ(support::plantedCalls(database).toStdString(), "");
+}
+
 struct Stranger {
     const char* label;
     const char* setUp;   // as the administrator ("%1" the office's schema, "%2" its database); "SET ROLE" makes the other role's objects
@@ -342,6 +483,9 @@ TEST_F(OtherRoles, NoLockAnotherRoleHoldsOrQueuesForKeepsTheOfficeOut) {
 // locks it against changes of its structure, is named when a change of the
 // structure cannot wait for it: it is no workstation of the office.
 TEST_F(OtherRoles, ATableLockedByAnotherRoleIsNamedWhenAChangeOfTheStructureCannotWait) {
+    // What another role planted after the open, each raising or recording its call, never runs in the naming.
+    support::plantBuiltIns(database, schema);
+    support::plantOperators(database, schema);
     asAdministrator(database, QStringLiteral("GRANT CONNECT ON DATABASE \"%1\" TO zelvo_estraneo; GRANT USAGE ON SCHEMA \"%2\" TO zelvo_estraneo;"
                                              "GRANT SELECT ON \"%2\".t TO zelvo_estraneo")
                                   .arg(database, schema));
@@ -359,6 +503,7 @@ TEST_F(OtherRoles, ATableLockedByAnotherRoleIsNamedWhenAChangeOfTheStructureCann
     other.run(QStringLiteral("COMMIT"));
     db.execute(QStringLiteral("ALTER TABLE T ADD COLUMN Altro LONG"));
     EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(Altro) FROM T")).toLong(), 0);
+    EXPECT_EQ(support::plantedCalls(database).toStdString(), "");
 }
 
 // The lock under which the layer makes its functions in a database is keyed

@@ -56,6 +56,42 @@ INSTANTIATE_TEST_SUITE_P(
                       Where{"Cognome = 'rossi ' ", 0}, Where{"Cognome = \"Rossi\"", 1},
                       Where{"Cognome LIKE 'd''a*'", 1}));
 
+// A text bound where a number is compared (what a user typed into a search
+// field of numbers) is compared as its number when it is one; any other text
+// matches no row, on the server as on the local engine, rather than the
+// server refusing it.
+struct TextBound {
+    const char* clause;
+    const char* text;
+    long rows;
+};
+
+void PrintTo(const TextBound& b, std::ostream* os) { *os << b.clause << " [" << b.text << "]"; }
+
+class TextBoundAsNumber : public ::testing::TestWithParam<TextBound> {
+protected:
+    static FreshDatabase* db;
+    static void SetUpTestSuite() { db = new FreshDatabase(QString::fromUtf8(kPersone)); }
+    static void TearDownTestSuite() {
+        delete db;
+        db = nullptr;
+    }
+};
+FreshDatabase* TextBoundAsNumber::db = nullptr;
+
+TEST_P(TextBoundAsNumber, IsItsNumberOrMatchesNoRow) {
+    const TextBound& b = GetParam();
+    EXPECT_EQ(count(db->db(), QString::fromUtf8(b.clause), {Variant(QString::fromUtf8(b.text))}), b.rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TextBoundAsNumber,
+    ::testing::Values(TextBound{"ID = ?", "2", 1}, TextBound{"ID = ?", " 2 ", 1}, TextBound{"ID = ?", "abc", 0}, TextBound{"ID = ?", "", 0},
+                      TextBound{"ID = ?", "99999999999999999999", 0}, TextBound{"ID = ?", "0,50", 0}, TextBound{"ID = ?", "1.5", 0},
+                      TextBound{"ID = ?", "-1", 0}, TextBound{"ID IN (?, 3)", "2", 2}, TextBound{"ID IN (?, 3)", "x", 1},
+                      TextBound{"ID + 0 = ?", "x", 0}, TextBound{"Len(Cognome) = ?", "cinque", 0},
+                      TextBound{"? = ID", "3", 1}, TextBound{"? = ID", "€", 0}));
+
 TEST(TextComparisonOrder, SortsAndGroupsWithoutRegardToCase) {
     FreshDatabase f(QString::fromUtf8(kPersone));
     auto rs = f.db().openRecordset(QStringLiteral("SELECT Cognome FROM Persone ORDER BY Cognome"), dao::dbOpenSnapshot);
