@@ -792,8 +792,12 @@ TEST_F(CampioneSdk, ImportatoEApertoArrivaAlloScarico) {
     ASSERT_NE(altro, nullptr);
     EXPECT_TRUE(altro->Frm->caption().startsWith(QStringLiteral("Pratica DA SCARICARE"))) << altro->Frm->caption().toStdString();
     EXPECT_FALSE(altro->lblInfo->isVisible()) << altro->lblInfo->caption().toStdString();
-    if (support::serverMode())
+    if (support::serverMode()) {
         EXPECT_EQ(support::plantedCalls(support::databaseOf(db().name())).toStdString(), "") << "nothing planted ran";
+        // A new connection refuses the other role's objects, naming them; the
+        // administrator drops them, and the archive copies to a local file.
+        support::asAdministrator(support::databaseOf(db().name()), QStringLiteral("DROP OWNED BY zelvo_estraneo"));
+    }
 }
 
 }  // namespace
