@@ -829,13 +829,13 @@ void FinestraIntP::confrontaPersona(ui::TextBox& cognome, ui::TextBox& nome, con
     nome.setFontItalic(!trovato);
 }
 
-void FinestraIntP::confrontaImpresa(ui::TextBox& denominazione1, ui::TextBox& denominazione2) {
+void FinestraIntP::confrontaImpresa(ui::TextBox& denominazione1, ui::TextBox& denominazione2, bool secondaRiga) {
     if (denominazione1.text().isEmpty()) return;
     const bool trovato = impresaInAnagrafica(denominazione1.text(), denominazione2.text());
     if (!trovato && chkTipoSelezione->value() == ui::vbChecked) chkTipoSelezione->setValue(ui::vbUnchecked);
     denominazione1.setToolTipText(trovato ? QString() : QString::fromUtf8(kNonTrovato));
     denominazione1.setFontItalic(!trovato);
-    denominazione2.setFontItalic(!trovato);
+    if (secondaRiga) denominazione2.setFontItalic(!trovato);
 }
 
 void FinestraIntP::confrontaDopoLettura(ui::TextBox& cognome, ui::TextBox& nome, ui::TextBox& denominazione1,
@@ -1336,19 +1336,26 @@ void FinestraIntP::CaricaPersonaDaAnagrafica(int riq, const QString& cognome, co
     }
 }
 
+// The appointment's picker: what the titles name, each over its column.
+FinestraIntP::PickerImprese FinestraIntP::pickerImprese() const {
+    return {"IDImpresa, Denominazione1, Denominazione2, CodiceFiscale, codiceFormaGiuridica, CodiceStato, "
+            "codiceProvincia, Comune, Cap, Frazione, Via, nrCivico, Presso, prefissoTelefono, nrTelefono, "
+            "prefissoTelefax, Telefax, sito_internet, indirizzo_email_nome, indirizzo_email_sito, oggetto_Sociale, "
+            "uffici_direttivi, CodiceFiscale AS codiceFiscale2, nome_email_certificata, dominio_email_certificata, "
+            "NULL AS residenza_domicilio, IQSedeLegale",
+            titoli({"IDImpresa", "Denominazione 1", "Denominazione 2", "Codice Fiscale", "Forma Giuridica", "Stato",
+                    "Provincia", "Comune", "Cap", "Frazione", "Via", "Nr. Civico", "Presso", "Prefisso Telefono",
+                    "Telefono", "Prefisso Telefax", "Telefax", "Sito Internet", "Indirizzo Email nome",
+                    "indirizzo Email sito", "oggetto sociale", "uffici_direttivi", "codice Fiscale",
+                    "Nome Email Certificata", "Dominio Email Certificata", "Residenza Domicilio", "IQResidenza"}),
+            {0, 26}};
+}
+
+// The registry keeps no residence-or-domicile choice for a company: its
+// column of the picker stays, empty.
 void FinestraIntP::CaricaImpresaDaAnagrafica(int riq, const QString& denominazione, long idImpresa) {
-    auto rs = cercaImpresa(
-        QStringLiteral("IDImpresa, Denominazione1, Denominazione2, CodiceFiscale, codiceFormaGiuridica, numeroREA, "
-                       "CCIAAdi, dataCostituzione, CodiceStato, codiceProvincia, Comune, Cap, Frazione, Via, nrCivico, "
-                       "Presso, prefissoTelefono, nrTelefono, prefissoTelefax, telefax, sito_internet, "
-                       "indirizzo_email_nome, indirizzo_email_sito, nome_email_certificata, dominio_email_certificata, "
-                       "IQSedeLegale"),
-        titoli({"IDImpresa", "Denominazione 1", "Denominazione 2", "Codice Fiscale", "Forma Giuridica", "Num. REA",
-                "CCIAA", "Data Costituzione", "Stato Costituzione", "Provincia", "Comune", "Cap", "Frazione", "Via",
-                "Nr. Civico", "Presso", "Prefisso Telefono", "Telefono", "Prefisso Telefax", "Telefax",
-                "Sito Internet", "Indirizzo Email nome", "indirizzo Email sito", "Nome Email Certificata",
-                "Dominio Email Certificata", "IQ Residenza"}),
-        {0}, denominazione, idImpresa);
+    const PickerImprese picker = pickerImprese();
+    auto rs = cercaImpresa(QString::fromLatin1(picker.colonne), picker.titoli, picker.nascoste, denominazione, idImpresa);
     if (!rs) return;
     bool conSede = false;
     if (riq == ruoli.riquadro1 && verificaAnagrafica1(false, conSede))

@@ -299,6 +299,14 @@ protected:
     virtual bool residenzaACVerificata() const { return true; }
     // The domicile's boxes follow the entry mode.
     virtual bool domicilioModificabile() const { return true; }
+    // The company look-up's picker: the columns read, one title each (an
+    // empty title over an empty column keeps a slot), the columns hidden.
+    struct PickerImprese {
+        const char* colonne;
+        QStringList titoli;
+        QList<long> nascoste;
+    };
+    virtual PickerImprese pickerImprese() const;
     // A preposto collaborator counts against the others.
     virtual bool prepostoContato() const = 0;
     // The collaborator's event falls under the preposto rule (else "Sì" is
@@ -670,7 +678,9 @@ protected:
     // The match while typing: a subject the registry lacks turns the window
     // to manual entry and shows in italics with the hint to save it there.
     void confrontaPersona(ui::TextBox& cognome, ui::TextBox& nome, const ui::TextBox& codiceFiscale);
-    void confrontaImpresa(ui::TextBox& denominazione1, ui::TextBox& denominazione2);
+    // A company's match marks its first name line, and the second too when
+    // secondaRiga (the appointment).
+    void confrontaImpresa(ui::TextBox& denominazione1, ui::TextBox& denominazione2, bool secondaRiga = false);
     // After the row is read: a subject the registry lacks (the person by
     // surname and name) is one to save there; one it has shows upright.
     void confrontaDopoLettura(ui::TextBox& cognome, ui::TextBox& nome, ui::TextBox& denominazione1,

@@ -95,6 +95,7 @@ protected:
     // The collaborator's residence counts for a registration.
     bool residenzaACVerificata() const override;
     bool domicilioModificabile() const override;
+    PickerImprese pickerImprese() const override;
     // Collaborators with event I or M count.
     bool prepostoContato() const override;
     void apreCollaboratore() override;

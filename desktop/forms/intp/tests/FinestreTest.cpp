@@ -14,6 +14,7 @@
 #include "desktop/forms/intp/tests/PaginaSingola.h"
 #include "core/common/commonCombo.h"
 #include "desktop/framework/RicercheCodici.h"
+#include "desktop/framework/frm_70_SelezionaOccorenza.h"
 #include "desktop/registry/frm_19_PersoneFisiche.h"
 #include "tests/support/UiTest.h"
 
@@ -289,6 +290,82 @@ TEST_P(AnagraficaFinestre, ARegistryCompanyPickedFillsPanelsOneAndTwo) {
     EXPECT_EQ(colonna("codiceFiscaleSocietaRappresentante"), kCfBianchi);
 }
 
+QStringList elenco(std::initializer_list<const char*> voci) {
+    QStringList out;
+    for (const char* v : voci) out << QString::fromUtf8(v);
+    return out;
+}
+
+// Two registry companies of one name: the picker shows the window's own
+// titles, each over its column, the residence-or-domicile column empty and
+// the hidden columns out of sight; the one chosen, not the first, is copied.
+TEST_P(AnagraficaFinestre, TwoCompaniesOfOneNameOpenThePickerWithTheWindowsColumns) {
+    const Finestra& w = *GetParam();
+    esegui(QStringLiteral("INSERT INTO ANAGRAFICA_IMPRESE (IDImpresa, codiceFiscale, Denominazione1, codiceStato, "
+                          "codiceProvincia, comune, cap, via, nrCivico, nome_email_certificata, senzaCodiceFiscale) "
+                          "VALUES (5, '22222222226', 'BIANCHI SPA', 'I', 'TO', 'TORINO', '10121', 'VIA PO', '9', "
+                          "'bianchi', False)"));
+    apri(w);
+    soggetto(false, true);
+    QStringList titoli, nascoste;
+    QString cf, pec, residenza = QStringLiteral("?");
+    dialogs->driveModal(QStringLiteral("frm_70_SelezionaOccorenza"), [&](ui::Form& finestra) {
+        auto& p = static_cast<frm_70_SelezionaOccorenza&>(finestra);
+        ui::FlexGrid& g = *p.Grid1;
+        for (int c = 1; c < g.cols(); ++c) {
+            titoli << g.textMatrix(0, c);
+            if (g.colWidth(c) == 0) nascoste << g.textMatrix(0, c);
+        }
+        for (int r = 1; r < g.rows(); ++r) {
+            if (g.textMatrix(r, 1) != QLatin1String("5")) continue;
+            cf = g.textMatrix(r, 1 + static_cast<int>(titoli.indexOf(QStringLiteral("Codice Fiscale"))));
+            pec = g.textMatrix(r, 1 + static_cast<int>(titoli.indexOf(QStringLiteral("Nome Email Certificata"))));
+            residenza = g.textMatrix(r, 1 + static_cast<int>(titoli.indexOf(QStringLiteral("Residenza Domicilio"))));
+            g.setRow(r);
+            g.onClick();
+        }
+        p.CmdConferma->click();
+    });
+    scegli(*fi->cmbImprese, QStringLiteral("BIANCHI SPA"));
+    QStringList attesi;
+    QStringList attesiNascosti{QStringLiteral("IDImpresa")};
+    switch (w.tipo) {
+    case Tipo::modifica:
+        attesi = elenco(
+            {"IDImpresa", "Denominazione 1", "Denominazione 2", "Codice Fiscale", "Forma Giuridica", "Num. REA", "CCIAA",
+             "Data Costituzione", "Stato Costituzione", "Provincia", "Comune", "Cap", "Frazione", "Via", "Nr. Civico",
+             "Presso", "Prefisso Telefono", "Telefono", "Prefisso Telefax", "Telefax", "Sito Internet",
+             "Indirizzo Email nome", "indirizzo Email sito", "Nome Email Certificata", "Dominio Email Certificata",
+             "Residenza Domicilio", "IQResidenza"});
+        break;
+    case Tipo::nomina:
+        attesi = elenco(
+            {"IDImpresa", "Denominazione 1", "Denominazione 2", "Codice Fiscale", "Forma Giuridica", "Stato",
+             "Provincia", "Comune", "Cap", "Frazione", "Via", "Nr. Civico", "Presso", "Prefisso Telefono", "Telefono",
+             "Prefisso Telefax", "Telefax", "Sito Internet", "Indirizzo Email nome", "indirizzo Email sito",
+             "oggetto sociale", "uffici_direttivi", "codice Fiscale", "Nome Email Certificata",
+             "Dominio Email Certificata", "Residenza Domicilio", "IQResidenza"});
+        attesiNascosti << QStringLiteral("IQResidenza");
+        break;
+    case Tipo::singola:
+        attesi = elenco(
+            {"IDImpresa", "Denominazione 1", "Denominazione 2", "Codice Fiscale", "Forma Giuridica", "Num. REA", "CCIAA",
+             "Data Costituzione", "Stato Costituzione", "Provincia", "Comune", "Cap", "Frazione", "Via", "Nr. Civico",
+             "Presso", "Prefisso Telefono", "Telefono", "Prefisso Telefax", "Telefax", "Sito Internet",
+             "Indirizzo Email nome", "indirizzo Email sito", "", "", "", "Nome Email Certificata",
+             "Dominio Email Certificata", "Residenza Domicilio", "IQ Residenza"});
+        attesiNascosti << QStringLiteral("IQ Residenza");
+        break;
+    }
+    EXPECT_EQ(titoli.join(QLatin1Char('|')).toStdString(), attesi.join(QLatin1Char('|')).toStdString());
+    EXPECT_EQ(nascoste.join(QLatin1Char('|')).toStdString(), attesiNascosti.join(QLatin1Char('|')).toStdString());
+    EXPECT_EQ(cf.toStdString(), "22222222226");
+    EXPECT_EQ(pec.toStdString(), "bianchi");
+    EXPECT_EQ(residenza.toStdString(), "");
+    EXPECT_EQ(casella(w.codiceFiscaleSocieta).text().toStdString(), "22222222226");
+    EXPECT_EQ(casella(w.comuneDomicilio).text().toStdString(), "TORINO");
+}
+
 // Typed by hand: a person the registry lacks shows in italics, one it has
 // upright and is not saved into it again (with the appointment, whose mode
 // is read from the button's caption).
@@ -316,6 +393,28 @@ TEST_P(AnagraficaFinestre, APersonTypedByHandIsMatchedWithTheRegistry) {
     premi(&pulsante(w.pulsantePersona));
     EXPECT_EQ(boxes->pending(), 0);
     EXPECT_EQ(conta(QStringLiteral("ANAGRAFICA_PERSONE_FISICHE")), 2);
+}
+
+// A company typed by hand that the registry lacks: its first name line
+// turns italic with the hint, the second too in the appointment only; found
+// again, the first is upright.
+TEST_P(AnagraficaFinestre, ACompanyTypedByHandIsMatchedWithTheRegistry) {
+    const Finestra& w = *GetParam();
+    apri(w);
+    soggetto(false, false);
+    const bool singola = w.tipo == Tipo::singola;
+    ui::TextBox& prima = casella(singola ? "txt(5)" : "txt(3)");
+    ui::TextBox& seconda = casella(singola ? "txt(6)" : "txt(4)");
+    digita(prima, QStringLiteral("NERI SRL"));
+    EXPECT_TRUE(prima.fontItalic());
+    EXPECT_EQ(prima.toolTipText().toStdString(),
+              "Soggetto non trovato nell'anagrafica. Per inserirlo fare click su Salva in Anagrafica.");
+    EXPECT_EQ(seconda.fontItalic(), w.tipo == Tipo::nomina);
+    prima.setText(QString());
+    digita(prima, QStringLiteral("BIANCHI SPA"));
+    EXPECT_FALSE(prima.fontItalic());
+    EXPECT_FALSE(seconda.fontItalic());
+    EXPECT_TRUE(prima.toolTipText().isEmpty());
 }
 
 // The companies' list of panel 1: the single page offers companies only,
