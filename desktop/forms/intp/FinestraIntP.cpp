@@ -1264,13 +1264,36 @@ void FinestraIntP::copiaDatiPersona(dao::Recordset& rs, const Persona& r) {
                {r.comuneNascita, "ComuneNascita"}});
 }
 
+// The appointment's person picker: the registry's residence too, the key and
+// the normalisation state hidden; the registry keeps no residence-or-domicile
+// choice, so that column stays empty.
+FinestraIntP::PickerAnagrafica FinestraIntP::pickerPersone() const {
+    return {"IDPersona, codiceFiscale, cognome, nome, dataNascita, codiceStatoNascita, codiceCittadinanza, "
+            "codiceProvinciaNascita, comuneNascita, sesso, codiceStatoResidenza, codiceProvinciaResidenza, "
+            "comuneResidenza, capResidenza, frazioneResidenza, viaResidenza, nrCivicoResidenza, pressoResidenza, "
+            "nome_email_certificata, dominio_email_certificata, NULL AS residenza_domicilio, PrefissoTelefono, "
+            "NrTelefono, PrefissoTelefax, NrTelefax, IQResidenza",
+            titoli({"IDPersona", "Codice Fiscale", "Cognome", "Nome", "Data di nascita", "Stato ", "Cittadinanza",
+                    "Provincia", "Comune", "Sesso", "Stato residenza", "Provincia Residenza", "Comune residenza",
+                    "cap residenza", "frazione residenza", "via Residenza", "nr.Civico residenza", "presso residenza",
+                    "Nome Email Certificata", "Dominio Email Certificata", "Residenza Domicilio", "Prefisso Telefono",
+                    "Nr Telefono", "Prefisso Fax", "Nr. Fax", "IQResidenza"}),
+            {0, 25}};
+}
+
+// The change window's and the single page's: the personal data alone.
+FinestraIntP::PickerAnagrafica FinestraIntP::pickerPersoneDatiPersonali() {
+    return {"IDPersona, codiceFiscale, cognome, nome, dataNascita, codiceStatoNascita, codiceCittadinanza, "
+            "codiceProvinciaNascita, comuneNascita, sesso",
+            titoli({"IDPersona", "Codice Fiscale", "Cognome", "Nome", "Data di nascita", "Stato ", "Cittadinanza",
+                    "Provincia", "Comune", "Sesso"}),
+            {0}};
+}
+
 void FinestraIntP::CaricaPersonaDaAnagrafica(int riq, const QString& cognome, const QString& nome, long idPersona) {
-    dao::RecordsetPtr rs = cercaPersona(
-        QStringLiteral("IDPersona, codiceFiscale, cognome, nome, dataNascita, codiceStatoNascita, codiceCittadinanza, "
-                       "codiceProvinciaNascita, comuneNascita, sesso"),
-        titoli({"IDPersona", "Codice Fiscale", "Cognome", "Nome", "Data di nascita", "Stato ", "Cittadinanza",
-                "Provincia", "Comune", "Sesso"}),
-        {0}, cognome, nome, idPersona);
+    const PickerAnagrafica picker = pickerPersone();
+    dao::RecordsetPtr rs =
+        cercaPersona(QString::fromLatin1(picker.colonne), picker.titoli, picker.nascoste, cognome, nome, idPersona);
     if (!rs) return;
     const long chiave = rs->value(QStringLiteral("IDPersona")).toLong();
     rs.reset();
@@ -1337,7 +1360,7 @@ void FinestraIntP::CaricaPersonaDaAnagrafica(int riq, const QString& cognome, co
 }
 
 // The appointment's picker: what the titles name, each over its column.
-FinestraIntP::PickerImprese FinestraIntP::pickerImprese() const {
+FinestraIntP::PickerAnagrafica FinestraIntP::pickerImprese() const {
     return {"IDImpresa, Denominazione1, Denominazione2, CodiceFiscale, codiceFormaGiuridica, CodiceStato, "
             "codiceProvincia, Comune, Cap, Frazione, Via, nrCivico, Presso, prefissoTelefono, nrTelefono, "
             "prefissoTelefax, Telefax, sito_internet, indirizzo_email_nome, indirizzo_email_sito, oggetto_Sociale, "
@@ -1354,7 +1377,7 @@ FinestraIntP::PickerImprese FinestraIntP::pickerImprese() const {
 // The registry keeps no residence-or-domicile choice for a company: its
 // column of the picker stays, empty.
 void FinestraIntP::CaricaImpresaDaAnagrafica(int riq, const QString& denominazione, long idImpresa) {
-    const PickerImprese picker = pickerImprese();
+    const PickerAnagrafica picker = pickerImprese();
     auto rs = cercaImpresa(QString::fromLatin1(picker.colonne), picker.titoli, picker.nascoste, denominazione, idImpresa);
     if (!rs) return;
     bool conSede = false;

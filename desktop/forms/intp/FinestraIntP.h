@@ -299,14 +299,17 @@ protected:
     virtual bool residenzaACVerificata() const { return true; }
     // The domicile's boxes follow the entry mode.
     virtual bool domicilioModificabile() const { return true; }
-    // The company look-up's picker: the columns read, one title each (an
+    // The picker of a registry look-up: the columns read, one title each (an
     // empty title over an empty column keeps a slot), the columns hidden.
-    struct PickerImprese {
+    struct PickerAnagrafica {
         const char* colonne;
         QStringList titoli;
         QList<long> nascoste;
     };
-    virtual PickerImprese pickerImprese() const;
+    virtual PickerAnagrafica pickerImprese() const;
+    // The same for the person look-up (by key or by surname and name).
+    virtual PickerAnagrafica pickerPersone() const;
+    static PickerAnagrafica pickerPersoneDatiPersonali();
     // A preposto collaborator counts against the others.
     virtual bool prepostoContato() const = 0;
     // The collaborator's event falls under the preposto rule (else "Sì" is

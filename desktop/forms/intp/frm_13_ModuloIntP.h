@@ -70,7 +70,8 @@ protected:
     bool domicilioDaAnagrafica() const override;
     bool domicilioModificabile() const override { return domicilioDaAnagrafica(); }
     // Three empty slots stand between the e-mail and the certified e-mail.
-    PickerImprese pickerImprese() const override;
+    PickerAnagrafica pickerImprese() const override;
+    PickerAnagrafica pickerPersone() const override { return pickerPersoneDatiPersonali(); }
     bool verificaAnagrafica1(bool persona, bool& conIndirizzo) const override;
     // The collaborator's residence is checked for an event "I" only.
     bool residenzaACVerificata() const override;

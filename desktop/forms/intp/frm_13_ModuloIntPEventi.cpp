@@ -150,7 +150,7 @@ bool frm_13_ModuloIntP::verificaAnagrafica1(bool, bool& conIndirizzo) const {
     return riquadro(ruoli.riquadro2) != nullptr;
 }
 
-FinestraIntP::PickerImprese frm_13_ModuloIntP::pickerImprese() const {
+FinestraIntP::PickerAnagrafica frm_13_ModuloIntP::pickerImprese() const {
     return {"IDImpresa, Denominazione1, Denominazione2, CodiceFiscale, codiceFormaGiuridica, numeroREA, CCIAAdi, "
             "dataCostituzione, CodiceStato, codiceProvincia, Comune, Cap, Frazione, Via, nrCivico, Presso, "
             "prefissoTelefono, nrTelefono, prefissoTelefax, telefax, sito_internet, indirizzo_email_nome, "

@@ -54,7 +54,7 @@ bool frm_13_ModuloIntP_modifica::verificaAnagrafica1(bool persona, bool& conIndi
     return domicilio != nullptr;
 }
 
-FinestraIntP::PickerImprese frm_13_ModuloIntP_modifica::pickerImprese() const {
+FinestraIntP::PickerAnagrafica frm_13_ModuloIntP_modifica::pickerImprese() const {
     return {"IDImpresa, Denominazione1, Denominazione2, CodiceFiscale, codiceFormaGiuridica, numeroREA, CCIAAdi, "
             "dataCostituzione, CodiceStato, codiceProvincia, Comune, Cap, Frazione, Via, nrCivico, Presso, "
             "prefissoTelefono, nrTelefono, prefissoTelefax, telefax, sito_internet, indirizzo_email_nome, "

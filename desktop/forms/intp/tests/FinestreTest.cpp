@@ -395,6 +395,48 @@ TEST_P(AnagraficaFinestre, APersonTypedByHandIsMatchedWithTheRegistry) {
     EXPECT_EQ(conta(QStringLiteral("ANAGRAFICA_PERSONE_FISICHE")), 2);
 }
 
+// Two registry persons of one name: the appointment's picker shows the
+// registry's residence too, the other windows the personal data alone; the
+// one chosen is copied.
+TEST_P(AnagraficaFinestre, TwoPersonsOfOneNameOpenThePickerWithTheWindowsColumns) {
+    const Finestra& w = *GetParam();
+    esegui(QStringLiteral("INSERT INTO ANAGRAFICA_PERSONE_FISICHE (IDPersona, codiceFiscale, sesso, cognome, nome, "
+                          "codiceStatoResidenza, codiceProvinciaResidenza, CAPResidenza, comuneResidenza, viaResidenza, "
+                          "nrCivicoResidenza) VALUES (3, 'RSSMRA81A01F205X', 'M', 'ROSSI', 'MARIO', 'I', 'MI', '20121', "
+                          "'MILANO', 'VIA BRERA', '7')"));
+    apri(w);
+    soggetto(true, true);
+    QStringList titoli, nascoste;
+    dialogs->driveModal(QStringLiteral("frm_70_SelezionaOccorenza"), [&](ui::Form& finestra) {
+        auto& p = static_cast<frm_70_SelezionaOccorenza&>(finestra);
+        ui::FlexGrid& g = *p.Grid1;
+        for (int c = 1; c < g.cols(); ++c) {
+            titoli << g.textMatrix(0, c);
+            if (g.colWidth(c) == 0) nascoste << g.textMatrix(0, c);
+        }
+        for (int r = 1; r < g.rows(); ++r) {
+            if (g.textMatrix(r, 1) != QLatin1String("3")) continue;
+            g.setRow(r);
+            g.onClick();
+        }
+        p.CmdConferma->click();
+    });
+    scegli(*fi->CmbAnagrafica, QStringLiteral("ROSSI - MARIO"));
+    QStringList attesi = elenco({"IDPersona", "Codice Fiscale", "Cognome", "Nome", "Data di nascita", "Stato ",
+                                 "Cittadinanza", "Provincia", "Comune", "Sesso"});
+    QStringList attesiNascosti{QStringLiteral("IDPersona")};
+    if (w.tipo == Tipo::nomina) {
+        attesi << elenco({"Stato residenza", "Provincia Residenza", "Comune residenza", "cap residenza",
+                          "frazione residenza", "via Residenza", "nr.Civico residenza", "presso residenza",
+                          "Nome Email Certificata", "Dominio Email Certificata", "Residenza Domicilio",
+                          "Prefisso Telefono", "Nr Telefono", "Prefisso Fax", "Nr. Fax", "IQResidenza"});
+        attesiNascosti << QStringLiteral("IQResidenza");
+    }
+    EXPECT_EQ(titoli.join(QLatin1Char('|')).toStdString(), attesi.join(QLatin1Char('|')).toStdString());
+    EXPECT_EQ(nascoste.join(QLatin1Char('|')).toStdString(), attesiNascosti.join(QLatin1Char('|')).toStdString());
+    EXPECT_EQ(casella(w.codiceFiscale).text().toStdString(), "RSSMRA81A01F205X");
+}
+
 // A company typed by hand that the registry lacks: its first name line
 // turns italic with the hint, the second too in the appointment only; found
 // again, the first is upright.
