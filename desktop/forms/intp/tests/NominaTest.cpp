@@ -380,6 +380,21 @@ TEST_F(NominaIntP, AnyKeyOnAnOptionChangesTheWindow) {
     EXPECT_TRUE(f->cmd_Annulla->enabled());
 }
 
+// "Apri Dettaglio" puts the focus in the detail's registry pick list.
+TEST_F(NominaIntP, OpeningACollaboratorsDetailPutsTheFocusInItsPickList) {
+    esegui(QStringLiteral("INSERT INTO G_COLLAB_TITOLARE_SOCIO (IDCollaboratore, IDMODULO_INTP, Cognome, Nome) VALUES "
+                          "(1, 10, 'NERI', 'LUCA')"));
+    apri();
+    f->SSTab->setTab(9);
+    f->Grid(6).setRow(1);
+    f->Grid(6).onSelChange();
+    QTest::mouseClick(f->cmdDettagli, Qt::LeftButton);
+    ASSERT_TRUE(f->Fra(2).visible());
+    QApplication::processEvents();
+    QWidget* fuoco = QApplication::focusWidget();
+    EXPECT_EQ(fuoco, f->CmbAnagraficaAC) << (fuoco ? fuoco->objectName().toStdString() : std::string("none"));
+}
+
 // A collaborator's detail opened and left unedited closes with the save.
 TEST_F(NominaIntP, AnUneditedCollaboratorsDetailClosesWithTheSave) {
     esegui(QStringLiteral("INSERT INTO G_COLLAB_TITOLARE_SOCIO (IDCollaboratore, IDMODULO_INTP, Cognome, Nome) VALUES "
