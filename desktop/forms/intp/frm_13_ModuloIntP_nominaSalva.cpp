@@ -53,10 +53,11 @@ void frm_13_ModuloIntP_nomina::collegaDopoSkeleton() {
     if (dopoSkeleton_) return;
     dopoSkeleton_ = true;
     collegaSezioniComuni();
-    // "Apri Dettaglio" leaves the user in the detail's pick list.
-    dopoGestore(cmdDettagli->onClick, [this] {
-        if (Fra(2).visible() && CmbAnagraficaAC->enabled()) funzioniGUI::daiFuoco(*CmbAnagraficaAC);
-    });
+    // "Aggiungi" and "Apri Dettaglio" leave the user in the detail's pick list.
+    for (ui::CommandButton* apre : {cmd_AC_Aggiungi, cmdDettagli})
+        dopoGestore(apre->onClick, [this] {
+            if (Fra(2).visible() && CmbAnagraficaAC->enabled()) funzioniGUI::daiFuoco(*CmbAnagraficaAC);
+        });
 }
 
 // A collaborator's detail opens over the tab: the declaration's frames and

@@ -380,7 +380,18 @@ TEST_F(NominaIntP, AnyKeyOnAnOptionChangesTheWindow) {
     EXPECT_TRUE(f->cmd_Annulla->enabled());
 }
 
-// "Apri Dettaglio" puts the focus in the detail's registry pick list.
+// "Aggiungi" and "Apri Dettaglio" put the focus in the collaborator
+// detail's registry pick list.
+TEST_F(NominaIntP, AddingACollaboratorPutsTheFocusInThePickList) {
+    apri();
+    f->SSTab->setTab(9);
+    QTest::mouseClick(f->cmd_AC_Aggiungi, Qt::LeftButton);
+    ASSERT_TRUE(f->Fra(2).visible());
+    QApplication::processEvents();
+    QWidget* fuoco = QApplication::focusWidget();
+    EXPECT_EQ(fuoco, f->CmbAnagraficaAC) << (fuoco ? fuoco->objectName().toStdString() : std::string("none"));
+}
+
 TEST_F(NominaIntP, OpeningACollaboratorsDetailPutsTheFocusInItsPickList) {
     esegui(QStringLiteral("INSERT INTO G_COLLAB_TITOLARE_SOCIO (IDCollaboratore, IDMODULO_INTP, Cognome, Nome) VALUES "
                           "(1, 10, 'NERI', 'LUCA')"));
