@@ -380,6 +380,20 @@ TEST_F(NominaIntP, AnyKeyOnAnOptionChangesTheWindow) {
     EXPECT_TRUE(f->cmd_Annulla->enabled());
 }
 
+// A state code box takes letters alone, upper-cased: a digit or a blank
+// typed there is dropped.
+TEST_F(NominaIntP, AStateCodeTakesLettersOnly) {
+    apri();
+    clicca(&f->Opt(0));
+    if (f->chkTipoSelezione->value() == ui::vbChecked) clicca(f->chkTipoSelezione);
+    ui::TextBox& cittadinanza = f->txtStato(0);
+    ASSERT_TRUE(cittadinanza.enabled());
+    uitest::focus(cittadinanza.editor());
+    uitest::type(cittadinanza.editor(), QStringLiteral("1 i"));
+    EXPECT_EQ(cittadinanza.text().toStdString(), "I");
+    EXPECT_TRUE(boxes->shown().isEmpty()) << boxes->shown().first().request.prompt.toStdString();
+}
+
 // "Aggiungi" and "Apri Dettaglio" put the focus in the collaborator
 // detail's registry pick list.
 TEST_F(NominaIntP, AddingACollaboratorPutsTheFocusInThePickList) {
