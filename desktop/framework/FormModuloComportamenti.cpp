@@ -483,7 +483,7 @@ void FormModulo::aggiungiCampiIndirizzi() {
             c.strettoDa = 2;
             c.filtro = commonControlloInput::FiltroPassaLettere;
             c.messaggio = QStringLiteral("Codice Provincia inserito non Corretto!");
-            c.titolo = b.titoloCodici;
+            c.titolo = b.titoloProvincia.isEmpty() ? b.titoloCodici : b.titoloProvincia;
             c.segnalaVuotoScelto = true;
             campiCodice.push_back(c);
         }

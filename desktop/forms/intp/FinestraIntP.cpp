@@ -642,8 +642,10 @@ int FinestraIntP::pannelloInfoPersona(int riquadro, int fra, int descrizione, ui
 void FinestraIntP::indirizziSezioni(const char* titoloArtigiani) {
     aggiungiIndirizzo(ruoli.riquadro1, 0, "Riq. 1 / DATI ANAGRAFICI", 1, 0, ruoli.persona.comuneNascita,
                       &cmd_Cerca(1));
+    // Panel 2's province is titled without "LEGALE".
     aggiungiIndirizzo(ruoli.riquadro2, 0, "Riq. 2 / INDIRIZZO DELLA SEDE LEGALE", 2, 1, ruoli.domicilio.comune,
-                      &cmd_Cerca(0), &ruoli.domicilio, &cmdNormalizza(0));
+                      &cmd_Cerca(0), &ruoli.domicilio, &cmdNormalizza(0))
+        .titoloProvincia = QStringLiteral("Riq. 2 / INDIRIZZO DELLA SEDE");
     // The places of a grid row's detail are checked when the row is stored.
     aggiungiIndirizzo(ruoli.riquadroArtigiani, ruoli.schedaArtigiani, titoloArtigiani, 5, 3, &txt(26), &cmd_Cerca(2))
         .controlloAlSalvataggio = false;

@@ -811,6 +811,26 @@ INSTANTIATE_TEST_SUITE_P(Righe, RigheAggiunte, ::testing::ValuesIn(righeAggiunte
 // stored rows the user is not editing are not checked again by the save.
 class LuoghiFinestre : public Finestre, public ::testing::WithParamInterface<const Finestra*> {};
 
+// Panel 2's wrong codes left in their boxes: the state's message is titled
+// with the seat "LEGALE", the province's without.
+TEST_P(LuoghiFinestre, PanelTwosWrongCodesAreTitledAsTheirBoxes) {
+    const Finestra& w = *GetParam();
+    apri(w);
+    soggetto(true, false);
+    ui::TextBox& stato = casella(w.statoDomicilio);
+    ui::TextBox& provincia = casella(w.provinciaDomicilio);
+    digita(stato, QStringLiteral("I"));
+    ASSERT_TRUE(provincia.enabled());
+    boxes->answer(ui::vbOK, QStringLiteral("Codice Provincia inserito non Corretto!"));
+    digita(provincia, QStringLiteral("M"));
+    EXPECT_EQ(ultimoTitolo().toStdString(), "Riq. 2 / INDIRIZZO DELLA SEDE");
+    stato.setText(QString());
+    boxes->answer(ui::vbOK, QStringLiteral("Codice Stato inserito non Corretto!"));
+    digita(stato, QStringLiteral("XX"));
+    EXPECT_EQ(ultimoTitolo().toStdString(), "Riq. 2 / INDIRIZZO DELLA SEDE LEGALE");
+    EXPECT_EQ(boxes->pending(), 0);
+}
+
 TEST_P(LuoghiFinestre, AFamilyMemberBornInAnotherProvinceIsRefusedByHisRow) {
     const Finestra& w = *GetParam();
     apri(w);
