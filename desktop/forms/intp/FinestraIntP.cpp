@@ -639,7 +639,7 @@ int FinestraIntP::pannelloInfoPersona(int riquadro, int fra, int descrizione, ui
     return i;
 }
 
-void FinestraIntP::indirizziSezioni(const char* titoloArtigiani) {
+void FinestraIntP::indirizziSezioni(const char* titoloArtigiani, const char* titoloProvinciaArtigiani) {
     aggiungiIndirizzo(ruoli.riquadro1, 0, "Riq. 1 / DATI ANAGRAFICI", 1, 0, ruoli.persona.comuneNascita,
                       &cmd_Cerca(1));
     // Panel 2's province is titled without "LEGALE".
@@ -647,8 +647,10 @@ void FinestraIntP::indirizziSezioni(const char* titoloArtigiani) {
                       &cmd_Cerca(0), &ruoli.domicilio, &cmdNormalizza(0))
         .titoloProvincia = QStringLiteral("Riq. 2 / INDIRIZZO DELLA SEDE");
     // The places of a grid row's detail are checked when the row is stored.
-    aggiungiIndirizzo(ruoli.riquadroArtigiani, ruoli.schedaArtigiani, titoloArtigiani, 5, 3, &txt(26), &cmd_Cerca(2))
-        .controlloAlSalvataggio = false;
+    BloccoIndirizzo& artigiano =
+        aggiungiIndirizzo(ruoli.riquadroArtigiani, ruoli.schedaArtigiani, titoloArtigiani, 5, 3, &txt(26), &cmd_Cerca(2));
+    artigiano.controlloAlSalvataggio = false;
+    artigiano.titoloProvincia = QString::fromUtf8(titoloProvinciaArtigiani);
     aggiungiIndirizzo(ruoli.riquadroAC, ruoli.schedaAC, kTitoloAC, ruoli.statoNascitaAC, 4, &txtComune(5),
                       &cmdCerca(5))
         .controlloAlSalvataggio = false;

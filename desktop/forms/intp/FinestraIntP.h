@@ -647,9 +647,9 @@ protected:
                                        const Indirizzo* indirizzo = nullptr, ui::CommandButton* normalizza = nullptr);
     // The address blocks both windows have (ruoli): the birth place of panel
     // 1, the domicile, the birth place of the artisan's family member (its
-    // messages titled titoloArtigiani), the collaborator's birth place and
-    // residence.
-    void indirizziSezioni(const char* titoloArtigiani);
+    // messages titled titoloArtigiani, the province's titoloProvinciaArtigiani
+    // when given), the collaborator's birth place and residence.
+    void indirizziSezioni(const char* titoloArtigiani, const char* titoloProvinciaArtigiani = "");
     // Leaving the birth municipality of panel 1 or the domicile's checks it
     // against its state and province; a refused one is emptied.
     void luoghiControllatiAllUscita();

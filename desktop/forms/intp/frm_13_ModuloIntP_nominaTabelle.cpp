@@ -174,7 +174,8 @@ void frm_13_ModuloIntP_nomina::costruisciCampiCodice() {
         {txtCodSelezionato, CmbCodSelezionato, "TABELLA_TPC", true, 0, 0, 1, FiltroPassaNumeri, "", "", false},
     });
 
-    indirizziSezioni(riqAA);
+    // The family member's state is titled "AB", his province "AA".
+    indirizziSezioni("Riq. AB / DATI ARTIGIANI", riqAA);
 
     ancore = {{SSTab, 0, QStringLiteral("#DatiAnagrafici")},
               {SSTab, 1, QStringLiteral("#Carica")},

@@ -831,6 +831,28 @@ TEST_P(LuoghiFinestre, PanelTwosWrongCodesAreTitledAsTheirBoxes) {
     EXPECT_EQ(boxes->pending(), 0);
 }
 
+// The family member's wrong codes: in the appointment his state is titled
+// under "AB" and his province under "AA", in the other windows both "AB".
+TEST_P(LuoghiFinestre, TheFamilyMembersWrongCodesAreTitledAsTheirBoxes) {
+    const Finestra& w = *GetParam();
+    apri(w);
+    PannelloGriglia& familiari = sezione(w, w.artigiani);
+    schede(w).setTab(w.schedaArtigiani);
+    premi(familiari.pulsanti.Aggiungi);
+    ui::TextBox& stato = casella(w.statoFamiliare);
+    ui::TextBox& provincia = casella(w.provinciaFamiliare);
+    digita(stato, QStringLiteral("I"));
+    ASSERT_TRUE(provincia.enabled());
+    boxes->answer(ui::vbOK, QStringLiteral("Codice Provincia inserito non Corretto!"));
+    digita(provincia, QStringLiteral("M"));
+    EXPECT_EQ(ultimoTitolo().toStdString(), w.tipo == Tipo::nomina ? "Riq. AA / DATI ARTIGIANI" : "Riq. AB / DATI ARTIGIANI");
+    stato.setText(QString());
+    boxes->answer(ui::vbOK, QStringLiteral("Codice Stato inserito non Corretto!"));
+    digita(stato, QStringLiteral("XX"));
+    EXPECT_EQ(ultimoTitolo().toStdString(), "Riq. AB / DATI ARTIGIANI");
+    EXPECT_EQ(boxes->pending(), 0);
+}
+
 TEST_P(LuoghiFinestre, AFamilyMemberBornInAnotherProvinceIsRefusedByHisRow) {
     const Finestra& w = *GetParam();
     apri(w);
