@@ -56,6 +56,8 @@
 
 #include <QString>
 
+#include <functional>
+
 struct BloccoIndirizzo {
     int riquadro = 0;
     // Title of the wrong-code messages, and of the warning after a
@@ -65,6 +67,10 @@ struct BloccoIndirizzo {
     // Title of the province's wrong-code message where it differs from the
     // state's ("": titoloCodici).
     QString titoloProvincia;
+    // The state rule's own part (the province emptied abroad; the province,
+    // its combo and "Cerca" enabled for Italy) applies only while this
+    // answers true (unset: always); "Normalizza" follows the state anyway.
+    std::function<bool()> regolaAttiva;
     // The tab that shows the block; its caption names the panel for VerificaComune.
     ui::SSTab* schede = nullptr;
     int scheda = 0;

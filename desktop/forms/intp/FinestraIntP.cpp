@@ -641,11 +641,14 @@ int FinestraIntP::pannelloInfoPersona(int riquadro, int fra, int descrizione, ui
 
 void FinestraIntP::indirizziSezioni(const char* titoloArtigiani, const char* titoloProvinciaArtigiani) {
     aggiungiIndirizzo(ruoli.riquadro1, 0, "Riq. 1 / DATI ANAGRAFICI", 1, 0, ruoli.persona.comuneNascita,
-                      &cmd_Cerca(1));
+                      &cmd_Cerca(1))
+        .regolaAttiva = compilazioneManuale();
     // Panel 2's province is titled without "LEGALE".
-    aggiungiIndirizzo(ruoli.riquadro2, 0, "Riq. 2 / INDIRIZZO DELLA SEDE LEGALE", 2, 1, ruoli.domicilio.comune,
-                      &cmd_Cerca(0), &ruoli.domicilio, &cmdNormalizza(0))
-        .titoloProvincia = QStringLiteral("Riq. 2 / INDIRIZZO DELLA SEDE");
+    BloccoIndirizzo& domicilio =
+        aggiungiIndirizzo(ruoli.riquadro2, 0, "Riq. 2 / INDIRIZZO DELLA SEDE LEGALE", 2, 1, ruoli.domicilio.comune,
+                          &cmd_Cerca(0), &ruoli.domicilio, &cmdNormalizza(0));
+    domicilio.titoloProvincia = QStringLiteral("Riq. 2 / INDIRIZZO DELLA SEDE");
+    domicilio.regolaAttiva = compilazioneManuale();
     // The places of a grid row's detail are checked when the row is stored.
     BloccoIndirizzo& artigiano =
         aggiungiIndirizzo(ruoli.riquadroArtigiani, ruoli.schedaArtigiani, titoloArtigiani, 5, 3, &txt(26), &cmd_Cerca(2));
@@ -693,6 +696,12 @@ void FinestraIntP::aggiungiCampiCodice(std::initializer_list<VoceCodice> voci) {
             {v.codice, v.combo, v.tabella, v.rigaVuota, v.quietoDa, v.quietoA, v.strettoDa, 0, v.filtro, v.messaggio,
              QString::fromUtf8(v.titolo), true, v.segnalaVuotoScelto, -1,
              QLatin1String(v.tabella) == QLatin1String("TABELLA_STA") ? "I" : "", v.icona}));
+}
+
+// Panels 1 and 2 follow their state only while typed by hand: picked from the
+// registry, their boxes stay as the entry mode left them.
+std::function<bool()> FinestraIntP::compilazioneManuale() {
+    return [this] { return chkTipoSelezione->value() != ui::vbChecked; };
 }
 
 BloccoIndirizzo& FinestraIntP::aggiungiIndirizzo(int riquadro, int scheda, const char* titolo, int stato,

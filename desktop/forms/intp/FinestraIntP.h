@@ -650,6 +650,8 @@ protected:
     // messages titled titoloArtigiani, the province's titoloProvinciaArtigiani
     // when given), the collaborator's birth place and residence.
     void indirizziSezioni(const char* titoloArtigiani, const char* titoloProvinciaArtigiani = "");
+    // The state rule of panels 1 and 2: only in manual entry.
+    std::function<bool()> compilazioneManuale();
     // Leaving the birth municipality of panel 1 or the domicile's checks it
     // against its state and province; a refused one is emptied.
     void luoghiControllatiAllUscita();

@@ -395,6 +395,20 @@ TEST_P(AnagraficaFinestre, APersonTypedByHandIsMatchedWithTheRegistry) {
     EXPECT_EQ(conta(QStringLiteral("ANAGRAFICA_PERSONE_FISICHE")), 2);
 }
 
+// Picked from the registry, the domicile's state "I" leaves its province,
+// the province's list and "Cerca" disabled, as the entry mode set them.
+TEST_P(AnagraficaFinestre, APersonPickedFromTheRegistryLeavesTheDomicilesProvinceDisabled) {
+    const Finestra& w = *GetParam();
+    apri(w);
+    soggetto(true, true);
+    scegli(*fi->CmbAnagrafica, QStringLiteral("ROSSI - MARIO"));
+    ASSERT_EQ(casella(w.statoDomicilio).text().toStdString(), "I");
+    ui::TextBox& provincia = casella(w.provinciaDomicilio);
+    EXPECT_EQ(provincia.text().toStdString(), "RM");
+    EXPECT_FALSE(provincia.enabled());
+    EXPECT_FALSE(fi->cmd_Cerca(0).enabled());
+}
+
 // Two registry persons of one name: the appointment's picker shows the
 // registry's residence too, the other windows the personal data alone; the
 // one chosen is copied.
