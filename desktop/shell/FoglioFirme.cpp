@@ -64,7 +64,7 @@ void StampaModelloFirme() {
     if (n <= 0) return;
     const QString modello = globali().percorsoProgramma + QStringLiteral("\\lib\\MFI.Txt");
     if (!win::fileExists(modello)) {
-        ui::msgBox(QStringLiteral("Attenzione nel percorso ") + modello + QStringLiteral("non è stato trovato il file  MFI.txt"), ui::vbCritical,
+        ui::msgBox(QStringLiteral("Attenzione nel percorso ") + win::userPath(modello) + QStringLiteral("non è stato trovato il file  MFI.txt"), ui::vbCritical,
                    QStringLiteral("Attenzione"));
         return;
     }

@@ -141,9 +141,13 @@ bool ValidazioneModulo(const dao::DatabasePtr& db, long idPratica, dao::Recordse
             rinnovaNomiFileRiepilogo(d, idPratica, LeggiChiaveModulo(modulo));
         }
 
-        // A module without its rule set is told by the report ("Il modulo non ha regole di controllo"), not by a box.
+        // A module without its rule set: the report tells it ("Il modulo non ha
+        // regole di controllo"), and a run with a user hears why from the look-up.
         const QString regole = codiceControlloDi(modulo);
-        if (regole.isEmpty()) return false;
+        if (regole.isEmpty()) {
+            if (mostraMessaggi) newZelvoDll3::clsDatabase().LeggiCodiceControllo(db, modulo, true);
+            return false;
+        }
 
         bool risultato = true;
         const long chiave = LeggiChiaveModulo(modulo);

@@ -344,6 +344,26 @@ TEST_F(ComandiPrincipale, NineSignatoriesPrintTwoSheets) {
     EXPECT_TRUE(QFile::exists(p.percorso("firme.pdf")));
 }
 
+// The missing template is named by the file of this machine it stands for.
+TEST_F(ComandiPrincipale, AMissingTemplateIsNamedByItsPathAndNothingIsPrinted) {
+    mostra();
+    const QString modello = win::resolvePath(globali().percorsoProgramma + "\\lib\\MFI.Txt");
+    if (QFile::exists(modello)) ASSERT_TRUE(QFile::rename(modello, modello + ".via"));
+    int fogli = 0;
+    FoglioFirme::impostaOsservatoreFogli([&](int, const QStringList&) { ++fogli; });
+    dialogs->driveModal("frm_7_ModelloFirme", [](ui::Form& f) {
+        auto& m = static_cast<frm_7_ModelloFirme&>(f);
+        m.txtNumFirmatari->setText("3");
+        m.Cmd->click();
+    });
+    boxes->answer(ui::vbOK, "Attenzione nel percorso " + modello + "non è stato trovato il file  MFI.txt");
+    w->voce("mnuMFI").click();
+    FoglioFirme::impostaOsservatoreFogli({});
+    if (QFile::exists(modello + ".via")) QFile::rename(modello + ".via", modello);
+    EXPECT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(fogli, 0);
+}
+
 // ---- Registry archive ------------------------------------------------------------
 
 class ArchivioAnagrafiche : public ComandiPrincipale {

@@ -233,7 +233,9 @@ protected:
 
 TEST_F(RapportoValidazione, TheProgramsValidationWritesTheReportTheViewerShows) {
     ASSERT_FALSE(QFile::exists(p.percorso("EsitiValidazione/AB12CD34.xml")));
-    // The sample filing's form has no rule set: the report says so, with no box.
+    // The sample filing's form has no rule set: the report says so, and the
+    // run, which shows its messages, tells why.
+    boxes->answer(ui::vbOK, "Errore: Il codice di controllo per il modulo 0 di tipo 1 figlio del modulo 2 non esiste!");
     frm_202_Aiuto& w = frm_202_Aiuto::istanza();
     w.OpenForm("", false, false);
     ASSERT_TRUE(w.loaded());

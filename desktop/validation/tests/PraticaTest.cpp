@@ -291,7 +291,9 @@ TEST_F(Pratica, InteractiveRunAsksAndShowsTheReport) {
     EXPECT_TRUE(procedi);
     EXPECT_TRUE(dialogs->modalForms().isEmpty());
 
-    // The form without rules is told by the report, not by a box of its own.
+    // The form without rules is told by the report and, to the user, by the
+    // look-up of its rule set.
+    boxes->answer(ui::vbOK, QStringLiteral("Errore: Il codice di controllo per il modulo Z di tipo 0 figlio del modulo S non esiste!"));
     boxes->answer(ui::vbYes, QStringLiteral("Sono stati riscontrati errori."));
     dialogs->driveModal(QStringLiteral("Frm_201_FileLog"), [](ui::Form& f) {
         auto& v = static_cast<Frm_201_FileLog&>(f);
