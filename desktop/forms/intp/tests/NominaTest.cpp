@@ -341,6 +341,29 @@ TEST_F(NominaIntP, TheSaveStoresTheOpenRowsInItsOrder) {
     EXPECT_TRUE(f->datiModificati);
 }
 
+// The state and province lists open with an empty first item only where
+// the window asks for one: the family member's citizenship and the places
+// of a registration's province begin with the first state or province.
+TEST_F(NominaIntP, TheStateAndProvinceListsOpenWithAnEmptyItemWhereAsked) {
+    apri();
+    auto vuota = [](ui::ComboBox& c) { return c.listCount() > 0 && c.list(0).isEmpty(); };
+    for (auto [i, attesa] : {std::pair{0, true}, {1, false}, {2, false}, {3, true}, {4, false}, {5, false}, {6, true},
+                             {7, false}, {8, false}}) {
+        EXPECT_EQ(vuota(f->cmbStato(i)), attesa) << "cmbStato(" << i << ")";
+        EXPECT_EQ(f->cmbStato(i).list(attesa ? 1 : 0).toStdString(), "ITALIA [I]") << "cmbStato(" << i << ")";
+    }
+    for (int i = 0; i <= 5; ++i) EXPECT_EQ(vuota(f->CmbPrv(i)), i != 2) << "CmbPrv(" << i << ")";
+    // A family member typed in (Backspace over the preset, then F): his
+    // citizenship list still has no empty item.
+    f->SSTab->setTab(8);
+    premi(p("AA").pulsanti.Aggiungi);
+    ui::TextBox& cittadinanza = f->txtStato(4);
+    uitest::focus(cittadinanza.editor());
+    uitest::type(cittadinanza.editor(), QStringLiteral("\bf"));
+    EXPECT_EQ(cittadinanza.text().toStdString(), "F");
+    EXPECT_FALSE(vuota(f->cmbStato(4))) << f->cmbStato(4).list(0).toStdString();
+}
+
 // The sex lists take the keys of their two sexes alone, a small letter made
 // capital; every other key, Backspace too, is dropped. A key typed chooses
 // the sex it names.
