@@ -364,6 +364,21 @@ TEST_F(NominaIntP, TheStateAndProvinceListsOpenWithAnEmptyItemWhereAsked) {
     EXPECT_FALSE(vuota(f->cmbStato(4))) << f->cmbStato(4).list(0).toStdString();
 }
 
+// A new other office counts as a change of the window: "&Applica" and
+// "A&nnulla" come on with it; left untyped, it stores nothing.
+TEST_F(NominaIntP, ANewOtherOfficeChangesTheWindow) {
+    apri();
+    f->SSTab->setTab(4);
+    premi(p("7").pulsanti.Aggiungi);
+    EXPECT_EQ(f->chk(6).value(), ui::vbChecked);
+    EXPECT_TRUE(f->datiModificati);
+    EXPECT_TRUE(f->cmd_Salva->enabled());
+    EXPECT_TRUE(f->cmd_Annulla->enabled());
+    premi(f->cmd_Salva);
+    EXPECT_EQ(righe(QStringLiteral("MODULO_INTP_3_7_CARICHE")), 0);
+    EXPECT_FALSE(f->datiModificati);
+}
+
 // The sex lists take the keys of their two sexes alone, a small letter made
 // capital; every other key, Backspace too, is dropped. A key typed chooses
 // the sex it names.
