@@ -8,6 +8,7 @@
 #include "tests/support/AccordoCampi.h"
 
 #include <QTest>
+#include <QWindow>
 
 #include <cctype>
 #include <functional>
@@ -377,6 +378,22 @@ TEST_F(NominaIntP, ANewOtherOfficeChangesTheWindow) {
     premi(f->cmd_Salva);
     EXPECT_EQ(righe(QStringLiteral("MODULO_INTP_3_7_CARICHE")), 0);
     EXPECT_FALSE(f->datiModificati);
+}
+
+// Alt and a button's letter press the button and type nothing: "A&ggiungi"
+// of the other offices leaves the cursor in an empty office code.
+TEST_F(NominaIntP, AnAccessKeyPressesItsButtonAndTypesNothing) {
+    apri();
+    f->SSTab->setTab(4);
+    uitest::focus(f->Grid(2).widget());
+    // Through the window system, as a keyboard does: the letter goes where
+    // the focus is once the button has been pressed.
+    QWindow* schermo = QApplication::focusWidget()->window()->windowHandle();
+    ASSERT_NE(schermo, nullptr);
+    QTest::keyClick(schermo, Qt::Key_G, Qt::AltModifier);
+    ASSERT_FALSE(p("7").pulsanti.Aggiungi->enabled()) << "the new row is open";
+    EXPECT_EQ(f->TxtAltreCariche->text().toStdString(), "");
+    EXPECT_EQ(QApplication::focusWidget(), f->TxtAltreCariche->editor());
 }
 
 // The sex lists take the keys of their two sexes alone, a small letter made
