@@ -10,7 +10,8 @@
 // - state and province are code fields (CampoCodice, TABELLA_STA with Italy
 //   first, TABELLA_PRV): the code box and its combo kept in step, wrong codes
 //   refused on leaving with "Codice Stato inserito non Corretto!" / "Codice
-//   Provincia inserito non Corretto!" titled `titoloCodici`;
+//   Provincia inserito non Corretto!" titled `titoloCodici` (the province's
+//   `titoloProvincia` when given);
 // - the state rule, on every change of the state box, also while the window
 //   or a row loads and when "A&nnulla" reads the row again, and for a block
 //   in a grid's detail whenever the skeleton enables the detail's controls
@@ -55,15 +56,21 @@
 
 #include <QString>
 
+#include <functional>
+
 struct BloccoIndirizzo {
     int riquadro = 0;
     // Title of the wrong-code messages, and of the warning after a
     // municipality the save's check refused ("": no warning).
     QString titoloCodici;
     QString titoloComune;
-    // Title of the province's wrong-code message where it is not the state's
-    // ("": titoloCodici).
+    // Title of the province's wrong-code message where it differs from the
+    // state's ("": titoloCodici).
     QString titoloProvincia;
+    // The state rule's own part (the province emptied abroad; the province,
+    // its combo and "Cerca" enabled for Italy) applies only while this
+    // answers true (unset: always); "Normalizza" follows the state anyway.
+    std::function<bool()> regolaAttiva;
     // The tab that shows the block; its caption names the panel for VerificaComune.
     ui::SSTab* schede = nullptr;
     int scheda = 0;

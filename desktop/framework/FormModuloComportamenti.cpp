@@ -552,6 +552,10 @@ bool FormModulo::riquadroDaCompilare(int riquadro) const {
 
 void FormModulo::regolaItalia(const BloccoIndirizzo& b) {
     const bool italia = italiano(b);
+    if (b.regolaAttiva && !b.regolaAttiva()) {
+        if (globali().normalizzatorePresente && b.normalizza) b.normalizza->setEnabled(italia);
+        return;
+    }
     const bool provincia = italia && (!b.provinciaConComune || !b.comune || !b.comune->text().trimmed().isEmpty());
     if (b.cerca) funzioniGUI::AbilitaDisabilitaControlloGUI(*b.cerca, italia);
     for (ui::Control* c : {static_cast<ui::Control*>(b.provincia), static_cast<ui::Control*>(b.comboProvincia),
@@ -615,7 +619,7 @@ void FormModulo::collegaIndirizzi() {
         auto statoPrima = std::make_shared<QString>(codiceStato(b));
         auto regolaStato = [this, b, statoPrima] {
             const QString prima = std::exchange(*statoPrima, codiceStato(b));
-            if (!italiano(b)) svuotaProvincia(b);
+            if (!italiano(b) && (!b.regolaAttiva || b.regolaAttiva())) svuotaProvincia(b);
             // Back to Italy from another state: a municipality that is no
             // Italian one (PARIGI) goes, and its postcode with it.
             if (!caricamentoInCorso && italiano(b) && !prima.isEmpty() && prima != QLatin1String("I") &&

@@ -99,6 +99,13 @@ QLineEdit* listEditor(QObject* o) {
 
 bool editsText(QObject* o) { return qobject_cast<QLineEdit*>(o) || qobject_cast<QPlainTextEdit*>(o) || listEditor(o); }
 
+// Alt with a character and no Ctrl (AltGr is Ctrl+Alt or no Alt at all): an
+// access key, which types nothing in a text box.
+bool accessKeyText(const QKeyEvent* e) {
+    const Qt::KeyboardModifiers m = e->modifiers();
+    return (m & Qt::AltModifier) && !(m & Qt::ControlModifier) && !e->text().isEmpty() && e->text().at(0).isPrint();
+}
+
 // A paste into an editable list's box: the text is typed through the list's
 // key filter, as a text box types it (the accented letters written the
 // filter's way, the characters it drops left out).
@@ -268,7 +275,9 @@ bool EventHub::keyPress(QObject* o, Control* c, QKeyEvent* e) {
         }
         return false;
     }
-    if (ascii < 0) return swallow;
+    // The letter of an access key does not reach the box the button's click
+    // may have put the cursor in.
+    if (ascii < 0) return swallow || (accessKeyText(e) && editsText(o));
     int a = ascii;
     if (preview && formGuard && f->onKeyPress) detail::raise(nullptr, "KeyPress", [&] { f->onKeyPress(a); });
     if (!guard) return true;

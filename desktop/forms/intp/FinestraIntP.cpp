@@ -639,14 +639,21 @@ int FinestraIntP::pannelloInfoPersona(int riquadro, int fra, int descrizione, ui
     return i;
 }
 
-void FinestraIntP::indirizziSezioni(const char* titoloArtigiani) {
+void FinestraIntP::indirizziSezioni(const char* titoloArtigiani, const char* titoloProvinciaArtigiani) {
     aggiungiIndirizzo(ruoli.riquadro1, 0, "Riq. 1 / DATI ANAGRAFICI", 1, 0, ruoli.persona.comuneNascita,
-                      &cmd_Cerca(1));
-    aggiungiIndirizzo(ruoli.riquadro2, 0, "Riq. 2 / INDIRIZZO DELLA SEDE LEGALE", 2, 1, ruoli.domicilio.comune,
-                      &cmd_Cerca(0), &ruoli.domicilio, &cmdNormalizza(0));
+                      &cmd_Cerca(1))
+        .regolaAttiva = compilazioneManuale();
+    // Panel 2's province is titled without "LEGALE".
+    BloccoIndirizzo& domicilio =
+        aggiungiIndirizzo(ruoli.riquadro2, 0, "Riq. 2 / INDIRIZZO DELLA SEDE LEGALE", 2, 1, ruoli.domicilio.comune,
+                          &cmd_Cerca(0), &ruoli.domicilio, &cmdNormalizza(0));
+    domicilio.titoloProvincia = QStringLiteral("Riq. 2 / INDIRIZZO DELLA SEDE");
+    domicilio.regolaAttiva = compilazioneManuale();
     // The places of a grid row's detail are checked when the row is stored.
-    aggiungiIndirizzo(ruoli.riquadroArtigiani, ruoli.schedaArtigiani, titoloArtigiani, 5, 3, &txt(26), &cmd_Cerca(2))
-        .controlloAlSalvataggio = false;
+    BloccoIndirizzo& artigiano =
+        aggiungiIndirizzo(ruoli.riquadroArtigiani, ruoli.schedaArtigiani, titoloArtigiani, 5, 3, &txt(26), &cmd_Cerca(2));
+    artigiano.controlloAlSalvataggio = false;
+    artigiano.titoloProvincia = QString::fromUtf8(titoloProvinciaArtigiani);
     aggiungiIndirizzo(ruoli.riquadroAC, ruoli.schedaAC, kTitoloAC, ruoli.statoNascitaAC, 4, &txtComune(5),
                       &cmdCerca(5))
         .controlloAlSalvataggio = false;
@@ -689,6 +696,12 @@ void FinestraIntP::aggiungiCampiCodice(std::initializer_list<VoceCodice> voci) {
             {v.codice, v.combo, v.tabella, v.rigaVuota, v.quietoDa, v.quietoA, v.strettoDa, 0, v.filtro, v.messaggio,
              QString::fromUtf8(v.titolo), true, v.segnalaVuotoScelto, -1,
              QLatin1String(v.tabella) == QLatin1String("TABELLA_STA") ? "I" : "", v.icona}));
+}
+
+// Panels 1 and 2 follow their state only while typed by hand: picked from the
+// registry, their boxes stay as the entry mode left them.
+std::function<bool()> FinestraIntP::compilazioneManuale() {
+    return [this] { return chkTipoSelezione->value() != ui::vbChecked; };
 }
 
 BloccoIndirizzo& FinestraIntP::aggiungiIndirizzo(int riquadro, int scheda, const char* titolo, int stato,
@@ -829,13 +842,13 @@ void FinestraIntP::confrontaPersona(ui::TextBox& cognome, ui::TextBox& nome, con
     nome.setFontItalic(!trovato);
 }
 
-void FinestraIntP::confrontaImpresa(ui::TextBox& denominazione1, ui::TextBox& denominazione2) {
+void FinestraIntP::confrontaImpresa(ui::TextBox& denominazione1, ui::TextBox& denominazione2, bool secondaRiga) {
     if (denominazione1.text().isEmpty()) return;
     const bool trovato = impresaInAnagrafica(denominazione1.text(), denominazione2.text());
     if (!trovato && chkTipoSelezione->value() == ui::vbChecked) chkTipoSelezione->setValue(ui::vbUnchecked);
     denominazione1.setToolTipText(trovato ? QString() : QString::fromUtf8(kNonTrovato));
     denominazione1.setFontItalic(!trovato);
-    denominazione2.setFontItalic(!trovato);
+    if (secondaRiga) denominazione2.setFontItalic(!trovato);
 }
 
 void FinestraIntP::confrontaDopoLettura(ui::TextBox& cognome, ui::TextBox& nome, ui::TextBox& denominazione1,
@@ -1264,13 +1277,36 @@ void FinestraIntP::copiaDatiPersona(dao::Recordset& rs, const Persona& r) {
                {r.comuneNascita, "ComuneNascita"}});
 }
 
+// The appointment's person picker: the registry's residence too, the key and
+// the normalisation state hidden; the registry keeps no residence-or-domicile
+// choice, so that column stays empty.
+FinestraIntP::PickerAnagrafica FinestraIntP::pickerPersone() const {
+    return {"IDPersona, codiceFiscale, cognome, nome, dataNascita, codiceStatoNascita, codiceCittadinanza, "
+            "codiceProvinciaNascita, comuneNascita, sesso, codiceStatoResidenza, codiceProvinciaResidenza, "
+            "comuneResidenza, capResidenza, frazioneResidenza, viaResidenza, nrCivicoResidenza, pressoResidenza, "
+            "nome_email_certificata, dominio_email_certificata, NULL AS residenza_domicilio, PrefissoTelefono, "
+            "NrTelefono, PrefissoTelefax, NrTelefax, IQResidenza",
+            titoli({"IDPersona", "Codice Fiscale", "Cognome", "Nome", "Data di nascita", "Stato ", "Cittadinanza",
+                    "Provincia", "Comune", "Sesso", "Stato residenza", "Provincia Residenza", "Comune residenza",
+                    "cap residenza", "frazione residenza", "via Residenza", "nr.Civico residenza", "presso residenza",
+                    "Nome Email Certificata", "Dominio Email Certificata", "Residenza Domicilio", "Prefisso Telefono",
+                    "Nr Telefono", "Prefisso Fax", "Nr. Fax", "IQResidenza"}),
+            {0, 25}};
+}
+
+// The change window's and the single page's: the personal data alone.
+FinestraIntP::PickerAnagrafica FinestraIntP::pickerPersoneDatiPersonali() {
+    return {"IDPersona, codiceFiscale, cognome, nome, dataNascita, codiceStatoNascita, codiceCittadinanza, "
+            "codiceProvinciaNascita, comuneNascita, sesso",
+            titoli({"IDPersona", "Codice Fiscale", "Cognome", "Nome", "Data di nascita", "Stato ", "Cittadinanza",
+                    "Provincia", "Comune", "Sesso"}),
+            {0}};
+}
+
 void FinestraIntP::CaricaPersonaDaAnagrafica(int riq, const QString& cognome, const QString& nome, long idPersona) {
-    dao::RecordsetPtr rs = cercaPersona(
-        QStringLiteral("IDPersona, codiceFiscale, cognome, nome, dataNascita, codiceStatoNascita, codiceCittadinanza, "
-                       "codiceProvinciaNascita, comuneNascita, sesso"),
-        titoli({"IDPersona", "Codice Fiscale", "Cognome", "Nome", "Data di nascita", "Stato ", "Cittadinanza",
-                "Provincia", "Comune", "Sesso"}),
-        {0}, cognome, nome, idPersona);
+    const PickerAnagrafica picker = pickerPersone();
+    dao::RecordsetPtr rs =
+        cercaPersona(QString::fromLatin1(picker.colonne), picker.titoli, picker.nascoste, cognome, nome, idPersona);
     if (!rs) return;
     const long chiave = rs->value(QStringLiteral("IDPersona")).toLong();
     rs.reset();
@@ -1336,19 +1372,26 @@ void FinestraIntP::CaricaPersonaDaAnagrafica(int riq, const QString& cognome, co
     }
 }
 
+// The appointment's picker: what the titles name, each over its column.
+FinestraIntP::PickerAnagrafica FinestraIntP::pickerImprese() const {
+    return {"IDImpresa, Denominazione1, Denominazione2, CodiceFiscale, codiceFormaGiuridica, CodiceStato, "
+            "codiceProvincia, Comune, Cap, Frazione, Via, nrCivico, Presso, prefissoTelefono, nrTelefono, "
+            "prefissoTelefax, Telefax, sito_internet, indirizzo_email_nome, indirizzo_email_sito, oggetto_Sociale, "
+            "uffici_direttivi, CodiceFiscale AS codiceFiscale2, nome_email_certificata, dominio_email_certificata, "
+            "NULL AS residenza_domicilio, IQSedeLegale",
+            titoli({"IDImpresa", "Denominazione 1", "Denominazione 2", "Codice Fiscale", "Forma Giuridica", "Stato",
+                    "Provincia", "Comune", "Cap", "Frazione", "Via", "Nr. Civico", "Presso", "Prefisso Telefono",
+                    "Telefono", "Prefisso Telefax", "Telefax", "Sito Internet", "Indirizzo Email nome",
+                    "indirizzo Email sito", "oggetto sociale", "uffici_direttivi", "codice Fiscale",
+                    "Nome Email Certificata", "Dominio Email Certificata", "Residenza Domicilio", "IQResidenza"}),
+            {0, 26}};
+}
+
+// The registry keeps no residence-or-domicile choice for a company: its
+// column of the picker stays, empty.
 void FinestraIntP::CaricaImpresaDaAnagrafica(int riq, const QString& denominazione, long idImpresa) {
-    auto rs = cercaImpresa(
-        QStringLiteral("IDImpresa, Denominazione1, Denominazione2, CodiceFiscale, codiceFormaGiuridica, numeroREA, "
-                       "CCIAAdi, dataCostituzione, CodiceStato, codiceProvincia, Comune, Cap, Frazione, Via, nrCivico, "
-                       "Presso, prefissoTelefono, nrTelefono, prefissoTelefax, telefax, sito_internet, "
-                       "indirizzo_email_nome, indirizzo_email_sito, nome_email_certificata, dominio_email_certificata, "
-                       "IQSedeLegale"),
-        titoli({"IDImpresa", "Denominazione 1", "Denominazione 2", "Codice Fiscale", "Forma Giuridica", "Num. REA",
-                "CCIAA", "Data Costituzione", "Stato Costituzione", "Provincia", "Comune", "Cap", "Frazione", "Via",
-                "Nr. Civico", "Presso", "Prefisso Telefono", "Telefono", "Prefisso Telefax", "Telefax",
-                "Sito Internet", "Indirizzo Email nome", "indirizzo Email sito", "Nome Email Certificata",
-                "Dominio Email Certificata", "IQ Residenza"}),
-        {0}, denominazione, idImpresa);
+    const PickerAnagrafica picker = pickerImprese();
+    auto rs = cercaImpresa(QString::fromLatin1(picker.colonne), picker.titoli, picker.nascoste, denominazione, idImpresa);
     if (!rs) return;
     bool conSede = false;
     if (riq == ruoli.riquadro1 && verificaAnagrafica1(false, conSede))

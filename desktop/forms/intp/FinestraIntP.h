@@ -305,6 +305,17 @@ protected:
     virtual bool residenzaACVerificata() const { return true; }
     // The domicile's boxes follow the entry mode.
     virtual bool domicilioModificabile() const { return true; }
+    // The picker of a registry look-up: the columns read, one title each (an
+    // empty title over an empty column keeps a slot), the columns hidden.
+    struct PickerAnagrafica {
+        const char* colonne;
+        QStringList titoli;
+        QList<long> nascoste;
+    };
+    virtual PickerAnagrafica pickerImprese() const;
+    // The same for the person look-up (by key or by surname and name).
+    virtual PickerAnagrafica pickerPersone() const;
+    static PickerAnagrafica pickerPersoneDatiPersonali();
     // A preposto collaborator counts against the others.
     virtual bool prepostoContato() const = 0;
     // The collaborator's event falls under the preposto rule (else "Sì" is
@@ -642,9 +653,11 @@ protected:
                                        const Indirizzo* indirizzo = nullptr, ui::CommandButton* normalizza = nullptr);
     // The address blocks both windows have (ruoli): the birth place of panel
     // 1, the domicile, the birth place of the artisan's family member (its
-    // messages titled titoloArtigiani), the collaborator's birth place and
-    // residence.
-    void indirizziSezioni(const char* titoloArtigiani);
+    // messages titled titoloArtigiani, the province's titoloProvinciaArtigiani
+    // when given), the collaborator's birth place and residence.
+    void indirizziSezioni(const char* titoloArtigiani, const char* titoloProvinciaArtigiani = "");
+    // The state rule of panels 1 and 2: only in manual entry.
+    std::function<bool()> compilazioneManuale();
     // Leaving the birth municipality of panel 1 or the domicile's checks it
     // against its state and province; a refused one is emptied.
     void luoghiControllatiAllUscita();
@@ -676,7 +689,9 @@ protected:
     // The match while typing: a subject the registry lacks turns the window
     // to manual entry and shows in italics with the hint to save it there.
     void confrontaPersona(ui::TextBox& cognome, ui::TextBox& nome, const ui::TextBox& codiceFiscale);
-    void confrontaImpresa(ui::TextBox& denominazione1, ui::TextBox& denominazione2);
+    // A company's match marks its first name line, and the second too when
+    // secondaRiga (the appointment).
+    void confrontaImpresa(ui::TextBox& denominazione1, ui::TextBox& denominazione2, bool secondaRiga = false);
     // After the row is read: a subject the registry lacks (the person by
     // surname and name) is one to save there; one it has shows upright.
     void confrontaDopoLettura(ui::TextBox& cognome, ui::TextBox& nome, ui::TextBox& denominazione1,

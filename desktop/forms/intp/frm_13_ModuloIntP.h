@@ -76,6 +76,9 @@ protected:
     // when panel 2 is to be filled.
     bool domicilioDaAnagrafica() const override;
     bool domicilioModificabile() const override { return domicilioDaAnagrafica(); }
+    // Three empty slots stand between the e-mail and the certified e-mail.
+    PickerAnagrafica pickerImprese() const override;
+    PickerAnagrafica pickerPersone() const override { return pickerPersoneDatiPersonali(); }
     bool verificaAnagrafica1(bool persona, bool& conIndirizzo) const override;
     // The collaborator's residence is checked for an event "I" only.
     bool residenzaACVerificata() const override;

@@ -150,6 +150,20 @@ bool frm_13_ModuloIntP::verificaAnagrafica1(bool, bool& conIndirizzo) const {
     return riquadro(ruoli.riquadro2) != nullptr;
 }
 
+FinestraIntP::PickerAnagrafica frm_13_ModuloIntP::pickerImprese() const {
+    return {"IDImpresa, Denominazione1, Denominazione2, CodiceFiscale, codiceFormaGiuridica, numeroREA, CCIAAdi, "
+            "dataCostituzione, CodiceStato, codiceProvincia, Comune, Cap, Frazione, Via, nrCivico, Presso, "
+            "prefissoTelefono, nrTelefono, prefissoTelefax, telefax, sito_internet, indirizzo_email_nome, "
+            "indirizzo_email_sito, NULL AS vuoto1, NULL AS vuoto2, NULL AS vuoto3, nome_email_certificata, "
+            "dominio_email_certificata, NULL AS residenza_domicilio, IQSedeLegale",
+            titoli({"IDImpresa", "Denominazione 1", "Denominazione 2", "Codice Fiscale", "Forma Giuridica", "Num. REA",
+                    "CCIAA", "Data Costituzione", "Stato Costituzione", "Provincia", "Comune", "Cap", "Frazione",
+                    "Via", "Nr. Civico", "Presso", "Prefisso Telefono", "Telefono", "Prefisso Telefax", "Telefax",
+                    "Sito Internet", "Indirizzo Email nome", "indirizzo Email sito", "", "", "",
+                    "Nome Email Certificata", "Dominio Email Certificata", "Residenza Domicilio", "IQ Residenza"}),
+            {0, 29}};
+}
+
 bool frm_13_ModuloIntP::residenzaACVerificata() const { return TxtTipoEvento(1).text() == QLatin1String("I"); }
 
 bool frm_13_ModuloIntP::prepostoRegolato() const {

@@ -228,9 +228,12 @@ void frm_13_ModuloIntP::costruisciCampiCodice() {
     // The addresses: the birth place of panel 1, the domicile, the birth place
     // of the artisan's family member, the collaborator's birth place and
     // residence.
-    aggiungiIndirizzo(21, 0, riq1, 2, 0, &txt(20), &cmd_Cerca(1));
-    aggiungiIndirizzo(22, 0, "Riq. 2 / INDIRIZZO DELLA SEDE", 3, 1, &txt(21), &cmd_Cerca(0), &ruoli.domicilio,
-                      &cmdNormalizza(0));
+    aggiungiIndirizzo(21, 0, riq1, 2, 0, &txt(20), &cmd_Cerca(1)).regolaAttiva = compilazioneManuale();
+    // Panel 2's state is titled with "LEGALE", its province without.
+    BloccoIndirizzo& domicilio = aggiungiIndirizzo(22, 0, "Riq. 2 / INDIRIZZO DELLA SEDE LEGALE", 3, 1, &txt(21),
+                                                   &cmd_Cerca(0), &ruoli.domicilio, &cmdNormalizza(0));
+    domicilio.titoloProvincia = QStringLiteral("Riq. 2 / INDIRIZZO DELLA SEDE");
+    domicilio.regolaAttiva = compilazioneManuale();
     // The places of a grid row's detail are checked when the row is stored.
     aggiungiIndirizzo(29, 2, riqAB, 1, 2, &txt(15), &cmd_Cerca(2)).controlloAlSalvataggio = false;
     aggiungiIndirizzo(33, 3, kTitoloAC, 0, 3, &txtComune(5), &cmdCerca(5)).controlloAlSalvataggio = false;

@@ -95,6 +95,8 @@ protected:
     // The collaborator's residence counts for a registration.
     bool residenzaACVerificata() const override;
     bool domicilioModificabile() const override;
+    PickerAnagrafica pickerImprese() const override;
+    PickerAnagrafica pickerPersone() const override { return pickerPersoneDatiPersonali(); }
     // Collaborators with event I or M count.
     bool prepostoContato() const override;
     void apreCollaboratore() override;

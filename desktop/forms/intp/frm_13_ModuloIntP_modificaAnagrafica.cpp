@@ -54,6 +54,20 @@ bool frm_13_ModuloIntP_modifica::verificaAnagrafica1(bool persona, bool& conIndi
     return domicilio != nullptr;
 }
 
+FinestraIntP::PickerAnagrafica frm_13_ModuloIntP_modifica::pickerImprese() const {
+    return {"IDImpresa, Denominazione1, Denominazione2, CodiceFiscale, codiceFormaGiuridica, numeroREA, CCIAAdi, "
+            "dataCostituzione, CodiceStato, codiceProvincia, Comune, Cap, Frazione, Via, nrCivico, Presso, "
+            "prefissoTelefono, nrTelefono, prefissoTelefax, telefax, sito_internet, indirizzo_email_nome, "
+            "indirizzo_email_sito, nome_email_certificata, dominio_email_certificata, NULL AS residenza_domicilio, "
+            "IQSedeLegale",
+            titoli({"IDImpresa", "Denominazione 1", "Denominazione 2", "Codice Fiscale", "Forma Giuridica", "Num. REA",
+                    "CCIAA", "Data Costituzione", "Stato Costituzione", "Provincia", "Comune", "Cap", "Frazione",
+                    "Via", "Nr. Civico", "Presso", "Prefisso Telefono", "Telefono", "Prefisso Telefax", "Telefax",
+                    "Sito Internet", "Indirizzo Email nome", "indirizzo Email sito", "Nome Email Certificata",
+                    "Dominio Email Certificata", "Residenza Domicilio", "IQResidenza"}),
+            {0}};
+}
+
 bool frm_13_ModuloIntP_modifica::residenzaACVerificata() const { return TxtTipoEvento(1).text() == QLatin1String("I"); }
 
 bool frm_13_ModuloIntP_modifica::domicilioModificabile() const {

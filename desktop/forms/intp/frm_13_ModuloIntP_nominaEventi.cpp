@@ -104,7 +104,7 @@ void frm_13_ModuloIntP_nomina::cmdAggPersona_Click() {
 
 void frm_13_ModuloIntP_nomina::txt_Change(int Index) {
     if (Index == 1 || Index == 2) confrontaPersona(txt(1), txt(2), txt(0));
-    if (Index == 3) confrontaImpresa(txt(3), txt(4));
+    if (Index == 3) confrontaImpresa(txt(3), txt(4), true);
     if (Index == 74) ControllaPreposto(74, idCollaboratoreCorrente);
     if (caricamentoInCorso) return;
     static const QList<int> anagrafici{0, 1, 2, 3, 4, 6, 7, 8, 9, 35, 37, 48, 60, 61};

@@ -35,6 +35,13 @@ void frm_13_ModuloIntP_nomina::callbackGriglie() {
             return rigaProvinciaCoerente(txtPrv(2), CmbPrv(2), "Riq. 9 / ISCRIZIONI IN ALBI, RUOLI, ecc. DELLA PERSONA",
                                          6);
         };
+    // A new other office counts as a change of the window, as its flag is
+    // ticked again.
+    if (PannelloGriglia* p = pannello(QStringLiteral("7")))
+        p->presetAggiungi = [this] {
+            chk(6).setValue(ui::vbChecked);
+            ImpostaModificato();
+        };
     if (PannelloGriglia* p = pannello(QStringLiteral("AA"))) {
         p->controlloRiga = [this] {
             return rigaProvinciaCoerente(txtPrv(3), CmbPrv(3), "Riq. AA / DATI ARTIGIANI", 8) && luogoArtigianoCoerente();
@@ -53,6 +60,11 @@ void frm_13_ModuloIntP_nomina::collegaDopoSkeleton() {
     if (dopoSkeleton_) return;
     dopoSkeleton_ = true;
     collegaSezioniComuni();
+    // "Aggiungi" and "Apri Dettaglio" leave the user in the detail's pick list.
+    for (ui::CommandButton* apre : {cmd_AC_Aggiungi, cmdDettagli})
+        dopoGestore(apre->onClick, [this] {
+            if (Fra(2).visible() && CmbAnagraficaAC->enabled()) funzioniGUI::daiFuoco(*CmbAnagraficaAC);
+        });
 }
 
 // A collaborator's detail opens over the tab: the declaration's frames and

@@ -159,21 +159,24 @@ void frm_13_ModuloIntP_nomina::costruisciCampiCodice() {
     const char* riq9 = "Riq. 9 / ISCRIZIONI IN ALBI, RUOLI, ecc. DELLA PERSONA";
     const char* stato = "Codice Stato inserito non Corretto!";
     campiCodiceSezioni(riqAA, "Codice Limitazione non Corretto!");
+    // The states take letters only; the family member's citizenship lists no
+    // empty item.
     aggiungiCampiCodice({
-        {&txtStato(0), &cmbStato(0), "TABELLA_STA", true, 1, 2, 3, FiltroPassaCaratteri, stato, riq1, true},
-        {&txtStato(3), &cmbStato(3), "TABELLA_STA", true, 1, 2, 3, FiltroPassaCaratteri, stato,
+        {&txtStato(0), &cmbStato(0), "TABELLA_STA", true, 1, 2, 3, FiltroPassaLettere, stato, riq1, true},
+        {&txtStato(3), &cmbStato(3), "TABELLA_STA", true, 1, 2, 3, FiltroPassaLettere, stato,
          "Riq. 6 / CONFERIMENTI", true},
-        {&txtStato(4), &cmbStato(4), "TABELLA_STA", true, 1, 2, 3, FiltroPassaCaratteri, stato,
+        {&txtStato(4), &cmbStato(4), "TABELLA_STA", false, 1, 2, 3, FiltroPassaLettere, stato,
          "Riq. AB / DATI ARTIGIANI", true},
-        {&txtStato(6), &cmbStato(6), "TABELLA_STA", true, 1, 2, 3, FiltroPassaCaratteri, stato, kTitoloAC, true},
-        {&txtStato(8), &cmbStato(8), "TABELLA_STA", false, 1, 2, 3, FiltroPassaCaratteri, stato, riq1, true},
+        {&txtStato(6), &cmbStato(6), "TABELLA_STA", true, 1, 2, 3, FiltroPassaLettere, stato, kTitoloAC, true},
+        {&txtStato(8), &cmbStato(8), "TABELLA_STA", false, 1, 2, 3, FiltroPassaLettere, stato, riq1, true},
         {&txtPrv(2), &CmbPrv(2), "TABELLA_PRV", false, 0, 0, 2, FiltroPassaLettere,
          "Codice Provincia inserito non Corretto!", riq9, true},
         // Its own leaving check (Codice Selezionato non Corretto!).
         {txtCodSelezionato, CmbCodSelezionato, "TABELLA_TPC", true, 0, 0, 1, FiltroPassaNumeri, "", "", false},
     });
 
-    indirizziSezioni(riqAA);
+    // The family member's state is titled "AB", his province "AA".
+    indirizziSezioni("Riq. AB / DATI ARTIGIANI", riqAA);
 
     ancore = {{SSTab, 0, QStringLiteral("#DatiAnagrafici")},
               {SSTab, 1, QStringLiteral("#Carica")},

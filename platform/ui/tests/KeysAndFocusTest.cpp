@@ -483,6 +483,16 @@ TEST_F(FocusEvents, AnAccessKeyMovesTheFocusToTheButtonAndClicksAtOnce) {
     EXPECT_EQ(chk->value(), vbChecked);
 }
 
+// Alt with a letter that no control takes types nothing in the box that has
+// the focus, a key of the window system as a keyboard sends it.
+TEST_F(FocusEvents, AnAltLetterTypesNothingInABox) {
+    uitest::type(w.txt(0).editor(), QStringLiteral("rossi"));
+    QTest::keyClick(w.windowHandle(), Qt::Key_X, Qt::AltModifier);
+    EXPECT_EQ(w.txt(0).text().toStdString(), "rossi");
+    QTest::keyClick(w.windowHandle(), Qt::Key_A);
+    EXPECT_EQ(w.txt(0).text().toStdString(), "rossia") << "a plain letter still types";
+}
+
 TEST_F(FocusEvents, NoValidateTowardsAControlThatCausesNone) {
     w.txt(2).setCausesValidation(false);
     uitest::focus(&w.txt(2));

@@ -14,6 +14,7 @@
 #include "desktop/forms/intp/tests/PaginaSingola.h"
 #include "core/common/commonCombo.h"
 #include "desktop/framework/RicercheCodici.h"
+#include "desktop/framework/frm_70_SelezionaOccorenza.h"
 #include "desktop/registry/frm_19_PersoneFisiche.h"
 #include "tests/support/UiTest.h"
 
@@ -289,6 +290,82 @@ TEST_P(AnagraficaFinestre, ARegistryCompanyPickedFillsPanelsOneAndTwo) {
     EXPECT_EQ(colonna("codiceFiscaleSocietaRappresentante"), kCfBianchi);
 }
 
+QStringList elenco(std::initializer_list<const char*> voci) {
+    QStringList out;
+    for (const char* v : voci) out << QString::fromUtf8(v);
+    return out;
+}
+
+// Two registry companies of one name: the picker shows the window's own
+// titles, each over its column, the residence-or-domicile column empty and
+// the hidden columns out of sight; the one chosen, not the first, is copied.
+TEST_P(AnagraficaFinestre, TwoCompaniesOfOneNameOpenThePickerWithTheWindowsColumns) {
+    const Finestra& w = *GetParam();
+    esegui(QStringLiteral("INSERT INTO ANAGRAFICA_IMPRESE (IDImpresa, codiceFiscale, Denominazione1, codiceStato, "
+                          "codiceProvincia, comune, cap, via, nrCivico, nome_email_certificata, senzaCodiceFiscale) "
+                          "VALUES (5, '22222222226', 'BIANCHI SPA', 'I', 'TO', 'TORINO', '10121', 'VIA PO', '9', "
+                          "'bianchi', False)"));
+    apri(w);
+    soggetto(false, true);
+    QStringList titoli, nascoste;
+    QString cf, pec, residenza = QStringLiteral("?");
+    dialogs->driveModal(QStringLiteral("frm_70_SelezionaOccorenza"), [&](ui::Form& finestra) {
+        auto& p = static_cast<frm_70_SelezionaOccorenza&>(finestra);
+        ui::FlexGrid& g = *p.Grid1;
+        for (int c = 1; c < g.cols(); ++c) {
+            titoli << g.textMatrix(0, c);
+            if (g.colWidth(c) == 0) nascoste << g.textMatrix(0, c);
+        }
+        for (int r = 1; r < g.rows(); ++r) {
+            if (g.textMatrix(r, 1) != QLatin1String("5")) continue;
+            cf = g.textMatrix(r, 1 + static_cast<int>(titoli.indexOf(QStringLiteral("Codice Fiscale"))));
+            pec = g.textMatrix(r, 1 + static_cast<int>(titoli.indexOf(QStringLiteral("Nome Email Certificata"))));
+            residenza = g.textMatrix(r, 1 + static_cast<int>(titoli.indexOf(QStringLiteral("Residenza Domicilio"))));
+            g.setRow(r);
+            g.onClick();
+        }
+        p.CmdConferma->click();
+    });
+    scegli(*fi->cmbImprese, QStringLiteral("BIANCHI SPA"));
+    QStringList attesi;
+    QStringList attesiNascosti{QStringLiteral("IDImpresa")};
+    switch (w.tipo) {
+    case Tipo::modifica:
+        attesi = elenco(
+            {"IDImpresa", "Denominazione 1", "Denominazione 2", "Codice Fiscale", "Forma Giuridica", "Num. REA", "CCIAA",
+             "Data Costituzione", "Stato Costituzione", "Provincia", "Comune", "Cap", "Frazione", "Via", "Nr. Civico",
+             "Presso", "Prefisso Telefono", "Telefono", "Prefisso Telefax", "Telefax", "Sito Internet",
+             "Indirizzo Email nome", "indirizzo Email sito", "Nome Email Certificata", "Dominio Email Certificata",
+             "Residenza Domicilio", "IQResidenza"});
+        break;
+    case Tipo::nomina:
+        attesi = elenco(
+            {"IDImpresa", "Denominazione 1", "Denominazione 2", "Codice Fiscale", "Forma Giuridica", "Stato",
+             "Provincia", "Comune", "Cap", "Frazione", "Via", "Nr. Civico", "Presso", "Prefisso Telefono", "Telefono",
+             "Prefisso Telefax", "Telefax", "Sito Internet", "Indirizzo Email nome", "indirizzo Email sito",
+             "oggetto sociale", "uffici_direttivi", "codice Fiscale", "Nome Email Certificata",
+             "Dominio Email Certificata", "Residenza Domicilio", "IQResidenza"});
+        attesiNascosti << QStringLiteral("IQResidenza");
+        break;
+    case Tipo::singola:
+        attesi = elenco(
+            {"IDImpresa", "Denominazione 1", "Denominazione 2", "Codice Fiscale", "Forma Giuridica", "Num. REA", "CCIAA",
+             "Data Costituzione", "Stato Costituzione", "Provincia", "Comune", "Cap", "Frazione", "Via", "Nr. Civico",
+             "Presso", "Prefisso Telefono", "Telefono", "Prefisso Telefax", "Telefax", "Sito Internet",
+             "Indirizzo Email nome", "indirizzo Email sito", "", "", "", "Nome Email Certificata",
+             "Dominio Email Certificata", "Residenza Domicilio", "IQ Residenza"});
+        attesiNascosti << QStringLiteral("IQ Residenza");
+        break;
+    }
+    EXPECT_EQ(titoli.join(QLatin1Char('|')).toStdString(), attesi.join(QLatin1Char('|')).toStdString());
+    EXPECT_EQ(nascoste.join(QLatin1Char('|')).toStdString(), attesiNascosti.join(QLatin1Char('|')).toStdString());
+    EXPECT_EQ(cf.toStdString(), "22222222226");
+    EXPECT_EQ(pec.toStdString(), "bianchi");
+    EXPECT_EQ(residenza.toStdString(), "");
+    EXPECT_EQ(casella(w.codiceFiscaleSocieta).text().toStdString(), "22222222226");
+    EXPECT_EQ(casella(w.comuneDomicilio).text().toStdString(), "TORINO");
+}
+
 // Typed by hand: a person the registry lacks shows in italics, one it has
 // upright and is not saved into it again (with the appointment, whose mode
 // is read from the button's caption).
@@ -316,6 +393,84 @@ TEST_P(AnagraficaFinestre, APersonTypedByHandIsMatchedWithTheRegistry) {
     premi(&pulsante(w.pulsantePersona));
     EXPECT_EQ(boxes->pending(), 0);
     EXPECT_EQ(conta(QStringLiteral("ANAGRAFICA_PERSONE_FISICHE")), 2);
+}
+
+// Picked from the registry, the domicile's state "I" leaves its province,
+// the province's list and "Cerca" disabled, as the entry mode set them.
+TEST_P(AnagraficaFinestre, APersonPickedFromTheRegistryLeavesTheDomicilesProvinceDisabled) {
+    const Finestra& w = *GetParam();
+    apri(w);
+    soggetto(true, true);
+    scegli(*fi->CmbAnagrafica, QStringLiteral("ROSSI - MARIO"));
+    ASSERT_EQ(casella(w.statoDomicilio).text().toStdString(), "I");
+    ui::TextBox& provincia = casella(w.provinciaDomicilio);
+    EXPECT_EQ(provincia.text().toStdString(), "RM");
+    EXPECT_FALSE(provincia.enabled());
+    EXPECT_FALSE(fi->cmd_Cerca(0).enabled());
+}
+
+// Two registry persons of one name: the appointment's picker shows the
+// registry's residence too, the other windows the personal data alone; the
+// one chosen is copied.
+TEST_P(AnagraficaFinestre, TwoPersonsOfOneNameOpenThePickerWithTheWindowsColumns) {
+    const Finestra& w = *GetParam();
+    esegui(QStringLiteral("INSERT INTO ANAGRAFICA_PERSONE_FISICHE (IDPersona, codiceFiscale, sesso, cognome, nome, "
+                          "codiceStatoResidenza, codiceProvinciaResidenza, CAPResidenza, comuneResidenza, viaResidenza, "
+                          "nrCivicoResidenza) VALUES (3, 'RSSMRA81A01F205X', 'M', 'ROSSI', 'MARIO', 'I', 'MI', '20121', "
+                          "'MILANO', 'VIA BRERA', '7')"));
+    apri(w);
+    soggetto(true, true);
+    QStringList titoli, nascoste;
+    dialogs->driveModal(QStringLiteral("frm_70_SelezionaOccorenza"), [&](ui::Form& finestra) {
+        auto& p = static_cast<frm_70_SelezionaOccorenza&>(finestra);
+        ui::FlexGrid& g = *p.Grid1;
+        for (int c = 1; c < g.cols(); ++c) {
+            titoli << g.textMatrix(0, c);
+            if (g.colWidth(c) == 0) nascoste << g.textMatrix(0, c);
+        }
+        for (int r = 1; r < g.rows(); ++r) {
+            if (g.textMatrix(r, 1) != QLatin1String("3")) continue;
+            g.setRow(r);
+            g.onClick();
+        }
+        p.CmdConferma->click();
+    });
+    scegli(*fi->CmbAnagrafica, QStringLiteral("ROSSI - MARIO"));
+    QStringList attesi = elenco({"IDPersona", "Codice Fiscale", "Cognome", "Nome", "Data di nascita", "Stato ",
+                                 "Cittadinanza", "Provincia", "Comune", "Sesso"});
+    QStringList attesiNascosti{QStringLiteral("IDPersona")};
+    if (w.tipo == Tipo::nomina) {
+        attesi << elenco({"Stato residenza", "Provincia Residenza", "Comune residenza", "cap residenza",
+                          "frazione residenza", "via Residenza", "nr.Civico residenza", "presso residenza",
+                          "Nome Email Certificata", "Dominio Email Certificata", "Residenza Domicilio",
+                          "Prefisso Telefono", "Nr Telefono", "Prefisso Fax", "Nr. Fax", "IQResidenza"});
+        attesiNascosti << QStringLiteral("IQResidenza");
+    }
+    EXPECT_EQ(titoli.join(QLatin1Char('|')).toStdString(), attesi.join(QLatin1Char('|')).toStdString());
+    EXPECT_EQ(nascoste.join(QLatin1Char('|')).toStdString(), attesiNascosti.join(QLatin1Char('|')).toStdString());
+    EXPECT_EQ(casella(w.codiceFiscale).text().toStdString(), "RSSMRA81A01F205X");
+}
+
+// A company typed by hand that the registry lacks: its first name line
+// turns italic with the hint, the second too in the appointment only; found
+// again, the first is upright.
+TEST_P(AnagraficaFinestre, ACompanyTypedByHandIsMatchedWithTheRegistry) {
+    const Finestra& w = *GetParam();
+    apri(w);
+    soggetto(false, false);
+    const bool singola = w.tipo == Tipo::singola;
+    ui::TextBox& prima = casella(singola ? "txt(5)" : "txt(3)");
+    ui::TextBox& seconda = casella(singola ? "txt(6)" : "txt(4)");
+    digita(prima, QStringLiteral("NERI SRL"));
+    EXPECT_TRUE(prima.fontItalic());
+    EXPECT_EQ(prima.toolTipText().toStdString(),
+              "Soggetto non trovato nell'anagrafica. Per inserirlo fare click su Salva in Anagrafica.");
+    EXPECT_EQ(seconda.fontItalic(), w.tipo == Tipo::nomina);
+    prima.setText(QString());
+    digita(prima, QStringLiteral("BIANCHI SPA"));
+    EXPECT_FALSE(prima.fontItalic());
+    EXPECT_FALSE(seconda.fontItalic());
+    EXPECT_TRUE(prima.toolTipText().isEmpty());
 }
 
 // The companies' list of panel 1: the single page offers companies only,
@@ -684,6 +839,48 @@ INSTANTIATE_TEST_SUITE_P(Righe, RigheAggiunte, ::testing::ValuesIn(righeAggiunte
 // The family member's place of birth is checked when his row is stored; the
 // stored rows the user is not editing are not checked again by the save.
 class LuoghiFinestre : public Finestre, public ::testing::WithParamInterface<const Finestra*> {};
+
+// Panel 2's wrong codes left in their boxes: the state's message is titled
+// with the seat "LEGALE", the province's without.
+TEST_P(LuoghiFinestre, PanelTwosWrongCodesAreTitledAsTheirBoxes) {
+    const Finestra& w = *GetParam();
+    apri(w);
+    soggetto(true, false);
+    ui::TextBox& stato = casella(w.statoDomicilio);
+    ui::TextBox& provincia = casella(w.provinciaDomicilio);
+    digita(stato, QStringLiteral("I"));
+    ASSERT_TRUE(provincia.enabled());
+    boxes->answer(ui::vbOK, QStringLiteral("Codice Provincia inserito non Corretto!"));
+    digita(provincia, QStringLiteral("M"));
+    EXPECT_EQ(ultimoTitolo().toStdString(), "Riq. 2 / INDIRIZZO DELLA SEDE");
+    stato.setText(QString());
+    boxes->answer(ui::vbOK, QStringLiteral("Codice Stato inserito non Corretto!"));
+    digita(stato, QStringLiteral("XX"));
+    EXPECT_EQ(ultimoTitolo().toStdString(), "Riq. 2 / INDIRIZZO DELLA SEDE LEGALE");
+    EXPECT_EQ(boxes->pending(), 0);
+}
+
+// The family member's wrong codes: in the appointment his state is titled
+// under "AB" and his province under "AA", in the other windows both "AB".
+TEST_P(LuoghiFinestre, TheFamilyMembersWrongCodesAreTitledAsTheirBoxes) {
+    const Finestra& w = *GetParam();
+    apri(w);
+    PannelloGriglia& familiari = sezione(w, w.artigiani);
+    schede(w).setTab(w.schedaArtigiani);
+    premi(familiari.pulsanti.Aggiungi);
+    ui::TextBox& stato = casella(w.statoFamiliare);
+    ui::TextBox& provincia = casella(w.provinciaFamiliare);
+    digita(stato, QStringLiteral("I"));
+    ASSERT_TRUE(provincia.enabled());
+    boxes->answer(ui::vbOK, QStringLiteral("Codice Provincia inserito non Corretto!"));
+    digita(provincia, QStringLiteral("M"));
+    EXPECT_EQ(ultimoTitolo().toStdString(), w.tipo == Tipo::nomina ? "Riq. AA / DATI ARTIGIANI" : "Riq. AB / DATI ARTIGIANI");
+    stato.setText(QString());
+    boxes->answer(ui::vbOK, QStringLiteral("Codice Stato inserito non Corretto!"));
+    digita(stato, QStringLiteral("XX"));
+    EXPECT_EQ(ultimoTitolo().toStdString(), "Riq. AB / DATI ARTIGIANI");
+    EXPECT_EQ(boxes->pending(), 0);
+}
 
 TEST_P(LuoghiFinestre, AFamilyMemberBornInAnotherProvinceIsRefusedByHisRow) {
     const Finestra& w = *GetParam();

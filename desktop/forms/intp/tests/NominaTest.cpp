@@ -8,6 +8,7 @@
 #include "tests/support/AccordoCampi.h"
 
 #include <QTest>
+#include <QWindow>
 
 #include <cctype>
 #include <functional>
@@ -341,6 +342,60 @@ TEST_F(NominaIntP, TheSaveStoresTheOpenRowsInItsOrder) {
     EXPECT_TRUE(f->datiModificati);
 }
 
+// The state and province lists open with an empty first item only where
+// the window asks for one: the family member's citizenship and the places
+// of a registration's province begin with the first state or province.
+TEST_F(NominaIntP, TheStateAndProvinceListsOpenWithAnEmptyItemWhereAsked) {
+    apri();
+    auto vuota = [](ui::ComboBox& c) { return c.listCount() > 0 && c.list(0).isEmpty(); };
+    for (auto [i, attesa] : {std::pair{0, true}, {1, false}, {2, false}, {3, true}, {4, false}, {5, false}, {6, true},
+                             {7, false}, {8, false}}) {
+        EXPECT_EQ(vuota(f->cmbStato(i)), attesa) << "cmbStato(" << i << ")";
+        EXPECT_EQ(f->cmbStato(i).list(attesa ? 1 : 0).toStdString(), "ITALIA [I]") << "cmbStato(" << i << ")";
+    }
+    for (int i = 0; i <= 5; ++i) EXPECT_EQ(vuota(f->CmbPrv(i)), i != 2) << "CmbPrv(" << i << ")";
+    // A family member typed in (Backspace over the preset, then F): his
+    // citizenship list still has no empty item.
+    f->SSTab->setTab(8);
+    premi(p("AA").pulsanti.Aggiungi);
+    ui::TextBox& cittadinanza = f->txtStato(4);
+    uitest::focus(cittadinanza.editor());
+    uitest::type(cittadinanza.editor(), QStringLiteral("\bf"));
+    EXPECT_EQ(cittadinanza.text().toStdString(), "F");
+    EXPECT_FALSE(vuota(f->cmbStato(4))) << f->cmbStato(4).list(0).toStdString();
+}
+
+// A new other office counts as a change of the window: "&Applica" and
+// "A&nnulla" come on with it; left untyped, it stores nothing.
+TEST_F(NominaIntP, ANewOtherOfficeChangesTheWindow) {
+    apri();
+    f->SSTab->setTab(4);
+    premi(p("7").pulsanti.Aggiungi);
+    EXPECT_EQ(f->chk(6).value(), ui::vbChecked);
+    EXPECT_TRUE(f->datiModificati);
+    EXPECT_TRUE(f->cmd_Salva->enabled());
+    EXPECT_TRUE(f->cmd_Annulla->enabled());
+    premi(f->cmd_Salva);
+    EXPECT_EQ(righe(QStringLiteral("MODULO_INTP_3_7_CARICHE")), 0);
+    EXPECT_FALSE(f->datiModificati);
+}
+
+// Alt and a button's letter press the button and type nothing: "A&ggiungi"
+// of the other offices leaves the cursor in an empty office code.
+TEST_F(NominaIntP, AnAccessKeyPressesItsButtonAndTypesNothing) {
+    apri();
+    f->SSTab->setTab(4);
+    uitest::focus(f->Grid(2).widget());
+    // Through the window system, as a keyboard does: the letter goes where
+    // the focus is once the button has been pressed.
+    QWindow* schermo = QApplication::focusWidget()->window()->windowHandle();
+    ASSERT_NE(schermo, nullptr);
+    QTest::keyClick(schermo, Qt::Key_G, Qt::AltModifier);
+    ASSERT_FALSE(p("7").pulsanti.Aggiungi->enabled()) << "the new row is open";
+    EXPECT_EQ(f->TxtAltreCariche->text().toStdString(), "");
+    EXPECT_EQ(QApplication::focusWidget(), f->TxtAltreCariche->editor());
+}
+
 // The sex lists take the keys of their two sexes alone, a small letter made
 // capital; every other key, Backspace too, is dropped. A key typed chooses
 // the sex it names.
@@ -378,6 +433,46 @@ TEST_F(NominaIntP, AnyKeyOnAnOptionChangesTheWindow) {
     EXPECT_TRUE(f->datiModificati);
     EXPECT_TRUE(f->cmd_Salva->enabled());
     EXPECT_TRUE(f->cmd_Annulla->enabled());
+}
+
+// A state code box takes letters alone, upper-cased: a digit or a blank
+// typed there is dropped.
+TEST_F(NominaIntP, AStateCodeTakesLettersOnly) {
+    apri();
+    clicca(&f->Opt(0));
+    if (f->chkTipoSelezione->value() == ui::vbChecked) clicca(f->chkTipoSelezione);
+    ui::TextBox& cittadinanza = f->txtStato(0);
+    ASSERT_TRUE(cittadinanza.enabled());
+    uitest::focus(cittadinanza.editor());
+    uitest::type(cittadinanza.editor(), QStringLiteral("1 i"));
+    EXPECT_EQ(cittadinanza.text().toStdString(), "I");
+    EXPECT_TRUE(boxes->shown().isEmpty()) << boxes->shown().first().request.prompt.toStdString();
+}
+
+// "Aggiungi" and "Apri Dettaglio" put the focus in the collaborator
+// detail's registry pick list.
+TEST_F(NominaIntP, AddingACollaboratorPutsTheFocusInThePickList) {
+    apri();
+    f->SSTab->setTab(9);
+    QTest::mouseClick(f->cmd_AC_Aggiungi, Qt::LeftButton);
+    ASSERT_TRUE(f->Fra(2).visible());
+    QApplication::processEvents();
+    QWidget* fuoco = QApplication::focusWidget();
+    EXPECT_EQ(fuoco, f->CmbAnagraficaAC) << (fuoco ? fuoco->objectName().toStdString() : std::string("none"));
+}
+
+TEST_F(NominaIntP, OpeningACollaboratorsDetailPutsTheFocusInItsPickList) {
+    esegui(QStringLiteral("INSERT INTO G_COLLAB_TITOLARE_SOCIO (IDCollaboratore, IDMODULO_INTP, Cognome, Nome) VALUES "
+                          "(1, 10, 'NERI', 'LUCA')"));
+    apri();
+    f->SSTab->setTab(9);
+    f->Grid(6).setRow(1);
+    f->Grid(6).onSelChange();
+    QTest::mouseClick(f->cmdDettagli, Qt::LeftButton);
+    ASSERT_TRUE(f->Fra(2).visible());
+    QApplication::processEvents();
+    QWidget* fuoco = QApplication::focusWidget();
+    EXPECT_EQ(fuoco, f->CmbAnagraficaAC) << (fuoco ? fuoco->objectName().toStdString() : std::string("none"));
 }
 
 // A collaborator's detail opened and left unedited closes with the save.
