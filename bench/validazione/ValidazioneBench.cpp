@@ -11,7 +11,9 @@
 // one a user runs after a change (a field committed before each run, outside
 // the timed block: the report is saved again); and the first of the day
 // after a change (no report, the snapshot rows of another day: both
-// written). Each has the goal of 1.7.
+// written). Each has the goal of 1.7. The baseline of each goes through
+// the same steps before its runs, committed alike (its reads find the disk
+// and the database as the validation does).
 //
 // The ratio is measured in pairs (ValidazioneControLettura): a block of
 // validations, then a block of the baseline's reads, each block timed after
@@ -312,6 +314,14 @@ Lato lettureDopoModifica(int n, int volte) {
     return l;
 }
 
+// The baseline before the first validation of the day: the same change, the
+// report removed and the snapshot rows of another day, committed alike.
+Lato letturePrime(int n, int volte) {
+    Lato l = letture(n, volte);
+    l.dopo = primeValidazioni(n, volte).dopo;
+    return l;
+}
+
 // Blocks of state.range(1) validations against as many reads of the filing of
 // state.range(0) forms.
 void ValidazioneControLettura(benchmark::State& state) {
@@ -319,7 +329,7 @@ void ValidazioneControLettura(benchmark::State& state) {
     switch (state.range(2)) {
     case 0: inCoppia(state, "rapporto/" + std::to_string(n), validazioni(n, volte), letture(n, volte)); break;
     case 1: inCoppia(state, "dopoModifica/" + std::to_string(n), validazioniDopoModifica(n, volte), lettureDopoModifica(n, volte)); break;
-    default: inCoppia(state, "prima/" + std::to_string(n), primeValidazioni(n, volte), lettureDopoModifica(n, volte));
+    default: inCoppia(state, "prima/" + std::to_string(n), primeValidazioni(n, volte), letturePrime(n, volte));
     }
 }
 // Blocks of about 0.1 s of validation; some 20 pairs of them, in one run.

@@ -84,36 +84,48 @@ void eliminaInstantanee(dao::Database& d, long idPratica) {
               dao::dbFailOnError);
 }
 
-// The filing's snapshot rows as they are stored (its id the parameter).
+// The filing's snapshot rows as they are stored (its id the parameter), in
+// the order they were written: the data file lists the forms, the summary
+// the panels, in that order.
 constexpr const char* kInstantaneeXml =
-    "SELECT IDModulo, Modulo, Riquadri, DataSalvataggio FROM riquadri_X_Xml WHERE IDPratica = ?";
+    "SELECT IDModulo, Modulo, Riquadri, DataSalvataggio FROM riquadri_X_Xml WHERE IDPratica = ? ORDER BY ID";
 constexpr const char* kInstantaneePratica =
-    "SELECT Modulo, descrizioneRiquadro, DataSalvataggio FROM RIQUADRI_X_PRATICA WHERE IDPratica = ?";
-
-// The filing's snapshot rows as they are stored, in a comparable form.
-QStringList instantaneeSalvate(dao::Database& d, long idPratica, const char* sql) {
-    QStringList righe;
-    auto rs = d.openRecordset(QLatin1String(sql), dao::Params{vb::Variant(idPratica)}, dao::dbOpenSnapshot);
-    for (; !rs->eof(); rs->moveNext()) {
-        QStringList valori;
-        for (int i = 0; i < rs->fields().count(); ++i) valori << rs->fields(i).value().toText();
-        righe << valori.join(QChar(0x1F));
-    }
-    rs->close();
-    righe.sort();
-    return righe;
-}
+    "SELECT Modulo, descrizioneRiquadro, DataSalvataggio FROM RIQUADRI_X_PRATICA WHERE IDPratica = ? "
+    "ORDER BY IDRiquadroxPratica";
 
 // The largest key of RIQUADRI_X_PRATICA but for the filing's own rows (its
 // id the parameter): the largest the table holds once those are deleted.
 constexpr const char* kMassimoRiquadriPratica =
     "SELECT MAX(IDRiquadroxPratica) FROM RIQUADRI_X_PRATICA WHERE IDPratica <> ? OR IDPratica IS NULL";
 
+// What a table of snapshot rows needs: nothing (the rows are as the run
+// would write them), the day alone (so but for their day), or its rows
+// written again.
+enum class Scrittura { nulla, giorno, righe };
+
+// Scrittura for the stored rows of sql against the run's (their values but
+// the day, in order).
+Scrittura scritturaInstantanee(dao::Database& d, long idPratica, const char* sql, const QList<QStringList>& nuove,
+                               const QString& data) {
+    auto rs = d.openRecordset(QLatin1String(sql), dao::Params{vb::Variant(idPratica)}, dao::dbOpenSnapshot);
+    Scrittura s = Scrittura::nulla;
+    qsizetype i = 0;
+    for (; !rs->eof(); rs->moveNext(), ++i) {
+        if (i >= nuove.size()) return Scrittura::righe;
+        const QStringList& nuova = nuove[i];
+        for (int c = 0; c < nuova.size(); ++c)
+            if (rs->fields(c).value().toText() != nuova[c]) return Scrittura::righe;
+        if (rs->fields(static_cast<int>(nuova.size())).value().toText() != data) s = Scrittura::giorno;
+    }
+    rs->close();
+    return i == nuove.size() ? s : Scrittura::righe;
+}
+
 // The run's snapshot rows, with what the writes need read first: nothing to
 // write when the filing already has them as they are.
 struct Instantanee {
-    bool daScrivere = false;
     QString data;
+    Scrittura xml = Scrittura::nulla, pratica = Scrittura::nulla;
     QList<RigaRiquadriXml> righe;
     // Per row of RIQUADRI_X_PRATICA its key, form name and panel title.
     struct RigaPratica {
@@ -128,10 +140,8 @@ Instantanee instantaneeDaScrivere(dao::Database& d, long idPratica, const QList<
     Instantanee n;
     n.data = dataOdierna();
     n.righe = righe;
-    QStringList nuoveXml, nuovePratica;
-    for (const RigaRiquadriXml& r : righe)
-        nuoveXml << QStringList{QString::number(r.idModulo), r.modulo, r.riquadri, n.data}.join(QChar(0x1F));
-    nuoveXml.sort();
+    QList<QStringList> nuoveXml, nuovePratica;
+    for (const RigaRiquadriXml& r : righe) nuoveXml.append({QString::number(r.idModulo), r.modulo, r.riquadri});
     QHash<QString, QString> nomi;
     for (const auto& [codice, titolo] : riquadriPratica) {
         if (!nomi.contains(codice)) {
@@ -139,13 +149,12 @@ Instantanee instantaneeDaScrivere(dao::Database& d, long idPratica, const QList<
             dao::Recordset* catalogo = catalogoModulo(codice);
             nomi.insert(codice, catalogo ? catalogo->value(QStringLiteral("Modello")).toText() : codice);
         }
-        nuovePratica << QStringList{nomi.value(codice), titolo, n.data}.join(QChar(0x1F));
+        nuovePratica.append({nomi.value(codice), titolo});
         n.righePratica.append({0, nomi.value(codice), titolo});
     }
-    nuovePratica.sort();
-    n.daScrivere = nuoveXml != instantaneeSalvate(d, idPratica, kInstantaneeXml) ||
-                   nuovePratica != instantaneeSalvate(d, idPratica, kInstantaneePratica);
-    if (!n.daScrivere || n.righePratica.isEmpty()) return n;
+    n.xml = scritturaInstantanee(d, idPratica, kInstantaneeXml, nuoveXml, n.data);
+    n.pratica = scritturaInstantanee(d, idPratica, kInstantaneePratica, nuovePratica, n.data);
+    if (n.pratica != Scrittura::righe || n.righePratica.isEmpty()) return n;
     // The keys follow the largest one left once the filing's rows are gone.
     auto massimo = d.openRecordset(QLatin1String(kMassimoRiquadriPratica), dao::Params{vb::Variant(idPratica)},
                                    dao::dbOpenSnapshot);
@@ -156,20 +165,34 @@ Instantanee instantaneeDaScrivere(dao::Database& d, long idPratica, const QList<
     return n;
 }
 
-// The run's snapshot rows replace the filing's earlier ones, inside the
-// caller's transaction (its writes held together).
+// The run's snapshot rows replace the filing's earlier ones where they
+// differ, inside the caller's transaction (its writes held together): rows
+// that differ but for their day get the day alone.
 void scriviInstantanee(dao::Database& d, long idPratica, const Instantanee& n) {
-    if (!n.daScrivere) return;
-    eliminaInstantanee(d, idPratica);
-    for (const RigaRiquadriXml& r : n.righe)
-        d.execute(QStringLiteral("INSERT INTO riquadri_X_Xml (IDPratica, IDModulo, Modulo, Riquadri, DataSalvataggio) "
-                                 "VALUES (?, ?, ?, ?, ?)"),
-                  dao::Params{vb::Variant(idPratica), vb::Variant(r.idModulo), r.modulo, r.riquadri, n.data},
+    const dao::Params giorno{n.data, vb::Variant(idPratica)};
+    if (n.xml == Scrittura::giorno)
+        d.execute(QStringLiteral("UPDATE riquadri_X_Xml SET DataSalvataggio = ? WHERE IDPratica = ?"), giorno, dao::dbFailOnError);
+    if (n.pratica == Scrittura::giorno)
+        d.execute(QStringLiteral("UPDATE RIQUADRI_X_PRATICA SET DataSalvataggio = ? WHERE IDPratica = ?"), giorno,
                   dao::dbFailOnError);
-    for (const Instantanee::RigaPratica& r : n.righePratica)
-        d.execute(QStringLiteral("INSERT INTO RIQUADRI_X_PRATICA (IDRiquadroxPratica, IDPratica, Modulo, "
-                                 "descrizioneRiquadro, DataSalvataggio) VALUES (?, ?, ?, ?, ?)"),
-                  dao::Params{vb::Variant(r.chiave), vb::Variant(idPratica), r.modulo, r.titolo, n.data}, dao::dbFailOnError);
+    if (n.xml == Scrittura::righe) {
+        d.execute(QStringLiteral("DELETE * FROM Riquadri_x_XML WHERE IDPratica = ?"), dao::Params{vb::Variant(idPratica)},
+                  dao::dbFailOnError);
+        for (const RigaRiquadriXml& r : n.righe)
+            d.execute(QStringLiteral("INSERT INTO riquadri_X_Xml (IDPratica, IDModulo, Modulo, Riquadri, DataSalvataggio) "
+                                     "VALUES (?, ?, ?, ?, ?)"),
+                      dao::Params{vb::Variant(idPratica), vb::Variant(r.idModulo), r.modulo, r.riquadri, n.data},
+                      dao::dbFailOnError);
+    }
+    if (n.pratica == Scrittura::righe) {
+        d.execute(QStringLiteral("DELETE * FROM Riquadri_x_Pratica WHERE IDPratica = ?"), dao::Params{vb::Variant(idPratica)},
+                  dao::dbFailOnError);
+        for (const Instantanee::RigaPratica& r : n.righePratica)
+            d.execute(QStringLiteral("INSERT INTO RIQUADRI_X_PRATICA (IDRiquadroxPratica, IDPratica, Modulo, "
+                                     "descrizioneRiquadro, DataSalvataggio) VALUES (?, ?, ?, ?, ?)"),
+                      dao::Params{vb::Variant(r.chiave), vb::Variant(idPratica), r.modulo, r.titolo, n.data},
+                      dao::dbFailOnError);
+    }
 }
 
 // The outcome the finished report gives, after the folds of the run. Whether

@@ -341,8 +341,8 @@ bool WholeFile::open() {
     newfile::removeLeftovers(target_.toStdString());
     oldMode_ = old.st_mode & 07777;
     buffer_ = std::make_unique<char[]>(kWholeFileBuffer);
-    // A file written again by every run is compared first.
-    if (sync_ == Sync::system && replaces_ && S_ISREG(old.st_mode)) {
+    // The file replaced is compared first: one that already holds the bytes stays.
+    if (replaces_ && S_ISREG(old.st_mode)) {
         old_ = ::open(target_.constData(), O_RDONLY | O_CLOEXEC);
         if (old_ >= 0) {
             oldSize_ = old.st_size;
@@ -398,6 +398,9 @@ bool WholeFile::diverge() {
 bool WholeFile::flush() {
     if (fd_ < 0) return false;
     if (used_ > 0 && !writeAll(fd_, buffer_.get(), used_, error_)) return fail(error_);
+    // A file synced at its commit has its writeback begun as it goes, so
+    // that the sync waits for little more than the last buffer.
+    if (used_ > 0 && sync_ == Sync::disk) ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
     used_ = 0;
     return true;
 }
@@ -419,7 +422,11 @@ bool WholeFile::write(const char* data, qint64 length) {
         return true;
     }
     if (!flush()) return false;
-    if (length >= kWholeFileBuffer) return writeAll(fd_, data, length, error_) || fail(error_);
+    if (length >= kWholeFileBuffer) {
+        if (!writeAll(fd_, data, length, error_)) return fail(error_);
+        if (sync_ == Sync::disk) ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+        return true;
+    }
     std::memcpy(buffer_.get(), data, static_cast<size_t>(length));
     used_ = length;
     return true;
@@ -427,8 +434,13 @@ bool WholeFile::write(const char* data, qint64 length) {
 
 bool WholeFile::commit() {
     if (old_ >= 0) {
-        // The file already holds every byte, and no more: it stays.
+        // The file already holds every byte, and no more: it stays, and
+        // reaches the disk with its name when asked.
         if (written_ == oldSize_) {
+            if (sync_ == Sync::disk) {
+                if (::fdatasync(old_) != 0) return fail(errno);
+                if (!syncPath(QByteArray::fromStdString(newfile::folderOf(target_.toStdString())), true)) return fail(EIO);
+            }
             discard();
             return true;
         }

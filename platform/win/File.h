@@ -89,12 +89,16 @@ bool fileInUse(const QString& path);
 // symbolic link keeps pointing where it did: the file it points to is
 // replaced), and syncs the folder. Until then the target stays as it was; a
 // step that fails, or the object's end without a commit, removes the new
-// file, so a full disk never leaves a file cut short or of 0 bytes.
+// file, so a full disk never leaves a file cut short or of 0 bytes. Its
+// writeback to the disk is begun as its buffers are written, so the sync of
+// the commit waits for little more than the last one.
 // system: the sync to the disk is left to the system (files every run writes
-// again, such as a validation report); every write is checked all the same.
-// Such a file that already holds exactly the bytes written is left as it is:
-// they are compared with it as they come, and the new file is begun (with
-// what matched so far) only at the first byte that differs.
+// again); every write is checked all the same.
+// A file that already holds exactly the bytes written is left as it is (with
+// disk, it and its folder are synced all the same, as an earlier writer may
+// have left that to the system): they are compared with it as they come, and the new
+// file is begun (with what matched so far) only at the first byte that
+// differs.
 // Paths are of this machine (resolvePath done by the caller).
 class NewFile;  // NewFile.h
 

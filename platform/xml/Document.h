@@ -273,9 +273,9 @@ public:
     // rename it over the old one only then, so a save that fails (a full
     // disk among them) leaves the old file as it was, or no file, never one
     // cut short. Durable also syncs the new file to the disk first (files
-    // handed on: a filing's data, answers); Replace leaves that to the system
-    // (files every run writes again, such as a validation report), which
-    // saves a disk flush per save.
+    // handed on: a filing's data, answers, a validation report); Replace
+    // leaves that to the system, which saves a disk flush per save. A file
+    // that already holds the very bytes is left as it is.
     enum class SaveMode { Durable, Replace };
 
     // Writes the file, replacing it. A missing folder raises 76, no

@@ -154,6 +154,40 @@ TEST_F(Pratica, SnapshotRowsListTheCodedValidatedPanels) {
               QStringLiteral("cessione.pdf"));
 }
 
+// The data file lists the forms in the order of the snapshot rows: rows
+// stored in another order are written again in the run's; rows of an
+// earlier day, otherwise as the run writes them, keep their place and get
+// the day.
+TEST_F(Pratica, SnapshotRowsFollowTheRunsOrderAndGetTheDay) {
+    for (const char* riga : {"5, 'O', '@1'", "3, 'Z', ''", "1, 'S', '@1@10'"})
+        esegui(QStringLiteral("INSERT INTO RIQUADRI_X_XML (IDPratica, IDModulo, Modulo, Riquadri, dataSalvataggio) VALUES (1, %1, "
+                              "'20240615')")
+                   .arg(QLatin1String(riga)));
+    auto righe = [&](const QString& sql) {
+        QStringList lette;
+        for (auto rs = db().openRecordset(sql, dao::dbOpenSnapshot); !rs->eof(); rs->moveNext())
+            lette << rs->fields(0).value().toText() + QLatin1Char(' ') + rs->fields(1).value().toText() + QLatin1Char(' ') +
+                         rs->fields(2).value().toText();
+        return lette;
+    };
+    const QString xml = QStringLiteral("SELECT ID, IDModulo, DataSalvataggio FROM RIQUADRI_X_XML WHERE IDPratica = 1 ORDER BY ID");
+    const QString pannelli = QStringLiteral("SELECT IDRiquadroxPratica, descrizioneRiquadro, DataSalvataggio FROM RIQUADRI_X_PRATICA "
+                                            "WHERE IDPratica = 1 ORDER BY IDRiquadroxPratica");
+    valida(1);
+    const QStringList scritte = righe(xml);
+    ASSERT_EQ(scritte.size(), 3);
+    QStringList moduli;
+    for (const QString& r : scritte) moduli << r.section(QLatin1Char(' '), 1);
+    EXPECT_EQ(moduli, (QStringList{QStringLiteral("1 20240615"), QStringLiteral("3 20240615"), QStringLiteral("5 20240615")}));
+    const QStringList base = righe(pannelli);
+
+    esegui(QStringLiteral("UPDATE RIQUADRI_X_XML SET dataSalvataggio = '20240614' WHERE IDPratica = 1"));
+    esegui(QStringLiteral("UPDATE RIQUADRI_X_PRATICA SET dataSalvataggio = '20240614' WHERE IDPratica = 1"));
+    valida(1);
+    EXPECT_EQ(righe(xml), scritte);
+    EXPECT_EQ(righe(pannelli), base);
+}
+
 TEST_F(Pratica, FailedRunKeepsTheEarlierReportAndSnapshot) {
     valida(2);
     const QByteArray prima = programma->readFile(QStringLiteral("EsitiValidazione/PRATICA2.xml"));

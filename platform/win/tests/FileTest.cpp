@@ -220,9 +220,9 @@ TEST_F(Files, WholeFileLeavesNoTemporaryBehind) {
               (QStringList{"dati.xml", "dati.xml.~note.txt", "nuovo.xml"}));
 }
 
-// A file that every run writes again is left as it is when it already holds
-// the very bytes written; anything else is written whole, as ever. The bytes
-// come in pieces that straddle the blocks the old file is read in.
+// A file is left as it is when it already holds the very bytes written,
+// synced to the disk or not; anything else is written whole, as ever. The
+// bytes come in pieces that straddle the blocks the old file is read in.
 struct Riscrittura {
     const char* nome;
     QByteArray nuovo;
@@ -241,13 +241,12 @@ QByteArray contenutoVecchio() {
 }
 
 TEST_P(Riscritture, UnFileUgualeResta) {
-    const QByteArray vecchio = contenutoVecchio();
-    folder.writeFile("out/rapporto.xml", vecchio);
     const QString file = folder.path("out/rapporto.xml");
-    struct stat prima {};
-    ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &prima), 0);
     for (const auto sync : {win::WholeFile::Sync::system, win::WholeFile::Sync::disk}) {
         SCOPED_TRACE(sync == win::WholeFile::Sync::system ? "system" : "disk");
+        folder.writeFile("out/rapporto.xml", contenutoVecchio());
+        struct stat prima {};
+        ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &prima), 0);
         win::WholeFile w(file, sync);
         ASSERT_TRUE(w.open());
         const QByteArray& nuovo = GetParam().nuovo;
@@ -257,9 +256,8 @@ TEST_P(Riscritture, UnFileUgualeResta) {
         EXPECT_EQ(QDir(folder.path("out")).entryList(QDir::Files | QDir::Hidden), QStringList{"rapporto.xml"});
         struct stat dopo {};
         ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &dopo), 0);
-        EXPECT_EQ(dopo.st_ino == prima.st_ino, sync == win::WholeFile::Sync::system && GetParam().resta)
+        EXPECT_EQ(dopo.st_ino == prima.st_ino, GetParam().resta)
             << "the same file, not one written in its place";
-        prima = dopo;
     }
 }
 
