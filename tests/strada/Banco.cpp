@@ -599,4 +599,12 @@ QStringList finestraStretta(ui::Form& f, const QString& dove) {
     return d;
 }
 
+int rigaDellIndice(frm_1_Indice& indice, const QString& codice) {
+    int riga = -1;
+    for (int r = 1; r < indice.Grid->rows(); ++r)
+        for (int c = 0; c < indice.Grid->cols(); ++c)
+            if (indice.Grid->textMatrix(r, c) == codice) riga = r;
+    return riga;
+}
+
 }  // namespace strada

@@ -33,6 +33,9 @@ F* finestraAperta(const QString& nome) {
     return nullptr;
 }
 
+// The index's row that shows the filing's code in one of its columns, or -1.
+int rigaDellIndice(frm_1_Indice& indice, const QString& codice);
+
 // Typing into a box as the user does: the focus first, what the box holds
 // selected, then key by key into the box that has the focus (a key that
 // takes the focus on sends the next ones there; the box left gets its

@@ -361,10 +361,7 @@ TEST_F(CampioneDellaRichiesta, SiProduceComeArriva) {
     ASSERT_TRUE(mdiFrm().voce(QStringLiteral("mnuIndice")).click());
     frm_1_Indice* indice = mdiFrm().indiceAperto();
     ASSERT_NE(indice, nullptr);
-    int riga = -1;
-    for (int r = 1; r < indice->Grid->rows(); ++r)
-        for (int c = 0; c < indice->Grid->cols(); ++c)
-            if (indice->Grid->textMatrix(r, c) == codice) riga = r;
+    const int riga = strada::rigaDellIndice(*indice, codice);
     ASSERT_GT(riga, 0) << "the index lists the imported filing";
     indice->Salta_a_Riga(riga);
     boxes->answer(ui::vbOK, QStringLiteral("Mancano i seguenti campi obbligatori:"));
