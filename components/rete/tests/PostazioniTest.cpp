@@ -21,6 +21,7 @@
 #include "desktop/registry/frm_21_Note.h"
 #include "desktop/shell/MDIFrm.h"
 #include "desktop/shell/frm_5_Configurazione.h"
+#include "desktop/shell/frm_80_Importazione.h"
 #include "desktop/shell/frm_1_Indice.h"
 #include "platform/ui/InputHold.h"
 #include "platform/win/Profili.h"
@@ -844,6 +845,49 @@ TEST_F(PostazioniTest, ASecondOverwriteWhileTheFirstCommitsIsRefusedSayingWhy) {
     EXPECT_EQ(sovrascritta.assegnato, codice);
     EXPECT_EQ(sulServer(QStringLiteral("SELECT count(*) FROM pratiche")).toLong(), 2) << "the overwrite's and the plain import's";
     EXPECT_EQ(sulServer(QStringLiteral("SELECT count(DISTINCT codicezelvo) FROM pratiche")).toLong(), 2);
+}
+
+// The import window of a file whose code a filing has: while it asks, a
+// silent import replaces that filing. The window's overwrite then replaces
+// the filing under the code now and keeps the code.
+TEST_F(PostazioniTest, TheImportWindowReplacesTheFilingASilentOverwriteMadeWhileItAsked) {
+    const QString codice = QStringLiteral("C15A1200");
+    auto s = postazioni::cartella(programma->cartella(), QStringLiteral("S"));
+    const Risposta prima = importaInSilenzio(*s, codice, false);
+    ASSERT_EQ(prima.assegnato, codice) << prima.errore.toStdString() << prima.uscita.toStdString();
+    const long vecchia =
+        sulServer(QStringLiteral("SELECT idpratica FROM pratiche WHERE codicezelvo = ?"), {vb::Variant(codice)}).toLong();
+    // The window reads the code from the file's name.
+    const QString file = cartellaTest_.filePath(codice + QStringLiteral(".U3T.XML"));
+    ASSERT_TRUE(QFile::copy(programma->percorso(QStringLiteral("sdk/esempio-S1.U3T.XML")), file));
+
+    nomina(QStringLiteral("POSTAZIONE-B"));
+    ASSERT_TRUE(programma->avviaInProcesso());
+    long sostituta = 0;
+    QString esito;
+    dialogs->answerFile(file);
+    dialogs->driveModal(QStringLiteral("frm_80_Importazione"), [&](ui::Form& w) {
+        auto& finestra = static_cast<frm_80_Importazione&>(w);
+        const Risposta r = importaInSilenzio(*s, codice, true);
+        EXPECT_EQ(r.assegnato, codice) << r.errore.toStdString() << r.uscita.toStdString();
+        sostituta = sulServer(QStringLiteral("SELECT idpratica FROM pratiche WHERE codicezelvo = ?"), {vb::Variant(codice)}).toLong();
+        finestra.chkSovrascrittura->setValue(ui::vbChecked);
+        finestra.cmdImporta->click();
+        esito = finestra.cmdImporta->caption() + QLatin1Char(' ') + finestra.lblAvviso->caption();
+        finestra.cmdAnnulla->click();
+    });
+    EXPECT_TRUE(mdiFrm().voce(QStringLiteral("mnuImportaPratica")).click());
+    EXPECT_TRUE(esito.startsWith(QStringLiteral("&Apri"))) << esito.toStdString();
+    EXPECT_NE(sostituta, vecchia);
+    EXPECT_EQ(sulServer(QStringLiteral("SELECT count(*) FROM pratiche WHERE idpratica IN (?::integer, ?::integer)"),
+                        {vb::Variant(vecchia), vb::Variant(sostituta)})
+                  .toLong(),
+              0)
+        << "the silent import's filing is replaced";
+    EXPECT_EQ(sulServer(QStringLiteral("SELECT count(*) FROM pratiche WHERE codicezelvo = ?"), {vb::Variant(codice)}).toLong(), 1);
+    EXPECT_EQ(sulServer(QStringLiteral("SELECT count(*) FROM pratiche")).toLong(), 1) << "no filing under another code";
+    EXPECT_EQ(sulServer(QStringLiteral("SELECT idpostazione::text FROM pratiche WHERE codicezelvo = ?"), {vb::Variant(codice)}).toText(),
+              QStringLiteral("POSTAZIONE-B"));
 }
 
 // A silent export of a filing open on a workstation: nothing is exported
