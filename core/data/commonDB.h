@@ -114,8 +114,22 @@ QStringList sqlOrdinaModuli();
 // is deleted, and unless silenzioso the box "EliminaPratica: " + number +
 // " - " + description. In network mode the deletion is made under the
 // filing's lock: one held by another workstation is not deleted (unless
-// silenzioso, the box names who holds it).
-bool EliminaPratica(const dao::DatabasePtr& db, long IDPratica, bool silenzioso);
+// silenzioso, the box names who holds it). motivo, when given, takes the
+// failure's description.
+bool EliminaPratica(const dao::DatabasePtr& db, long IDPratica, bool silenzioso, QString* motivo = nullptr);
+
+// For a write that replaces the filing with a code (an import that
+// overwrites it), inside its open transaction, before EliminaPratica:
+// takes letta, the filing read under that code, as dati::riservaPratica
+// takes it, and gives the filing that stands under the code once it is
+// held. Another write may have replaced letta after it was read (its lock
+// gone with its commit): the filing that stands there now is then taken
+// instead, and so on. 0 when none stands there any more, or when
+// sostituibile (when given) refuses the one that does (not taken then).
+// Raises dati::PraticaNonRiservata as riservaPratica does, and when the
+// code's filing was replaced again at each of a few looks. On a server the
+// look under the lock goes with the deletion's first read.
+long RiservaPraticaDaSostituire(const QString& codice, long letta, const std::function<bool(long)>& sostituibile = {});
 
 // Deletes one form: its child rows and its row in the form's table (the row
 // ID_SottoModulo for a sub-form, else IDModulo). Its MODULI_X_PRATICHE row

@@ -227,9 +227,44 @@ void eliminaModulo(dao::Database& db, long IDModulo, long ID_SottoModulo, const 
 // A key of MODULI_X_PRATICHE: Null reads as 0 (no row).
 long chiaveModulo(const vb::Variant& v) { return v.isNull() ? 0 : v.toLong(); }
 
+// The forms of a filing with their catalogue rows (the catalogue is keyed by
+// the code): EliminaPratica's read.
+std::pair<QString, dao::Params> letturaModuli(long IDPratica) {
+    return {QStringLiteral("SELECT m.IDModulo, m.ID_SottoModulo, m.codiceModulo, c.Identificativo, c.NomeTabella, c.NomeCampoChiave "
+                           "FROM MODULI_X_PRATICHE AS m LEFT JOIN CODIFICA_MODULO AS c ON c.Identificativo = m.codiceModulo "
+                           "WHERE m.IDPratica = ?"),
+            dao::Params{vb::Variant(IDPratica)}};
+}
+
 }  // namespace
 
-bool EliminaPratica(const dao::DatabasePtr& db, long IDPratica, bool silenzioso) {
+long RiservaPraticaDaSostituire(const QString& codice, long letta, const std::function<bool(long)>& sostituibile) {
+    // A few looks: each one more follows a replacement committed meanwhile.
+    constexpr int kLetture = 5;
+    dao::Database& d = dati::dbZelvo();
+    long pratica = letta;
+    for (int i = 0; i < kLetture && pratica > 0; ++i) {
+        if (sostituibile && !sostituibile(pratica)) return 0;
+        dati::riservaPratica(pratica);
+        // Read again under its lock, where a replacement committed before
+        // it was taken is seen: whether it still has the code, else what
+        // stands under the code. With the deletion's first read, in one
+        // round trip on a server.
+        const std::pair<QString, dao::Params> ancora{
+            QStringLiteral("SELECT IDPratica FROM PRATICHE WHERE IDPratica = ? AND codiceZelvo = ?"),
+            dao::Params{vb::Variant(pratica), vb::Variant(codice.toUpper())}};
+        d.readTogether({ancora, letturaPraticaDaCodice(codice), letturaModuli(pratica)});
+        if (!d.openRecordset(ancora.first, ancora.second, dao::dbOpenSnapshot)->eof()) return pratica;
+        QString modello;
+        pratica = LeggiPraticaDaCodice(codice, modello);
+    }
+    if (pratica <= 0) return 0;
+    throw dati::PraticaNonRiservata(QStringLiteral("La pratica ") + codice +
+                                    QStringLiteral(" è stata sostituita più volte nel frattempo da altre importazioni: "
+                                                   "riprovare più tardi."));
+}
+
+bool EliminaPratica(const dao::DatabasePtr& db, long IDPratica, bool silenzioso, QString* motivo) {
     try {
         dao::Database& d = dati::aperto(db);
         // Under the filing's lock: one open on another workstation stays.
@@ -240,12 +275,8 @@ bool EliminaPratica(const dao::DatabasePtr& db, long IDPratica, bool silenzioso)
         dao::HeldInserts insieme(d);
         const dao::Params pratica{vb::Variant(IDPratica)};
         d.execute(QStringLiteral("DELETE * FROM RIQUADRI_X_MODULO WHERE IDPratica = ?"), pratica, dao::dbFailOnError);
-        // The forms with their catalogue rows (the catalogue is keyed by the code).
-        auto moduli = d.openRecordset(
-            QStringLiteral("SELECT m.IDModulo, m.ID_SottoModulo, m.codiceModulo, c.Identificativo, c.NomeTabella, c.NomeCampoChiave "
-                           "FROM MODULI_X_PRATICHE AS m LEFT JOIN CODIFICA_MODULO AS c ON c.Identificativo = m.codiceModulo "
-                           "WHERE m.IDPratica = ?"),
-            pratica, dao::dbOpenSnapshot);
+        const auto [sqlModuli, perModuli] = letturaModuli(IDPratica);
+        auto moduli = d.openRecordset(sqlModuli, perModuli, dao::dbOpenSnapshot);
         for (; !moduli->eof(); moduli->moveNext()) {
             const Catalogo catalogo{!moduli->value(QStringLiteral("Identificativo")).isNull(), moduli->value(QStringLiteral("NomeTabella")),
                                     moduli->value(QStringLiteral("NomeCampoChiave"))};
@@ -260,6 +291,7 @@ bool EliminaPratica(const dao::DatabasePtr& db, long IDPratica, bool silenzioso)
         transazione.conferma();
         return true;
     } catch (const vb::Errore& e) {
+        if (motivo) *motivo = e.description();
         if (!silenzioso) {
             if (dati::erroreDiRete(e)) dati::avvisoDiRete(e);
             else ui::msgBox(testoBox("EliminaPratica", " - ", e));

@@ -64,25 +64,35 @@ void EseguiImportazione(const xml::Node& azione, xml::Node& esito, QStringList& 
         MessaggiTrattenuti trattenuti;
         dati::Transazione transazione;
         QString modello;
-        const long esistente = commonDB::LeggiPraticaDaCodice(C, modello);
-        if (esistente > 0) {
-            com::ObjectPtr vecchia = OggettoPratica::ApriPratica(esistente);
-            const xml::Node sovrascrittura = Figlio(azione, "sovrascrittura");
-            if (!sovrascrittura.isNull() && Vero(sovrascrittura.text()) &&
-                vecchia->get(QStringLiteral("Stato"), {vb::Variant(g.idPostazione), vb::Variant(g.fileINI)}).toLong() < 110) {
-                // Under its lock: a filing open on a workstation is neither
-                // deleted nor replaced, and the answer says who holds it.
-                try {
-                    dati::riservaPratica(esistente);
-                } catch (const dati::PraticaNonRiservata& e) {
-                    esito.setAttribute(QStringLiteral("errore"), e.description());
-                    return;
-                }
+        const long letta = commonDB::LeggiPraticaDaCodice(C, modello);
+        const xml::Node sovrascrittura = Figlio(azione, "sovrascrittura");
+        if (letta > 0 && !sovrascrittura.isNull() && Vero(sovrascrittura.text())) {
+            // Under its lock: a filing open on a workstation is neither
+            // deleted nor replaced, and the answer says who holds it. One
+            // that another import replaced after it was read gives way to
+            // the filing that stands under the code now.
+            long esistente = 0;
+            try {
+                esistente = commonDB::RiservaPraticaDaSostituire(C, letta, [&g](long id) {
+                    return OggettoPratica::ApriPratica(id)
+                               ->get(QStringLiteral("Stato"), {vb::Variant(g.idPostazione), vb::Variant(g.fileINI)})
+                               .toLong() < 110;
+                });
+            } catch (const dati::PraticaNonRiservata& e) {
+                esito.setAttribute(QStringLiteral("errore"), e.description());
+                return;
+            }
+            if (esistente > 0) {
                 // The new filing takes the code of the one it replaces, or
                 // nothing is done.
-                if (!commonDB::EliminaPratica(g.dbZelvo, esistente, true)) {
+                QString motivo;
+                if (!commonDB::EliminaPratica(g.dbZelvo, esistente, true, &motivo)) {
                     transazione.annulla();
-                    esito.setAttribute(QStringLiteral("errore"), QStringLiteral("La pratica ") + C + QStringLiteral(" non può essere eliminata."));
+                    // With the reason (on a local file, the archive another
+                    // import is writing).
+                    esito.setAttribute(QStringLiteral("errore"), QStringLiteral("La pratica ") + C + QStringLiteral(" non può essere eliminata") +
+                                                                     (motivo.isEmpty() ? QString() : QStringLiteral(": ") + motivo) +
+                                                                     (motivo.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".")));
                     return;
                 }
                 commonChiavi::mantieniCodicePratica(*g.dbZelvo, C);

@@ -300,9 +300,18 @@ bool frm_80_Importazione::EseguiImportazione() {
         MessaggiTrattenuti trattenuti;
         dati::Transazione transazione;
         QString rifiuto;
+        long sostituita = 0;
         if (chkSovrascrittura->value() == ui::vbChecked) {
             try {
-                dati::riservaPratica(idPraticaEsistente);
+                // One that another import replaced after the window read it
+                // gives way to the filing under the code now, as the window
+                // would have offered it.
+                sostituita = commonDB::RiservaPraticaDaSostituire(codicePratica, idPraticaEsistente, [this, &g](long id) {
+                    if (id == idPraticaEsistente) return true;
+                    auto rs = g.dbZelvo->openRecordset(QStringLiteral("SELECT IDPratica FROM PRATICHE WHERE IDPratica = ? AND stato < 70"),
+                                                       {vb::Variant(id)}, dao::dbOpenSnapshot);
+                    return !rs->eof();
+                });
             } catch (const dati::PraticaNonRiservata& e) {
                 rifiuto = e.description();
             }
@@ -310,11 +319,11 @@ bool frm_80_Importazione::EseguiImportazione() {
         if (!rifiuto.isEmpty()) {
             transazione.annulla();
             avviso = QStringLiteral("La pratica ") + codicePratica + QStringLiteral(" non può essere sostituita: ") + rifiuto;
-        } else if (chkSovrascrittura->value() == ui::vbChecked && !commonDB::EliminaPratica(g.dbZelvo, idPraticaEsistente, true)) {
+        } else if (sostituita > 0 && !commonDB::EliminaPratica(g.dbZelvo, sostituita, true)) {
             transazione.annulla();
             avviso = QStringLiteral("La pratica ") + codicePratica + QStringLiteral(" non può essere eliminata.");
         } else {
-            if (chkSovrascrittura->value() == ui::vbChecked) commonChiavi::mantieniCodicePratica(*g.dbZelvo, codicePratica);
+            if (sostituita > 0) commonChiavi::mantieniCodicePratica(*g.dbZelvo, codicePratica);
             ui::setScreenMousePointer(ui::vbHourglass);
             com::Args args{Componenti::databaseComeArgomento(), vb::Variant(g.percorsoProgramma), vb::Variant(fileU3t),
                            vb::Variant(produttore)};

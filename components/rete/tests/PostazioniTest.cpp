@@ -21,6 +21,7 @@
 #include "desktop/registry/frm_21_Note.h"
 #include "desktop/shell/MDIFrm.h"
 #include "desktop/shell/frm_5_Configurazione.h"
+#include "desktop/shell/frm_80_Importazione.h"
 #include "desktop/shell/frm_1_Indice.h"
 #include "platform/ui/InputHold.h"
 #include "platform/win/Profili.h"
@@ -212,14 +213,22 @@ protected:
         int boxes = 0;
         QByteArray uscita;
     };
+    static QString importazione(Postazione& p, const QString& codice, bool sovrascrittura) {
+        return QStringLiteral("<importazione id=\"importa\"><codiceZelvo>%1</codiceZelvo><sovrascrittura>%2</sovrascrittura>"
+                              "<pathU3t>%3</pathU3t></importazione>")
+            .arg(codice, sovrascrittura ? QStringLiteral("true") : QStringLiteral("false"),
+                 p.cartella.filePath(QStringLiteral("sdk/esempio-S1.U3T.XML")));
+    }
     Risposta importaInSilenzio(Postazione& p, const QString& codice, bool sovrascrittura) {
-        return inSilenzio(p, QStringLiteral("<importazione id=\"importa\"><codiceZelvo>%1</codiceZelvo><sovrascrittura>%2</sovrascrittura>"
-                                            "<pathU3t>%3</pathU3t></importazione>")
-                                 .arg(codice, sovrascrittura ? QStringLiteral("true") : QStringLiteral("false"),
-                                      p.cartella.filePath(QStringLiteral("sdk/esempio-S1.U3T.XML"))));
+        return inSilenzio(p, importazione(p, codice, sovrascrittura));
     }
     // A silent run of a request with that one action.
     Risposta inSilenzio(Postazione& p, const QString& azione) {
+        std::unique_ptr<QProcess> run = avviaInSilenzio(p, azione);
+        return rispostaDi(p, *run);
+    }
+    // The same run started, left to run on its own.
+    std::unique_ptr<QProcess> avviaInSilenzio(Postazione& p, const QString& azione) {
         const QString richiesta = p.cartella.filePath(QStringLiteral("richiesta.xml"));
         const QString risposta = p.cartella.filePath(QStringLiteral("risposta.xml"));
         QFile::remove(risposta);
@@ -229,20 +238,25 @@ protected:
                  QStringLiteral("</richiesta>\n"))
                     .toUtf8());
         f.close();
-        QProcess run;
+        auto run = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("DISPLAY"));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        run.setProcessEnvironment(env);
-        run.setProcessChannelMode(QProcess::MergedChannels);
-        run.setWorkingDirectory(p.cartella.path());
-        run.start(p.cartella.filePath(QStringLiteral("newZelvo")), {QStringLiteral("/s"), richiesta, risposta});
+        run->setProcessEnvironment(env);
+        run->setProcessChannelMode(QProcess::MergedChannels);
+        run->setWorkingDirectory(p.cartella.path());
+        run->start(p.cartella.filePath(QStringLiteral("newZelvo")), {QStringLiteral("/s"), richiesta, risposta});
+        EXPECT_TRUE(run->waitForStarted());
+        return run;
+    }
+    // The answer of a run that avviaInSilenzio started, once it ends.
+    static Risposta rispostaDi(Postazione& p, QProcess& run) {
         Risposta r;
-        EXPECT_TRUE(run.waitForStarted() && run.waitForFinished(120000));
+        EXPECT_TRUE(run.waitForFinished(120000));
         r.uscita = run.readAll();
         r.boxes = static_cast<int>(r.uscita.count("MsgBox "));
         xml::Document d;
-        if (!d.load(risposta)) {
+        if (!d.load(p.cartella.filePath(QStringLiteral("risposta.xml")))) {
             r.errore = QStringLiteral("<no answer>");
             return r;
         }
@@ -704,6 +718,176 @@ TEST_F(PostazioniTest, AnOverwriteKeepsItsCodeWhileAnotherImportHoldsItsOldClaim
     EXPECT_THROW(sulServer(QStringLiteral("INSERT INTO pratiche (idpratica, codicezelvo) VALUES (987654, ?) RETURNING 1"),
                            {vb::Variant(codice.toLower())}),
                  vb::Errore);
+}
+
+// Two silent imports that overwrite the same filing: the second read the
+// filing under the code before the first committed its replacement, and is
+// held (by a lock of the test's, in its next read of the server) until the
+// first has ended. The second then overwrites what stands under the code
+// now, keeping the code; a plain import that asks for the code gets a new
+// one, and no two filings share a code.
+TEST_F(PostazioniTest, ASecondOverwriteOfACodeReplacedMeanwhileOverwritesWhatStandsThereNow) {
+    const QString codice = QStringLiteral("C15A1200");
+    auto s = postazioni::cartella(programma->cartella(), QStringLiteral("S"));
+    auto u = postazioni::cartella(programma->cartella(), QStringLiteral("U"));
+    auto t = postazioni::cartella(programma->cartella(), QStringLiteral("T"));
+    const Risposta prima = importaInSilenzio(*s, codice, false);
+    ASSERT_EQ(prima.stato, QStringLiteral("1")) << prima.errore.toStdString() << prima.uscita.toStdString();
+    ASSERT_EQ(prima.assegnato, codice);
+    const long vecchia =
+        sulServer(QStringLiteral("SELECT idpratica FROM pratiche WHERE codicezelvo = ?"), {vb::Variant(codice)}).toLong();
+
+    // The reads of the forms' rows by workstation U wait for the test's
+    // lock (a policy of the table that only U's sessions meet): U's import
+    // reads them once it has read the filing under the code, before it
+    // takes that filing.
+    constexpr int kTappo = 910317;
+    sulServer(QStringLiteral("CREATE FUNCTION prova_tappo() RETURNS boolean LANGUAGE plpgsql VOLATILE SET lock_timeout = 0 AS $$ "
+                             "BEGIN IF current_setting('application_name') = '%1' THEN PERFORM pg_advisory_xact_lock_shared(%2); END IF; "
+                             "RETURN true; END $$")
+                  .arg(rete::nomeSessione(QStringLiteral("POSTAZIONE-U")))
+                  .arg(kTappo));
+    sulServer(QStringLiteral("CREATE POLICY prova_tappo ON moduli_x_pratiche USING (prova_tappo()) WITH CHECK (true)"));
+    sulServer(QStringLiteral("ALTER TABLE moduli_x_pratiche ENABLE ROW LEVEL SECURITY"));
+    sulServer(QStringLiteral("ALTER TABLE moduli_x_pratiche FORCE ROW LEVEL SECURITY"));
+    ASSERT_TRUE(sulServer(QStringLiteral("SELECT pg_advisory_lock(%1) IS NOT NULL").arg(kTappo)).toBool());
+
+    std::unique_ptr<QProcess> seconda = avviaInSilenzio(*u, importazione(*u, codice, true));
+    // Until U waits for the lock.
+    EXPECT_TRUE(finche(
+        [&] {
+            return sulServer(QStringLiteral("SELECT count(*) FROM pg_locks l JOIN pg_stat_activity a ON a.pid = l.pid "
+                                            "WHERE l.locktype = 'advisory' AND NOT l.granted AND l.objid = %1 AND a.application_name = ?")
+                                 .arg(kTappo),
+                             {vb::Variant(rete::nomeSessione(QStringLiteral("POSTAZIONE-U")))})
+                       .toLong() > 0 ||
+                   seconda->state() == QProcess::NotRunning;
+        },
+        120000))
+        << "U waits for the test";
+    ASSERT_EQ(seconda->state(), QProcess::Running) << seconda->readAll().toStdString();
+
+    const Risposta sovrascritta = importaInSilenzio(*s, codice, true);
+    EXPECT_EQ(sovrascritta.stato, QStringLiteral("1")) << sovrascritta.errore.toStdString() << sovrascritta.uscita.toStdString();
+    EXPECT_EQ(sovrascritta.assegnato, codice);
+    const long sostituta =
+        sulServer(QStringLiteral("SELECT idpratica FROM pratiche WHERE codicezelvo = ?"), {vb::Variant(codice)}).toLong();
+    EXPECT_NE(sostituta, vecchia);
+
+    sulServer(QStringLiteral("SELECT pg_advisory_unlock(%1)").arg(kTappo));
+    const Risposta dopo = rispostaDi(*u, *seconda);
+    EXPECT_EQ(dopo.stato, QStringLiteral("1")) << dopo.errore.toStdString() << dopo.uscita.toStdString();
+    EXPECT_EQ(dopo.assegnato, codice) << "the second overwrite keeps the code too";
+    EXPECT_EQ(dopo.boxes, 0) << dopo.uscita.toStdString();
+    EXPECT_EQ(sulServer(QStringLiteral("SELECT count(*) FROM pratiche WHERE idpratica IN (?::integer, ?::integer)"),
+                        {vb::Variant(vecchia), vb::Variant(sostituta)})
+                  .toLong(),
+              0)
+        << "the filing the first overwrite made is replaced";
+    EXPECT_EQ(sulServer(QStringLiteral("SELECT idpostazione::text FROM pratiche WHERE codicezelvo = ?"), {vb::Variant(codice)}).toText(),
+              QStringLiteral("POSTAZIONE-U"));
+
+    const Risposta semplice = importaInSilenzio(*t, codice, false);
+    EXPECT_EQ(semplice.stato, QStringLiteral("1")) << semplice.errore.toStdString();
+    EXPECT_NE(semplice.assegnato, codice) << "a code in use: a new one";
+    EXPECT_FALSE(semplice.assegnato.isEmpty());
+    EXPECT_EQ(sulServer(QStringLiteral("SELECT count(*) FROM pratiche WHERE codicezelvo = ?"), {vb::Variant(codice)}).toLong(), 1);
+    EXPECT_EQ(sulServer(QStringLiteral("SELECT count(DISTINCT codicezelvo) FROM pratiche")).toLong(),
+              sulServer(QStringLiteral("SELECT count(*) FROM pratiche")).toLong());
+}
+
+// A second overwrite while the first has replaced the filing and not yet
+// committed (held at its commit by a lock of the test's): the second is
+// refused, naming the workstation whose import holds the filing, and
+// imports nothing; a plain import of the code meanwhile gets a new one.
+TEST_F(PostazioniTest, ASecondOverwriteWhileTheFirstCommitsIsRefusedSayingWhy) {
+    const QString codice = QStringLiteral("C15A1200");
+    auto s = postazioni::cartella(programma->cartella(), QStringLiteral("S"));
+    auto u = postazioni::cartella(programma->cartella(), QStringLiteral("U"));
+    auto t = postazioni::cartella(programma->cartella(), QStringLiteral("T"));
+    const Risposta prima = importaInSilenzio(*s, codice, false);
+    ASSERT_EQ(prima.assegnato, codice) << prima.errore.toStdString() << prima.uscita.toStdString();
+
+    // The commits of workstation S's new filings wait for the test's lock.
+    constexpr int kTappo = 910318;
+    sulServer(QStringLiteral("CREATE FUNCTION prova_commit() RETURNS trigger LANGUAGE plpgsql SET lock_timeout = 0 AS $$ "
+                             "BEGIN IF current_setting('application_name') = '%1' THEN PERFORM pg_advisory_xact_lock_shared(%2); END IF; "
+                             "RETURN NULL; END $$")
+                  .arg(rete::nomeSessione(QStringLiteral("POSTAZIONE-S")))
+                  .arg(kTappo));
+    sulServer(QStringLiteral("CREATE CONSTRAINT TRIGGER prova_commit AFTER INSERT ON pratiche DEFERRABLE INITIALLY DEFERRED "
+                             "FOR EACH ROW EXECUTE FUNCTION prova_commit()"));
+    ASSERT_TRUE(sulServer(QStringLiteral("SELECT pg_advisory_lock(%1) IS NOT NULL").arg(kTappo)).toBool());
+    std::unique_ptr<QProcess> primaSovrascrittura = avviaInSilenzio(*s, importazione(*s, codice, true));
+    EXPECT_TRUE(finche(
+        [&] {
+            return sulServer(QStringLiteral("SELECT count(*) FROM pg_locks l JOIN pg_stat_activity a ON a.pid = l.pid "
+                                            "WHERE l.locktype = 'advisory' AND NOT l.granted AND l.objid = %1 AND a.application_name = ?")
+                                 .arg(kTappo),
+                             {vb::Variant(rete::nomeSessione(QStringLiteral("POSTAZIONE-S")))})
+                       .toLong() > 0 ||
+                   primaSovrascrittura->state() == QProcess::NotRunning;
+        },
+        120000))
+        << "S commits";
+
+    const Risposta seconda = importaInSilenzio(*u, codice, true);
+    EXPECT_EQ(seconda.stato, QStringLiteral("0")) << seconda.uscita.toStdString();
+    EXPECT_TRUE(seconda.errore.contains(QStringLiteral("è in uso sulla postazione POSTAZIONE-S"))) << seconda.errore.toStdString();
+    EXPECT_TRUE(seconda.assegnato.isEmpty());
+    const Risposta semplice = importaInSilenzio(*t, codice, false);
+    EXPECT_EQ(semplice.stato, QStringLiteral("1")) << semplice.errore.toStdString();
+    EXPECT_NE(semplice.assegnato, codice) << "a code in use: a new one";
+
+    sulServer(QStringLiteral("SELECT pg_advisory_unlock(%1)").arg(kTappo));
+    const Risposta sovrascritta = rispostaDi(*s, *primaSovrascrittura);
+    EXPECT_EQ(sovrascritta.stato, QStringLiteral("1")) << sovrascritta.errore.toStdString() << sovrascritta.uscita.toStdString();
+    EXPECT_EQ(sovrascritta.assegnato, codice);
+    EXPECT_EQ(sulServer(QStringLiteral("SELECT count(*) FROM pratiche")).toLong(), 2) << "the overwrite's and the plain import's";
+    EXPECT_EQ(sulServer(QStringLiteral("SELECT count(DISTINCT codicezelvo) FROM pratiche")).toLong(), 2);
+}
+
+// The import window of a file whose code a filing has: while it asks, a
+// silent import replaces that filing. The window's overwrite then replaces
+// the filing under the code now and keeps the code.
+TEST_F(PostazioniTest, TheImportWindowReplacesTheFilingASilentOverwriteMadeWhileItAsked) {
+    const QString codice = QStringLiteral("C15A1200");
+    auto s = postazioni::cartella(programma->cartella(), QStringLiteral("S"));
+    const Risposta prima = importaInSilenzio(*s, codice, false);
+    ASSERT_EQ(prima.assegnato, codice) << prima.errore.toStdString() << prima.uscita.toStdString();
+    const long vecchia =
+        sulServer(QStringLiteral("SELECT idpratica FROM pratiche WHERE codicezelvo = ?"), {vb::Variant(codice)}).toLong();
+    // The window reads the code from the file's name.
+    const QString file = cartellaTest_.filePath(codice + QStringLiteral(".U3T.XML"));
+    ASSERT_TRUE(QFile::copy(programma->percorso(QStringLiteral("sdk/esempio-S1.U3T.XML")), file));
+
+    nomina(QStringLiteral("POSTAZIONE-B"));
+    ASSERT_TRUE(programma->avviaInProcesso());
+    long sostituta = 0;
+    QString esito;
+    dialogs->answerFile(file);
+    dialogs->driveModal(QStringLiteral("frm_80_Importazione"), [&](ui::Form& w) {
+        auto& finestra = static_cast<frm_80_Importazione&>(w);
+        const Risposta r = importaInSilenzio(*s, codice, true);
+        EXPECT_EQ(r.assegnato, codice) << r.errore.toStdString() << r.uscita.toStdString();
+        sostituta = sulServer(QStringLiteral("SELECT idpratica FROM pratiche WHERE codicezelvo = ?"), {vb::Variant(codice)}).toLong();
+        finestra.chkSovrascrittura->setValue(ui::vbChecked);
+        finestra.cmdImporta->click();
+        esito = finestra.cmdImporta->caption() + QLatin1Char(' ') + finestra.lblAvviso->caption();
+        finestra.cmdAnnulla->click();
+    });
+    EXPECT_TRUE(mdiFrm().voce(QStringLiteral("mnuImportaPratica")).click());
+    EXPECT_TRUE(esito.startsWith(QStringLiteral("&Apri"))) << esito.toStdString();
+    EXPECT_NE(sostituta, vecchia);
+    EXPECT_EQ(sulServer(QStringLiteral("SELECT count(*) FROM pratiche WHERE idpratica IN (?::integer, ?::integer)"),
+                        {vb::Variant(vecchia), vb::Variant(sostituta)})
+                  .toLong(),
+              0)
+        << "the silent import's filing is replaced";
+    EXPECT_EQ(sulServer(QStringLiteral("SELECT count(*) FROM pratiche WHERE codicezelvo = ?"), {vb::Variant(codice)}).toLong(), 1);
+    EXPECT_EQ(sulServer(QStringLiteral("SELECT count(*) FROM pratiche")).toLong(), 1) << "no filing under another code";
+    EXPECT_EQ(sulServer(QStringLiteral("SELECT idpostazione::text FROM pratiche WHERE codicezelvo = ?"), {vb::Variant(codice)}).toText(),
+              QStringLiteral("POSTAZIONE-B"));
 }
 
 // A silent export of a filing open on a workstation: nothing is exported
