@@ -1049,6 +1049,24 @@ TEST_P(QuoteFinestre, TheShareShowsItsThousandsAndCompletesItsDecimals) {
     EXPECT_EQ(fi->txt(14).text().toStdString(), "50");
 }
 
+// The share and the terms of its ratio take the form's lengths, not their
+// columns' with room for the separators.
+TEST_P(QuoteFinestre, TheShareAndItsRatioTakeTheFormsLengths) {
+    apri(*GetParam());
+    EXPECT_EQ(fi->txt(13).maxLength(), 17);
+    EXPECT_EQ(fi->txt(15).maxLength(), 19);
+    EXPECT_EQ(fi->txt(16).maxLength(), 19);
+}
+
+// The AC collaborator's state of residence opens with an empty item, Italy
+// after it; the states of birth and citizenship keep theirs as they are.
+TEST_P(QuoteFinestre, TheCollaboratorsStateOfResidenceCanBeLeftBlank) {
+    apri(*GetParam());
+    ASSERT_GT(fi->cmbStato(9).listCount(), 2);
+    EXPECT_EQ(fi->cmbStato(9).list(0).toStdString(), "");
+    EXPECT_EQ(fi->cmbStato(9).list(1).toStdString(), "ITALIA [I]");
+}
+
 const Finestra* const kConQuote[] = {&kModifica, &kNomina};
 
 INSTANTIATE_TEST_SUITE_P(Finestre, QuoteFinestre, ::testing::ValuesIn(kConQuote),
