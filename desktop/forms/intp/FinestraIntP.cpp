@@ -1123,7 +1123,12 @@ void FinestraIntP::bloccaTitolare6() {
 void FinestraIntP::selezioneConferimento() {
     if (OptPersona(0).value() || OptPersona(1).value()) {
         CaricamentoModulo quieto(caricamentoInCorso);
+        // The kind's layout only: the holder read from the row stays.
+        ui::TextBox* titolare[] = {&txt(5), &txt(17), &txtStato(statoTitolare)};
+        QString letti[3];
+        for (int i = 0; i < 3; ++i) letti[i] = titolare[i]->text();
         OptPersona_Click(OptPersona(0).value() ? 0 : 1);
+        for (int i = 0; i < 3; ++i) titolare[i]->setText(letti[i]);
         return;
     }
     bloccaTitolare6();
