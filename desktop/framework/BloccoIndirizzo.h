@@ -77,6 +77,8 @@ struct BloccoIndirizzo {
 
     ui::TextBox* stato = nullptr;
     ui::ComboBox* comboStato = nullptr;
+    // The states' list opens with an empty item (Italy first after it).
+    bool statoConRigaVuota = false;
     ui::TextBox* provincia = nullptr;
     ui::ComboBox* comboProvincia = nullptr;
     ui::TextBox* comune = nullptr;

@@ -473,7 +473,7 @@ void FormModulo::aggiungiCampiIndirizzi() {
             c.codice = b.stato;
             c.combo = b.comboStato;
             c.tabella = QStringLiteral("TABELLA_STA");
-            c.rigaVuota = false;
+            c.rigaVuota = b.statoConRigaVuota;
             c.quietoDa = 1;
             c.quietoA = 2;
             c.strettoDa = 3;

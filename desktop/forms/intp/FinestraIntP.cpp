@@ -475,6 +475,12 @@ InfoControl FinestraIntP::legame(ui::Control* c, const QString& tabella, int riq
     // The length the form fixes, not the column's: the INPS company code
     // takes 8 digits, as in I1.
     if (campo.compare(QLatin1String("ac_codAziendaINPS"), Qt::CaseInsensitive) == 0) r.maxlenght = 8;
+    // The share and the two terms of its ratio take the form's own lengths,
+    // their thousands' separators counted.
+    if (tabella == QLatin1String("MODULO_INTP_CONFERIMENTI")) {
+        if (campo == QLatin1String("quotaDiPartecipazione")) r.maxlenght = 17;
+        if (campo == QLatin1String("InRagioneDiNum") || campo == QLatin1String("InRagioneDiDenom")) r.maxlenght = 19;
+    }
     return r;
 }
 
@@ -657,9 +663,11 @@ void FinestraIntP::indirizziSezioni(const char* titoloArtigiani, const char* tit
     aggiungiIndirizzo(ruoli.riquadroAC, ruoli.schedaAC, kTitoloAC, ruoli.statoNascitaAC, 4, &txtComune(5),
                       &cmdCerca(5))
         .controlloAlSalvataggio = false;
-    aggiungiIndirizzo(ruoli.riquadroAC, ruoli.schedaAC, kTitoloAC, 9, 5, &txtComune(6), &cmdCerca(6),
-                      &ruoli.residenzaAC, &cmdNormalizza(1))
-        .controlloAlSalvataggio = false;
+    // The collaborator's state of residence may be left blank from its list.
+    BloccoIndirizzo& residenzaAC = aggiungiIndirizzo(ruoli.riquadroAC, ruoli.schedaAC, kTitoloAC, 9, 5, &txtComune(6),
+                                                     &cmdCerca(6), &ruoli.residenzaAC, &cmdNormalizza(1));
+    residenzaAC.controlloAlSalvataggio = false;
+    residenzaAC.statoConRigaVuota = true;
 }
 
 void FinestraIntP::luoghiControllatiAllUscita() {
@@ -1115,7 +1123,12 @@ void FinestraIntP::bloccaTitolare6() {
 void FinestraIntP::selezioneConferimento() {
     if (OptPersona(0).value() || OptPersona(1).value()) {
         CaricamentoModulo quieto(caricamentoInCorso);
+        // The kind's layout only: the holder read from the row stays.
+        ui::TextBox* titolare[] = {&txt(5), &txt(17), &txtStato(statoTitolare)};
+        QString letti[3];
+        for (int i = 0; i < 3; ++i) letti[i] = titolare[i]->text();
         OptPersona_Click(OptPersona(0).value() ? 0 : 1);
+        for (int i = 0; i < 3; ++i) titolare[i]->setText(letti[i]);
         return;
     }
     bloccaTitolare6();

@@ -1049,7 +1049,49 @@ TEST_P(QuoteFinestre, TheShareShowsItsThousandsAndCompletesItsDecimals) {
     EXPECT_EQ(fi->txt(14).text().toStdString(), "50");
 }
 
+// The share and the terms of its ratio take the form's lengths, not their
+// columns' with room for the separators.
+TEST_P(QuoteFinestre, TheShareAndItsRatioTakeTheFormsLengths) {
+    apri(*GetParam());
+    EXPECT_EQ(fi->txt(13).maxLength(), 17);
+    EXPECT_EQ(fi->txt(15).maxLength(), 19);
+    EXPECT_EQ(fi->txt(16).maxLength(), 19);
+}
+
+// The AC collaborator's state of residence opens with an empty item, Italy
+// after it; the states of birth and citizenship keep theirs as they are.
+TEST_P(QuoteFinestre, TheCollaboratorsStateOfResidenceCanBeLeftBlank) {
+    apri(*GetParam());
+    ASSERT_GT(fi->cmbStato(9).listCount(), 2);
+    EXPECT_EQ(fi->cmbStato(9).list(0).toStdString(), "");
+    EXPECT_EQ(fi->cmbStato(9).list(1).toStdString(), "ITALIA [I]");
+}
+
 const Finestra* const kConQuote[] = {&kModifica, &kNomina};
+
+// A stored contribution selected in its grid shows its holder whole: the
+// kind's layout does not empty the name, tax code and citizenship just read.
+TEST_P(QuoteFinestre, AStoredContributionShowsItsHolder) {
+    esegui(QStringLiteral("INSERT INTO MODULO_INTP_CONFERIMENTI (IDConferimento, IDModulo_INTP, PersonaFisica, "
+                          "PersonaGiuridica, CognomeDenominazione, Nome, CodiceFiscale, Cittadinanza) VALUES "
+                          "(1, 10, TRUE, FALSE, 'ROSSI', 'MARIO', 'RSSMRA80A01H501U', 'I'), "
+                          "(2, 10, FALSE, TRUE, 'BIANCHI SPA', NULL, '11111111115', 'I')"));
+    apri(*GetParam());
+    schede(*GetParam()).setTab(3);
+    ui::FlexGrid& g = *sezione(*GetParam(), "6").griglia;
+    ASSERT_EQ(g.rows(), 3);
+    const char* const attesi[][3] = {{"ROSSI", "RSSMRA80A01H501U", "I"}, {"BIANCHI SPA", "11111111115", "I"}};
+    for (int r : {1, 2}) {
+        g.setRow(r);
+        g.onSelChange();
+        EXPECT_EQ(fi->txt(5).text().toStdString(), attesi[r - 1][0]) << r;
+        EXPECT_EQ(fi->txt(17).text().toStdString(), attesi[r - 1][1]) << r;
+        EXPECT_EQ(fi->txtStato(GetParam() == &kNomina ? 3 : 4).text().toStdString(), attesi[r - 1][2]) << r;
+        EXPECT_TRUE(fi->txt(5).enabled()) << r;
+    }
+    EXPECT_EQ(fi->txt(20).text().toStdString(), "");
+    EXPECT_FALSE(fi->datiModificati);
+}
 
 INSTANTIATE_TEST_SUITE_P(Finestre, QuoteFinestre, ::testing::ValuesIn(kConQuote),
                          [](const ::testing::TestParamInfo<const Finestra*>& i) { return nomeFinestra(i.param); });

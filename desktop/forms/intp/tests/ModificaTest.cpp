@@ -307,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-// ---- Sections 3, 5, 6b and 7: their grids and the detail they fill ------------------------
+// ---- The sections' grids and the detail they fill ------------------------
 
 struct SezioneGriglia {
     const char* sezione;
@@ -365,7 +365,28 @@ INSTANTIATE_TEST_SUITE_P(
                        {"Nomina", "Conferma", "Cessazione", "Carica", "Data termine", "Durata", "Anni/Esercizi"},
                        "INSERT INTO MODULO_INTP_3_7_CARICHE (IDCarica, IDModulo_INTP, altraCarica, codiceCarica, "
                        "dataTermine, durataAnniEsercizi) VALUES (2, 10, True, 'PRE', '2026-06-30', '3')",
-                       {{"TxtAltreCariche", "PRE"}, {"Dtp(6)", "30/06/2026"}, {"txt(33)", "3"}}}),
+                       {{"TxtAltreCariche", "PRE"}, {"Dtp(6)", "30/06/2026"}, {"txt(33)", "3"}}},
+        SezioneGriglia{"9",
+                       {"Ente o autorità", "Denominazione", "Data", "Numero", "Provincia", "Lettera", "Altre"},
+                       "INSERT INTO G_ALBI_RUOLI (IDAlboRuolo, IDModulo_INTP, codiceEnte, numero, codiceProvincia, "
+                       "altreinfo) VALUES (1, 10, 'AC', '123', 'RM', 'ALTRO')",
+                       {{"TxtEnteAutorita", "AC"}, {"txt(21)", "123"}, {"txtPrv(2)", "RM"}, {"txt(44)", "ALTRO"}}},
+        SezioneGriglia{"AB",
+                       {"Cognome", "Nome", "Codice fiscale", "Data di nascita", "Sesso", "Cittadinanza", "Stato",
+                        "Provincia", "Comune", "Parentela", "Data inizio collaborazione", "Iscrizione"},
+                       "INSERT INTO MODULO_INTP_DATI_ARTIGIANI (IDArtigiano, IDModulo_INTP, cognome, nome, "
+                       "codiceFiscale, codiceCittadinanza, codiceStatoNascita, codiceProvinciaNascita, comuneNascita) "
+                       "VALUES (1, 10, 'NERI', 'LUCA', 'NRELCU80A01H501X', 'I', 'I', 'RM', 'ROMA')",
+                       {{"txt(23)", "NERI"}, {"txt(24)", "LUCA"}, {"txt(25)", "NRELCU80A01H501X"},
+                        {"txtStato(6)", "I"}, {"txtPrv(3)", "RM"}, {"txt(26)", "ROMA"}}},
+        SezioneGriglia{"6",
+                       {"Quota Di Partecipazione", "Quota Dì Partecipazione Dec.", "In Ragione Di Num.",
+                        "In Ragione Di Denom.", "Tipo Diritto", "Altro Diritto", "Persona Giuridica", "Persona Fisica",
+                        "Cognome  o Denominazione", "Codice Fiscale", "Nome", "Data Nascita", "Sesso", "Cittadinanza"},
+                       "INSERT INTO MODULO_INTP_CONFERIMENTI (IDConferimento, IDModulo_INTP, quotaDiPartecipazione, "
+                       "PersonaFisica, PersonaGiuridica, CognomeDenominazione, Nome, Cittadinanza) VALUES "
+                       "(1, 10, '1000', TRUE, FALSE, 'ROSSI', 'MARIO', 'I')",
+                       {{"txt(13)", "1.000"}, {"txt(5)", "ROSSI"}, {"txt(20)", "MARIO"}, {"txtStato(4)", "I"}}}),
     [](const ::testing::TestParamInfo<SezioneGriglia>& i) { return std::string("Sezione") + i.param.sezione; });
 
 }  // namespace
