@@ -429,6 +429,8 @@ void Frm_34_ModuloAA::costruisciComportamenti() {
         campiCodice.push_back(tabelleModulo::campoCodice({v.codice, v.combo, v.tabella, v.rigaVuota, 0, 0, v.strettoDa,
                                                           0, v.filtro, v.messaggio, QString::fromUtf8(v.titolo),
                                                           v.corto, v.vuotoScelto, v.griglia}));
+    // The workers' kind edits the row only once a kind is chosen.
+    campiCodice[2].modificaConVoce = true;
 
     // The descriptions stored in place of (or with) the codes.
     const auto codiceScelto = [](ui::ComboBox& c) {
@@ -438,7 +440,10 @@ void Frm_34_ModuloAA::costruisciComportamenti() {
         if (codiceScelto(*CmbCodCarAttiv))
             TxtCarAttivDesc->setText(commonCombo::GetTestoCombo(*CmbCodCarAttiv, QStringLiteral("D")));
     };
+    // The kind's description follows the choice; the code box's change alone
+    // marks the window.
     CmbCodMaestranze->onClick = [this] {
+        CaricamentoModulo quieto(caricamentoInCorso);
         TxtMaestranzeDesc->setText(CmbCodMaestranze->listIndex() < 0
                                        ? QString()
                                        : commonCombo::GetTestoCombo(*CmbCodMaestranze, QStringLiteral("D")));
@@ -446,6 +451,15 @@ void Frm_34_ModuloAA::costruisciComportamenti() {
     CmbCodCancAlbo->onClick = [this, codiceScelto] {
         if (codiceScelto(*CmbCodCancAlbo))
             txtDescCancAlbo->setText(commonCombo::GetTestoCombo(*CmbCodCancAlbo, QStringLiteral("D")));
+    };
+    // An emptied (or refused) code takes its stored description with it.
+    TxtCodCarAttiv->onChange = [this] {
+        if (TxtCodCarAttiv->text().isEmpty()) TxtCarAttivDesc->setText(QString());
+    };
+    TxtCodMaestranze->onChange = [this] {
+        if (!TxtCodMaestranze->text().isEmpty()) return;
+        CaricamentoModulo quieto(caricamentoInCorso);
+        TxtMaestranzeDesc->setText(QString());
     };
     TxtCarAttivDesc->onChange = [this] {
         if (!TxtCarAttivDesc->text().isEmpty())
@@ -539,6 +553,8 @@ void Frm_34_ModuloAA::CostruisciInfoControl() {
     lega(&Dtp(4), 7, "dataDatiIntegrativi");
     lega(&txt(18), 7, "estremiIscrizioneINAIL");
     txt(0).setMaxLength(7);
+    TxtCodCarAttiv->setMaxLength(1);
+    txtStato(0).setMaxLength(3);
     txt(7).setMaxLength(80);
     txt(16).setMaxLength(80);
     txt(18).setMaxLength(50);

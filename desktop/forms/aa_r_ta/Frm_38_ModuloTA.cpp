@@ -257,6 +257,8 @@ void Frm_38_ModuloTA::costruisciTabelle() {
     atti.dopoOk = [this] { scritto_ = true; };
     // A deed's codes open the row for editing with the grid still enabled.
     atti.grigliaAttiva = {txtFormaAtto, txtCodAtto, txtCodUffReg};
+    // The deed's cancel leaves the detail empty.
+    atti.annullaSvuota = true;
     griglie.push_back(atti);
 
     // Grid 1: the transferors and transferees.

@@ -64,6 +64,25 @@ TEST_F(ModuloTA, ADeedRowIsStoredUnderTheFormAndADeletionWaitsForTheSave) {
     EXPECT_EQ(conta(QStringLiteral("G_ATTI")), 0);
 }
 
+// A deed's Annulla leaves the detail empty and the grid usable.
+TEST_F(ModuloTA, TheDeedsAnnullaEmptiesTheDetail) {
+    auto& f = apri();
+    f.SSTab->setTab(1);
+    QTest::mouseClick(f.cmd_0_Aggiungi, Qt::LeftButton);
+    digita(*f.txtFormaAtto, QStringLiteral("A"));
+    digita(*f.txtCodAtto, QStringLiteral("A01"));
+    QTest::mouseClick(f.cmd_0_Salva, Qt::LeftButton);
+    f.Grid(0).setRow(1);
+    f.Grid(0).onSelChange();
+    digita(f.txt(76), QStringLiteral("12"));
+    ASSERT_TRUE(f.cmd_0_Annulla->enabled());
+    QTest::mouseClick(f.cmd_0_Annulla, Qt::LeftButton);
+    for (ui::TextBox* t : {f.txtFormaAtto, f.txtCodAtto, &f.txt(76)}) EXPECT_EQ(t->text(), QString());
+    EXPECT_TRUE(f.Grid(0).enabled());
+    EXPECT_FALSE(f.cmd_0_Salva->enabled());
+    EXPECT_FALSE(f.Fra(1).enabled());
+}
+
 TEST_F(ModuloTA, EqualPartsOfAShareAreStoredAsAWholeShare) {
     auto& f = apri();
     nuovaParte(f, QStringLiteral("ROSSI"), QStringLiteral("RSSMRA80A01H501U"), QStringLiteral("01"),
