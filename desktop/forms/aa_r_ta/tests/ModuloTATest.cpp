@@ -499,6 +499,47 @@ TEST_F(ModuloTA, SharesThatDoNotSumToOneAreReported) {
     EXPECT_EQ(statoPratica(), 10);
 }
 
+// The squaring's three warnings, each whole, with the exclamation icon.
+struct Quadratura {
+    const char* nome;
+    const char* ruolo1;
+    const char* den1;
+    const char* ruolo2;
+    const char* messaggio;
+};
+
+const Quadratura kQuadrature[] = {
+    {"SenzaCedente", "CS", "1", nullptr,
+     "Non è stato inserito alcun cedente con tipo diritto 'piena proprietà' (01), 'nuda proprietà' (05) o "
+     "'intestazione fiduciaria' (09)."},
+    {"SenzaCessionario", "CD", "1", nullptr,
+     "Non è stato inserito alcun cessionario con tipo diritto 'piena proprietà' (01), 'nuda proprietà' (05) o "
+     "'intestazione fiduciaria' (09)."},
+    {"SommeDiverse", "CD", "2", "CS",
+     "Le somme delle frazioni di quota per i cedenti e cessionari con tipo diritto 'piena proprietà' (01), 'nuda "
+     "proprietà' (05) o 'intestazione fiduciaria' (09) devono essere pari all'unità."},
+};
+
+class QuadratureTA : public ModuloTA, public ::testing::WithParamInterface<Quadratura> {};
+
+TEST_P(QuadratureTA, TheSquaringWarnsWithTheWholeText) {
+    const Quadratura& q = GetParam();
+    parteSalvata(1, q.ruolo1, "1", q.den1);
+    if (q.ruolo2) parteSalvata(2, q.ruolo2, "1", "1");
+    auto& f = apri();
+    f.txt(3).setText(QStringLiteral("X"));
+    QTest::mouseClick(f.cmd_Salva, Qt::LeftButton);
+    const QString testo = QString::fromUtf8(q.messaggio);
+    boxes->answer(ui::vbOK, testo);
+    QTest::mouseClick(f.cmd_Chiudi, Qt::LeftButton);
+    ASSERT_FALSE(boxes->shown().isEmpty());
+    EXPECT_EQ(boxes->shown().last().request.prompt, testo);
+    EXPECT_EQ(boxes->shown().last().request.buttons, ui::vbExclamation);
+    EXPECT_EQ(statoPratica(), 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Avvisi, QuadratureTA, ::testing::ValuesIn(kQuadrature), testsupport::nomeCaso<Quadratura>);
+
 // ---- Panel A ----------------------------------------------------------------------
 
 TEST_F(ModuloTA, ARegisteredTransferorTakesTheHeadersChamberAndREA) {
