@@ -469,7 +469,14 @@ void Frm_34_ModuloAA::costruisciComportamenti() {
         if (!TxtMaestranzeDesc->text().isEmpty())
             commonCombo::SelezionaDescrizioneCombo(*CmbCodMaestranze, TxtMaestranzeDesc->text());
     };
-    TxtCodReqArtig->onChange = [this] { requisitiCambiati(); };
+    TxtCodReqArtig->onChange = [this] {
+        int n = static_cast<int>(TxtCodReqArtig->text().length());
+        if (!lunghezzeRequisiti_.empty()) {
+            n = lunghezzeRequisiti_.back();
+            lunghezzeRequisiti_.pop_back();
+        }
+        requisitiCambiati(n);
+    };
 
     Chc.handle(&ui::CheckBox::onClick, [this](int i) { Chc_Click(i); });
     for (int i : {8, 9}) txt(i).onValidate = [this](bool&) { totaleMaestranze(); };
@@ -494,9 +501,18 @@ void Frm_34_ModuloAA::AbilitaIndirizzoSede(bool abilita) {
 }
 
 // "99" asks for the description of another way of acquiring the requirements.
-void Frm_34_ModuloAA::requisitiCambiati() {
-    const QString codice = TxtCodReqArtig->text();
-    if (codice.length() == 2) txt(7).setEnabled(codice == QLatin1String("99"));
+// A whole code decides, also one the look-up refused and emptied; a shorter
+// one (a deletion) leaves the description as it is.
+void Frm_34_ModuloAA::requisitiCambiati(int lunghezza) {
+    if (lunghezza >= 2) txt(7).setEnabled(TxtCodReqArtig->text() == QLatin1String("99"));
+}
+
+// Once wired: the length each change of the requirements' code starts from.
+void Frm_34_ModuloAA::DopoCaricamento() {
+    if (collegato_) return;
+    collegato_ = true;
+    primaGestore(TxtCodReqArtig->onChange,
+                 [this] { lunghezzeRequisiti_.push_back(static_cast<int>(TxtCodReqArtig->text().length())); });
 }
 
 // The editor's total of males and females; empty below 1.
@@ -571,7 +587,7 @@ void Frm_34_ModuloAA::DopoLettura() {
     commonContenitori::AbilitaDisabilitaControlliFigli(*this, Fra(2), abilita);
     Fra(2).setEnabled(abilita);
     if (abilita && txtStato(0).text().isEmpty()) txtStato(0).setText(QStringLiteral("I"));
-    requisitiCambiati();
+    requisitiCambiati(static_cast<int>(TxtCodReqArtig->text().length()));
 }
 
 // Inside the save's transaction, after the queued deletions: the totals of

@@ -268,6 +268,21 @@ TEST_F(ModuloAA, Code99OpensTheDescriptionOfTheRequirements) {
     EXPECT_FALSE(f.txt(7).enabled());
 }
 
+// A code the table lacks, refused and emptied, closes the description as
+// any other whole code does; deleting the code leaves it as it was.
+TEST_F(ModuloAA, ARefusedRequirementsCodeClosesTheDescriptionDeletingLeavesIt) {
+    auto& f = apri();
+    f.SSTab1->setTab(2);
+    digita(*f.TxtCodReqArtig, QStringLiteral("99"));
+    ASSERT_TRUE(f.txt(7).enabled());
+    f.TxtCodReqArtig->setText(QString());
+    EXPECT_TRUE(f.txt(7).enabled());
+    boxes->answer(ui::vbOK, QStringLiteral("VALORE NON CORRETTO!"));
+    digita(*f.TxtCodReqArtig, QStringLiteral("98"));
+    EXPECT_EQ(f.TxtCodReqArtig->text(), QString());
+    EXPECT_FALSE(f.txt(7).enabled());
+}
+
 // ---- Check boxes and read-only ------------------------------------------------
 
 TEST_F(ModuloAA, TheSeatAtTheRegisteredOfficeEmptiesAndLocksTheAddress) {
