@@ -29,6 +29,7 @@ FormModulo::Identita identitaAA() {
     i.domandaChiusura = QStringLiteral("Modifiche in corso!\rSalvarle?");
     // The workers' totals are summed after the deletions, inside the save.
     i.cancellazioni = FormModulo::OrdineCancellazioni::primaDellaRiga;
+    i.iconaDataErrata = ui::vbOKOnly;
     return i;
 }
 

@@ -40,6 +40,7 @@ FormModulo::Identita identitaTA() {
     i.paginaAiuto = QStringLiteral("MODULO-TA.htm");
     i.origineNote = QStringLiteral("TA");
     i.domandaChiusura = QStringLiteral("Modifiche in corso!\rSalvarle?");
+    i.iconaDataErrata = ui::vbOKOnly;
     return i;
 }
 

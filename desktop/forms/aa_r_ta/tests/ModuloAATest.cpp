@@ -283,6 +283,17 @@ TEST_F(ModuloAA, ARefusedRequirementsCodeClosesTheDescriptionDeletingLeavesIt) {
     EXPECT_FALSE(f.txt(7).enabled());
 }
 
+// A text that is no date is refused with a plain box, and the box emptied.
+TEST_F(ModuloAA, AWrongDateIsRefusedWithAPlainBox) {
+    auto& f = apri();
+    f.SSTab1->setTab(1);
+    boxes->answer(ui::vbOK, QStringLiteral("Valore data errato!"));
+    digita(f.Dtp(0), QStringLiteral("99/99/2025"));
+    ASSERT_FALSE(boxes->shown().isEmpty());
+    EXPECT_EQ(boxes->shown().last().request.buttons, ui::vbOKOnly);
+    EXPECT_EQ(f.Dtp(0).text(), QString());
+}
+
 // ---- Check boxes and read-only ------------------------------------------------
 
 TEST_F(ModuloAA, TheSeatAtTheRegisteredOfficeEmptiesAndLocksTheAddress) {

@@ -83,6 +83,18 @@ TEST_F(ModuloTA, TheDeedsAnnullaEmptiesTheDetail) {
     EXPECT_FALSE(f.Fra(1).enabled());
 }
 
+// A deed's date that is no date is refused with a plain box, and emptied.
+TEST_F(ModuloTA, AWrongDeedDateIsRefusedWithAPlainBox) {
+    auto& f = apri();
+    f.SSTab->setTab(1);
+    QTest::mouseClick(f.cmd_0_Aggiungi, Qt::LeftButton);
+    boxes->answer(ui::vbOK, QStringLiteral("Valore data errato!"));
+    digita(f.Dtp(0), QStringLiteral("99/99/2025"));
+    ASSERT_FALSE(boxes->shown().isEmpty());
+    EXPECT_EQ(boxes->shown().last().request.buttons, ui::vbOKOnly);
+    EXPECT_EQ(f.Dtp(0).text(), QString());
+}
+
 TEST_F(ModuloTA, EqualPartsOfAShareAreStoredAsAWholeShare) {
     auto& f = apri();
     nuovaParte(f, QStringLiteral("ROSSI"), QStringLiteral("RSSMRA80A01H501U"), QStringLiteral("01"),
