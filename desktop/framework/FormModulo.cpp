@@ -341,8 +341,11 @@ void FormModulo::collegaEventi() {
             if (c.controllo && !dettaglio.contains(c.controllo)) dettaglio << c.controllo;
         for (ui::Control* c : dettaglio) {
             const bool blocca = !p.grigliaAttiva.contains(c);
-            const auto modifica = [this, &p, blocca] {
-                if (caricamentoInCorso) return;
+            ui::ComboBox* voce = nullptr;
+            for (const CampoCodice& cc : campiCodice)
+                if (cc.modificaConVoce && cc.codice == c) voce = cc.combo;
+            const auto modifica = [this, &p, blocca, voce] {
+                if (caricamentoInCorso || (voce && voce->listIndex() < 0)) return;
                 inModifica(p, blocca);
             };
             aCambio(c, modifica);
@@ -1166,6 +1169,10 @@ void FormModulo::AnnullaRiga(int i) {
         PannelloGriglia& p = griglie.at(static_cast<size_t>(i));
         funzioniGUI::AnnullaOccorrenza(*this, *p.griglia, p.colonneDettaglio, *p.dettaglio, p.pulsanti,
                                        caricamentoInCorso);
+        if (p.annullaSvuota) {
+            CaricamentoModulo quieto(caricamentoInCorso);
+            funzioniGUI::SvuotaControlliFigliGUI(*this, *p.dettaglio);
+        }
         p.modalita = 0;
         chiudiDettaglio(p);
     });
@@ -1249,7 +1256,7 @@ void FormModulo::collegaCampoCodice(CampoCodice& campo) {
     primaGestore(c->codice->onChange, [this, c] { codiceCambiato(*c); });
     primaGestore(c->codice->onLostFocus, [this, c] { codiceLasciato(*c); });
     dopoGestore(c->codice->onChange, [this, c] {
-        if (caricamentoInCorso) return;
+        if (caricamentoInCorso || (c->modificaConVoce && c->combo->listIndex() < 0)) return;
         if (c->griglia >= 0 && c->griglia < static_cast<int>(griglie.size())) {
             PannelloGriglia& p = griglie[static_cast<size_t>(c->griglia)];
             inModifica(p, !p.grigliaAttiva.contains(c->codice));

@@ -234,6 +234,9 @@ struct PannelloGriglia {
     // A row chosen leaves the panel's cancel enabled (by default it is
     // disabled until the row is edited).
     bool annullaAllaScelta = false;
+    // The row's cancel empties the detail (quietly) after restoring the
+    // current row, instead of leaving that row shown.
+    bool annullaSvuota = false;
     // The window has no Ok/cancel for the rows: the two buttons stay hidden
     // and an open row is confirmed by "&Applica".
     bool senzaConferma = false;
@@ -293,6 +296,10 @@ struct CampoCodice {
     enum class Modifica { casella, casellaEScelta, soloScelta };
     Modifica modifica = Modifica::casella;
     int griglia = -1;  // the index in griglie of the grid whose row the box edits
+    // Outside loading, a change marks the window and opens the grid's row
+    // only while the combo shows an item: an emptied or refused code marks
+    // nothing.
+    bool modificaConVoce = false;
     // The row of this code first in the list the window opens with, every
     // other row after it ("": the table's order); a lookup refills as usual.
     QString codiceInTesta;

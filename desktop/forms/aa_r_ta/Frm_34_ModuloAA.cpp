@@ -29,6 +29,7 @@ FormModulo::Identita identitaAA() {
     i.domandaChiusura = QStringLiteral("Modifiche in corso!\rSalvarle?");
     // The workers' totals are summed after the deletions, inside the save.
     i.cancellazioni = FormModulo::OrdineCancellazioni::primaDellaRiga;
+    i.iconaDataErrata = ui::vbOKOnly;
     return i;
 }
 
@@ -429,6 +430,8 @@ void Frm_34_ModuloAA::costruisciComportamenti() {
         campiCodice.push_back(tabelleModulo::campoCodice({v.codice, v.combo, v.tabella, v.rigaVuota, 0, 0, v.strettoDa,
                                                           0, v.filtro, v.messaggio, QString::fromUtf8(v.titolo),
                                                           v.corto, v.vuotoScelto, v.griglia}));
+    // The workers' kind edits the row only once a kind is chosen.
+    campiCodice[2].modificaConVoce = true;
 
     // The descriptions stored in place of (or with) the codes.
     const auto codiceScelto = [](ui::ComboBox& c) {
@@ -438,7 +441,10 @@ void Frm_34_ModuloAA::costruisciComportamenti() {
         if (codiceScelto(*CmbCodCarAttiv))
             TxtCarAttivDesc->setText(commonCombo::GetTestoCombo(*CmbCodCarAttiv, QStringLiteral("D")));
     };
+    // The kind's description follows the choice; the code box's change alone
+    // marks the window.
     CmbCodMaestranze->onClick = [this] {
+        CaricamentoModulo quieto(caricamentoInCorso);
         TxtMaestranzeDesc->setText(CmbCodMaestranze->listIndex() < 0
                                        ? QString()
                                        : commonCombo::GetTestoCombo(*CmbCodMaestranze, QStringLiteral("D")));
@@ -446,6 +452,15 @@ void Frm_34_ModuloAA::costruisciComportamenti() {
     CmbCodCancAlbo->onClick = [this, codiceScelto] {
         if (codiceScelto(*CmbCodCancAlbo))
             txtDescCancAlbo->setText(commonCombo::GetTestoCombo(*CmbCodCancAlbo, QStringLiteral("D")));
+    };
+    // An emptied (or refused) code takes its stored description with it.
+    TxtCodCarAttiv->onChange = [this] {
+        if (TxtCodCarAttiv->text().isEmpty()) TxtCarAttivDesc->setText(QString());
+    };
+    TxtCodMaestranze->onChange = [this] {
+        if (!TxtCodMaestranze->text().isEmpty()) return;
+        CaricamentoModulo quieto(caricamentoInCorso);
+        TxtMaestranzeDesc->setText(QString());
     };
     TxtCarAttivDesc->onChange = [this] {
         if (!TxtCarAttivDesc->text().isEmpty())
@@ -455,7 +470,14 @@ void Frm_34_ModuloAA::costruisciComportamenti() {
         if (!TxtMaestranzeDesc->text().isEmpty())
             commonCombo::SelezionaDescrizioneCombo(*CmbCodMaestranze, TxtMaestranzeDesc->text());
     };
-    TxtCodReqArtig->onChange = [this] { requisitiCambiati(); };
+    TxtCodReqArtig->onChange = [this] {
+        int n = static_cast<int>(TxtCodReqArtig->text().length());
+        if (!lunghezzeRequisiti_.empty()) {
+            n = lunghezzeRequisiti_.back();
+            lunghezzeRequisiti_.pop_back();
+        }
+        requisitiCambiati(n);
+    };
 
     Chc.handle(&ui::CheckBox::onClick, [this](int i) { Chc_Click(i); });
     for (int i : {8, 9}) txt(i).onValidate = [this](bool&) { totaleMaestranze(); };
@@ -480,9 +502,18 @@ void Frm_34_ModuloAA::AbilitaIndirizzoSede(bool abilita) {
 }
 
 // "99" asks for the description of another way of acquiring the requirements.
-void Frm_34_ModuloAA::requisitiCambiati() {
-    const QString codice = TxtCodReqArtig->text();
-    if (codice.length() == 2) txt(7).setEnabled(codice == QLatin1String("99"));
+// A whole code decides, also one the look-up refused and emptied; a shorter
+// one (a deletion) leaves the description as it is.
+void Frm_34_ModuloAA::requisitiCambiati(int lunghezza) {
+    if (lunghezza >= 2) txt(7).setEnabled(TxtCodReqArtig->text() == QLatin1String("99"));
+}
+
+// Once wired: the length each change of the requirements' code starts from.
+void Frm_34_ModuloAA::DopoCaricamento() {
+    if (collegato_) return;
+    collegato_ = true;
+    primaGestore(TxtCodReqArtig->onChange,
+                 [this] { lunghezzeRequisiti_.push_back(static_cast<int>(TxtCodReqArtig->text().length())); });
 }
 
 // The editor's total of males and females; empty below 1.
@@ -539,6 +570,8 @@ void Frm_34_ModuloAA::CostruisciInfoControl() {
     lega(&Dtp(4), 7, "dataDatiIntegrativi");
     lega(&txt(18), 7, "estremiIscrizioneINAIL");
     txt(0).setMaxLength(7);
+    TxtCodCarAttiv->setMaxLength(1);
+    txtStato(0).setMaxLength(3);
     txt(7).setMaxLength(80);
     txt(16).setMaxLength(80);
     txt(18).setMaxLength(50);
@@ -555,7 +588,7 @@ void Frm_34_ModuloAA::DopoLettura() {
     commonContenitori::AbilitaDisabilitaControlliFigli(*this, Fra(2), abilita);
     Fra(2).setEnabled(abilita);
     if (abilita && txtStato(0).text().isEmpty()) txtStato(0).setText(QStringLiteral("I"));
-    requisitiCambiati();
+    requisitiCambiati(static_cast<int>(TxtCodReqArtig->text().length()));
 }
 
 // Inside the save's transaction, after the queued deletions: the totals of

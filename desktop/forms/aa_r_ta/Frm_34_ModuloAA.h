@@ -18,6 +18,8 @@
 #include "desktop/framework/FormModulo.h"
 #include "platform/ui/Ui.h"
 
+#include <vector>
+
 class Frm_34_ModuloAA : public FormModulo {
 public:
     Frm_34_ModuloAA();
@@ -51,11 +53,16 @@ protected:
     void DopoLettura() override;
     bool ScriviRigaModulo() override;
     void CopiaSegni() override;
+    void DopoCaricamento() override;
 
 private:
     void costruisciSchede();
     void costruisciGriglie();
     void costruisciComportamenti();
     void totaleMaestranze();
-    void requisitiCambiati();
+    // lunghezza: the length of the code the change started from, before its
+    // look-up may have emptied it.
+    void requisitiCambiati(int lunghezza);
+    std::vector<int> lunghezzeRequisiti_;
+    bool collegato_ = false;
 };

@@ -40,6 +40,7 @@ FormModulo::Identita identitaTA() {
     i.paginaAiuto = QStringLiteral("MODULO-TA.htm");
     i.origineNote = QStringLiteral("TA");
     i.domandaChiusura = QStringLiteral("Modifiche in corso!\rSalvarle?");
+    i.iconaDataErrata = ui::vbOKOnly;
     return i;
 }
 
@@ -257,6 +258,8 @@ void Frm_38_ModuloTA::costruisciTabelle() {
     atti.dopoOk = [this] { scritto_ = true; };
     // A deed's codes open the row for editing with the grid still enabled.
     atti.grigliaAttiva = {txtFormaAtto, txtCodAtto, txtCodUffReg};
+    // The deed's cancel leaves the detail empty.
+    atti.annullaSvuota = true;
     griglie.push_back(atti);
 
     // Grid 1: the transferors and transferees.

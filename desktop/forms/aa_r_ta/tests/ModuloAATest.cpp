@@ -179,6 +179,49 @@ TEST_F(ModuloAA, TheActivitysCharacterIsAskedAsTheSentenceToComplete) {
         << didascalie.filter(QStringLiteral("prevalente")).join(QStringLiteral(" | ")).toStdString();
 }
 
+// The character is one letter: a second key is not taken, and a letter the
+// table lacks takes the stored description with it.
+TEST_F(ModuloAA, TheActivitysCharacterTakesOneLetterAndARefusedOneEmptiesItsDescription) {
+    auto& f = apri();
+    f.SSTab1->setTab(2);
+    digita(*f.TxtCodCarAttiv, QStringLiteral("SX"));
+    EXPECT_EQ(f.TxtCodCarAttiv->text(), QStringLiteral("S"));
+    EXPECT_TRUE(boxes->shown().isEmpty());
+    EXPECT_EQ(f.TxtCarAttivDesc->text(), QStringLiteral("PRESTAZIONE DI SERVIZI"));
+    f.TxtCodCarAttiv->setText(QString());
+    boxes->answer(ui::vbOK, QStringLiteral("VALORE NON CORRETTO!"));
+    digita(*f.TxtCodCarAttiv, QStringLiteral("Z"));
+    EXPECT_EQ(f.TxtCodCarAttiv->text(), QString());
+    EXPECT_EQ(f.TxtCarAttivDesc->text(), QString());
+    QTest::mouseClick(f.cmd_Salva, Qt::LeftButton);
+    EXPECT_EQ(valore(QStringLiteral("SELECT attivitaPrevalente FROM MODULO_AA")).toText(), QString());
+}
+
+// The workers' kind edits the row only while a kind is chosen: emptying it,
+// or a first letter typed after that, leaves the window and the grid as
+// they were; a letter typed over a chosen kind opens the row.
+TEST_F(ModuloAA, AnEmptiedWorkersKindMarksNothingALetterOverAChosenOneOpensTheRow) {
+    dueMaestranze();
+    auto& f = apri();
+    f.SSTab1->setTab(3);
+    f.Grid(0).setRow(1);
+    f.Grid(0).onSelChange();
+    ASSERT_EQ(f.TxtCodMaestranze->text(), QStringLiteral("DI"));
+    f.TxtCodMaestranze->setText(QString());
+    EXPECT_EQ(f.TxtMaestranzeDesc->text(), QString());
+    f.TxtCodMaestranze->setText(QStringLiteral("A"));
+    EXPECT_FALSE(f.cmd_Salva->enabled());
+    EXPECT_TRUE(f.Grid(0).enabled());
+    EXPECT_TRUE(f.Cmd(1).enabled());
+    f.Grid(0).setRow(2);
+    f.Grid(0).onSelChange();
+    ASSERT_EQ(f.TxtCodMaestranze->text(), QStringLiteral("AP"));
+    f.TxtCodMaestranze->setText(QStringLiteral("A"));
+    EXPECT_TRUE(f.cmd_Salva->enabled());
+    EXPECT_FALSE(f.Grid(0).enabled());
+    EXPECT_FALSE(f.Cmd(1).enabled());
+}
+
 TEST_F(ModuloAA, TheCancellationCauseIsStoredWithItsDescription) {
     auto& f = apri();
     f.SSTab1->setTab(5);
@@ -223,6 +266,32 @@ TEST_F(ModuloAA, Code99OpensTheDescriptionOfTheRequirements) {
     EXPECT_TRUE(f.txt(7).enabled());
     digita(*f.TxtCodReqArtig, QStringLiteral("01"));
     EXPECT_FALSE(f.txt(7).enabled());
+}
+
+// A code the table lacks, refused and emptied, closes the description as
+// any other whole code does; deleting the code leaves it as it was.
+TEST_F(ModuloAA, ARefusedRequirementsCodeClosesTheDescriptionDeletingLeavesIt) {
+    auto& f = apri();
+    f.SSTab1->setTab(2);
+    digita(*f.TxtCodReqArtig, QStringLiteral("99"));
+    ASSERT_TRUE(f.txt(7).enabled());
+    f.TxtCodReqArtig->setText(QString());
+    EXPECT_TRUE(f.txt(7).enabled());
+    boxes->answer(ui::vbOK, QStringLiteral("VALORE NON CORRETTO!"));
+    digita(*f.TxtCodReqArtig, QStringLiteral("98"));
+    EXPECT_EQ(f.TxtCodReqArtig->text(), QString());
+    EXPECT_FALSE(f.txt(7).enabled());
+}
+
+// A text that is no date is refused with a plain box, and the box emptied.
+TEST_F(ModuloAA, AWrongDateIsRefusedWithAPlainBox) {
+    auto& f = apri();
+    f.SSTab1->setTab(1);
+    boxes->answer(ui::vbOK, QStringLiteral("Valore data errato!"));
+    digita(f.Dtp(0), QStringLiteral("99/99/2025"));
+    ASSERT_FALSE(boxes->shown().isEmpty());
+    EXPECT_EQ(boxes->shown().last().request.buttons, ui::vbOKOnly);
+    EXPECT_EQ(f.Dtp(0).text(), QString());
 }
 
 // ---- Check boxes and read-only ------------------------------------------------

@@ -64,6 +64,37 @@ TEST_F(ModuloTA, ADeedRowIsStoredUnderTheFormAndADeletionWaitsForTheSave) {
     EXPECT_EQ(conta(QStringLiteral("G_ATTI")), 0);
 }
 
+// A deed's Annulla leaves the detail empty and the grid usable.
+TEST_F(ModuloTA, TheDeedsAnnullaEmptiesTheDetail) {
+    auto& f = apri();
+    f.SSTab->setTab(1);
+    QTest::mouseClick(f.cmd_0_Aggiungi, Qt::LeftButton);
+    digita(*f.txtFormaAtto, QStringLiteral("A"));
+    digita(*f.txtCodAtto, QStringLiteral("A01"));
+    QTest::mouseClick(f.cmd_0_Salva, Qt::LeftButton);
+    f.Grid(0).setRow(1);
+    f.Grid(0).onSelChange();
+    digita(f.txt(76), QStringLiteral("12"));
+    ASSERT_TRUE(f.cmd_0_Annulla->enabled());
+    QTest::mouseClick(f.cmd_0_Annulla, Qt::LeftButton);
+    for (ui::TextBox* t : {f.txtFormaAtto, f.txtCodAtto, &f.txt(76)}) EXPECT_EQ(t->text(), QString());
+    EXPECT_TRUE(f.Grid(0).enabled());
+    EXPECT_FALSE(f.cmd_0_Salva->enabled());
+    EXPECT_FALSE(f.Fra(1).enabled());
+}
+
+// A deed's date that is no date is refused with a plain box, and emptied.
+TEST_F(ModuloTA, AWrongDeedDateIsRefusedWithAPlainBox) {
+    auto& f = apri();
+    f.SSTab->setTab(1);
+    QTest::mouseClick(f.cmd_0_Aggiungi, Qt::LeftButton);
+    boxes->answer(ui::vbOK, QStringLiteral("Valore data errato!"));
+    digita(f.Dtp(0), QStringLiteral("99/99/2025"));
+    ASSERT_FALSE(boxes->shown().isEmpty());
+    EXPECT_EQ(boxes->shown().last().request.buttons, ui::vbOKOnly);
+    EXPECT_EQ(f.Dtp(0).text(), QString());
+}
+
 TEST_F(ModuloTA, EqualPartsOfAShareAreStoredAsAWholeShare) {
     auto& f = apri();
     nuovaParte(f, QStringLiteral("ROSSI"), QStringLiteral("RSSMRA80A01H501U"), QStringLiteral("01"),
@@ -479,6 +510,47 @@ TEST_F(ModuloTA, SharesThatDoNotSumToOneAreReported) {
     EXPECT_EQ(boxes->pending(), 0);
     EXPECT_EQ(statoPratica(), 10);
 }
+
+// The squaring's three warnings, each whole, with the exclamation icon.
+struct Quadratura {
+    const char* nome;
+    const char* ruolo1;
+    const char* den1;
+    const char* ruolo2;
+    const char* messaggio;
+};
+
+const Quadratura kQuadrature[] = {
+    {"SenzaCedente", "CS", "1", nullptr,
+     "Non è stato inserito alcun cedente con tipo diritto 'piena proprietà' (01), 'nuda proprietà' (05) o "
+     "'intestazione fiduciaria' (09)."},
+    {"SenzaCessionario", "CD", "1", nullptr,
+     "Non è stato inserito alcun cessionario con tipo diritto 'piena proprietà' (01), 'nuda proprietà' (05) o "
+     "'intestazione fiduciaria' (09)."},
+    {"SommeDiverse", "CD", "2", "CS",
+     "Le somme delle frazioni di quota per i cedenti e cessionari con tipo diritto 'piena proprietà' (01), 'nuda "
+     "proprietà' (05) o 'intestazione fiduciaria' (09) devono essere pari all'unità."},
+};
+
+class QuadratureTA : public ModuloTA, public ::testing::WithParamInterface<Quadratura> {};
+
+TEST_P(QuadratureTA, TheSquaringWarnsWithTheWholeText) {
+    const Quadratura& q = GetParam();
+    parteSalvata(1, q.ruolo1, "1", q.den1);
+    if (q.ruolo2) parteSalvata(2, q.ruolo2, "1", "1");
+    auto& f = apri();
+    f.txt(3).setText(QStringLiteral("X"));
+    QTest::mouseClick(f.cmd_Salva, Qt::LeftButton);
+    const QString testo = QString::fromUtf8(q.messaggio);
+    boxes->answer(ui::vbOK, testo);
+    QTest::mouseClick(f.cmd_Chiudi, Qt::LeftButton);
+    ASSERT_FALSE(boxes->shown().isEmpty());
+    EXPECT_EQ(boxes->shown().last().request.prompt, testo);
+    EXPECT_EQ(boxes->shown().last().request.buttons, ui::vbExclamation);
+    EXPECT_EQ(statoPratica(), 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Avvisi, QuadratureTA, ::testing::ValuesIn(kQuadrature), testsupport::nomeCaso<Quadratura>);
 
 // ---- Panel A ----------------------------------------------------------------------
 
