@@ -30,6 +30,7 @@ FormModulo::Identita ModuloR::identitaR(const QString& didascalia, int tipo) {
     i.origineNote = QStringLiteral("R");
     i.notaMancanteModifica = true;
     i.domandaChiusura = QStringLiteral("Modifiche in corso!\rSalvarle?");
+    i.iconaDataErrata = ui::vbOKOnly;
     return i;
 }
 

@@ -277,6 +277,27 @@ TEST_P(NotaMancanteR, AChosenNoteThatIsGoneStillMarksTheWindowChanged) {
 INSTANTIATE_TEST_SUITE_P(R, NotaMancanteR, ::testing::Values(1, 2),
                          [](const ::testing::TestParamInfo<int>& i) { return i.param == 1 ? "Inizio" : "Modifica"; });
 
+// A date box of the change and cessation windows (the start window has none)
+// refuses a text that is no date with a plain box: no icon.
+class DataErrataR : public BaseAaRTa, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DataErrataR, AWrongDateIsRefusedWithAPlainBox) {
+    ModuloR& f = GetParam() == 2 ? static_cast<ModuloR&>(apriR<Frm_35_ModuloR_ModAtt>(2))
+                                 : static_cast<ModuloR&>(apriR<Frm_35_ModuloR_CessAtt>(3));
+    ASSERT_GT(f.Dtp.count(), 0);
+    ui::TextBox& data = f.Dtp(f.Dtp.indices().front());
+    for (int t = 0; t < f.SSTab->tabs() && !data.isVisible(); ++t) f.SSTab->setTab(t);
+    ASSERT_TRUE(data.isVisible());
+    boxes->answer(ui::vbOK, QStringLiteral("Valore data errato!"));
+    digita(data, QStringLiteral("99/99/2025"));
+    ASSERT_FALSE(boxes->shown().isEmpty());
+    EXPECT_EQ(boxes->shown().last().request.buttons, ui::vbOKOnly);
+    EXPECT_EQ(data.text(), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(R, DataErrataR, ::testing::Values(2, 3),
+                         [](const ::testing::TestParamInfo<int>& i) { return i.param == 2 ? "Modifica" : "Cessazione"; });
+
 // ---- Change ------------------------------------------------------------------------
 
 class ModuloRModifica : public BaseAaRTa {
