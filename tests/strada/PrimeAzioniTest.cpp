@@ -30,7 +30,7 @@ constexpr long long kIndice = 2;
 constexpr long long kApertura = 5;
 constexpr long long kPrimoSalvataggio = 4;
 constexpr long long kSalvataggio = 4;
-constexpr long long kValidazione = 8;
+constexpr long long kValidazione = 6;
 
 // What an action costs. The data layer also looks at the server's log of
 // changes once a second within an action: an action that a loaded machine
