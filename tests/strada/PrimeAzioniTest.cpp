@@ -24,7 +24,7 @@
 namespace {
 
 // The most each may cost.
-constexpr long long kSilenziosa = 11;
+constexpr long long kSilenziosa = 10;
 constexpr long long kAvvio = 3;
 constexpr long long kIndice = 2;
 constexpr long long kApertura = 5;
