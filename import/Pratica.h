@@ -70,6 +70,10 @@ struct Insieme {
     // The text of the element written last, as the file has it (a piece of
     // a line the writer may have cut).
     QString ultimoPezzo;
+    // The form's own row, which holds each panel once: the fields written
+    // to it (panel << 16 | field), so a panel that comes back is told.
+    bool rigaUnica = false;
+    QSet<int32_t> scritti;
 };
 
 // The document ApriU3T gives to late-bound callers.

@@ -190,6 +190,7 @@ void Pratica::ApriRecord(long idModulo, const QString& codx, const QString& tabe
             throw vb::Errore(457, QStringLiteral("Chiave già associata a un elemento dell'insieme."));
         colRecordAperti_.push_back(Insieme{rs, tabella, K, static_cast<int32_t>(N), 0, 0});
         const short livello = livelloOccorrenza(database, codx, tabella);
+        colRecordAperti_.back().rigaUnica = rigaDelModulo && livello == 0 && tabella != QStringLiteral("MODULO_RP");
         rs->addNew();
         rs->setValue(K, vb::Variant(static_cast<int32_t>(N)));
         if (livello == 1) {
@@ -288,7 +289,13 @@ bool Pratica::ControllaNuovaOccorrenza(const QString& codx, long cody, long codz
     const int16_t ultimoY = E.coordY, ultimoZ = E.coordZ;
     dao::Recordset& rs = *E.recordsetAperto;
     if (codz > ultimoZ || cody != ultimoY) {
-        if (iniziaOccorrenza(codx, cody, codz, ultimoZ)) CreaNuovoRecord(tabella, codx);
+        if (iniziaOccorrenza(codx, cody, codz, ultimoZ)) {
+            CreaNuovoRecord(tabella, codx);
+        } else if (E.rigaUnica && E.scritti.contains((static_cast<int32_t>(cody) << 16) | (static_cast<int32_t>(codz) & 0xFFFF))) {
+            // A panel of the form's one row that comes back after another one
+            // would write over what it wrote the first time.
+            CreaNuovoRecord(tabella, codx);
+        }
         return false;
     }
     if (codz == ultimoZ) {
@@ -327,6 +334,7 @@ void Pratica::AggiornaCoordinate(const QString& tabella, long cody, long codz, c
     e.coordY = static_cast<int16_t>(cody);
     e.coordZ = static_cast<int16_t>(codz);
     e.ultimoPezzo = pezzo;
+    if (e.rigaUnica) e.scritti.insert((static_cast<int32_t>(cody) << 16) | (static_cast<int32_t>(codz) & 0xFFFF));
 }
 
 void Pratica::AggiornaValoreChiave(const QString& tabella, long chiave) {

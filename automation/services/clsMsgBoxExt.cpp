@@ -92,6 +92,7 @@ frm_msgbox::Misure frm_msgbox::misure(const QString& messaggio) {
 }
 
 frm_msgbox::frm_msgbox() : ui::Form(QStringLiteral("frm_msgbox")) {
+    setFixedDialog();
     QWidget* b = body();
     Picture1 = new ui::PictureBox(b);
     Picture1->setName(QStringLiteral("Picture1"));

@@ -174,6 +174,17 @@ TEST_F(FinestraMsgBox, TheWindowIsLaidOutFromTheText) {
     });
 }
 
+// A fixed dialog: title and close box, no minimise or maximise button.
+TEST_F(FinestraMsgBox, IsAFixedDialog) {
+    mostra(QStringLiteral("Salvare le modifiche?"), 4, [](frm_msgbox& f) {
+        EXPECT_TRUE(f.isWindow());
+        EXPECT_FALSE(f.windowFlags() & Qt::WindowMinimizeButtonHint);
+        EXPECT_FALSE(f.windowFlags() & Qt::WindowMaximizeButtonHint);
+        EXPECT_TRUE(f.windowFlags() & Qt::WindowCloseButtonHint);
+        f.CmdYes->click();
+    });
+}
+
 // A message wider than the screen is broken into lines that fit it, every
 // word kept; a short one still shows its buttons whole.
 TEST_F(FinestraMsgBox, NoWordAndNoButtonIsCutOff) {

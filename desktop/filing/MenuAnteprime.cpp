@@ -75,7 +75,7 @@ void frm_4_GruppoModelliPratiche::mnuGuidaCompilazione_Click() {
     mostraGuida(QStringLiteral("appunto_1684_circolare_6 maggio_2016_n_3689_C.PDF"));
 }
 
-void frm_4_GruppoModelliPratiche::mnuManuale_Click() { mostraGuida(QStringLiteral("manuale.htm")); }
+void frm_4_GruppoModelliPratiche::mnuManuale_Click() { mostraGuida(QStringLiteral("manuale.pdf")); }
 
 bool frm_4_GruppoModelliPratiche::anteprimaConsentita(bool iva, const QString& titoloRifiuto, const QString& testoRifiuto) {
     Globali& g = globali();

@@ -61,6 +61,9 @@ struct BloccoIndirizzo {
     // municipality the save's check refused ("": no warning).
     QString titoloCodici;
     QString titoloComune;
+    // Title of the province's wrong-code message where it is not the state's
+    // ("": titoloCodici).
+    QString titoloProvincia;
     // The tab that shows the block; its caption names the panel for VerificaComune.
     ui::SSTab* schede = nullptr;
     int scheda = 0;

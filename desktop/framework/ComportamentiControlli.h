@@ -49,7 +49,9 @@
 // no item), and the window's other key for it too (altroTastoCancella:
 // Space, Backspace) where it has one; an option so cleared empties the
 // hidden value box whose choices are then all unchosen. Outside loading the
-// window is then marked modified. Any other key on them does nothing.
+// window is then marked modified, when the key took something away (a key on
+// an unchosen option, an unticked box or an empty combo marks nothing). Any
+// other key on them does nothing.
 
 #include "platform/ui/Ui.h"
 

@@ -815,18 +815,20 @@ bool FormModulo::rigaDaConfermare(const PannelloGriglia& p) const {
     return p.pulsanti.Salva && p.pulsanti.Salva->enabled() && !soloPreimpostata(p);
 }
 
-bool FormModulo::confermaRigheAperte() {
+bool FormModulo::confermaRigheAperte(size_t primiSempre) {
+    bool confermate = true;
     for (size_t i = 0; i < griglie.size(); ++i) {
+        if (!confermate && i >= primiSempre) return false;
         PannelloGriglia& p = griglie[i];
         if (!rigaDaConfermare(p)) continue;
         if (identita_.righeNellaTransazione) {
-            if (p.controlloRiga && !p.controlloRiga()) return false;
+            if (p.controlloRiga && !p.controlloRiga()) confermate = false;
             continue;
         }
         SalvaRiga(static_cast<int>(i));
-        if (rigaRifiutata_) return false;
+        if (rigaRifiutata_) confermate = false;
     }
-    return true;
+    return confermate;
 }
 
 void FormModulo::ValidaDopoSalvataggio() {
@@ -1042,7 +1044,10 @@ void FormModulo::lblNote_Click(int Index) {
         if (id <= 0) return;
         auto rs = globali().dbZelvo->openRecordset(QStringLiteral("SELECT * FROM ARCHIVIO_NOTE WHERE ID = ?"),
                                                    dao::Params{vb::Variant(id)}, dao::dbOpenSnapshot);
-        if (rs->eof()) return;
+        if (rs->eof()) {
+            if (identita_.notaMancanteModifica) ImpostaModificato();
+            return;
+        }
         destinazione->setText(destinazione->text() + QLatin1Char(' ') + rs->value(QStringLiteral("descrizione")).toText());
         ImpostaModificato();
     });

@@ -351,6 +351,9 @@ public:
         QString campoChiave;     // "IDMODULO_S1"
         QString paginaAiuto;     // "MODULO-S1.htm"
         QString origineNote;     // "S1"
+        // A note chosen whose archive row has gone marks the window changed
+        // all the same (by default it changes nothing).
+        bool notaMancanteModifica = false;
         // The question of a closing with unsaved changes (Yes, No, Cancel).
         QString domandaChiusura = QStringLiteral("Vuoi salvare i dati modificati?");
         OrdineCancellazioni cancellazioni = OrdineCancellazioni::dopoLaRiga;
@@ -588,8 +591,9 @@ protected:
     // the transaction writes them), in the order of griglie, as the save does
     // after the window's checks: for a window whose checks store them part
     // way. False when one was refused: the save stops, that row and those
-    // after it stay open as typed.
-    bool confermaRigheAperte();
+    // after it stay open as typed. The first primiSempre panels are all
+    // tried, a refusal among them stopping only the panels after them.
+    bool confermaRigheAperte(size_t primiSempre = 0);
     // The write of the form row inside the save's transaction; false rolls
     // the save back and shows "Errore di salvataggio" after it (unless
     // Identita::avvisoErroreSalvataggio is false). By default

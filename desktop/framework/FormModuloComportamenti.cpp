@@ -353,7 +353,10 @@ void FormModulo::collegaCancellabili() {
         const int altro = altroTastoCancella.value(c, 0);
         primaGestore(c->onKeyDown, [this, c, altro](int& tasto, int) {
             if (tasto != ui::vbKeyDelete && (altro == 0 || tasto != altro)) return;
+            // Only a key that takes something away marks the window modified.
+            bool cambiato = false;
             if (auto* o = dynamic_cast<ui::OptionButton*>(c)) {
+                cambiato = o->value();
                 o->setValue(false);
                 for (const ValoreNascosto& v : valoriNascosti) {
                     bool mia = false, altra = false;
@@ -361,16 +364,22 @@ void FormModulo::collegaCancellabili() {
                         if (s.controllo == c) mia = true;
                         else if (sceltaAttiva(s.controllo)) altra = true;
                     }
-                    if (mia && !altra) v.casella->setText(QString());
+                    if (mia && !altra && !v.casella->text().isEmpty()) {
+                        v.casella->setText(QString());
+                        cambiato = true;
+                    }
                 }
             } else if (auto* k = dynamic_cast<ui::CheckBox*>(c)) {
+                cambiato = k->value() != ui::vbUnchecked;
                 k->setValue(ui::vbUnchecked);
             } else if (auto* db = dynamic_cast<ui::DBCombo*>(c)) {
+                cambiato = !db->boundText().isEmpty();
                 db->setBoundText(QString());
             } else if (auto* cb = dynamic_cast<ui::ComboBox*>(c)) {
+                cambiato = cb->listIndex() != -1;
                 cb->setListIndex(-1);
             }
-            if (!caricamentoInCorso) ImpostaModificato();
+            if (cambiato && !caricamentoInCorso) ImpostaModificato();
         });
     }
 }
@@ -483,7 +492,7 @@ void FormModulo::aggiungiCampiIndirizzi() {
             c.strettoDa = 2;
             c.filtro = commonControlloInput::FiltroPassaLettere;
             c.messaggio = QStringLiteral("Codice Provincia inserito non Corretto!");
-            c.titolo = b.titoloCodici;
+            c.titolo = b.titoloProvincia.isEmpty() ? b.titoloCodici : b.titoloProvincia;
             c.segnalaVuotoScelto = true;
             campiCodice.push_back(c);
         }

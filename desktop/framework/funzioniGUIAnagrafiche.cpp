@@ -96,8 +96,11 @@ void VerificaAnagraficaSocieta(dao::Recordset& rs, long riquadro, const QString&
     if (codiceModulo == QLatin1String("P") && (riquadro == 1 || riquadro == 21)) mostraVerificaAnagrafica(codiceModulo, QStringLiteral("1-2"), elenco);
 }
 
-bool AvvisaCampiMancantiImpresa(dao::Recordset& rs, bool conSenzaCodiceFiscale) {
-    auto vuoto = [&rs](const char* campo) { return rs.value(QString::fromLatin1(campo)).toText().isEmpty(); };
+bool AvvisaCampiMancantiImpresa(dao::Recordset& rs, bool conSenzaCodiceFiscale, bool spaziVuoti) {
+    auto vuoto = [&rs, spaziVuoti](const char* campo) {
+        const QString testo = rs.value(QString::fromLatin1(campo)).toText();
+        return spaziVuoti ? testo.trimmed().isEmpty() : testo.isEmpty();
+    };
     QString mancanti;
     if (vuoto("Denominazione1")) mancanti += QStringLiteral("Denominazione, ");
     if (vuoto("codiceFormaGiuridica")) mancanti += QStringLiteral("Forma Giuridica, ");

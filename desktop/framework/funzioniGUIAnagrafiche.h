@@ -30,7 +30,8 @@ void VerificaAnagraficaSocieta(dao::Recordset& rsSocieta, long riquadro, const Q
 // state, province (an Italian seat only), municipality and street, each with
 // ", ", in one critical box "Mancano i seguenti campi Obbligatori in
 // Anagrafica: " ... "\r introdurli prima di proseguire!". Here a Null is
-// missing too. False when something was missing.
-bool AvvisaCampiMancantiImpresa(dao::Recordset& rsImpresa, bool conSenzaCodiceFiscale);
+// missing too, and with spaziVuoti a value of blanks alone. False when
+// something was missing.
+bool AvvisaCampiMancantiImpresa(dao::Recordset& rsImpresa, bool conSenzaCodiceFiscale, bool spaziVuoti = false);
 
 }  // namespace funzioniGUI

@@ -8,7 +8,7 @@ namespace XmlPratica {
 
 namespace {
 
-enum class RegolaValore { nessuna, senzaPunti, zeroVuoto, senzaPuntiZero, veroVuoto, valuta, prospetto };
+enum class RegolaValore { nessuna, senzaPunti, zeroVuoto, senzaPuntiZero, soloZeroVuoto, veroVuoto, valuta, prospetto };
 
 struct RigaRegola {
     const char* x;
@@ -22,8 +22,8 @@ struct RigaRegola {
 const RigaRegola kRegoleValore[] = {
     {"S", "86", "010", RegolaValore::senzaPunti},
     {"S", "86", "020", RegolaValore::senzaPunti},
-    {"S", "86", "090", RegolaValore::zeroVuoto},
-    {"S", "86", "130", RegolaValore::zeroVuoto},
+    {"S", "86", "090", RegolaValore::soloZeroVuoto},
+    {"S", "86", "130", RegolaValore::soloZeroVuoto},
     {"S", "03", "010", RegolaValore::senzaPuntiZero},
     {"S", "03", "020", RegolaValore::senzaPunti},
     {"S", "04", "030", RegolaValore::senzaPuntiZero},
@@ -90,6 +90,10 @@ QString CodificaValore(const QString& valore, const QString& codX, const QString
             [[fallthrough]];
         case RegolaValore::zeroVuoto:
             if (vb::val(v) == 0) v.clear();
+            break;
+        case RegolaValore::soloZeroVuoto:
+            // Only the text "0": a count such as "00" is written as it stands.
+            if (v == QLatin1String("0")) v.clear();
             break;
         case RegolaValore::veroVuoto:
             if (v == QLatin1String("True") || v == QLatin1String("Vero")) v.clear();

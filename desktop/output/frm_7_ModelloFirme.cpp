@@ -40,6 +40,7 @@ frm_7_ModelloFirme::frm_7_ModelloFirme() : ui::Form(QStringLiteral("frm_7_Modell
     esterno->addWidget(Frame1);
     Cmd = new ui::CommandButton(body(), QStringLiteral("&Stampa"));
     Cmd->setName(QStringLiteral("Cmd"));
+    Cmd->setDefault(true);
     esterno->addWidget(Cmd, 0, Qt::AlignRight);
 
     txtNumFirmatari->onKeyPress = [](int& k) { commonControlloInput::FiltroPassaCifre(k); };

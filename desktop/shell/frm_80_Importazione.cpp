@@ -25,6 +25,8 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace {
 
 const QString kPraticaImport = QStringLiteral("Ventrapo3.Pratica");
@@ -153,24 +155,36 @@ void frm_80_Importazione::OpenForm(const QString& file, const QString& modoApert
     g.idPraticaCorrente = 0;
     com::ObjectPtr anteprima = OggettoPratica::Crea(kPraticaImport);
     anteprima->set(QStringLiteral("Schema"), vb::Variant(schemaPratiche()));
-    const vb::Variant documento = anteprima->call(QStringLiteral("ApriU3T"), {vb::Variant(fileU3t)});
-    if (!documento.isObject() || documento.isNothing()) {
-        ui::msgBox(QStringLiteral("Il file selezionato non è corretto.\rÈ stato riscontrato il seguente errore:\r") +
-                       anteprima->get(QStringLiteral("messaggioErrore")).toText(),
-                   ui::vbExclamation, kTitoloImporta);
-        return;
+    {
+        // The document is let go at once: the import reads the file again,
+        // and one tree of it at a time is held.
+        const vb::Variant documento = anteprima->call(QStringLiteral("ApriU3T"), {vb::Variant(fileU3t)});
+        if (!documento.isObject() || documento.isNothing()) {
+            ui::msgBox(QStringLiteral("Il file selezionato non è corretto.\rÈ stato riscontrato il seguente errore:\r") +
+                           anteprima->get(QStringLiteral("messaggioErrore")).toText(),
+                       ui::vbExclamation, kTitoloImporta);
+            return;
+        }
     }
-    // The file passed the schema: its company and legal form are read here.
-    xml::Document letto;
-    letto.load(win::resolvePath(fileU3t));
-    denominazioneImpresa = letto.selectSingleNode(QStringLiteral("FILEZELVO_U3T/RECORD_CODA/DENOMINAZIONE_IMPRESA")).text();
+    // The file passed the schema: its company and legal form are read here,
+    // without a tree.
+    std::optional<QString> denominazione;
+    formaGiuridica.clear();
+    xml::Document().scan(win::resolvePath(fileU3t), 3,
+                         xml::Document::ScanElement([&](const QString& percorso, const QString& testo,
+                                                        const xml::Document::ScanAttributes& attributi) {
+                             if (!denominazione && percorso == QLatin1String("FILEZELVO_U3T/RECORD_CODA/DENOMINAZIONE_IMPRESA"))
+                                 denominazione = testo;
+                             else if (percorso == QLatin1String("FILEZELVO_U3T/RECORD_DATI"))
+                                 for (const auto& [nome, valore] : attributi)
+                                     if (nome == QLatin1String("NATGIU")) formaGiuridica = valore;
+                         }));
+    denominazioneImpresa = denominazione.value_or(QString());
     for (ui::Form* f : ui::forms())
         if (f->name() == QStringLiteral("frm_1_Indice")) {
             f->unload();
             break;
         }
-    const xml::Node natgiu = letto.selectSingleNode(QStringLiteral("FILEZELVO_U3T/RECORD_DATI/@NATGIU"));
-    formaGiuridica = natgiu.isNull() ? QString() : natgiu.text();
     codicePratica = newZelvoDll3::clsCodiceZelvo().LeggiDaNomeFile(fileU3t);
 
     auto rs = g.dbZelvo->openRecordset(QStringLiteral("SELECT IDPratica FROM PRATICHE WHERE codiceZelvo = ? AND stato < 70"),

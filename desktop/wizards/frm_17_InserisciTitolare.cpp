@@ -47,6 +47,7 @@ QString testo(dao::Recordset& rs, const char* colonna) { return rs.value(QString
 frm_17_InserisciTitolare::frm_17_InserisciTitolare() : ui::Form(QStringLiteral("frm_17_InserisciTitolare")) {
     setCaption(QStringLiteral("(17) Inserisci persona"));
     setKeyPreview(true);
+    setFixedDialog();
     auto* g = new QGridLayout(body());
     auto etichetta = [this](const QString& testo) { return new ui::Label(body(), testo); };
     auto nomina = [](ui::Control* c, const char* nome) { c->setName(QString::fromLatin1(nome)); };
@@ -105,6 +106,8 @@ frm_17_InserisciTitolare::frm_17_InserisciTitolare() : ui::Form(QStringLiteral("
     txtFrazioneNum = new ui::TextBox(body());
     nomina(txtFrazioneNum, "txtFrazioneNum");
     txtFrazioneNum->setMaxLength(22);
+    // The numerator stands against the bar, the denominator after it.
+    CampiAutocomposizione::allineaADestra(*txtFrazioneNum);
     g->addWidget(txtFrazioneNum, 4, 1, 1, 2);
     LFrazione = etichetta(QStringLiteral("/"));
     nomina(LFrazione, "LFrazione");

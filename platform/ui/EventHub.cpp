@@ -1,6 +1,7 @@
 #include "platform/ui/EventHub.h"
 #include "platform/ui/EventBoundary.h"
 
+#include "platform/ui/Buttons.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Look.h"
@@ -274,9 +275,14 @@ bool EventHub::keyPress(QObject* o, Control* c, QKeyEvent* e) {
     if (a != 0 && c->onKeyPress) detail::raise(c, "KeyPress", [&] { c->onKeyPress(a); });
     if (!guard) return true;
     if (a == 0 || swallow) {
-        // Esc that a key filter dropped is still the window's.
-        if (key == Qt::Key_Escape && formGuard && !(e->modifiers() & ~Qt::KeypadModifier) && !e->isAutoRepeat())
+        // Esc that a key filter dropped is still the window's, and so is
+        // Enter when the window has a default button.
+        const bool solo = formGuard && !(e->modifiers() & ~Qt::KeypadModifier) && !e->isAutoRepeat();
+        if (key == Qt::Key_Escape && solo) {
             formGuard->escape();
+        } else if ((key == Qt::Key_Return || key == Qt::Key_Enter) && solo) {
+            if (CommandButton* b = formGuard->buttonFor(true)) b->click();
+        }
         return true;
     }
     if (a == ascii) return false;

@@ -223,6 +223,11 @@ Form::Form(const QString& name, QWidget* parent) : QMainWindow(parent), body_(ne
     body_->installEventFilter(filtro);
 }
 
+void Form::setFixedDialog() {
+    setWindowFlags((windowFlags() & ~(Qt::WindowMinMaxButtonsHint)) | Qt::Window | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+}
+
 void Form::keepContentsWhole() {
     if (!sub_ || !body_->layout() || !body_->isVisible()) return;
     // The frame's title, menus and borders around the contents.

@@ -26,9 +26,9 @@
 //   for a window given Qt::WA_DeleteOnClose).
 // - Key preview: with keyPreview() set, the window's KeyDown, KeyPress and
 //   KeyUp run before the focused control's (Control.h).
-// - Keys as a desktop's windows take them: Enter that no control took clicks
-//   the window's default button; Esc that no control took, or that a
-//   control's key filter dropped (after KeyDown and KeyPress have run; a
+// - Keys as a desktop's windows take them: Enter that no control took, or
+//   that a control's key filter dropped, clicks the window's default button;
+//   Esc that no control took, or that a control's key filter dropped (after KeyDown and KeyPress have run; a
 //   list's open popup keeps its own), clicks its cancel button (Buttons.h),
 //   or without one closes the window as its close box does (QueryUnload
 //   with vbFormControlMenu, so a window that asks to save asks). The main
@@ -117,6 +117,9 @@ public:
     void setKeyPreview(bool on) { keyPreview_ = on; }
     // Whether Esc that no control took closes the window (see the header).
     void setEscapeCloses(bool on) { escapeCloses_ = on; }
+    // A fixed dialog: a top-level window whose frame has its title and close
+    // box only, no minimise or maximise button. Set before it is shown.
+    void setFixedDialog();
     // The button that is the window's own way out (see the header).
     void setCloseButton(CommandButton* button);
     int mousePointer() const { return mousePointer_; }

@@ -724,6 +724,7 @@ bool detail::Access::loadBytes(Document& document, const QByteArray& bytes, cons
         },
         text, fromText, d.schemas.get(), d.parseError);
     installTree(d, doc, held);
+    if (doc) d.current.fileBytes = bytes.size();
     return doc != nullptr;
 }
 
@@ -754,6 +755,7 @@ bool Document::load(const QString& path) {
         d.parseError = *r;
     }
     installTree(d, doc, held);
+    if (doc) d.current.fileBytes = reader.total;
     return doc != nullptr;
 }
 

@@ -60,6 +60,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 
 struct _xmlNode;
 
@@ -251,6 +252,12 @@ public:
     // and a text in many pieces; on the other hand an element that holds
     // more than 10 MB of text in all is refused here.
     bool scan(const QString& path, int depth, const std::function<void(const QString& path, const QString& text)>& element);
+    // The same, each element also with its attributes in document order:
+    // qualified name and value (the value as the parser gives it, the
+    // references of declared entities not expanded, as above).
+    using ScanAttributes = QList<std::pair<QString, QString>>;
+    using ScanElement = std::function<void(const QString& path, const QString& text, const ScanAttributes& attributes)>;
+    bool scan(const QString& path, int depth, const ScanElement& element);
 
     // Loads validate against these schemas from now on: the root element's
     // namespace must have a schema in the collection and the document must

@@ -291,8 +291,16 @@ struct Tree {
     xmlDocPtr doc = nullptr;
     std::vector<xmlNodePtr> detached;
     std::unique_ptr<Arena> arena;
+    // The size of the file or text the tree was read from (0 for a built
+    // one): the release of a tree read from more than kReturnAfterBytes
+    // hands its memory back (returnFreedMemory), so that the next large tree
+    // does not come on top of it.
+    qint64 fileBytes = 0;
     void release();
 };
+constexpr qint64 kReturnAfterBytes = 4 << 20;
+// Hands the memory freed so far back to the system.
+void returnFreedMemory();
 
 struct SchemaEntry {
     QString namespaceUri;

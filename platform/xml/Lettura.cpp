@@ -306,8 +306,7 @@ namespace {
 // references stand for, counted as the parser expands them.
 class Scansione {
 public:
-    Scansione(int profondita, const std::function<void(const QString&, const QString&)>& elemento)
-        : profondita_(profondita), elemento_(elemento) {}
+    Scansione(int profondita, const Document::ScanElement& elemento) : profondita_(profondita), elemento_(elemento) {}
 
     void collega(xmlParserCtxtPtr principale, xmlSAXHandlerPtr validazione, void* datiValidazione,
                  xmlSchemaValidCtxtPtr contesto) {
@@ -399,6 +398,18 @@ private:
         if (s.livello_ <= s.profondita_) {
             s.nomi_ << (prefisso ? qs(prefisso) + QLatin1Char(':') + qs(nome) : qs(nome));
             s.testi_.emplace_back();
+            Document::ScanAttributes a;
+            // localname, prefix, URI, value's start and end, for each.
+            for (int i = 0; i < nAttributi; ++i) {
+                const xmlChar** v = attributi + 5 * i;
+                const QString n = v[1] ? qs(v[1]) + QLatin1Char(':') + qs(v[0]) : qs(v[0]);
+                QString valore = QString::fromUtf8(reinterpret_cast<const char*>(v[3]), static_cast<qsizetype>(v[4] - v[3]));
+                // Not replacing entities, the parser hands an ampersand on as
+                // "&#38;" (the tree's reading turns it back).
+                if (valore.contains(QLatin1Char('&'))) valore.replace(QLatin1String("&#38;"), QLatin1String("&"));
+                a.append({n, valore});
+            }
+            s.attributi_.push_back(std::move(a));
         }
         if (s.validazione_ && s.validazione_->startElementNs) {
             s.validazione_->startElementNs(s.datiValidazione_, nome, prefisso, uri, nNs, ns, nAttributi, nPredefiniti, attributi);
@@ -417,13 +428,14 @@ private:
         }
         if (s.livello_ <= s.profondita_ && !s.nomi_.isEmpty()) {
             try {
-                s.elemento_(s.nomi_.join(QLatin1Char('/')), QString::fromUtf8(s.testi_.back()));
+                s.elemento_(s.nomi_.join(QLatin1Char('/')), QString::fromUtf8(s.testi_.back()), s.attributi_.back());
             } catch (...) {
                 s.eccezione_ = std::current_exception();
                 s.ferma(ctx);
             }
             s.nomi_.removeLast();
             s.testi_.pop_back();
+            s.attributi_.pop_back();
         }
         --s.livello_;
         if (!s.aperti_.empty()) s.aperti_.pop_back();
@@ -447,7 +459,7 @@ private:
     }
 
     int profondita_;
-    const std::function<void(const QString&, const QString&)>& elemento_;
+    const Document::ScanElement& elemento_;
     xmlParserCtxtPtr principale_ = nullptr;
     xmlSAXHandlerPtr validazione_ = nullptr;
     void* datiValidazione_ = nullptr;
@@ -455,6 +467,7 @@ private:
     int livello_ = 0;
     QStringList nomi_;                // the open elements down to the depth asked
     std::vector<QByteArray> testi_;   // and the text each holds directly
+    std::vector<Document::ScanAttributes> attributi_;  // and its attributes
     // Every open element (its names are the parser's) and the text it holds directly, in bytes.
     struct Aperto {
         const xmlChar* nome;
@@ -473,6 +486,10 @@ private:
 
 bool Document::scan(const QString& path, int depth,
                     const std::function<void(const QString& path, const QString& text)>& element) {
+    return scan(path, depth, ScanElement([&element](const QString& p, const QString& t, const ScanAttributes&) { element(p, t); }));
+}
+
+bool Document::scan(const QString& path, int depth, const ScanElement& element) {
     auto& d = *d_;
     QFile file(path);
     if (auto e = detail::openForReading(path, file)) {

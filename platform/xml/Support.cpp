@@ -13,6 +13,8 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <dlfcn.h>
+#include <malloc.h>
 #include <climits>
 #include <cstdarg>
 #include <cstddef>
@@ -184,6 +186,24 @@ void Tree::release() {
     detached.clear();
     xmlFreeDoc(doc);
     doc = nullptr;
+    if (fileBytes >= kReturnAfterBytes) returnFreedMemory();
+}
+
+void returnFreedMemory() {
+    // jemalloc, when the program runs with it, keeps freed pages for a while
+    // and does not always hand them out again for the next tree's nodes: its
+    // arenas give them back to the system at once. The C library's
+    // allocator trims its heap.
+    using Mallctl = int (*)(const char*, void*, size_t*, void*, size_t);
+    static const auto mallctl = reinterpret_cast<Mallctl>(dlsym(RTLD_DEFAULT, "mallctl"));
+    if (mallctl) {
+        // 4096: MALLCTL_ARENAS_ALL.
+        mallctl("arena.4096.purge", nullptr, nullptr, nullptr, 0);
+        return;
+    }
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 namespace {

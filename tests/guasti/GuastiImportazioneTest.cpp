@@ -177,7 +177,8 @@ TEST_P(ImportazioneOstile, RifiutataSubitoEDiceIlMotivo) {
 }
 
 // The hostile files, and the shipped sample with S1's panel 3, which the
-// form holds once, twice: refused naming the panel, no row of it written.
+// form holds once, twice (at once, or after another panel) or over and over
+// to 5 MB: refused naming the panel, no row of it written.
 std::vector<provaimport::FileOstile> fileOstiliEdRipetuti() {
     std::vector<provaimport::FileOstile> casi = provaimport::fileOstili();
     const QString motivo = QStringLiteral("Modulo 2, riquadro 3, campo 10: il riquadro è ripetuto, ma il modulo ne ammette uno solo.");
@@ -186,6 +187,25 @@ std::vector<provaimport::FileOstile> fileOstiliEdRipetuti() {
                         const qsizetype da = sano.indexOf("<RIQUADRO cody=\"3\">");
                         const qsizetype a = sano.indexOf("</RIQUADRO>", da) + 11;
                         return da < 0 ? QByteArray() : QByteArray(sano).insert(a, sano.mid(da, a - da));
+                    },
+                    motivo, motivo});
+    // Panel 3 again after the panel that follows it.
+    casi.push_back({"RiquadroTornato",
+                    [](const QByteArray& sano) {
+                        const qsizetype da = sano.indexOf("<RIQUADRO cody=\"3\">");
+                        const qsizetype a = sano.indexOf("</RIQUADRO>", da) + 11;
+                        const qsizetype dopo = sano.indexOf("</RIQUADRO>", a) + 11;
+                        return da < 0 || dopo < 11 ? QByteArray() : QByteArray(sano).insert(dopo, sano.mid(da, a - da));
+                    },
+                    motivo, motivo});
+    // Panel 3 repeated past the size the import reads in one pass (4 MB).
+    casi.push_back({"RiquadroRipetutoOltreUnaLettura",
+                    [](const QByteArray& sano) {
+                        const qsizetype da = sano.indexOf("<RIQUADRO cody=\"3\">");
+                        const qsizetype a = sano.indexOf("</RIQUADRO>", da) + 11;
+                        if (da < 0) return QByteArray();
+                        const QByteArray pezzo = sano.mid(da, a - da);
+                        return QByteArray(sano).insert(a, pezzo.repeated((5 << 20) / pezzo.size()));
                     },
                     motivo, motivo});
     return casi;

@@ -214,7 +214,7 @@ void Frm_35_ModuloR_InizioAtt::CmdaggDitta_Click() {
         auto rs = globali().dbZelvo->openRecordset(QStringLiteral("SELECT * FROM ANAGRAFICA_IMPRESE WHERE IDImpresa = ?"),
                                                    dao::Params{vb::Variant(chiave)}, dao::dbOpenSnapshot);
         if (rs->eof()) return;
-        funzioniGUI::AvvisaCampiMancantiImpresa(*rs, false);
+        funzioniGUI::AvvisaCampiMancantiImpresa(*rs, false, true);
         txt(0).setText(campoMaiuscolo(*rs, "codiceFiscale"));
         txt(1).setText(campoMaiuscolo(*rs, "partitaIVA"));
         // The company list shows the name when it lists it (its Click looks

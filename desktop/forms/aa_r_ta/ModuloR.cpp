@@ -28,6 +28,7 @@ FormModulo::Identita ModuloR::identitaR(const QString& didascalia, int tipo) {
     i.campoChiave = QStringLiteral("IDMODULO_R");
     i.paginaAiuto = QStringLiteral("MODULO-R.htm");
     i.origineNote = QStringLiteral("R");
+    i.notaMancanteModifica = true;
     i.domandaChiusura = QStringLiteral("Modifiche in corso!\rSalvarle?");
     return i;
 }

@@ -164,6 +164,7 @@ protected:
     void CostruisciInfoControl() override;
     void DopoLettura() override;
     bool ControlliSalvataggio() override;
+    void LettureControlliSalvataggio(std::vector<std::pair<QString, dao::Params>>& letture) override;
     void DopoCaricamento() override;
     void SolaLettura() override;
     bool SalvaPerChiusura() override;
@@ -202,6 +203,8 @@ private:
     bool controllaFamiliarePartecipe();
     bool controllaFamiliareCollaboratore();
     bool controllaAlboRuolo();
+    // The address block whose municipality box is comune.
+    const BloccoIndirizzo* bloccoDi(const ui::TextBox& comune) const;
     bool controllaCollaboratore();
     void validaPannello(int pannello, ui::Control* schede);
     void regolaPreposto();

@@ -164,6 +164,14 @@ bool frm_36_ModuloI1::ControlliSalvataggio() {
         QString messaggio;
         txt(i).setText(commonControlloInput::trasformaTesto(txt(i).text(), messaggio, false));
     }
+    // The residence and the seat normalised, in the panels to be filled in.
+    for (ui::TextBox* comune : {&txt(48), &txt(46)}) {
+        const BloccoIndirizzo& b = *bloccoDi(*comune);
+        const int i = GestioneRiquadri::TrovaRiquadro(riquadriModulo(), b.riquadro);
+        if (i >= 0 && riquadriModulo()[static_cast<size_t>(i)].daCompilare)
+            commonNormalizzazione::NormalizzaIndirizzoControlliAuto(*b.stato, *b.provincia, *b.comune, *b.frazione, *b.via,
+                                                                    *b.civico, *b.cap, *b.normalizzazione);
+    }
     const QString codice = txt(6).text().trimmed();
     auto datiAnagrafici = [this] {
         scheda(*SSTab1, 1);
@@ -186,7 +194,26 @@ bool frm_36_ModuloI1::ControlliSalvataggio() {
                                                            true))
             return datiAnagrafici();
     }
-    return verificaDatiModulo();
+    if (!verificaDatiModulo()) return false;
+    // The places: the seat first, then birth and residence, both looked up
+    // before their one warning.
+    if (!controllaIndirizzo(*bloccoDi(txt(46)))) return false;
+    const bool nascita = controllaIndirizzo(*bloccoDi(txt(50)));
+    const bool residenza = controllaIndirizzo(*bloccoDi(txt(48)));
+    if (nascita && residenza) return true;
+    avviso(QStringLiteral("Il Comune digitato non corrisponde alla Provincia selezionata!"),
+           QStringLiteral("Riq. Dati Generali"));
+    return false;
+}
+
+void frm_36_ModuloI1::LettureControlliSalvataggio(std::vector<std::pair<QString, dao::Params>>& letture) {
+    for (ui::TextBox* comune : {&txt(46), &txt(50), &txt(48)}) lettureIndirizzo(*bloccoDi(*comune), letture);
+}
+
+const BloccoIndirizzo* frm_36_ModuloI1::bloccoDi(const ui::TextBox& comune) const {
+    for (const BloccoIndirizzo& b : indirizzi)
+        if (b.comune == &comune) return &b;
+    return nullptr;
 }
 
 bool frm_36_ModuloI1::verificaDatiModulo() {
@@ -220,6 +247,11 @@ bool frm_36_ModuloI1::verificaDatiModulo() {
     if (!txt(26).text().isEmpty() && !commonCodiceFiscale::verificaCodiceFiscale(txt(26).text())) {
         codiciFiscaliValidi = false;
         return rifiuta(QStringLiteral("Codice fiscale errato."), kTitoloCollaboratore, nullptr, 0, nullptr, 0);
+    }
+    // The rows still open in the grid panels, each checked and stored.
+    if (!confermaRigheAperte()) {
+        erroreControlli = true;
+        return false;
     }
     if (!txt(0).text().isEmpty() && !commonCodiceFiscale::verificaPartitaIva(txt(0).text()))
         return rifiuta(QStringLiteral("Partita IVA non corretta!"),

@@ -402,10 +402,10 @@ void frm_36_ModuloI1::costruisciComportamenti() {
     coppia(&txt(60), &Opt(6), &Opt(7));
     coppia(&txt(74), &Opt(16), &Opt(17));
     valoriNascosti.push_back({&txt(57), {{&Chc(2), QStringLiteral("I")}}, {}});
-    valoriNascosti.push_back({txtLavSerie, {{ChkLavSerie, QStringLiteral("X")}}, {}});
-    valoriNascosti.push_back({TxtCuafScelta, {{chkCuafScelta, QStringLiteral("X")}}, {}});
-    for (int i : {0, 1})
-        valoriNascosti.push_back({&TxtScrittureContab(i), {{&ChkScrittureContab(i), QStringLiteral("X")}}, {}});
+    // Any stored value ticks these boxes; a tick writes "X".
+    valoriNascosti.push_back({txtLavSerie, {{ChkLavSerie, QString()}}, {}});
+    valoriNascosti.push_back({TxtCuafScelta, {{chkCuafScelta, QString()}}, {}});
+    for (int i : {0, 1}) valoriNascosti.push_back({&TxtScrittureContab(i), {{&ChkScrittureContab(i), QString()}}, {}});
     cancellabili(Opt, ui::vbKeySpace);
     cancellabili(Chc, ui::vbKeySpace);
     // The sex boxes are cleared by Delete alone (Com_KeyDown).
@@ -433,11 +433,15 @@ void frm_36_ModuloI1::costruisciComportamenti() {
         indirizzi.push_back(b);
         return &indirizzi.back();
     };
-    const QString datiGenerali = QStringLiteral("Riq. Dati Generali");
-    blocco(1, QStringLiteral("Riq. 1 / DATI ANAGRAFICI DELL'IMPRENDITORE"), datiGenerali, SSTab2, 0, 4, 0, &txt(50),
-           &cmdCerca(0));
-    BloccoIndirizzo* residenza = blocco(2, QStringLiteral("Riq. 2 / RESIDENZA ANAGRAFICA DELL'IMPRENDITORE"),
-                                        datiGenerali, SSTab2, 1, 5, 1, &txt(48), &cmdCerca(3));
+    // The save checks the places of birth, residence and seat among its own
+    // checks, after the fields and the open rows; birth and residence under
+    // one warning of its own.
+    blocco(1, QStringLiteral("Riq. 1 / DATI ANAGRAFICI DELL'IMPRENDITORE"), QString(), SSTab2, 0, 4, 0, &txt(50),
+           &cmdCerca(0))
+        ->controlloAlSalvataggio = false;
+    BloccoIndirizzo* residenza = blocco(2, QStringLiteral("Riq. 2 / RESIDENZA ANAGRAFICA DELL'IMPRENDITORE"), QString(),
+                                        SSTab2, 1, 5, 1, &txt(48), &cmdCerca(3));
+    residenza->controlloAlSalvataggio = false;
     residenza->frazione = &txt(4);
     residenza->via = &txt(5);
     residenza->civico = &txt(7);
@@ -454,6 +458,7 @@ void frm_36_ModuloI1::costruisciComportamenti() {
     sede->civico = &txt(16);
     sede->cap = &txt(15);
     sede->normalizzazione = &txt(65);
+    sede->controlloAlSalvataggio = false;
     blocco(6, QStringLiteral("Riq. AA / DATI ARTIGIANI"), QStringLiteral("Riq. AA / DATI ARTIGIANI"), SSTab1, 9, 3, 6,
            &txt(49), &cmdCerca(1))
         ->controlloAlSalvataggio = false;

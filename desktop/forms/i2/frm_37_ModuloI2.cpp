@@ -876,7 +876,7 @@ void frm_37_ModuloI2::schedaReti() {
         .riga(QStringLiteral("Codice fiscale della rete"), {testo(86, r)}, Allarga::nessuno)
         .riga(QStringLiteral("Data di scadenza"), {data(46, r)}, Allarga::nessuno)
         .riga(QStringLiteral("Obiettivo contratto"), {testo(87, r, true), collegamentoNote(18, r, &txt(87))})
-        .riga(QStringLiteral("Programma"), {testo(88, r, true), collegamentoNote(13, r, &txt(88))})
+        .riga(QStringLiteral("Programma di rete"), {testo(88, r, true), collegamentoNote(13, r, &txt(88))})
         .riga(QStringLiteral("Durata contratto"), {testo(89, r, true), collegamentoNote(14, r, &txt(89))})
         .riga(QStringLiteral("Organo comune"), {testo(90, r, true), collegamentoNote(15, r, &txt(90))})
         .riga(QStringLiteral("Fondo patrimoniale"), {testo(91, r, true), collegamentoNote(16, r, &txt(91))})

@@ -70,19 +70,25 @@ QStringList intestazioniPersona() {
                    "CAP", "Comune residenza", "Frazione", "Via", "Nr", "Presso"});
 }
 // The registry columns in the order of those headings, then every column.
+// The registry keeps no residence-or-domicile choice: its place after the
+// c/o, which the residence's picker heads, stays empty.
 const QString kColonnePersona = QStringLiteral(
     "IDPersona, codiceFiscale, sesso, cognome, nome, dataNascita, codiceCittadinanza, codiceStatoNascita, "
     "codiceProvinciaNascita, comuneNascita, codiceStatoResidenza, codiceProvinciaResidenza, capResidenza, "
-    "comuneResidenza, frazioneResidenza, viaResidenza, nrCivicoResidenza, pressoResidenza, *");
+    "comuneResidenza, frazioneResidenza, viaResidenza, nrCivicoResidenza, pressoResidenza, "
+    "NULL AS residenza_domicilio, *");
 const QString kColonneImpresa = ImpreseAnagrafica::colonneScelta() + QStringLiteral(", *");
 
 // The person row to use among those of rs: its only row, or the one the user
 // chooses in the occurrence picker. False when rs has none.
-bool scegliPersona(dao::Recordset& rs) {
+// The residence's picker heads the residence-or-domicile column too.
+bool scegliPersona(dao::Recordset& rs, bool conResidenza = false) {
     const long n = ImpreseAnagrafica::conta(rs);
     if (n == 0) return false;
+    QStringList intestazioni = intestazioniPersona();
+    if (conResidenza) intestazioni << QStringLiteral("Residenza Domicilio");
     if (n > 1)
-        frm70SelezionaOccorenza().OpenForm(rs, intestazioniPersona(), {0},
+        frm70SelezionaOccorenza().OpenForm(rs, intestazioni, {0},
                                            QStringLiteral("Per la persona selezionata sono state trovate ") +
                                                QString::number(n) + QStringLiteral(" occorrenze.") + QChar(13) +
                                                QStringLiteral("Selezionare quella corretta"),
@@ -438,7 +444,7 @@ void frm_37_ModuloI2::CmdaggResidenza_Click() {
     }
     auto rs = globali().dbZelvo->openRecordset(sqlAnagraficaPersona, parametri(parametriAnagraficaPersona),
                                                dao::dbOpenSnapshot);
-    if (!scegliPersona(*rs)) {
+    if (!scegliPersona(*rs, true)) {
         ui::msgBox(QStringLiteral("Non esiste alcuna persona fisica col codice fiscale ") + codiceFiscaleImpresa +
                        QStringLiteral(" indicato"),
                    ui::vbInformation, QStringLiteral("Ricerca residenza in ANAGRAFICA PERSONE"));

@@ -104,6 +104,13 @@ void frm_37_ModuloI2::collegaDopoCaricamento() {
     dopoGestore(Grd(kFamiliari).onSelChange,
                 [this] { comando("Grd_SelChange", [this] { CaricaComboPersone(*CmbAnagraficaAB, 0); }); });
     dopoGestore(Grd(kImpreseRete).onSelChange, [this] { comando("Grd_SelChange", [this] { CaricaComboImpreseRete(0); }); });
+    // Annulla of the family members taking part and of the family
+    // collaborators leaves their detail empty.
+    for (const auto& [annulla, dettaglio] : {std::pair{11, 9}, std::pair{14, 10}})
+        dopoGestore(Cmd(annulla).onClick, [this, d = dettaglio] {
+            CaricamentoModulo quieto(caricamentoInCorso);
+            funzioniGUI::SvuotaControlliFigliGUI(*this, Fra(d));
+        });
     // A register's letter opens its row for Ok and Annulla but leaves the
     // grid usable; the network's fulfilment opens the network row's Ok and
     // Annulla and holds its grid.
@@ -183,7 +190,9 @@ bool frm_37_ModuloI2::ControlliSalvataggio() {
         erroreControlli = true;
     }
     if (erroreControlli) return false;
-    if (!confermaRigheAperte()) {
+    // The rows of B, 32 and 9 are all stored that can be; a refusal among
+    // them keeps the later panels' rows open.
+    if (!confermaRigheAperte(4)) {
         erroreControlli = true;
         return false;
     }
@@ -336,7 +345,16 @@ bool frm_37_ModuloI2::controllaCollaboratore() {
 
 bool frm_37_ModuloI2::SalvaDatiModulo() { return SalvaModulo(); }
 
-bool frm_37_ModuloI2::SalvaPerChiusura() { return SalvaModulo(); }
+// Yes on the closing question checks the four municipalities first, each
+// with its own box and all of them even after a refusal; any refusal keeps
+// the window open, unsaved.
+bool frm_37_ModuloI2::SalvaPerChiusura() {
+    bool validi = commonControlloInput::VerificaComune(&txtStato(0), txtPrv(0), txtComune(0), SSTab(1).tabCaption(0));
+    validi = commonControlloInput::VerificaComune(&txtStato(3), txtPrv(2), txtComune(2), SSTab(0).tabCaption(1)) && validi;
+    validi = commonControlloInput::VerificaComune(&txtStato(2), txtPrv(1), txtComune(1), SSTab(1).tabCaption(1)) && validi;
+    validi = commonControlloInput::VerificaComune(nullptr, txtPrv(4), txtComune(3), SSTab(0).tabCaption(8)) && validi;
+    return validi && SalvaModulo();
+}
 
 // The registry copy-back follows a save that was written, never one that
 // failed or was refused.

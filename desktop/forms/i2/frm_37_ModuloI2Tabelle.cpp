@@ -431,8 +431,10 @@ void frm_37_ModuloI2::costruisciGriglie() {
     ac.cerca = {&cmdCerca(5), &cmdCerca(6)};
     ac.schede = &SSTab(0);
     ac.controllo = [this] { return controllaCollaboratore(); };
-    // A double click leaves the address button as it is.
+    // The window's "A&nnulla" comes with the detail; a double click leaves
+    // the address button as it is.
     ac.allApertura = [this](bool doppioClic) {
+        cmd_Annulla->setEnabled(true);
         if (!doppioClic) cmdNormalizza(2).setVisible(globali().normalizzatorePresente);
     };
     // The declaration's frame comes back when an operation is chosen.
@@ -613,11 +615,12 @@ void frm_37_ModuloI2::costruisciComportamenti() {
     coppia(&txt(60), &Opt(28), &Opt(27));
     coppia(&txt(53), &Opt(29), &Opt(30));
     coppia(&txt(74), &Opt(35), &Opt(36));
-    valoriNascosti.push_back({txtLavSerie, {{&chk(2), QStringLiteral("X")}}, {}});
-    valoriNascosti.push_back({TxtCuafScelta, {{&chk(3), QStringLiteral("X")}}, {}});
+    // Any stored value ticks these boxes (the continuation's only "X"); a
+    // tick writes "X".
+    valoriNascosti.push_back({txtLavSerie, {{&chk(2), QString()}}, {}});
+    valoriNascosti.push_back({TxtCuafScelta, {{&chk(3), QString()}}, {}});
     valoriNascosti.push_back({TxtProsecuzione, {{chkDichiaraProsecuzione, QStringLiteral("X")}}, {}});
-    for (int i : {0, 1})
-        valoriNascosti.push_back({&TxtScrittureContab(i), {{&ChkScrittureContab(i), QStringLiteral("X")}}, {}});
+    for (int i : {0, 1}) valoriNascosti.push_back({&TxtScrittureContab(i), {{&ChkScrittureContab(i), QString()}}, {}});
     cancellabili(Opt);
     for (ui::Control* c : std::initializer_list<ui::Control*>{OptIscr, OptNonIscr, OptCanc, &cmbCol(0), &cmbCol(1)})
         cancellabiliConTasto << c;

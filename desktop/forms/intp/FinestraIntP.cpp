@@ -1435,7 +1435,7 @@ void FinestraIntP::CmdAnagrafica_Click(int Index) {
         registro.OpenForm(txt(5).text(), chiave, false, true, QString(), QString(), false, nullptr, nullptr);
         if (chiave > 0)
             CaricaImpresaDaAnagrafica(6, CmbAnagrafica6->text(), chiave);
-        else
+        else if (ruoli.impreseRicaricateSenzaScelta || !CmbAnagrafica6->text().isEmpty())
             CaricaListaImprese(*CmbAnagrafica6, 0);
         return;
     }
@@ -1617,10 +1617,10 @@ void FinestraIntP::salvaImpresaInAnagrafica(bool selezione) {
         frm_20_imprese registro;
         registro.OpenForm(denominazione1.text(), chiave, false, true, QString(), QString(), true, &d, this);
     }
-    if (chiave < 1)
-        CaricaListaImprese(*cmbImprese, 0);
-    else
+    if (chiave > 0)
         CaricaImpresaDaAnagrafica(ruoli.riquadro1, denominazione1.text(), chiave);
+    else if (ruoli.impreseRicaricateSenzaScelta)
+        CaricaListaImprese(*cmbImprese, 0);
 }
 
 // ---- Open rows that the save confirms -------------------------------------------------------------

@@ -287,6 +287,10 @@ protected:
         ui::Label* etichettaAltreInformazioni = nullptr;
         const char* didascaliaFineAttivita = "Data Fine attività";
         bool cfEnteSvuotatoInCancellazione = true;
+        // A company registry closed without a pick or a save reloads the
+        // company lists (panel 1's always, panel 6's); else panel 1's list
+        // keeps its choice and panel 6's is reloaded only when it shows a name.
+        bool impreseRicaricateSenzaScelta = true;
     } ruoli;
 
     // Hooks of the registry copies (the appointment's defaults: always).

@@ -74,6 +74,7 @@ frm_13_ModuloIntP_modifica::frm_13_ModuloIntP_modifica()
     ruoli.iscrizioneAC = &Opt(6);
     ruoli.etichettaAltreInformazioni = &lbl(126);
     ruoli.prepostiPerEvento = true;
+    ruoli.impreseRicaricateSenzaScelta = false;
     costruisciCampiCodice();
     costruisciComportamenti();
     cmdCancellaRiquadro.handle(&ui::CommandButton::onClick, [this](int i) { CancellaRiquadro_Click(i); });

@@ -268,6 +268,9 @@ void frm_13_ModuloIntP_modifica::costruisciCampiCodice() {
     });
 
     indirizziSezioni(riqAB);
+    // Panel 2's province is titled with the seat alone.
+    for (BloccoIndirizzo& b : indirizzi)
+        if (b.provincia == &txtPrv(1)) b.titoloProvincia = QStringLiteral("Riq. 2 / INDIRIZZO DELLA SEDE");
 
     ancore = {{SSTab, 0, QStringLiteral("#DatiAnagrafici")},
               {SSTab, 1, QStringLiteral("#Carica")},

@@ -754,17 +754,15 @@ void frm_14_ModuloINTS::aggiornaOccorrenze(const QString& tipoOccorrenza) {
 // ---- Closing ---------------------------------------------------------------------------------------
 
 // With the capital in shares: the packages squared against the capital; the
-// filing's state follows only a closing that goes ahead, never over a state
-// past compilation.
+// filing's state follows the squaring also when the user then stays in the
+// window, never over a state past compilation.
 void frm_14_ModuloINTS::quadraturaChiusura(bool& cancel) {
     if (idINTS <= 0 || quote) return;
     const Globali& g = globali();
     const bool quadrato = Quadrature::QuadraturaPacchettiAzionari(idModuloBase, idINTS, nomeModuloBase, codiceValuta, quote,
                                                                   codiceFormaGiuridicaImpresa, false);
-    if (!quadrato && ui::msgBox(QStringLiteral("Chiudere comunque la finestra?"), ui::vbYesNo | ui::vbQuestion) == ui::vbNo) {
+    if (!quadrato && ui::msgBox(QStringLiteral("Chiudere comunque la finestra?"), ui::vbYesNo | ui::vbQuestion) == ui::vbNo)
         cancel = true;
-        return;
-    }
     auto rs = g.dbZelvo->openRecordset(QStringLiteral("SELECT Stato FROM PRATICHE WHERE IDPratica = ?"),
                                        dao::Params{vb::Variant(g.idPraticaCorrente)}, dao::dbOpenSnapshot);
     const long attuale = rs->eof() ? 0 : rs->fields(0).value().toLong();

@@ -369,6 +369,27 @@ TEST_F(Kit, AnOptionPairKeepsItsHiddenBoxInStepBothWays) {
     EXPECT_EQ(f.chk(0).value(), ui::vbUnchecked);
 }
 
+// Delete on an option nobody chose or a box nobody ticked takes nothing away:
+// the window stays unmodified, "&Applica" off.
+TEST_F(Kit, DeleteOnAnUnchosenOptionOrAnUntickedBoxMarksNothing) {
+    FinestraKit& f = apri();
+    ASSERT_FALSE(f.Opt(0).value() || f.Opt(1).value());
+    ASSERT_EQ(f.chk(0).value(), ui::vbUnchecked);
+    ASSERT_FALSE(f.datiModificati);
+    tasto(f.Opt(1), Qt::Key_Delete);
+    tasto(f.chk(0), Qt::Key_Delete);
+    EXPECT_FALSE(f.datiModificati);
+    EXPECT_FALSE(f.cmd_Salva->enabled()) << "\"&Applica\"";
+    EXPECT_TRUE(f.txt(6).text().isEmpty());
+
+    uitest::clickBox(f.chk(0).widget());
+    f.cmd_Salva_Click();
+    ASSERT_FALSE(f.datiModificati);
+    tasto(f.chk(0), Qt::Key_Delete);
+    EXPECT_EQ(f.chk(0).value(), ui::vbUnchecked);
+    EXPECT_TRUE(f.datiModificati) << "the tick taken away";
+}
+
 TEST_F(Kit, TheHiddenBoxsMarksGoOntoTheControlsThatShowIt) {
     FinestraKit& f = apri();
     f.txt(6).setBackColor(ui::vbYellow);

@@ -86,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Thousands dots and zero amounts.
         CasoValore{"S", "03", "010", "1.000", {"10:1000"}}, CasoValore{"S", "03", "010", "000", {}},
         CasoValore{"S", "03", "010", "0,75", {}}, CasoValore{"S", "03", "010", "12,5", {"10:12,5"}},
-        CasoValore{"S", "86", "090", "0", {}}, CasoValore{"P", "26", "060", "1.250.000", {"60:1250000"}},
+        CasoValore{"S", "86", "090", "0", {}},
+        CasoValore{"S", "86", "090", "00", {"90:00"}}, CasoValore{"S", "86", "130", "0,5", {"130:0,5"}}, CasoValore{"P", "26", "060", "1.250.000", {"60:1250000"}},
         CasoValore{"1", "10", "010", "2.000", {"10:2000"}}, CasoValore{"Q", "04", "040", "7.500", {"40:7500"}},
         // Currency marks, written before the field.
         CasoValore{"S", "04", "090", "EUR", {"80:X"}}, CasoValore{"S", "04", "090", "LIR", {"75:X"}},

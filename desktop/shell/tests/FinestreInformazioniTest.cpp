@@ -4,6 +4,7 @@
 
 #include "core/common/Globali.h"
 #include "desktop/filing/PuntiDiIngressoPratica.h"
+#include "desktop/filing/frm_4_GruppoModelliPratiche.h"
 #include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "desktop/shell/Edizione.h"
 #include "desktop/shell/FinestreShell.h"
@@ -28,6 +29,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -478,6 +480,25 @@ TEST_F(Comandi, TheHelpAndToolItemsOpenTheirWindows) {
     QFile letto(aperto);
     ASSERT_TRUE(letto.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(letto.readAll()), p.percorso("help/manuale.pdf"));
+    letto.close();
+
+    // The workbench's "Guida allo strumento" (F2) opens the same guide, through
+    // the entry point the start-up fills.
+    ASSERT_TRUE(QFile::remove(aperto));
+    const PuntiDiIngressoModuli moduliPrima = puntiDiIngressoModuli();
+    puntiDiIngressoModuli().mostraAiuto = {};
+    FinestreShell::installa();
+    std::unique_ptr<frm_4_GruppoModelliPratiche> banco(&frm_4_GruppoModelliPratiche::istanza());
+    win::setDocumentOpener(apri);
+    banco->mnuManuale->click();
+    win::setDocumentOpener(QString());
+    puntiDiIngressoModuli() = moduliPrima;
+    EXPECT_EQ(frm_202_Aiuto::aperta(), nullptr) << "a PDF is not shown in the viewer";
+    while (!QFile::exists(aperto) && cambiata.wait(5000)) {
+    }
+    QFile lettoBanco(aperto);
+    ASSERT_TRUE(lettoBanco.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(lettoBanco.readAll()), p.percorso("help/manuale.pdf"));
 }
 
 // The workbench and the form windows reach these windows through the entry

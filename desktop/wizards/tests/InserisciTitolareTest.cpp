@@ -6,6 +6,7 @@
 #include "desktop/registry/frm_19_PersoneFisiche.h"
 #include "desktop/wizards/tests/Anagrafe.h"
 
+#include <QLineEdit>
 #include <QTreeWidget>
 
 namespace {
@@ -92,6 +93,22 @@ TEST_F(Titolare, ACancelEmptiesTheChoiceAndKeepsTheRest) {
     EXPECT_EQ(d.TitolaritaDesc, QStringLiteral("PIENA PROPRIETA'"));
     EXPECT_EQ(d.Rappresentante, QStringLiteral("X"));
     EXPECT_EQ(d.PressoSede, QStringLiteral("X"));
+}
+
+// A fixed dialog: its frame has the title and the close box, no minimise or
+// maximise button.
+TEST_F(Titolare, IsAFixedDialog) {
+    bool visto = false;
+    titolare([&](frm_17_InserisciTitolare& f) {
+        visto = f.isWindow() && f.isVisible();
+        EXPECT_FALSE(f.windowFlags() & Qt::WindowMinimizeButtonHint);
+        EXPECT_FALSE(f.windowFlags() & Qt::WindowMaximizeButtonHint);
+        EXPECT_TRUE(f.windowFlags() & Qt::WindowCloseButtonHint);
+        f.cmdAnnulla->click();
+    });
+    Dati d = quotaSingola();
+    frm_17_InserisciTitolare::Openfrm_InserisciTitolare(d);
+    EXPECT_TRUE(visto);
 }
 
 // A change opens on the subject and title it had; a list positioned by a
@@ -261,6 +278,10 @@ TEST_F(Titolare, AnotherRightWithItsDescriptionAndAGroupedFractionAreHandedBack)
         f.txtAltro->setText(QStringLiteral("DIRITTO DI OPZIONE"));
         frazione(f, "1000", "3000");
         EXPECT_EQ(f.txtFrazioneNum->text(), QStringLiteral("1.000"));
+        // The fraction reads across the bar: the numerator against it, the denominator after it.
+        auto allineamento = [](ui::TextBox* t) { return qobject_cast<QLineEdit*>(t->editor())->alignment() & Qt::AlignHorizontal_Mask; };
+        EXPECT_EQ(allineamento(f.txtFrazioneNum), Qt::AlignRight);
+        EXPECT_EQ(allineamento(f.txtFrazioneDen), Qt::AlignLeft);
         clic(f.cmdInserisci);
     });
     Dati d;

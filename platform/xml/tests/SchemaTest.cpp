@@ -105,6 +105,18 @@ TEST_F(Schemas, ScanVisitsTheElementsDownToTheDepth) {
     visti.clear();
     ASSERT_TRUE(d.scan(file, 1, [&](const QString& percorso, const QString&) { visti << percorso; }));
     EXPECT_EQ(visti, QStringList{"richiesta"});
+    // With the attributes of each element, in their order, as load reads them.
+    visti.clear();
+    Document libero;
+    const QString conAttributi = scratch.write("attributi.xml", "<richiesta software=\"x\"><importazione id=\"1\" nota=\"a&amp;b&#233;&lt;\"/>"
+                                                               "<importazione id=\"2\"/></richiesta>");
+    ASSERT_TRUE(libero.scan(conAttributi, 2, Document::ScanElement([&](const QString& percorso, const QString&, const Document::ScanAttributes& a) {
+        QString v = percorso;
+        for (const auto& [nome, valore] : a) v += QLatin1Char(' ') + nome + QLatin1Char('=') + valore;
+        visti << v;
+    })));
+    EXPECT_EQ(visti, (QStringList{QString::fromUtf8("richiesta/importazione id=1 nota=a&b\u00e9<"), "richiesta/importazione id=2",
+                                  "richiesta software=x"}));
     // Not well formed, empty, missing: as load says.
     EXPECT_FALSE(d.scan(scratch.write("rotto.xml", "<richiesta software=\"x\">"), 3, [](const QString&, const QString&) {}));
     EXPECT_EQ(d.parseError().errorCode, xml::err::DocumentoMalformato);

@@ -8,6 +8,7 @@
 #include "desktop/forms/aa_r_ta/Frm_35_ModuloR_ModAtt.h"
 #include "desktop/forms/aa_r_ta/tests/BaseAaRTa.h"
 #include "desktop/framework/GestoriEventi.h"
+#include "desktop/framework/PuntiDiIngressoModuli.h"
 #include "platform/vb/Errore.h"
 
 #include <QTest>
@@ -132,16 +133,27 @@ TEST_F(ModuloRInizio, TheRegistryCompanyIsCopiedInCapitalsAndTheHeaderFollows) {
         << "the filing's header takes the company";
 }
 
-TEST_F(ModuloRInizio, ACompanyWithoutStreetIsReportedAndCopiedAllTheSame) {
-    esegui(QStringLiteral("UPDATE ANAGRAFICA_IMPRESE SET via = NULL, codiceFormaGiuridica = 'FO' WHERE IDImpresa = 2"));
+// A street of blanks alone is as missing as none.
+class ViaMancanteR : public BaseAaRTa, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ViaMancanteR, ACompanyWithoutStreetIsReportedAndCopiedAllTheSame) {
+    esegui(QStringLiteral("UPDATE ANAGRAFICA_IMPRESE SET via = ") + QString::fromLatin1(GetParam()) +
+           QStringLiteral(", codiceFormaGiuridica = 'FO' WHERE IDImpresa = 2"));
     auto& f = apriR<Frm_35_ModuloR_InizioAtt>(1);
     sceltaInAnagrafica(QStringLiteral("BIANCHI SPA"));
     boxes->answer(ui::vbOK,
                   QStringLiteral("Mancano i seguenti campi Obbligatori in Anagrafica: Indirizzo, \r introdurli prima di proseguire!"));
     f.CmdaggDitta_Click();
+    ASSERT_FALSE(boxes->shown().isEmpty());
+    EXPECT_TRUE(boxes->shown().first().request.prompt.contains(QStringLiteral("Indirizzo, ")));
     EXPECT_EQ(f.txtComune->text().toStdString(), "MILANO");
     EXPECT_EQ(f.txt(7).text(), QString());
 }
+
+INSTANTIATE_TEST_SUITE_P(R, ViaMancanteR, ::testing::Values("NULL", "'   '"),
+                         [](const ::testing::TestParamInfo<const char*>& i) {
+                             return std::string(i.index == 0 ? "Null" : "SoliSpazi");
+                         });
 
 // Left without a choice, the registry fills the list of the subjects that
 // may file a start (no company of the register, no individual firm); a name
@@ -241,6 +253,29 @@ TEST_F(ModuloRInizio, AReadOnlyFilingHidesTheSaveTheRegistryAndTheClearButtons) 
     EXPECT_FALSE(f.cmdCancellaRiquadro(10).visible());
     EXPECT_FALSE(f.cmdCancellaRiquadro(9).visible());
 }
+
+// A note chosen in the archive whose row has gone changes no text but marks
+// the start and the change windows changed all the same.
+class NotaMancanteR : public BaseAaRTa, public ::testing::WithParamInterface<int> {};
+
+TEST_P(NotaMancanteR, AChosenNoteThatIsGoneStillMarksTheWindowChanged) {
+    puntiDiIngressoModuli().apriArchivioNote = [](long& id, const QString& origine) {
+        EXPECT_EQ(origine.toStdString(), "R");
+        id = 99;
+    };
+    ModuloR& f = GetParam() == 1 ? static_cast<ModuloR&>(apriR<Frm_35_ModuloR_InizioAtt>(1))
+                                 : static_cast<ModuloR&>(apriR<Frm_35_ModuloR_ModAtt>(2));
+    const QString prima = f.txt(13).text();
+    ASSERT_FALSE(f.cmd_Salva->isEnabled());
+    f.lblNote_Click(0);
+    puntiDiIngressoModuli().apriArchivioNote = nullptr;
+    EXPECT_EQ(f.txt(13).text(), prima);
+    EXPECT_TRUE(f.datiModificati);
+    EXPECT_TRUE(f.cmd_Salva->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(R, NotaMancanteR, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int>& i) { return i.param == 1 ? "Inizio" : "Modifica"; });
 
 // ---- Change ------------------------------------------------------------------------
 

@@ -188,6 +188,16 @@ TEST_F(InputI1, AStoredDeclarationShowsItsFrameWhenTheTabIsChosen) {
     EXPECT_FALSE(f.datiModificati);
 }
 
+// A stored value other than "X" still ticks the series production and the
+// individual choice, and the load marks nothing changed.
+TEST_F(InputI1, AnyStoredValueTicksItsCheckBox) {
+    esegui(QStringLiteral("UPDATE MODULO_I1 SET lavorazioneInSerie = 'S', cuafSceltaIndividuale = 'S'"));
+    frm_36_ModuloI1& f = apri();
+    EXPECT_EQ(f.ChkLavSerie->value(), ui::vbChecked);
+    EXPECT_EQ(f.chkCuafScelta->value(), ui::vbChecked);
+    EXPECT_FALSE(f.datiModificati);
+}
+
 // ---- Countries and municipalities ------------------------------------------------------------
 
 struct CasoItalia {

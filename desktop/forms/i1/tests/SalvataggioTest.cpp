@@ -132,6 +132,44 @@ TEST_F(SalvataggioI1, AWrongSeatMunicipalityKeepsTheWindowOpenOnTheClosingYes) {
     EXPECT_EQ(i1("comuneSede").toStdString(), "ROMA");
 }
 
+// The order of the save's checks: the form row's fields, the rows still
+// open, the VAT number, then the seat's municipality, then birth and
+// residence together.
+TEST_F(SalvataggioI1, TheFieldsAreCheckedBeforeTheMunicipalities) {
+    frm_36_ModuloI1& f = apri();
+    f.txt(46).setText(QStringLiteral("MILANO"));
+    f.TxtStato(7).setText(QStringLiteral("IX"));
+    boxes->answer(ui::vbOK, QStringLiteral("Codice Stato Cittadinanza inserito non Corretto!"));
+    EXPECT_FALSE(f.SalvaModulo());
+    ASSERT_EQ(boxes->shown().size(), 1) << "the wrong seat is not looked up yet";
+}
+
+TEST_F(SalvataggioI1, AWrongPlaceOfBirthAndResidenceAreBothLookedUpBeforeOneWarning) {
+    frm_36_ModuloI1& f = apri();
+    f.txt(50).setText(QStringLiteral("MILANO"));
+    f.txt(48).setText(QStringLiteral("TORINO"));
+    boxes->answer(ui::vbOK, QStringLiteral("MILANO"));
+    boxes->answer(ui::vbOK, QStringLiteral("TORINO"));
+    boxes->answer(ui::vbOK, QStringLiteral("Il Comune digitato non corrisponde alla Provincia selezionata!"));
+    EXPECT_FALSE(f.SalvaModulo());
+    ASSERT_EQ(boxes->shown().size(), 3);
+    EXPECT_EQ(ultimoTitolo().toStdString(), "Riq. Dati Generali");
+    EXPECT_EQ(i1("comuneResidenza").toStdString(), "ROMA");
+}
+
+TEST_F(SalvataggioI1, ASoundOpenRowIsStoredBeforeAWrongVatNumberIsRefused) {
+    frm_36_ModuloI1& f = apri();
+    clic(f.cmd(6));
+    f.txt(39).setText(QStringLiteral("VERDI"));
+    f.txt(40).setText(QStringLiteral("GIUSEPPE"));
+    f.txt(41).setText(QStringLiteral("VRDGPP85M10H501S"));
+    f.txt(0).setText(QStringLiteral("12345678901"));
+    boxes->answer(ui::vbOK, QStringLiteral("Partita IVA non corretta!"));
+    EXPECT_FALSE(f.SalvaModulo());
+    EXPECT_EQ(conta(QStringLiteral("G_FAMILIARI_PARTECIPI_ATTIVITA"), QStringLiteral("codiceFiscale = 'VRDGPP85M10H501S'")), 1);
+    EXPECT_TRUE(f.datiModificati);
+}
+
 // ---- Rows still open in the grid panels -----------------------------------------------
 
 struct CasoRiga {

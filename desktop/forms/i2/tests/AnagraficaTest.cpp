@@ -63,9 +63,12 @@ protected:
         return t;
     }
     // The occurrence picker chooses its row n (from 1).
-    void scegliRiga(int riga) {
-        dialogs->driveModal(QStringLiteral("frm_70_SelezionaOccorenza"), [riga](ui::Form& f) {
+    // intestazioni, when given, receives the picker's column headings.
+    void scegliRiga(int riga, QStringList* intestazioni = nullptr) {
+        dialogs->driveModal(QStringLiteral("frm_70_SelezionaOccorenza"), [riga, intestazioni](ui::Form& f) {
             auto& p = static_cast<frm_70_SelezionaOccorenza&>(f);
+            if (intestazioni)
+                for (int c = 0; c < p.Grid1->cols(); ++c) *intestazioni << p.Grid1->textMatrix(0, c);
             p.Grid1->setRow(riga);
             p.Grid1->onClick();
             p.CmdConferma->click();
@@ -195,13 +198,23 @@ TEST_F(AnagraficaI2, PersonAndResidenceButtonsFetchTheHolderFromTheRegistry) {
 TEST_F(AnagraficaI2, TwoRegistryPersonsWithTheFilingsTaxCodeOpenThePicker) {
     esegui(QStringLiteral("UPDATE ANAGRAFICA_PERSONE_FISICHE SET codiceFiscale = ? WHERE IDPersona = 2"), {kCodiceFiscale});
     frm_37_ModuloI2& f = apri();
-    scegliRiga(2);
+    QStringList residenza, persona;
+    scegliRiga(2, &residenza);
     clic(*f.CmdaggResidenza);
     EXPECT_EQ(dialogs->modalForms(), QStringList{QStringLiteral("frm_70_SelezionaOccorenza")});
     EXPECT_EQ(frm70SelezionaOccorenza().lbl->caption().left(50).toStdString(),
               "Per la persona selezionata sono state trovate 2 oc");
     const QString comune = f.txtComune(1).text();
     EXPECT_TRUE(comune == QLatin1String("ROMA") || comune == QLatin1String("MILANO"));
+    // The residence's picker heads the residence-or-domicile column after
+    // the c/o; the personal data's picker has the first 18 headings only.
+    const int presso = static_cast<int>(residenza.indexOf(QStringLiteral("Presso")));
+    ASSERT_GE(presso, 0);
+    EXPECT_EQ(residenza.value(presso + 1).toStdString(), "Residenza Domicilio");
+    scegliRiga(1, &persona);
+    clic(*f.CmdaggAnagrafica);
+    EXPECT_FALSE(persona.contains(QStringLiteral("Residenza Domicilio")));
+    EXPECT_TRUE(persona.contains(QStringLiteral("Presso")));
 }
 
 TEST_F(AnagraficaI2, FirmNameAndSeatButtonsCopyTheCompanysRegistryRow) {

@@ -91,6 +91,50 @@ TEST_P(PannelliI2, AnAddedRowIsDroppedByItsAnnulla) {
     EXPECT_EQ(righe(c.tabella), 0);
 }
 
+// Annulla of an edited row shows the row again, except in the panels of the
+// family members taking part and of the family collaborators, whose detail
+// it leaves empty.
+TEST_P(PannelliI2, AnnullaOfAnEditedRowShowsItAgainOrLeavesTheDetailEmpty) {
+    const CasoGriglia& c = GetParam();
+    frm_37_ModuloI2& f = apri();
+    PannelloGriglia& p = *f.gruppo(c.pannello);
+    provai2::clic(*p.pulsanti.Aggiungi);
+    for (const Dettaglio& d : c.dettaglio) imposta(*f.control(QString::fromLatin1(d.controllo)), QString::fromUtf8(d.valore));
+    provai2::clic(*p.pulsanti.Salva);
+    seleziona(*p.griglia, 1);
+    ui::Control& primo = *f.control(QString::fromLatin1(c.dettaglio.front().controllo));
+    imposta(primo, QString());
+    ASSERT_TRUE(p.pulsanti.Annulla->isEnabled());
+    provai2::clic(*p.pulsanti.Annulla);
+    const bool vuoto = c.pannello == frm_37_ModuloI2::kPartecipi || c.pannello == frm_37_ModuloI2::kFamiliari;
+    EXPECT_EQ(mostrato(primo).toStdString(), vuoto ? "" : c.dettaglio.front().valore);
+    EXPECT_TRUE(p.griglia->isEnabled());
+    EXPECT_FALSE(p.pulsanti.Annulla->isEnabled());
+}
+
+// "&Applica" with open rows: a wrong tax code of the network's row keeps
+// it open, the works' row after it is stored all the same, and the rows
+// of the later panels stay open.
+TEST_F(GriglieI2, ANetworksWrongTaxCodeStillStoresTheWorksButNoLaterRow) {
+    frm_37_ModuloI2& f = apri();
+    auto apriRiga = [&](int gruppo, const char* controllo, const char* valore) {
+        PannelloGriglia& p = *f.gruppo(gruppo);
+        provai2::clic(*p.pulsanti.Aggiungi);
+        imposta(*f.control(QString::fromLatin1(controllo)), QString::fromLatin1(valore));
+        return &p;
+    };
+    apriRiga(frm_37_ModuloI2::kImpreseRete, "txt(94)", "01234567890");
+    apriRiga(frm_37_ModuloI2::kOpere, "TxtOpere(0)", "OG1");
+    PannelloGriglia* licenze = apriRiga(frm_37_ModuloI2::kLicenze, "txt(31)", "A-15");
+    boxes->answer(ui::vbOK, QStringLiteral("Codice fiscale errato"));
+    provai2::clic(*f.cmd_Salva);
+    EXPECT_EQ(ultimoTitolo().toStdString(), "Riq. 32 / RETI DI IMPRESE");
+    EXPECT_EQ(righe("G_IMPRESE_RETE"), 0);
+    EXPECT_EQ(righe("G_OPERE"), 1) << "the works' row comes before the refusal ends the rows";
+    EXPECT_EQ(righe("G_LICENZE_AUTORIZZAZIONI"), 0);
+    EXPECT_TRUE(licenze->pulsanti.Salva->isEnabled()) << "the licence's row stays open as typed";
+}
+
 // Two code boxes open their row only in part: a register's letter keeps its
 // grid usable, the network's fulfilment leaves its Aggiungi and Cancella.
 TEST_F(GriglieI2, TheLetterAndTheFulfilmentOpenTheirRowsInPart) {
@@ -272,10 +316,19 @@ TEST_F(GriglieI2, ADoubleClickOpensTheCollaboratorChosen) {
     EXPECT_EQ(f.txt(82).text().toStdString(), "VERDI");
     EXPECT_EQ(f.collaboratori.idSelezionato, 5);
     EXPECT_TRUE(f.Cmd(23).isEnabled());
+    EXPECT_TRUE(f.cmd_Annulla->isEnabled()) << "the window's A&nnulla comes with the detail";
     EXPECT_TRUE(f.cmdCancellaRiquadro(33).isHidden());
     EXPECT_EQ(licenze.modalita, licenzePrima) << "no licence was opened";
     provai2::clic(f.Cmd(23));
     EXPECT_TRUE(f.Fra(0).isHidden());
+    // "Apri Dettaglio" brings it as well.
+    provai2::clic(*f.cmd_Annulla);
+    ASSERT_FALSE(f.cmd_Annulla->isEnabled());
+    seleziona(*p.griglia, 1);
+    provai2::clic(*f.cmdDettagli);
+    EXPECT_FALSE(f.Fra(0).isHidden());
+    EXPECT_TRUE(f.cmd_Annulla->isEnabled());
+    provai2::clic(f.Cmd(23));
 
     seleziona(*p.griglia, 1);
     boxes->answer(ui::vbYes, QStringLiteral("Si vuole eliminare la riga evidenziata?"));

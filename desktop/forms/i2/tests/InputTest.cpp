@@ -163,6 +163,18 @@ TEST_F(InputI2, TheLimitationsCodeStandsBesideTheWordingChosen) {
     }
 }
 
+// A stored value other than "X" still ticks the series production and the
+// individual choice; the continuation is ticked by "X" alone.
+TEST_F(InputI2, AnyStoredValueTicksItsCheckBoxButTheContinuationWantsX) {
+    esegui(QStringLiteral("UPDATE MODULO_I2 SET lavorazioneInSerie = 'S', cuafSceltaInidividuale = 'S', "
+                          "ac_DichiarazioneProsecuzione = 'S'"));
+    frm_37_ModuloI2& f = apri();
+    EXPECT_EQ(f.chk(2).value(), ui::vbChecked);
+    EXPECT_EQ(f.chk(3).value(), ui::vbChecked);
+    EXPECT_EQ(f.chkDichiaraProsecuzione->value(), ui::vbUnchecked);
+    EXPECT_FALSE(f.datiModificati);
+}
+
 // Each "Importa Note" link appends the note chosen, after a blank, to its
 // own box (a second note after the first), and marks the window changed.
 TEST_F(InputI2, EachNotesLinkAppendsTheNoteToItsOwnBox) {

@@ -51,7 +51,8 @@ TEST_F(ModuloI2, TheDescriptionsAndTheContractAreCaptionedAsTheFormHasThem) {
     QStringList didascalie;
     for (const ui::Label* l : f.findChildren<ui::Label*>()) didascalie << l->caption();
     for (const char* d : {"descrizione integrale attività risultante primaria",
-                          "descrizione integrale attività risultante secondaria", "Durata contratto", "Obiettivo contratto"})
+                          "descrizione integrale attività risultante secondaria", "Durata contratto", "Obiettivo contratto",
+                          "Programma di rete", "Organo comune", "Fondo patrimoniale", "Asseverazione"})
         EXPECT_TRUE(didascalie.contains(QString::fromUtf8(d))) << d;
 }
 
@@ -106,6 +107,24 @@ TEST_F(ModuloI2, ClosingWithChangesAsksAndYesSavesThem) {
     f.unload();
     EXPECT_EQ(i2("numeroREA").toStdString(), "654321");
     EXPECT_EQ(globali().idModuloCorrente, 0);
+}
+
+// Yes checks the four municipalities before anything is saved: a transfer
+// municipality that is not known is told by its own box alone, naming the
+// tab, and the window stays open unsaved.
+TEST_F(ModuloI2, YesOnClosingTellsAnUnknownMunicipalityAloneAndKeepsTheWindow) {
+    frm_37_ModuloI2& f = apri();
+    digita(f.txt(46), QStringLiteral("654321"));
+    f.txtPrv(4).setText(QStringLiteral("RM"));
+    f.txtComune(3).setText(QStringLiteral("NESSUNLUOGO"));
+    boxes->answer(ui::vbYes, QStringLiteral("Vuoi salvare i dati modificati?"));
+    boxes->answer(ui::vbOK, QStringLiteral("NESSUNLUOGO"));
+    EXPECT_FALSE(f.unload());
+    ASSERT_EQ(boxes->shown().size(), 2U);
+    EXPECT_EQ(ultimoTitolo().toStdString(), "Verifica comune");
+    EXPECT_TRUE(ultimoTesto().contains(QStringLiteral("Cancellaz.-Sog. subentrante (15-17)")));
+    EXPECT_EQ(i2("numeroREA").toStdString(), "123456");
+    EXPECT_NE(globali().idModuloCorrente, 0);
 }
 
 }  // namespace

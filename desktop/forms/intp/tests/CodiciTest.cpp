@@ -54,6 +54,39 @@ TEST_F(CodiciIntP, ASecondPrepostoIsRefused) {
     EXPECT_TRUE(f->Opt(36).value());
 }
 
+// ---- Places ---------------------------------------------------------------------------------------
+
+struct LuogoErrato {
+    const char* casella;
+    const char* messaggio;
+    const char* titolo;
+};
+
+class LuoghiIntP : public CodiciIntP, public ::testing::WithParamInterface<LuogoErrato> {};
+
+// A one-letter province, or a state no list item shows, is refused on
+// leaving under its panel's title.
+TEST_P(LuoghiIntP, AWrongPlaceCodeIsRefusedUnderItsPanelsTitle) {
+    const LuogoErrato& c = GetParam();
+    apri();
+    clicca(&f->Opt(0));
+    digita(f->txtStato(1), QStringLiteral("I"));
+    digita(f->txtStato(2), QStringLiteral("I"));
+    ui::TextBox& casella = dynamic_cast<ui::TextBox&>(controllo(QString::fromLatin1(c.casella)));
+    boxes->answer(ui::vbOK, QString::fromUtf8(c.messaggio));
+    digita(casella, QStringLiteral("R"));
+    ASSERT_EQ(boxes->pending(), 0);
+    EXPECT_EQ(boxes->shown().last().request.title.toStdString(), c.titolo);
+    EXPECT_TRUE(casella.text().isEmpty());
+}
+
+const LuogoErrato kLuoghiErrati[] = {
+    {"txtPrv(0)", "Codice Provincia inserito non Corretto!", "Riq. 1 / DATI ANAGRAFICI"},
+    {"txtPrv(1)", "Codice Provincia inserito non Corretto!", "Riq. 2 / INDIRIZZO DELLA SEDE"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Caselle, LuoghiIntP, ::testing::ValuesIn(kLuoghiErrati));
+
 // ---- The registry -----------------------------------------------------------------------------------
 
 // A registry person picked fills panel 1 and the domicile, and is stored.

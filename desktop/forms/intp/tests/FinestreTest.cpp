@@ -333,6 +333,21 @@ TEST_P(AnagraficaFinestre, TheCompaniesListOfPanelOne) {
               w.tipo == Tipo::singola ? "BIANCHI SPA" : "BIANCHI SPA|VERDI GIUSEPPE");
 }
 
+// The company registry closed without a pick or a save: the change window
+// keeps the company chosen in panel 1, the other two reload their list.
+TEST_P(AnagraficaFinestre, ACompanyRegistryClosedWithoutAPickLeavesTheChangeWindowsChoice) {
+    const Finestra& w = *GetParam();
+    apri(w);
+    soggetto(false, true);
+    scegli(*fi->cmbImprese, QStringLiteral("BIANCHI SPA"));
+    ASSERT_EQ(fi->cmbImprese->text().toStdString(), "BIANCHI SPA");
+    dialogs->driveModal(QStringLiteral("frm_20_imprese"), [](ui::Form& d) { d.unload(); });
+    premi(&pulsante("CmdaggDitta"));
+    EXPECT_EQ(dialogs->pending(), 0);
+    EXPECT_EQ(fi->cmbImprese->text().toStdString(), w.tipo == Tipo::modifica ? "BIANCHI SPA" : "");
+    EXPECT_EQ(casella(w.codiceFiscaleSocieta).text(), kCfBianchi) << "panel 1 keeps the company";
+}
+
 // The office's list writes its code and the office's description.
 TEST_P(AnagraficaFinestre, TheOfficesListWritesItsCode) {
     const Finestra& w = *GetParam();

@@ -275,7 +275,7 @@ TEST_F(ModuloINTS, LeavingTheFirstTabWithChangesIsRefused) {
     EXPECT_EQ(boxes->pending(), 0);
 }
 
-TEST_F(ModuloINTS, SharesThatDoNotSquareAskBeforeClosingAndTheStateFollowsOnlyAClosingThatGoesAhead) {
+TEST_F(ModuloINTS, SharesThatDoNotSquareAskBeforeClosingAndMarkTheFilingAlsoWhenTheWindowStays) {
     baseINTSInAzioni();
     pacchetto(1, QStringLiteral("4000"));
     apri(QStringLiteral("S"));
@@ -284,7 +284,8 @@ TEST_F(ModuloINTS, SharesThatDoNotSquareAskBeforeClosingAndTheStateFollowsOnlyAC
     boxes->answer(ui::vbNo, QStringLiteral("Chiudere comunque la finestra?"));
     w->unload();
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(stato(), 20) << "a cancelled closing writes no state";
+    EXPECT_EQ(stato(), 10) << "the squaring's state, though the window stays";
+    esegui(QStringLiteral("UPDATE PRATICHE SET Stato = 20 WHERE IDPratica = 1"));
 
     boxes->answer(ui::vbOK, QStringLiteral("Quadratura pacchetti quote/azioni non corretta!"));
     boxes->answer(ui::vbYes, QStringLiteral("Chiudere comunque la finestra?"));

@@ -126,6 +126,28 @@ TEST_F(InputS2, AYesNoPairWritesItsLetterDeleteWithdrawsItAndAnyKeyMarksTheWindo
     EXPECT_TRUE(f.txt(20).text().isEmpty());
 }
 
+// Delete on an unticked check box does nothing; on a ticked one it unticks
+// it and the window is modified.
+TEST_F(InputS2, DeleteOnAnUntickedBoxLeavesTheWindowUnchanged) {
+    Frm_12_ModuloS2& f = apriVuota();
+    scheda(3);
+    ASSERT_EQ(f.Chc(1).value(), ui::vbUnchecked);
+    ASSERT_FALSE(f.cmd_Salva->enabled());
+    uitest::focus(f.Chc(1).widget());
+    QTest::keyClick(f.Chc(1).widget(), Qt::Key_Delete);
+    EXPECT_EQ(f.Chc(1).value(), ui::vbUnchecked);
+    EXPECT_FALSE(f.datiModificati);
+    EXPECT_FALSE(f.cmd_Salva->enabled()) << "\"&Applica\"";
+    clic(f.Chc(1));
+    ASSERT_EQ(f.Chc(1).value(), ui::vbChecked);
+    QTest::mouseClick(f.cmd_Salva, Qt::LeftButton);
+    ASSERT_FALSE(f.cmd_Salva->enabled());
+    uitest::focus(f.Chc(1).widget());
+    QTest::keyClick(f.Chc(1).widget(), Qt::Key_Delete);
+    EXPECT_EQ(f.Chc(1).value(), ui::vbUnchecked);
+    EXPECT_TRUE(f.cmd_Salva->enabled());
+}
+
 struct Limite {
     int casella;
     const char* valore;

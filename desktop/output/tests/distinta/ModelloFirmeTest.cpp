@@ -39,6 +39,17 @@ TEST_F(ModelloFirmeTest, NumeroDigitatoEStampa) {
     EXPECT_EQ(sceltaModelloFirme, 3);
 }
 
+// Enter after the number presses "&Stampa", the window's one button.
+TEST_F(ModelloFirmeTest, InvioDopoIlNumeroStampa) {
+    sceltaModelloFirme = -1;
+    apri([](frm_7_ModelloFirme& w) {
+        uitest::type(w.txtNumFirmatari->editor(), QStringLiteral("2"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(w.loaded());
+    });
+    EXPECT_EQ(sceltaModelloFirme, 2);
+}
+
 TEST_F(ModelloFirmeTest, ChiusaSenzaSceltaLasciaZero) {
     apri([](frm_7_ModelloFirme& w) {
         uitest::type(w.txtNumFirmatari->editor(), QStringLiteral("3"));
