@@ -114,8 +114,9 @@ QStringList sqlOrdinaModuli();
 // is deleted, and unless silenzioso the box "EliminaPratica: " + number +
 // " - " + description. In network mode the deletion is made under the
 // filing's lock: one held by another workstation is not deleted (unless
-// silenzioso, the box names who holds it).
-bool EliminaPratica(const dao::DatabasePtr& db, long IDPratica, bool silenzioso);
+// silenzioso, the box names who holds it; rifiuto, when given, gets that
+// text). The lock is asked with the deletion's first statement.
+bool EliminaPratica(const dao::DatabasePtr& db, long IDPratica, bool silenzioso, QString* rifiuto = nullptr);
 
 // Deletes one form: its child rows and its row in the form's table (the row
 // ID_SottoModulo for a sub-form, else IDModulo). Its MODULI_X_PRATICHE row

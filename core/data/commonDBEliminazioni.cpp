@@ -229,11 +229,12 @@ long chiaveModulo(const vb::Variant& v) { return v.isNull() ? 0 : v.toLong(); }
 
 }  // namespace
 
-bool EliminaPratica(const dao::DatabasePtr& db, long IDPratica, bool silenzioso) {
+bool EliminaPratica(const dao::DatabasePtr& db, long IDPratica, bool silenzioso, QString* rifiuto) {
     try {
         dao::Database& d = dati::aperto(db);
         // Under the filing's lock: one open on another workstation stays.
-        dati::Transazione transazione(IDPratica);
+        // Its question goes with the first statement (every error is read below).
+        dati::Transazione transazione(IDPratica, dati::conLaPrimaScrittura);
         // On a server the deletions travel with the next statement that is
         // read (the forms, their catalogue rows, the commit), not one round
         // trip each; the first refused stops the deletion all the same.
@@ -260,6 +261,7 @@ bool EliminaPratica(const dao::DatabasePtr& db, long IDPratica, bool silenzioso)
         transazione.conferma();
         return true;
     } catch (const vb::Errore& e) {
+        if (rifiuto && e.number() == dati::PraticaNonRiservata::kNumero) *rifiuto = e.description();
         if (!silenzioso) {
             if (dati::erroreDiRete(e)) dati::avvisoDiRete(e);
             else ui::msgBox(testoBox("EliminaPratica", " - ", e));

@@ -70,19 +70,16 @@ void EseguiImportazione(const xml::Node& azione, xml::Node& esito, QStringList& 
             const xml::Node sovrascrittura = Figlio(azione, "sovrascrittura");
             if (!sovrascrittura.isNull() && Vero(sovrascrittura.text()) &&
                 vecchia->get(QStringLiteral("Stato"), {vb::Variant(g.idPostazione), vb::Variant(g.fileINI)}).toLong() < 110) {
-                // Under its lock: a filing open on a workstation is neither
-                // deleted nor replaced, and the answer says who holds it.
-                try {
-                    dati::riservaPratica(esistente);
-                } catch (const dati::PraticaNonRiservata& e) {
-                    esito.setAttribute(QStringLiteral("errore"), e.description());
-                    return;
-                }
-                // The new filing takes the code of the one it replaces, or
-                // nothing is done.
-                if (!commonDB::EliminaPratica(g.dbZelvo, esistente, true)) {
+                // Under its lock (asked with the deletion's first statement):
+                // a filing open on a workstation is neither deleted nor
+                // replaced, and the answer says who holds it. The new filing
+                // takes the code of the one it replaces, or nothing is done.
+                QString rifiuto;
+                if (!commonDB::EliminaPratica(g.dbZelvo, esistente, true, &rifiuto)) {
                     transazione.annulla();
-                    esito.setAttribute(QStringLiteral("errore"), QStringLiteral("La pratica ") + C + QStringLiteral(" non può essere eliminata."));
+                    esito.setAttribute(QStringLiteral("errore"), !rifiuto.isEmpty() ? rifiuto
+                                                                                    : QStringLiteral("La pratica ") + C +
+                                                                                          QStringLiteral(" non può essere eliminata."));
                     return;
                 }
                 commonChiavi::mantieniCodicePratica(*g.dbZelvo, C);
