@@ -285,7 +285,9 @@ private:
         bool base = false;
         vb::Variant idModuloValore;
     };
-    void leggiAlbero(long IDPratica);
+    // nuova: the filing was made by this import's transaction, which has
+    // added none of its forms yet: its tree is empty, with nothing to read.
+    void leggiAlbero(long IDPratica, bool nuova = false);
     // The summary's rows this import wrote (MODULO_RP), as written: with
     // the form tree in memory, the summary of a new filing is all of them.
     struct RigaRiepilogo {

@@ -236,6 +236,8 @@ long Pratica::CompilaPratica() {
         if (IDPratica >= 1) {
             // Made by this transaction: nobody else sees it before the commit.
             dati::praticaDellaTransazione(IDPratica);
+            // A new key, above every filing's: no form of it is written yet.
+            leggiAlbero(IDPratica, true);
             modelloBaseFile_ = testoCoda("MODELLO_BASE");
             if (!RegoleModelloBase()) {
                 chiavi.reset();

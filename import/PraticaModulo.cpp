@@ -299,13 +299,17 @@ QString Pratica::CercaModuloLocale(long IDPratica) {
     return righe.front().codice + QLatin1Char('-') + righe.front().idModulo + QStringLiteral("-1");
 }
 
-void Pratica::leggiAlbero(long IDPratica) {
-    if (alberoPratica_ == IDPratica) return;
+void Pratica::leggiAlbero(long IDPratica, bool nuova) {
+    if (alberoPratica_ == IDPratica && !nuova) return;
     alberoPratica_ = IDPratica;
     albero_.clear();
     alberoVisto_ = 0;
     primoLocale_ = SIZE_MAX;
     primaPScritta_ = false;
+    if (nuova) {
+        alberoInMemoria_ = true;
+        return;
+    }
     auto rs = db().openRecordset(QStringLiteral("SELECT COUNT(*) AS n FROM MODULI_X_PRATICHE WHERE IDPratica = ?"),
                                  {vb::Variant(static_cast<int32_t>(IDPratica))}, dao::dbOpenSnapshot);
     alberoInMemoria_ = rs->value(QStringLiteral("n")).toLong() == 0;

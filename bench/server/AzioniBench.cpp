@@ -15,7 +15,7 @@
 // What a user meets first is measured too, each time in a fresh process on
 // that program folder: the start of the program, the index first shown, the
 // first open of the filing from it, the first open of its base form, its
-// first save and the next, the validation started from the workbench
+// first save and the next and its closing, the validation started from the workbench
 // ("Valida pratica") and the closing, every round trip of the process in one
 // of them (what none holds is printed); and silent runs, each the whole
 // process (newZelvo /s): the sample request's import alone, a request of no
@@ -357,7 +357,9 @@ TEST_F(Azioni, OneFirstAction) {
             misura(std::string(nome) + (scrittore ? ", another workstation writing before" : ""), [&] { s1->cmd_Salva->setValue(true); });
             ASSERT_FALSE(s1->datiModificati) << "the form was saved";
         }
-        s1->cmd_Chiudi->setValue(true);
+        // Its closing is an action of its own: the workbench brought up to
+        // date with what the form changed.
+        misura("closing of the S1 form", [&] { s1->cmd_Chiudi->setValue(true); });
     } else if (azione == QLatin1String("validazione")) {
         misura("validation from the workbench", [&] { strada::validaDalBanco(*boxes, *dialogs, *banco); });
     }

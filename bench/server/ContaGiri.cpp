@@ -13,7 +13,10 @@
 // bytes after an answer start a flight). The count is kept in a file of
 // eight bytes (a native 64-bit integer), raised before the answer that makes
 // it goes on to the client, so a client reading the file once it has its
-// answer reads a count that holds that answer.
+// answer reads a count that holds that answer. A client that closes its
+// connection right after its last bytes, sooner than it can have heard an
+// answer (its goodbye, which the server may answer), waited for nothing:
+// that answer is not counted (taken back when it came first).
 //   contagiri <address> <port> <server address> <server port> <count file> [<round trip ms>]
 // Ends on SIGTERM or SIGINT.
 
@@ -53,6 +56,8 @@ struct Collegamento {
     bool clienteHaParlato = false;
     // When the server first answered the client's last flight.
     double risposta = -1e18;
+    // That answer was counted, and the client has sent nothing since.
+    bool contata = false;
     bool chiuso = false;
 };
 
@@ -79,8 +84,8 @@ bool leggi(int from, std::string& out) {
     for (;;) {
         const ssize_t n = ::read(from, buf, sizeof buf);
         if (n > 0) {
+            // On to what is not there yet: an end that came with the bytes is seen with them.
             out.append(buf, static_cast<size_t>(n));
-            if (static_cast<size_t>(n) < sizeof buf) return true;
             continue;
         }
         if (n == 0) return false;
@@ -150,16 +155,26 @@ int main(int argc, char** argv) {
         for (size_t i = 0; i < aperti.size(); ++i) {
             Collegamento& c = aperti[i];
             const short rc = p[1 + 2 * i].revents, rs = p[2 + 2 * i].revents;
+            bool clienteFinito = false;
             if (rc & (POLLIN | POLLHUP | POLLERR)) {
                 const size_t prima = c.versoServer.size();
-                if (!leggi(c.cliente, c.versoServer)) c.chiuso = true;
-                if (c.versoServer.size() > prima && adesso() - c.risposta >= reazione) c.clienteHaParlato = true;
+                if (!leggi(c.cliente, c.versoServer)) clienteFinito = c.chiuso = true;
+                if (c.versoServer.size() > prima) {
+                    c.contata = false;
+                    if (adesso() - c.risposta >= reazione) c.clienteHaParlato = true;
+                }
+                // A client that ends its connection sooner than it can have
+                // heard the last answer did not wait for it: its goodbye
+                // (the session's end, TLS's closing alert) and the server's
+                // are no round trip.
+                if (clienteFinito && c.contata && adesso() - c.risposta < reazione) *conta = *conta - 1;
             }
             if (rs & (POLLIN | POLLHUP | POLLERR)) {
                 const size_t prima = c.versoCliente.size();
                 if (!leggi(c.server, c.versoCliente)) c.chiuso = true;
-                if (c.versoCliente.size() > prima && c.clienteHaParlato) {
+                if (c.versoCliente.size() > prima && c.clienteHaParlato && !clienteFinito) {
                     c.clienteHaParlato = false;
+                    c.contata = true;
                     c.risposta = adesso();
                     *conta = *conta + 1;
                 }

@@ -187,6 +187,7 @@ righe=(
   "silent run of no action, whole|freddo|silent run with no action, whole run"
   "silent import of 200, whole|freddo|silent import of 200 deeds and persons, whole run"
   "the same beyond no action|freddo|silent import of 200 deeds and persons, beyond an empty run"
+  "closing of the S1 form, fresh|freddo|closing of the S1 form"
   "closing, fresh|freddo|closing of the workbench and the program"
   "idle while another writes, fresh|freddo|idle while another workstation writes"
   "outside the measures, fresh|freddo|outside the measures of a fresh process"

@@ -420,7 +420,7 @@ Sessione::Scrittura Sessione::riservaPerScrittura(long idPratica, Titolare* chi,
 
 Sessione::Scrittura Sessione::riservaConLaScrittura(long idPratica, Rifiuto rifiutata, Titolare* chi, QString* errore) {
     if (!suServer()) return Scrittura::concessa;
-    if (perse_.contains(idPratica) || !tenute_.contains(idPratica)) return riservaPerScrittura(idPratica, chi, errore);
+    if (perse_.contains(idPratica)) return riservaPerScrittura(idPratica, chi, errore);
     try {
         dao::DatabasePtr db = spazio_ ? sessione() : dao::openDatabase(percorso_, false, false, QString());
         // Asked with the write's BEGIN, on the session that writes: should it

@@ -151,17 +151,17 @@ public:
     Scrittura riservaPerScrittura(long idPratica, Titolare* titolare, QString* errore);
     // The same for a write that carries the question with its first
     // statement (dao::Database::requireWithBegin), asked inside its open
-    // transaction: for a filing this workstation holds, nothing is asked now
-    // and concessa comes back; the write's BEGIN goes with the question
-    // whether the session holds the filing's lock. When it does not, nothing
-    // of the write has been written, and the question is asked then as
-    // riservaPerScrittura asks it of a lock the session does not hold (a
-    // free filing is locked until the transaction ends, one held by this
-    // workstation's previous session is taken back): rifiutata is told any
-    // outcome but concessa, with who holds the filing or the server's
-    // error, and raises the write's error (the write then raises it, and
-    // so does the rest of its transaction until it is rolled back). Any
-    // other filing, and one lost already: as riservaPerScrittura.
+    // transaction: nothing is asked now and concessa comes back; the write's
+    // BEGIN goes with the filing's lock for the transaction (granted to the
+    // session that holds the filing, and for a free filing, which stays
+    // locked until the transaction ends). When it is not had, nothing of the
+    // write has been written, and the question is asked then as
+    // riservaPerScrittura asks it (one held by this workstation's previous
+    // session is taken back): rifiutata is told any outcome but concessa,
+    // with who holds the filing or the server's error, and raises the
+    // write's error (the write then raises it, and so does the rest of its
+    // transaction until it is rolled back). A filing lost already: as
+    // riservaPerScrittura.
     using Rifiuto = std::function<void(Scrittura esito, const Titolare& titolare, const QString& errore)>;
     Scrittura riservaConLaScrittura(long idPratica, Rifiuto rifiutata, Titolare* titolare, QString* errore);
     bool tiene(long idPratica) const { return tenute_.contains(idPratica); }

@@ -33,14 +33,15 @@ public:
 // inside the write's open transaction of the program's database.
 void riservaPratica(long idPratica);
 // The same for a write that reads any error of its statements with
-// erroreDiRete (the form windows' save): a filing this workstation holds
-// is asked about with the transaction's first statement that goes to the
-// server, in its round trip, instead of in one of its own. A filing whose
-// lock this workstation lost by then is refused by that statement: it
-// raises a vb::Errore numbered PraticaNonRiservata::kNumero with the same
-// text, nothing of the transaction has been written, and every further
-// statement and commit of it raises that again until it is rolled back.
-// Any other filing is refused here, as riservaPratica refuses it.
+// erroreDiRete (the form windows' save, a deletion): the filing is asked
+// about with the transaction's first statement that goes to the server, in
+// its round trip, instead of in one of its own. A filing held by another
+// workstation, or whose lock this workstation lost by then, is refused by
+// that statement: it raises a vb::Errore numbered PraticaNonRiservata::kNumero
+// with the same text, nothing of the transaction has been written, and
+// every further statement and commit of it raises that again until it is
+// rolled back. One this workstation knows it lost is refused here, as
+// riservaPratica refuses it.
 void riservaPraticaConLaScrittura(long idPratica);
 
 // A filing the open transaction made (an import's new filing): no other

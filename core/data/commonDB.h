@@ -114,8 +114,9 @@ QStringList sqlOrdinaModuli();
 // is deleted, and unless silenzioso the box "EliminaPratica: " + number +
 // " - " + description. In network mode the deletion is made under the
 // filing's lock: one held by another workstation is not deleted (unless
-// silenzioso, the box names who holds it). motivo, when given, takes the
-// failure's description.
+// silenzioso, the box names who holds it); the lock is asked with the
+// deletion's first statement. motivo, when given, takes the failure's
+// description.
 bool EliminaPratica(const dao::DatabasePtr& db, long IDPratica, bool silenzioso, QString* motivo = nullptr);
 
 // For a write that replaces the filing with a code (an import that

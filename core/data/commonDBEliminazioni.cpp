@@ -268,7 +268,8 @@ bool EliminaPratica(const dao::DatabasePtr& db, long IDPratica, bool silenzioso,
     try {
         dao::Database& d = dati::aperto(db);
         // Under the filing's lock: one open on another workstation stays.
-        dati::Transazione transazione(IDPratica);
+        // Its question goes with the first statement (every error is read below).
+        dati::Transazione transazione(IDPratica, dati::conLaPrimaScrittura);
         // On a server the deletions travel with the next statement that is
         // read (the forms, their catalogue rows, the commit), not one round
         // trip each; the first refused stops the deletion all the same.

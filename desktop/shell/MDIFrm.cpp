@@ -15,6 +15,7 @@
 
 #include "core/common/Globali.h"
 #include "core/data/commonDB.h"
+#include "desktop/filing/BancoDiLavoro.h"
 #include "desktop/filing/frm_2_NuovaPratica.h"
 #include "desktop/shell/Avvio.h"
 #include "desktop/shell/ComandiAnagrafiche.h"
@@ -301,10 +302,17 @@ void MDIFrm::abilitDisabilitaIndice() {
     bool righe = false;
     try {
         if (!globali().dbZelvo) throw vb::Errore(vb::err::OggettoNonImpostato);
-        // A count: the rows themselves are not needed (an office's thousands).
-        auto rs = globali().dbZelvo->openRecordset(QStringLiteral("SELECT Count(*) FROM Pratiche"), dao::dbOpenSnapshot);
-        righe = !rs->eof() && rs->fields(0).value().toLong() > 0;
-        rs->close();
+        // A filing open in the workbench is one: held by this workstation,
+        // it is not deleted while it is open, and its writes (a save, a
+        // validation) would cost a read of the count at each return here.
+        if (bancoAperto()) {
+            righe = true;
+        } else {
+            // A count: the rows themselves are not needed (an office's thousands).
+            auto rs = globali().dbZelvo->openRecordset(QStringLiteral("SELECT Count(*) FROM Pratiche"), dao::dbOpenSnapshot);
+            righe = !rs->eof() && rs->fields(0).value().toLong() > 0;
+            rs->close();
+        }
     } catch (...) {
         righe = false;
     }

@@ -866,14 +866,37 @@ private:
     // ==== the catalogue (PgCatalogue.cpp): models, relations, tables, keys
     void loadModels();
     static QByteArray modelsSql();
-    void takeModels(const PgResult& r);
+    // A result's rows as the server sent them, a NULL as a null array.
+    using Rows = QList<QList<QByteArray>>;
+    static Rows rowsOf(const PgResult& r);
+    void takeModels(const Rows& r);
     static QByteArray attributesSql();
     void takeAttributes(const PgResult& r);
     // The tables and views of the schema named by an SQL expression, and its
     // other relations among others (an SQL array of oids), as takeRelations
     // reads them (all: the schema's whole catalogue).
     static QByteArray relationsSql(const QByteArray& schema, const QByteArray& others = {});
-    void takeRelations(const PgResult& r, bool all);
+    void takeRelations(const Rows& r, bool all);
+
+    // ==== the catalogue kept between runs (PgKeptCatalogue.cpp): the models
+    // and relations a session of this workstation last started with, in a
+    // file of the user's cache. A start sends their digests and the server
+    // sends its own, and its rows only when they differ: what is used is
+    // always what the server holds, and a start of an unchanged archive
+    // brings no catalogue down the link.
+    struct KeptCatalogue {
+        Rows models, relations;
+    };
+    QString keptCatalogueFile() const;
+    static KeptCatalogue readKeptCatalogue(const QString& file);
+    // Written whole or not at all; the oldest files beyond a few go.
+    static void writeKeptCatalogue(const QString& file, const KeptCatalogue& k);
+    // The digest of rows as the server computes it (hex of SHA-256).
+    static QByteArray digestOf(const Rows& rows);
+    // Two statements each: the server's digest, then its rows unless their
+    // digest is the one given (in the order the digest reads them).
+    static QByteArray modelsStartSql(const QByteArray& digest);
+    static QByteArray relationsStartSql(const QByteArray& schema, const QByteArray& digest);
     // Models of the schema's tables by physical name, and the hidden
     // attributes of dao_tabelle, read once per generation of schemas().
     QHash<QString, std::shared_ptr<TableInfo>> models_;

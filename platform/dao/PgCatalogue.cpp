@@ -95,14 +95,29 @@ QByteArray PgConnection::modelsSql() { return "SELECT tipo, nome, tabella, sql F
 
 void PgConnection::loadModels() {
     if (modelsGeneration_ == schemas() && modelsGeneration_ != 0) return;
-    takeModels(command(modelsSql()));
+    takeModels(rowsOf(command(modelsSql())));
 }
 
-void PgConnection::takeModels(const PgResult& r) {
+PgConnection::Rows PgConnection::rowsOf(const PgResult& r) {
+    Rows out;
+    out.reserve(r.rows());
+    for (int i = 0; i < r.rows(); ++i) {
+        QList<QByteArray> row;
+        row.reserve(r.columns());
+        for (int c = 0; c < r.columns(); ++c)
+            row.append(r.isNull(i, c) ? QByteArray() : QByteArray(r.value(i, c), r.length(i, c)));
+        out.append(std::move(row));
+    }
+    return out;
+}
+
+void PgConnection::takeModels(const Rows& r) {
     models_.clear();
     QList<QPair<QString, QString>> indexes;
-    for (int i = 0; i < r.rows(); ++i) {
-        const QString tipo = r.text(i, 0), nome = r.text(i, 1), tabella = r.text(i, 2), sql = r.text(i, 3);
+    for (const QList<QByteArray>& row : r) {
+        if (row.size() < 4) continue;
+        const QString tipo = QString::fromUtf8(row[0]), nome = QString::fromUtf8(row[1]), tabella = QString::fromUtf8(row[2]),
+                      sql = QString::fromUtf8(row[3]);
         if (tipo == QLatin1String("table")) {
             auto info = std::make_shared<TableInfo>();
             info->model = parseCreateTable(sql, false);
@@ -160,14 +175,15 @@ QByteArray PgConnection::relationsSql(const QByteArray& schema, const QByteArray
            ") GROUP BY c.oid, c.relname";
 }
 
-void PgConnection::takeRelations(const PgResult& r, bool all) {
+void PgConnection::takeRelations(const Rows& r, bool all) {
     if (all) relationsComplete_ = true;
-    for (int i = 0; i < r.rows(); ++i) {
+    for (const QList<QByteArray>& row : r) {
+        if (row.size() < 3) continue;
         Relation rel;
-        rel.name = r.text(i, 1);
+        rel.name = QString::fromUtf8(row[1]);
         bool whole = true;
-        if (!r.isNull(i, 2))
-            for (const QString& c : r.text(i, 2).split(QChar(2))) {
+        if (!row[2].isNull())
+            for (const QString& c : QString::fromUtf8(row[2]).split(QChar(2))) {
                 const qsizetype at = c.indexOf(QChar(1));
                 bool number = false;
                 const int n = at > 0 ? c.left(at).toInt(&number) : 0;
@@ -175,7 +191,7 @@ void PgConnection::takeRelations(const PgResult& r, bool all) {
                 else rel.columns.insert(n, c.mid(at + 1));
             }
         // A name that holds a separator: that table is asked again by itself.
-        if (whole) relations_.insert(static_cast<Oid>(QByteArray(r.value(i, 0)).toUInt()), std::move(rel));
+        if (whole) relations_.insert(static_cast<Oid>(row[0].toUInt()), std::move(rel));
     }
 }
 
@@ -194,7 +210,7 @@ void PgConnection::knowRelations(const std::vector<Oid>& tables) {
     const QByteArray wantedSql = "'" + wanted + "}'";
     PgResult r = command(relationsComplete_ ? relationsSql(officeLiteral(), wantedSql) + " HAVING c.oid = ANY(" + wantedSql + "::oid[])"
                                             : relationsSql(officeLiteral(), wantedSql));
-    takeRelations(r, !relationsComplete_);
+    takeRelations(rowsOf(r), !relationsComplete_);
     // Another schema's, or none.
     for (Oid t : asked)
         if (!relations_.contains(t)) relations_.insert(t, Relation{});

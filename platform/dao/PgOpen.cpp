@@ -464,7 +464,11 @@ bool PgConnection::beginWhole() {
                      "SELECT 1 / (CASE WHEN count(*) = 1 AND bool_and(x.l) THEN 1 ELSE 0 END) FROM (" + sessionLockSql(office) + ") AS x(l); ";
     sql += readOnly_ ? QByteArray("SET default_transaction_read_only = on; ")
                      : "SELECT 1 / (CASE WHEN (" + keysPreparedSql(office) + ") THEN 1 ELSE 0 END); ";
-    sql += registrySql(office) + "; " + modelsSql() + "; " + attributesSql() + "; " + relationsSql(office);
+    // The catalogue kept from the last start, sent for only when the server's differs.
+    const QString keptFile = keptCatalogueFile();
+    const KeptCatalogue kept = readKeptCatalogue(keptFile);
+    const QByteArray keptModels = digestOf(kept.models), keptRelations = digestOf(kept.relations);
+    sql += registrySql(office) + "; " + modelsStartSql(keptModels) + "; " + attributesSql() + "; " + relationsStartSql(office, keptRelations);
     // The program's questions last (one that fails leaves the steps to begin
     // the session, which do not ask them).
     const QStringList questions = sessionQuestions();
@@ -473,19 +477,41 @@ bool PgConnection::beginWhole() {
     // The settings (the layer's, then the program's), the trust, the search
     // path, then the rest.
     const size_t settings = static_cast<size_t>(sessionSettings().size());
-    const size_t kCitext = 8 + settings, kRegistry = 11 + settings, kModels = 12 + settings;
-    if (r.size() != kModels + 3 + static_cast<size_t>(questions.size()) || PQstatus(pg_) != CONNECTION_OK) return false;
+    const size_t kCitext = 8 + settings, kRegistry = 11 + settings, kModels = 12 + settings, kAttributes = kModels + 2,
+                 kRelations = kAttributes + 1, kQuestions = kRelations + 2;
+    if (r.size() != kQuestions + static_cast<size_t>(questions.size()) || PQstatus(pg_) != CONNECTION_OK) return false;
     for (const PgResult& x : r) {
         const ExecStatusType st = PQresultStatus(x.get());
         if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) return false;
     }
     citext_ = static_cast<Oid>(QByteArray(r[kCitext].value(0, 0)).toUInt());
     takeRegistry(r[kRegistry]);
-    takeModels(r[kModels]);
-    takeAttributes(r[kModels + 1]);
-    takeRelations(r[kModels + 2], true);
+    // Each part of the catalogue: the kept one when the server's digest is
+    // its own, else the rows sent, kept for the next start when they are
+    // the ones the digest was made of.
+    KeptCatalogue used, keep;
+    bool changed = false;
+    auto part = [&](size_t at, const Rows& had, const QByteArray& hadDigest, Rows& use, Rows& toKeep) {
+        const QByteArray digest = r[at].rows() == 1 ? QByteArray(r[at].value(0, 0)) : QByteArray();
+        if (digest == hadDigest) {
+            use = toKeep = had;
+            return;
+        }
+        use = rowsOf(r[at + 1]);
+        // None sent, the rows being the kept ones again by the time of the
+        // second statement.
+        if (use.isEmpty() && digestOf(use) != digest) use = had;
+        else if (digestOf(use) == digest) toKeep = use;
+        changed = true;
+    };
+    part(kModels, kept.models, keptModels, used.models, keep.models);
+    part(kRelations, kept.relations, keptRelations, used.relations, keep.relations);
+    if (changed) writeKeptCatalogue(keptFile, keep);
+    takeModels(used.models);
+    takeAttributes(r[kAttributes]);
+    takeRelations(used.relations, true);
     for (qsizetype i = 0; i < questions.size(); ++i)
-        startAnswers_.insert(questions[i], firstValue(r[kModels + 3 + static_cast<size_t>(i)]));
+        startAnswers_.insert(questions[i], firstValue(r[kQuestions + static_cast<size_t>(i)]));
     return true;
 }
 

@@ -1,6 +1,7 @@
 // What a user meets first on a server, counted in the round trips a fresh
 // connection sends (the data layer's own count, the sign-in's handshakes
-// aside): the silent run of the sample request in a process of its own, and
+// aside): the silent run of the sample request in a process of its own (and
+// again, replacing the filing it imported), and
 // in the program started afresh its start, the index first shown (its list,
 // the filings' states and its search lists), the first open of a filing from
 // the index, the first and next save of its base form and "Valida pratica".
@@ -24,13 +25,17 @@
 namespace {
 
 // The most each may cost.
-constexpr long long kSilenziosa = 11;
+constexpr long long kSilenziosa = 10;
+// The same run again, which replaces the filing it imported: its lock is
+// granted before the filing is read again under it (a replacement another
+// import committed meanwhile is seen there), one round trip of its own.
+constexpr long long kSilenziosaSovrascritta = 13;
 constexpr long long kAvvio = 3;
 constexpr long long kIndice = 2;
 constexpr long long kApertura = 5;
 constexpr long long kPrimoSalvataggio = 4;
 constexpr long long kSalvataggio = 4;
-constexpr long long kValidazione = 8;
+constexpr long long kValidazione = 6;
 
 // What an action costs. The data layer also looks at the server's log of
 // changes once a second within an action: an action that a loaded machine
@@ -92,17 +97,24 @@ TEST_F(PrimeAzioni, CostanoPochiGiriAlServer) {
     QByteArray uscita;
     const bool mostrati = qEnvironmentVariableIsSet("ZELVO_PG_GIRI");
     qputenv("ZELVO_PG_GIRI", "1");
-    const int esito = programma.esegui({QStringLiteral("/s"), fileRichiesta, fileRisposta}, &uscita);
-    if (!mostrati) qunsetenv("ZELVO_PG_GIRI");
-    ASSERT_EQ(esito, 0) << uscita.toStdString();
-    xml::Document risposta;
-    ASSERT_TRUE(risposta.load(fileRisposta));
-    ASSERT_EQ(risposta.selectSingleNode(QStringLiteral("//*[@id='importa']")).getAttribute(QStringLiteral("stato")), QStringLiteral("1"))
-        << risposta.documentElement().xml().toStdString();
     // A round trip of the clock is shown twice: as such, and as the trip.
-    const long long silenziosa = uscita.count("dao trip ") - 2 * uscita.count("dao trip of the clock");
-    EXPECT_EQ(uscita.count("SET dao.sessione = '"), 1) << "one session";
-    EXPECT_LE(silenziosa, kSilenziosa) << uscita.toStdString();
+    auto silenziosa = [&](QByteArray& uscita) {
+        const int esito = programma.esegui({QStringLiteral("/s"), fileRichiesta, fileRisposta}, &uscita);
+        EXPECT_EQ(esito, 0) << uscita.toStdString();
+        xml::Document risposta;
+        EXPECT_TRUE(risposta.load(fileRisposta));
+        EXPECT_EQ(risposta.selectSingleNode(QStringLiteral("//*[@id='importa']")).getAttribute(QStringLiteral("stato")), QStringLiteral("1"))
+            << risposta.documentElement().xml().toStdString();
+        EXPECT_EQ(uscita.count("SET dao.sessione = '"), 1) << "one session";
+        return uscita.count("dao trip ") - 2 * uscita.count("dao trip of the clock");
+    };
+    const long long prima = silenziosa(uscita);
+    EXPECT_LE(prima, kSilenziosa) << uscita.toStdString();
+    QByteArray uscitaSovrascritta;
+    const long long sovrascritta = silenziosa(uscitaSovrascritta);
+    EXPECT_LE(sovrascritta, kSilenziosaSovrascritta) << uscitaSovrascritta.toStdString();
+    if (!mostrati) qunsetenv("ZELVO_PG_GIRI");
+    ASSERT_FALSE(HasFailure());
 
     long long avvio = 0, apertura = 0, validazione = 0;
     std::vector<long long> salvataggi;
@@ -140,8 +152,9 @@ TEST_F(PrimeAzioni, CostanoPochiGiriAlServer) {
     if (qEnvironmentVariableIsSet("ZELVO_PG_GIRI")) std::fprintf(stderr, "=== validation\n");
     validazione = giriAlMeno([&] { strada::validaDalBanco(*boxes, *dialogs, *banco); }, kValidazione);
     banco->cmdChiudi->setValue(true);
-    std::printf("round trips: silent run %lld, start %lld, index %lld, open %lld, saves %lld and %lld, validation %lld\n", silenziosa,
-                avvio, primoIndice, apertura, salvataggi[0], salvataggi[1], validazione);
+    std::printf("round trips: silent run %lld (again, replacing its filing, %lld), start %lld, index %lld, open %lld, saves %lld and %lld, "
+                "validation %lld\n",
+                prima, sovrascritta, avvio, primoIndice, apertura, salvataggi[0], salvataggi[1], validazione);
     EXPECT_LE(avvio, kAvvio);
     EXPECT_LE(primoIndice, kIndice);
     EXPECT_LE(apertura, kApertura);

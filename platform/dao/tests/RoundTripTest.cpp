@@ -12,10 +12,13 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDataStream>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProcess>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 
@@ -301,6 +304,74 @@ TEST_F(RoundTrips, AFreshSessionBeginsInOneRoundTripAndReadsItsTablesWithoutAski
     EXPECT_EQ(rs->fields(QStringLiteral("T")).size(), 7);
     rs->close();
     aperto->close();
+}
+
+// The catalogue a start finds kept from the last one is used only while it
+// is the server's: a table another workstation made since, a kept file that
+// says otherwise of a table or that is no catalogue at all, are each met
+// as the server has them, in the start's one round trip.
+TEST_F(RoundTrips, TheCatalogueKeptFromTheLastStartIsUsedOnlyWhileItIsTheServers) {
+    if (!support::serverMode()) GTEST_SKIP() << "a local file's catalogue is in the file";
+    QTemporaryDir cache;
+    ASSERT_TRUE(cache.isValid());
+    const QByteArray prima = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
+    f.close();
+    auto apri = [&] {
+        dao::DatabasePtr d;
+        EXPECT_EQ(giri([&] { d = dao::openDatabase(f.path(), false, false, f.connect()); }), 1);
+        return d;
+    };
+    auto larghezza = [](dao::Database& d, const QString& tabella, const QString& campo) {
+        auto rs = d.openRecordset(QStringLiteral("SELECT * FROM ") + tabella, dao::dbOpenDynaset);
+        const long n = rs->fields(campo).size();
+        rs->close();
+        return n;
+    };
+    apri()->close();
+    const QStringList kept = QDir(cache.path() + QStringLiteral("/newZelvo")).entryList({QStringLiteral("catalogo-*")}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1) << "the start keeps its catalogue";
+    const QString file = cache.path() + QStringLiteral("/newZelvo/") + kept.front();
+    // Another workstation makes a table.
+    {
+        dao::DatabasePtr altra = dao::openDatabase(f.path(), false, false, f.connect());
+        altra->execute(QStringLiteral("CREATE TABLE Nuova (N LONG, T TEXT(7))"), dao::dbFailOnError);
+        altra->close();
+    }
+    {
+        dao::DatabasePtr d = apri();
+        EXPECT_EQ(larghezza(*d, QStringLiteral("Nuova"), QStringLiteral("T")), 7);
+        EXPECT_EQ(larghezza(*d, QStringLiteral("Codici"), QStringLiteral("Descrizione")), 40);
+        d->close();
+    }
+    // A kept file that says otherwise of a table, and nothing of the others.
+    {
+        QFile falso(file);
+        ASSERT_TRUE(falso.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QDataStream out(&falso);
+        out.setVersion(QDataStream::Qt_6_0);
+        const QList<QList<QByteArray>> modelli{{"table", "Nuova", "Nuova", "CREATE TABLE Nuova (N LONG, T TEXT(3))"}};
+        out << QByteArray("newZelvo catalogo 1") << modelli << QList<QList<QByteArray>>();
+    }
+    {
+        dao::DatabasePtr d = apri();
+        EXPECT_EQ(larghezza(*d, QStringLiteral("Nuova"), QStringLiteral("T")), 7);
+        EXPECT_EQ(larghezza(*d, QStringLiteral("Codici"), QStringLiteral("Descrizione")), 40);
+        d->close();
+    }
+    // One that is no catalogue.
+    {
+        QFile rotto(file);
+        ASSERT_TRUE(rotto.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        rotto.write("newZelvo catalogo 1 ma rotto");
+    }
+    {
+        dao::DatabasePtr d = apri();
+        EXPECT_EQ(larghezza(*d, QStringLiteral("Nuova"), QStringLiteral("T")), 7);
+        d->close();
+    }
+    if (prima.isNull()) qunsetenv("XDG_CACHE_HOME");
+    else qputenv("XDG_CACHE_HOME", prima);
 }
 
 TEST_F(RoundTrips, ATableOfAnOlderDatabaseIsMadeToLogItsChangesWhenOpened) {
