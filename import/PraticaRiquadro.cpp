@@ -171,7 +171,9 @@ bool Pratica::CompilaRiquadro(long idModulo, const QString& codx, const xml::Nod
             DoveSalvare(codx, cody, codz, tabella, campo);
             if (campo.trimmed().isEmpty()) continue;
 
-            QString dato = elemento.text();
+            // The field's text as read, once: the value is worked on a copy.
+            const QString testo = elemento.text();
+            QString dato = testo;
             bool continuazione = false;
             QString separatore;
             if (RecordAperto(tabella)) {
@@ -216,7 +218,7 @@ bool Pratica::CompilaRiquadro(long idModulo, const QString& codx, const xml::Nod
                 else if (!dato.isEmpty())
                     servizi().ScriviCampo(rs, campo, dato);
             }
-            AggiornaCoordinate(tabella, cody, codz, elemento.text());
+            AggiornaCoordinate(tabella, cody, codz, testo);
         }
         return true;
     } catch (const std::exception& e) {

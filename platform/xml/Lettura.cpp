@@ -12,6 +12,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <exception>
 #include <optional>
@@ -170,43 +171,88 @@ bool AttributeGuard::watch(const char* data, qint64 length) {
         return true;
     case bytes: {
         // The states a document spends its length in are followed here, the
-        // state held in a register; the others go to unit().
+        // state held in a register, each run of bytes that leaves the state
+        // as it is skipped in a tight loop over a table of the bytes that
+        // matter to it (a line's end counts in each); the other states go to
+        // unit().
+        static constexpr auto tabella = [](std::initializer_list<unsigned char> fermi) {
+            std::array<bool, 256> t{};
+            t['\n'] = true;
+            for (unsigned char c : fermi) t[c] = true;
+            return t;
+        };
+        static constexpr std::array<bool, 256> fermiTesto = tabella({'<'});
+        static constexpr std::array<bool, 256> fermiTag = tabella({'"', '\'', '>', '='});
+        static constexpr std::array<bool, 256> fermiChiusura = tabella({'>'});
+        static constexpr std::array<bool, 256> fermiVirgolette = tabella({'"'});
+        static constexpr std::array<bool, 256> fermiApice = tabella({'\''});
+        auto salta = [&p, end](const std::array<bool, 256>& fermi) {
+            while (p < end && !fermi[*p]) ++p;
+            return p < end;
+        };
         State state = state_;
         while (p < end) {
-            const unsigned char c = *p++;
             switch (state) {
             case text:
-                if (c == '<') state = open;
-                else if (c == '\n') ++line_;
+                if (!salta(fermiTesto)) continue;
+                if (*p++ == '<') state = open;
+                else ++line_;
                 continue;
             case tagValue:
-                if (c == quote_) state = startTag;
-                else if (c == '\n') ++line_;
+                if (!salta(quote_ == '"' ? fermiVirgolette : fermiApice)) continue;
+                if (*p++ == quote_) state = startTag;
+                else ++line_;
                 continue;
             case endTag:
-                if (c == '>') state = text;
-                else if (c == '\n') ++line_;
+                if (!salta(fermiChiusura)) continue;
+                if (*p++ == '>') state = text;
+                else ++line_;
                 continue;
-            case startTag:
+            case startTag: {
+                if (!salta(fermiTag)) continue;
+                const unsigned char c = *p;
                 if (c == '"' || c == '\'') {
+                    ++p;
                     quote_ = c;
                     state = tagValue;
                     continue;
                 }
                 if (c == '>') {
+                    ++p;
                     state = text;
                     continue;
                 }
-                if (c != '=') {
-                    if (c == '\n') ++line_;
+                if (c == '\n') {
+                    ++p;
+                    ++line_;
                     continue;
                 }
-                break;
+                ++p;
+                if (++attributes_ > kMaxAttributes) {
+                    state_ = state;
+                    refused_ = true;
+                    return false;
+                }
+                continue;
+            }
+            case open: {
+                const unsigned char c = *p;
+                if (c == '!' || c == '?') break;
+                ++p;
+                if (c == '/') {
+                    state = endTag;
+                    continue;
+                }
+                if (c == '\n') ++line_;
+                state = startTag;
+                attributes_ = 0;
+                continue;
+            }
             default:
                 break;
             }
             state_ = state;
-            if (!unit(c)) return false;
+            if (!unit(*p++)) return false;
             state = state_;
         }
         state_ = state;

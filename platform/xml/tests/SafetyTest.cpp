@@ -131,6 +131,28 @@ TEST(Document, TheGuardOnAttributesCountsOnlyAttributes) {
     EXPECT_EQ(d.parseError().reason, "Un elemento del file ha troppi attributi: più di 256 (riga 1).");
 }
 
+// The refusal of a tag with too many attributes names its line, the lines
+// counted through text, tags, values in either quote (holding the other
+// quote, "=" and ">"), end tags and comments, over many reads of the file.
+TEST(Document, TheGuardOnAttributesTellsTheTagsLine) {
+    Scratch s;
+    QByteArray text = "<a>\n";
+    for (int i = 0; i < 5000; ++i)
+        text += "<b v=\"it's\n=>\" w='say \"x=\ny\"'\n>te=xt>\n</b\n>\n<!-- =\n> -->\n";
+    const long riga = text.count('\n') + 1;
+    text += "<c";
+    for (int i = 0; i < 257; ++i) text += " a" + QByteArray::number(i) + "=\"1\"";
+    text += "/></a>";
+    const std::string atteso = "Un elemento del file ha troppi attributi: più di 256 (riga " + std::to_string(riga) + ").";
+    Document d;
+    EXPECT_FALSE(d.load(s.write("righe.xml", text)));
+    EXPECT_EQ(d.parseError().reason.toStdString(), atteso);
+    EXPECT_FALSE(d.scan(s.path("righe.xml"), 1, [](const QString&, const QString&) {}));
+    EXPECT_EQ(d.parseError().reason.toStdString(), atteso);
+    EXPECT_FALSE(d.loadXML(QString::fromLatin1(text)));
+    EXPECT_EQ(d.parseError().reason.toStdString(), atteso);
+}
+
 // Text in a great many pieces (split by comments) costs its size once: the
 // first pass gives the schema each element's text whole, and a validated
 // tree whose element holds its text in too many pieces is refused.
