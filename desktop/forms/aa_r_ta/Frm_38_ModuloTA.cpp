@@ -163,7 +163,7 @@ void Frm_38_ModuloTA::costruisciSchede() {
         CmbTipoOg = comboCodice(r, QStringLiteral("CmbTipoOg"));
         Pagina(r).etichette(lbl, nLbl)
             .riga(QStringLiteral("Oggetto dell'atto"), {TxtTipoOg, CmbTipoOg})
-            .riga(lbl.add(7, new ui::Label(r, QStringLiteral("Altro (descrizione)"))), {testo(3, r)})
+            .riga(lbl.add(7, new ui::Label(r, QStringLiteral("Altro"))), {testo(3, r)})
             .riga(QString(), {pulsanteSvuota(1, r)});
         v->addWidget(r);
         v->addStretch(1);
@@ -362,9 +362,9 @@ void Frm_38_ModuloTA::costruisciTabelle() {
     // Behaviours of the boxes.
     comportamenti(txt, {8, 14}, FiltroTasti::cifre, PuliziaUscita::numerico);
     comportamenti(txt, {12, 13}, FiltroTasti::numeri, PuliziaUscita::numerico, true);
-    comportamenti(txt, {3, 9, 11, 76, 77}, FiltroTasti::caratteri, PuliziaUscita::testo);
-    comportamento(&txt(10), FiltroTasti::caratteriSenzaSpazi, PuliziaUscita::testo);
-    comportamento(txtAltroDiritto, FiltroTasti::caratteri, PuliziaUscita::testo);
+    comportamenti(txt, {3, 9, 10, 11, 76, 77}, FiltroTasti::caratteri, PuliziaUscita::testo);
+    // Another right is kept as typed when its box is left.
+    comportamento(txtAltroDiritto, FiltroTasti::caratteri);
     comportamento(&Dtp(0), FiltroTasti::data, PuliziaUscita::data);
     comportamento(&Dtp(1), FiltroTasti::data, PuliziaUscita::data);
     comportamento(&Dtp(2), FiltroTasti::data, PuliziaUscita::data).dataNascita = true;
@@ -410,9 +410,19 @@ void Frm_38_ModuloTA::costruisciTabelle() {
     altro(TxtTipoOg, &txt(3), &lbl(7));
 }
 
-// A party row shown (after the skeleton showed it, every control enabled):
-// its selection mode, the registry's data locked in registry selection.
+// The end of the load: the window's own length limits, the registry list
+// and its button; once, the wiring of a party row shown (after the skeleton
+// showed it, every control enabled): its selection mode, the registry's data
+// locked in registry selection.
 void Frm_38_ModuloTA::DopoCaricamento() {
+    impostaLunghezzeMassime();
+    // The load words the button in the singular, the switch in the plural; a
+    // reload after a save or a cancel leaves both as the switch last set them.
+    Cmd->setCaption(OptPersona(1).value() ? QStringLiteral("Anagrafica Impresa") : QStringLiteral("Anagrafica Persona"));
+    if (OptPersona(1).value())
+        caricaElencoImprese(0);
+    else
+        caricaElencoPersone(0);
     if (collegato_) return;
     collegato_ = true;
     // The length a change of a "99" code starts from, before its look-up
@@ -451,6 +461,11 @@ void Frm_38_ModuloTA::CostruisciInfoControl() {
     lega(&optCedenteCessionario(1), 65, "cedenteNOCessionarioNO");
     lega(&optCedenteCessionario(2), 65, "cedenteSICessionarioNO");
     lega(&optCedenteCessionario(3), 65, "cedenteNOCessionarioSI");
+}
+
+// The share's parts and the REA numbers take fewer characters than their
+// columns would (the parts' grouping separators counted).
+void Frm_38_ModuloTA::impostaLunghezzeMassime() {
     for (int i : {12, 13}) txt(i).setMaxLength(6);
     for (int i : {8, 14}) txt(i).setMaxLength(7);
 }
@@ -464,12 +479,6 @@ void Frm_38_ModuloTA::DopoLettura() {
         dao::Params{vb::Variant(idModulo)}, dao::dbFailOnError);
     mostraModoSelezione();
     chkTipoSelezione->setEnabled(false);
-    // The load words the button in the singular, the switch in the plural.
-    Cmd->setCaption(OptPersona(1).value() ? QStringLiteral("Anagrafica Impresa") : QStringLiteral("Anagrafica Persona"));
-    if (OptPersona(1).value())
-        caricaElencoImprese(0);
-    else
-        caricaElencoPersone(0);
 }
 
 // ---- Panel A ---------------------------------------------------------------------

@@ -80,6 +80,8 @@ private:
     void costruisciTabelle();
     void impostaModoSelezione(bool manuale, bool daAnagrafica);
     void svuotaDatiSoggetto();
+    // After the column lengths: the limits the window sets itself.
+    void impostaLunghezzeMassime();
     void cercaImpresaPerDenominazione(const QString& denominazione);
     void cercaPersonaPerNome(const QString& cognome, const QString& nome);
     bool controllaRigaCedenteCessionario();

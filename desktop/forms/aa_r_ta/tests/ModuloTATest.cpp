@@ -272,11 +272,13 @@ struct Altro {
     const char* codice;
     const char* descrizione;
     const char* altroCodice;
+    const char* etichetta;
+    const char* didascalia;
 };
 
 const Altro kAltri[] = {
-    {"Diritto", 3, true, "TxtTipoDir", "txtAltroDiritto", "01"},
-    {"Oggetto", 2, false, "TxtTipoOg", "txt(3)", "01"},
+    {"Diritto", 3, true, "TxtTipoDir", "txtAltroDiritto", "01", "lbl(17)", "Altro diritto"},
+    {"Oggetto", 2, false, "TxtTipoOg", "txt(3)", "01", "lbl(7)", "Altro"},
 };
 
 class AltriTA : public ModuloTA, public ::testing::WithParamInterface<Altro> {};
@@ -293,6 +295,9 @@ TEST_P(AltriTA, NinetyNineShowsTheDescription) {
     EXPECT_FALSE(descrizione.isVisible());
     imposta(codice, QStringLiteral("99"));
     EXPECT_TRUE(descrizione.isVisible());
+    auto& etichetta = dynamic_cast<ui::Label&>(*f.control(QString::fromLatin1(c.etichetta)));
+    EXPECT_TRUE(etichetta.isVisible());
+    EXPECT_EQ(etichetta.caption().toStdString(), c.didascalia);
     imposta(descrizione, QStringLiteral("ALTRO"));
     imposta(codice, QStringLiteral("9"));
     imposta(codice, QString());
@@ -459,6 +464,132 @@ TEST_F(ModuloTA, AStoredPartyWithoutItsShareHoldsAWholeShareFromTheFirstOpening)
     EXPECT_EQ(testo(QStringLiteral("SELECT frazioneNumeratore FROM MODULO_TA_CEDENTI_CESSIONARI WHERE IDPersona = 2")),
               QString()) << "one part given: left as it is";
     EXPECT_FALSE(f.datiModificati);
+}
+
+// The share's parts take six characters, their grouping separators counted,
+// and the REA numbers seven, whatever their columns would allow; a key
+// beyond is refused with the kit's notice.
+struct Lunghezza {
+    const char* nome;
+    int casella;
+    const char* digitato;
+    const char* mostrato;
+};
+
+const Lunghezza kLunghezze[] = {
+    {"Numeratore", 12, "1234567", "12.345"},
+    {"Denominatore", 13, "1234567", "12.345"},
+    {"ReaCessionario", 8, "123456789", "1234567"},
+    {"ReaCedente", 14, "123456789", "1234567"},
+};
+
+class LunghezzeTA : public ModuloTA, public ::testing::WithParamInterface<Lunghezza> {};
+
+TEST_P(LunghezzeTA, TheBoxTakesNoKeyBeyondItsLength) {
+    const Lunghezza& c = GetParam();
+    auto& f = apri();
+    if (c.casella == 12 || c.casella == 13) {
+        f.SSTab->setTab(3);
+        QTest::mouseClick(f.cmd_2_Aggiungi, Qt::LeftButton);
+    }
+    const int massimo = c.casella == 12 || c.casella == 13 ? 6 : 7;
+    boxes->answer(ui::vbOK, QStringLiteral("Il campo accetta al massimo %1 caratteri.").arg(massimo));
+    digita(f.txt(c.casella), QString::fromLatin1(c.digitato));
+    EXPECT_EQ(boxes->pending(), 0) << "the key beyond is refused, saying so";
+    EXPECT_EQ(f.txt(c.casella).text().toStdString(), c.mostrato);
+}
+
+INSTANTIATE_TEST_SUITE_P(Caselle, LunghezzeTA, ::testing::ValuesIn(kLunghezze), testsupport::nomeCaso<Lunghezza>);
+
+// The tax code takes the keys of any text (a blank included) and another
+// right is kept as typed when its box is left.
+struct Digitato {
+    const char* nome;
+    const char* casella;
+    const char* digitato;
+    const char* mostrato;
+};
+
+const Digitato kDigitati[] = {
+    {"CodiceFiscale", "txt(10)", "RSS MRA", "RSS MRA"},
+    {"AltroDiritto", "txtAltroDiritto", "usufrutto ", "USUFRUTTO "},
+};
+
+class DigitatiTA : public ModuloTA, public ::testing::WithParamInterface<Digitato> {};
+
+TEST_P(DigitatiTA, ThePartysBoxShowsWhatWasTyped) {
+    const Digitato& c = GetParam();
+    auto& f = apri();
+    f.SSTab->setTab(3);
+    QTest::mouseClick(f.cmd_2_Aggiungi, Qt::LeftButton);
+    provaart::spunta(*f.chkTipoSelezione);
+    digita(*f.TxtTipoDir, QStringLiteral("99"));
+    auto& casella = dynamic_cast<ui::TextBox&>(*f.control(QString::fromLatin1(c.casella)));
+    digita(casella, QString::fromLatin1(c.digitato));
+    EXPECT_EQ(casella.text().toStdString(), c.mostrato);
+}
+
+INSTANTIATE_TEST_SUITE_P(Caselle, DigitatiTA, ::testing::ValuesIn(kDigitati), testsupport::nomeCaso<Digitato>);
+
+// The keys that withdraw a choice: Backspace and Delete a registration
+// option, only Delete the statute's "Sì" (and the flag behind it); Space
+// withdraws neither.
+struct TastoOpzione {
+    const char* nome;
+    bool registrazione;  // a registration option, else the deed's "Sì"
+    Qt::Key tasto;
+    bool ritirata;
+};
+
+const TastoOpzione kTastiOpzione[] = {
+    {"RegistrazioneBackspace", true, Qt::Key_Backspace, true},
+    {"RegistrazioneDelete", true, Qt::Key_Delete, true},
+    {"RegistrazioneSpazio", true, Qt::Key_Space, false},
+    {"AllegatoBackspace", false, Qt::Key_Backspace, false},
+    {"AllegatoDelete", false, Qt::Key_Delete, true},
+    {"AllegatoSpazio", false, Qt::Key_Space, false},
+};
+
+class TastiOpzioneTA : public ModuloTA, public ::testing::WithParamInterface<TastoOpzione> {};
+
+TEST_P(TastiOpzioneTA, OnlyTheFormsKeysWithdrawTheChoice) {
+    const TastoOpzione& c = GetParam();
+    esegui(QStringLiteral("UPDATE MODULO_TA SET cedenteSICessionarioNO = True WHERE IDModuloTA = 3"));
+    esegui(QStringLiteral("INSERT INTO G_ATTI (IDAtto, IDMODULO_TA, codiceFormaAtto, codiceAtto, "
+                          "allegato_statuto_patto_integrale) VALUES (1, 3, 'A', 'A01', 'S')"));
+    auto& f = apri();
+    ui::OptionButton* o = &f.optCedenteCessionario(2);
+    if (!c.registrazione) {
+        f.SSTab->setTab(1);
+        f.Grid(0).setRow(1);
+        f.Grid(0).onSelChange();
+        o = &f.Opt(41);
+    }
+    ASSERT_TRUE(o->value());
+    ASSERT_FALSE(f.datiModificati);
+    o->setFocus();
+    QTest::keyClick(o, c.tasto);
+    EXPECT_EQ(o->value(), !c.ritirata);
+    EXPECT_EQ(f.datiModificati, c.ritirata);
+    if (!c.registrazione) {
+        EXPECT_EQ(f.txt(6).text(), c.ritirata ? QString() : QStringLiteral("S"));
+        EXPECT_EQ(f.cmd_0_Salva->enabled(), c.ritirata) << "the deed's row is being edited";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tasti, TastiOpzioneTA, ::testing::ValuesIn(kTastiOpzione), testsupport::nomeCaso<TastoOpzione>);
+
+// A save and its reload leave the registry button worded as the party
+// switch last set it.
+TEST_F(ModuloTA, TheRegistryButtonKeepsTheSwitchsWordsAfterASave) {
+    auto& f = apri();
+    nuovaParte(f, QStringLiteral("ROSSI"), QStringLiteral("RSSMRA80A01H501U"), QStringLiteral("01"),
+               QStringLiteral("CD"), QStringLiteral("1"), QStringLiteral("1"));
+    ASSERT_EQ(f.Cmd->caption(), QStringLiteral("Anagrafica Persone"));
+    QTest::mouseClick(f.cmd_Salva, Qt::LeftButton);
+    ASSERT_EQ(conta(QStringLiteral("MODULO_TA_CEDENTI_CESSIONARI")), 1);
+    ASSERT_FALSE(f.datiModificati);
+    EXPECT_EQ(f.Cmd->caption(), QStringLiteral("Anagrafica Persone"));
 }
 
 // ---- Squaring on closing --------------------------------------------------------
