@@ -270,7 +270,6 @@ struct Riavvio {
 };
 
 constexpr const char* kPerso = "Il collegamento con il server della base dati si è interrotto.";
-constexpr const char* kImportazionePersa = "Importazione annullata: Il collegamento con il server della base dati si è interrotto.";
 
 constexpr int kModuliP = 200;
 
@@ -357,7 +356,7 @@ TEST_P(RiavvioDelServer, UnaSolaFraseENessunaRigaScritta) {
 // The filing's first form written, with its INT P still to read; the form
 // tree's first and last rows, written once every form was read.
 INSTANTIATE_TEST_SUITE_P(Momenti, RiavvioDelServer,
-                         ::testing::Values(Riavvio{"AlPrimoModulo", "modulo_s1", 1, kImportazionePersa},
+                         ::testing::Values(Riavvio{"AlPrimoModulo", "modulo_s1", 1, kPerso},
                                            Riavvio{"AllAlberoDeiModuli", "moduli_x_pratiche", 1, kPerso},
                                            Riavvio{"AllUltimoModulo", "moduli_x_pratiche", kModuliP + 1, kPerso}),
                          [](const testing::TestParamInfo<Riavvio>& i) { return std::string(i.param.nome); });
