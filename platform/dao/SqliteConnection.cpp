@@ -1,6 +1,7 @@
 #include "platform/dao/Dao.h"
 #include "platform/dao/Sqlite.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -56,10 +57,10 @@ QHash<sqlite3*, SqliteConnection*>& handles() {
 
 // Opening a keyed file derives the cipher's key from the password and the
 // salt the file begins with, in the engine's rounds: most of an open's time.
-// The key derived for a password, salt and rounds is kept for the process
-// (beside the password it comes from), and the next open of a file with that
-// salt hands it to the engine as a raw key. Only keys that opened a file are
-// kept; a file the raw key does not open is keyed with the password.
+// The key derived for a password, salt and rounds is kept for the process,
+// and the next open of a file with that salt hands it to the engine as a raw
+// key. Only keys that opened a file are kept; a file the raw key does not
+// open is keyed with the password.
 constexpr int kSaltSize = 16;
 constexpr int kKeySize = 32;
 
@@ -72,8 +73,10 @@ QHash<QByteArray, QByteArray>& keptKeys() {
     return *h;
 }
 
+// Named by the salt, the rounds and a digest of the password (the password
+// itself is not kept).
 QByteArray keyId(const QByteArray& password, const QByteArray& salt, int rounds) {
-    return salt + QByteArray::number(rounds) + ':' + password;
+    return salt + QByteArray::number(rounds) + ':' + QCryptographicHash::hash(password, QCryptographicHash::Sha256);
 }
 
 // The raw key ("x'...'") of a password, salt and rounds: the kept one, else derived.
