@@ -1,10 +1,13 @@
 #include "platform/dao/Dao.h"
 #include "platform/dao/Sqlite.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+
+#include <openssl/evp.h>
 
 #include <algorithm>
 #include <vector>
@@ -50,6 +53,50 @@ QMutex& handlesMutex() {
 QHash<sqlite3*, SqliteConnection*>& handles() {
     static auto* h = new QHash<sqlite3*, SqliteConnection*>;
     return *h;
+}
+
+// Opening a keyed file derives the cipher's key from the password and the
+// salt the file begins with, in the engine's rounds: most of an open's time.
+// The key derived for a password, salt and rounds is kept for the process,
+// and the next open of a file with that salt hands it to the engine as a raw
+// key. Only keys that opened a file are kept; a file the raw key does not
+// open is keyed with the password.
+constexpr int kSaltSize = 16;
+constexpr int kKeySize = 32;
+
+QMutex& keysMutex() {
+    static auto* m = new QMutex;
+    return *m;
+}
+QHash<QByteArray, QByteArray>& keptKeys() {
+    static auto* h = new QHash<QByteArray, QByteArray>;
+    return *h;
+}
+
+// Named by the salt, the rounds and a digest of the password (the password
+// itself is not kept).
+QByteArray keyId(const QByteArray& password, const QByteArray& salt, int rounds) {
+    return salt + QByteArray::number(rounds) + ':' + QCryptographicHash::hash(password, QCryptographicHash::Sha256);
+}
+
+// The raw key ("x'...'") of a password, salt and rounds: the kept one, else derived.
+QByteArray rawKey(const QByteArray& password, const QByteArray& salt, int rounds) {
+    {
+        QMutexLocker lock(&keysMutex());
+        auto it = keptKeys().constFind(keyId(password, salt, rounds));
+        if (it != keptKeys().cend()) return *it;
+    }
+    unsigned char key[kKeySize];
+    if (PKCS5_PBKDF2_HMAC_SHA1(password.constData(), int(password.size()),
+                               reinterpret_cast<const unsigned char*>(salt.constData()), int(salt.size()), rounds,
+                               kKeySize, key) != 1)
+        return QByteArray();
+    return "x'" + QByteArray(reinterpret_cast<const char*>(key), kKeySize).toHex() + "'";
+}
+
+void keepKey(const QByteArray& password, const QByteArray& salt, int rounds, const QByteArray& raw) {
+    QMutexLocker lock(&keysMutex());
+    keptKeys().insert(keyId(password, salt, rounds), raw);
 }
 
 }  // namespace
@@ -108,7 +155,30 @@ std::shared_ptr<SqliteConnection> SqliteConnection::open(const QString& path, co
     if (createAttached && !readOnly) flags |= SQLITE_OPEN_CREATE;
     int rc = sqlite3_open_v2(QFile::encodeName(c->path_).constData(), &c->db_, flags, nullptr);
     if (rc != SQLITE_OK) raise(jet::FileNonApribile, path);
-    if (!c->key_.isEmpty()) {
+    bool keyed = false;
+    if (!c->key_.isEmpty() && head.size() >= kSaltSize && size >= kPageSize) {
+        // The raw key of the file's salt, in the rounds a file of this
+        // process is keyed with, then (scratch databases) the engine's.
+        const QByteArray k = c->key_.toUtf8();
+        const QByteArray salt = head.left(kSaltSize);
+        std::vector<int> rounds{scratchDatabases() ? 1 : detail::engineKdfIterations()};
+        if (rounds.front() != detail::engineKdfIterations()) rounds.push_back(detail::engineKdfIterations());
+        for (int r : rounds) {
+            const QByteArray raw = rawKey(k, salt, r);
+            if (raw.isEmpty()) break;
+            sqlite3_key(c->db_, raw.constData(), int(raw.size()));
+            if (run(c->db_, "SELECT count(*) FROM sqlite_master") == SQLITE_OK) {
+                keepKey(k, salt, r, raw);
+                keyed = true;
+                break;
+            }
+            sqlite3_close(c->db_);
+            c->db_ = nullptr;
+            if (sqlite3_open_v2(QFile::encodeName(c->path_).constData(), &c->db_, flags, nullptr) != SQLITE_OK)
+                raise(jet::FileNonApribile, path);
+        }
+    }
+    if (!c->key_.isEmpty() && !keyed) {
         QByteArray k = c->key_.toUtf8();
         sqlite3_key(c->db_, k.constData(), k.size());
     }

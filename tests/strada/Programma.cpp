@@ -79,6 +79,9 @@ Programma::~Programma() {
 QString Programma::copiaLocale() const {
     if (baseDatiServer_.isEmpty()) return QString();
     QTemporaryDir dir;
+    // The copy is the test's own throw-away file: keyed in one round, as the
+    // fixtures' databases are (the copy and its check are the window's).
+    support::ScratchDatabases scratch;
     try {
         dao::copyDatabase(folder_.path(QStringLiteral("db/zelvo.mdb")), QString(), dir.filePath(QStringLiteral("copia.mdb")),
                           QStringLiteral(";pwd=") + win::getPrivateProfileString(QStringLiteral("Base dati"), QStringLiteral("Password"), QString(),

@@ -78,8 +78,14 @@ void ProgrammaDiProva::chiudi() {
 void ProgrammaDiProva::creaDatabase(const QString& extra, const QString& server) {
     chiudi();
     const QString db = percorso(QStringLiteral("db/zelvo.mdb"));
-    costruisciDatabase(db, support::FreshDatabase::installedSchema() + QLatin1Char('\n') + schemaCollegato() + QLatin1Char('\n') + extra,
-                       password());
+    // The common database is made once per process (a copy of its model);
+    // the test's own statements run on the copy.
+    costruisciDatabase(db, support::FreshDatabase::installedSchema() + QLatin1Char('\n') + schemaCollegato(), password());
+    if (!extra.trimmed().isEmpty()) {
+        dao::DatabasePtr d = dao::openDatabase(db, QStringLiteral(";pwd=") + password());
+        for (const QString& statement : dao::splitStatements(extra)) d->execute(statement, dao::dbFailOnError);
+        d->close();
+    }
     if (!server.isEmpty()) {
         // Copied into a schema of its own there; the folder keeps its descriptor.
         dao::ServerDescriptor d = dao::readServerDescriptor(server);
