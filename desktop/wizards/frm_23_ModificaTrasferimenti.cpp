@@ -439,8 +439,9 @@ frm_17_InserisciTitolare::DatiTitolare apertura(const QString& frmOrig, const QS
     d.codFormaGiur = forma;
     d.TipoOperazione = variazione ? QStringLiteral("Variazione") : QStringLiteral("Trasferimento");
     d.Trasf_Var = variazione ? 3 : 0;
-    // The representative boxes for quotas.
-    d.quote = quote;
+    // The representative boxes for quotas, and for the shares of the legal
+    // forms whose transfers must name one (as the wizards offer them).
+    d.quote = quote || CampiAutocomposizione::formaConVersato(forma);
     return d;
 }
 

@@ -144,22 +144,28 @@ TEST_F(EditorTrasferimento, AVariationOfSharesHidesTheDateAndLocksItsType) {
         QStringLiteral("CO"), false);
 }
 
-// The holder dialog offers the representative boxes for quotas only, the
-// editor's shares-or-quotas flag as it is, whatever the legal form.
-TEST_F(EditorTrasferimento, TheHolderDialogOffersTheRepresentativeForQuotasOnly) {
-    for (const bool quote : {true, false}) {
+// The holder dialog offers the representative boxes for quotas, and for the
+// shares of the five legal forms whose transfer must name a representative
+// ("&Ok" refuses one without): an SR's shares too, an SP's shares not.
+TEST_F(EditorTrasferimento, TheHolderDialogOffersTheRepresentativeWhereTheTransferNeedsOne) {
+    struct Caso {
+        const char* forma;
+        bool quote;
+        bool offerto;
+    };
+    for (const Caso c : {Caso{"SR", true, true}, Caso{"SR", false, true}, Caso{"SP", true, true}, Caso{"SP", false, false}}) {
         apri(
-            [this, quote](M& m) {
-                bool offerto = !quote;
+            [this, c](M& m) {
+                bool offerto = !c.offerto;
                 titolare([&offerto](frm_17_InserisciTitolare& d) {
                     offerto = !d.ChkRappr->isHidden();
                     clic(d.cmdAnnulla);
                 });
                 m.mnuNuovo_Click();
-                EXPECT_EQ(offerto, quote) << (quote ? "quotas" : "shares");
+                EXPECT_EQ(offerto, c.offerto) << c.forma << (c.quote ? " quotas" : " shares");
                 clic(m.cmdAnnulla);
             },
-            QStringLiteral("SR"), quote);
+            QString::fromLatin1(c.forma), c.quote);
     }
 }
 
