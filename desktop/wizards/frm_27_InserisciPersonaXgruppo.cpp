@@ -18,7 +18,7 @@ namespace {
 const char* const kTitoloCodici = "Società Ente esercitante l'attività di direzione e coordinamento(27)";
 
 QString erroreTesto(const vb::Errore& e) {
-    return QStringLiteral("Errore n.") + QString::number(e.number()) + QStringLiteral(" - ") + e.description();
+    return QStringLiteral("Errore n. ") + QString::number(e.number()) + QStringLiteral(" - ") + e.description();
 }
 
 }  // namespace

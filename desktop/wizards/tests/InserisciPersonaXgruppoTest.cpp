@@ -220,3 +220,19 @@ TEST_F(MembroGruppo, TheRegistryButtonSelectsTheCompanyChosenThere) {
 }
 
 }  // namespace
+
+namespace {
+
+// A company list that cannot be read ends its filling with the database's
+// error, told as "Errore n. " + number + " - " + description.
+TEST_F(MembroGruppo, ACompanyListThatCannotBeReadIsToldWithTheErrorsNumber) {
+    esegui(QStringLiteral("DROP TABLE ANAGRAFICA_IMPRESE"));
+    boxes->answer(ui::vbOK, QStringLiteral("Errore n. "));
+    apri([](M27& d) { clic(d.cmdAnnulla); });
+    ASSERT_FALSE(boxes->shown().isEmpty());
+    EXPECT_EQ(boxes->shown().front().request.title, QStringLiteral("CaricaPersoneGiuridiche"));
+    EXPECT_TRUE(boxes->shown().front().request.prompt.startsWith(QStringLiteral("Errore n. ")))
+        << boxes->shown().front().request.prompt.toStdString();
+}
+
+}  // namespace
