@@ -153,6 +153,23 @@ protected:
         return server_->sessionValue(sql, p);
     }
 
+    // Until the workstation's silent run waits for the advisory lock the test
+    // holds on chiave (or the run ended): true when it waits.
+    bool attendeLaChiave(const QString& postazione, long chiave, QProcess& corsa) {
+        const bool fatto = finche(
+            [&] {
+                return sulServer(QStringLiteral("SELECT count(*) FROM pg_locks l JOIN pg_stat_activity a ON a.pid = l.pid "
+                                                "WHERE l.locktype = 'advisory' AND NOT l.granted AND l.objid = %1 AND "
+                                                "a.application_name = ?")
+                                     .arg(chiave),
+                                 {vb::Variant(rete::nomeSessione(postazione))})
+                           .toLong() > 0 ||
+                       corsa.state() == QProcess::NotRunning;
+            },
+            120000);
+        return fatto && corsa.state() == QProcess::Running;
+    }
+
     // In this process: a new filing of form S1 with its seat typed and
     // saved, its S1 window left open.
     frm_11_ModuloS1* sedeSalvata(const QString& nome, int numero) {
@@ -753,19 +770,8 @@ TEST_F(PostazioniTest, ASecondOverwriteOfACodeReplacedMeanwhileOverwritesWhatSta
     ASSERT_TRUE(sulServer(QStringLiteral("SELECT pg_advisory_lock(%1) IS NOT NULL").arg(kTappo)).toBool());
 
     std::unique_ptr<QProcess> seconda = avviaInSilenzio(*u, importazione(*u, codice, true));
-    // Until U waits for the lock.
-    EXPECT_TRUE(finche(
-        [&] {
-            return sulServer(QStringLiteral("SELECT count(*) FROM pg_locks l JOIN pg_stat_activity a ON a.pid = l.pid "
-                                            "WHERE l.locktype = 'advisory' AND NOT l.granted AND l.objid = %1 AND a.application_name = ?")
-                                 .arg(kTappo),
-                             {vb::Variant(rete::nomeSessione(QStringLiteral("POSTAZIONE-U")))})
-                       .toLong() > 0 ||
-                   seconda->state() == QProcess::NotRunning;
-        },
-        120000))
-        << "U waits for the test";
-    ASSERT_EQ(seconda->state(), QProcess::Running) << seconda->readAll().toStdString();
+    ASSERT_TRUE(attendeLaChiave(QStringLiteral("POSTAZIONE-U"), kTappo, *seconda))
+        << "U waits for the test: " << seconda->readAll().toStdString();
 
     const Risposta sovrascritta = importaInSilenzio(*s, codice, true);
     EXPECT_EQ(sovrascritta.stato, QStringLiteral("1")) << sovrascritta.errore.toStdString() << sovrascritta.uscita.toStdString();
@@ -819,17 +825,7 @@ TEST_F(PostazioniTest, ASecondOverwriteWhileTheFirstCommitsIsRefusedSayingWhy) {
                              "FOR EACH ROW EXECUTE FUNCTION prova_commit()"));
     ASSERT_TRUE(sulServer(QStringLiteral("SELECT pg_advisory_lock(%1) IS NOT NULL").arg(kTappo)).toBool());
     std::unique_ptr<QProcess> primaSovrascrittura = avviaInSilenzio(*s, importazione(*s, codice, true));
-    EXPECT_TRUE(finche(
-        [&] {
-            return sulServer(QStringLiteral("SELECT count(*) FROM pg_locks l JOIN pg_stat_activity a ON a.pid = l.pid "
-                                            "WHERE l.locktype = 'advisory' AND NOT l.granted AND l.objid = %1 AND a.application_name = ?")
-                                 .arg(kTappo),
-                             {vb::Variant(rete::nomeSessione(QStringLiteral("POSTAZIONE-S")))})
-                       .toLong() > 0 ||
-                   primaSovrascrittura->state() == QProcess::NotRunning;
-        },
-        120000))
-        << "S commits";
+    EXPECT_TRUE(attendeLaChiave(QStringLiteral("POSTAZIONE-S"), kTappo, *primaSovrascrittura)) << "S commits";
 
     const Risposta seconda = importaInSilenzio(*u, codice, true);
     EXPECT_EQ(seconda.stato, QStringLiteral("0")) << seconda.uscita.toStdString();
