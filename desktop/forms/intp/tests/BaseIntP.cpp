@@ -98,6 +98,21 @@ void BaseIntP::TearDown() {
 
 void BaseIntP::clicca(QWidget* w) { uitest::clickBox(w); }
 
+void BaseIntP::codiceErrato(const CodiceErrato& c, ui::SSTab& schede,
+                            const std::function<ui::CommandButton*(const char*)>& aggiungi) {
+    schede.setTab(c.scheda);
+    if (c.sezione) premi(aggiungi(c.sezione));
+    auto& casella = dynamic_cast<ui::TextBox&>(controllo(QString::fromLatin1(c.casella)));
+    ASSERT_TRUE(casella.enabled());
+    boxes->answer(ui::vbOK, QString::fromUtf8(c.messaggio));
+    digita(casella, QString::fromLatin1(c.digitato));
+    ASSERT_EQ(boxes->shown().size(), 1);
+    EXPECT_EQ(boxes->shown().back().request.title.toStdString(), c.titolo);
+    EXPECT_EQ(boxes->shown().back().request.buttons, c.icona);
+    EXPECT_TRUE(casella.text().isEmpty());
+    EXPECT_EQ(boxes->pending(), 0);
+}
+
 void BaseIntP::premi(ui::CommandButton* b) {
     ASSERT_TRUE(b->isVisible() && b->isEnabled()) << b->displayName().toStdString() << " cannot be pressed";
     QTest::mouseClick(b, Qt::LeftButton);

@@ -53,6 +53,20 @@ void PrintTo(const SezioneProva<Prova, Finestra>& s, std::ostream* os) {
     *os << s.sezione;
 }
 
+// A code of the wrong length typed into a box, one of the form row or of a row
+// just added with its section's Aggiungi (sezione), on its tab (scheda).
+struct CodiceErrato {
+    const char* casella;
+    const char* sezione;  // nullptr: a field of the form row
+    int scheda;
+    const char* digitato;
+    const char* messaggio;
+    const char* titolo;
+    int icona;
+};
+
+inline void PrintTo(const CodiceErrato& c, std::ostream* os) { *os << c.casella; }
+
 class BaseIntP : public testsupport::FinestraModuloTest {
 protected:
     void SetUp() override;
@@ -105,6 +119,10 @@ protected:
     // brought back by "A&nnulla", deleted and saved.
     template <class Prova, class Finestra>
     void righeSezione(const SezioneProva<Prova, Finestra>& c, Prova& prova, Finestra& f, ui::SSTab& schede);
+
+    // The code typed as the user types it: told with its message, title and
+    // icon, and the box emptied. aggiungi gives the Aggiungi of a section.
+    void codiceErrato(const CodiceErrato& c, ui::SSTab& schede, const std::function<ui::CommandButton*(const char*)>& aggiungi);
 
     // The window shown.
     ui::Form* finestra = nullptr;

@@ -251,34 +251,13 @@ INSTANTIATE_TEST_SUITE_P(Sezioni, SezioniNomina, ::testing::ValuesIn(kSezioni),
 
 // A code field left with a code of the wrong length: its message, title and
 // icon, the box emptied. The rows' fields are typed in a row just added.
-struct CodiceNomina {
-    const char* casella;
-    const char* sezione;  // nullptr: a field of the form row
-    int scheda;
-    const char* digitato;
-    const char* messaggio;
-    const char* titolo;
-    int icona;
-};
-
-void PrintTo(const CodiceNomina& c, std::ostream* os) { *os << c.casella; }
+using CodiceNomina = provaintp::CodiceErrato;
 
 class CodiciNomina : public NominaIntP, public ::testing::WithParamInterface<CodiceNomina> {};
 
 TEST_P(CodiciNomina, AWrongCodeIsToldAndEmptied) {
-    const CodiceNomina& c = GetParam();
     apri();
-    f->SSTab->setTab(c.scheda);
-    if (c.sezione) premi(p(c.sezione).pulsanti.Aggiungi);
-    auto& casella = dynamic_cast<ui::TextBox&>(controllo(QString::fromLatin1(c.casella)));
-    ASSERT_TRUE(casella.enabled());
-    boxes->answer(ui::vbOK, QString::fromUtf8(c.messaggio));
-    digita(casella, QString::fromLatin1(c.digitato));
-    ASSERT_EQ(boxes->shown().size(), 1);
-    EXPECT_EQ(boxes->shown().back().request.title.toStdString(), c.titolo);
-    EXPECT_EQ(boxes->shown().back().request.buttons, c.icona);
-    EXPECT_TRUE(casella.text().isEmpty());
-    EXPECT_EQ(boxes->pending(), 0);
+    codiceErrato(GetParam(), *f->SSTab, [this](const char* s) { return p(s).pulsanti.Aggiungi; });
 }
 
 constexpr int kInfo = ui::vbInformation;

@@ -475,35 +475,14 @@ TEST_F(PaginaSingola, TheOfficesShowTheirOwnRowsAndTheDurationsBoxes) {
 
 // A code left wrong in a box is told with its panel's title and icon (the
 // duration's with the exclamation mark) and the box is emptied.
-struct CodiceSingola {
-    const char* casella;
-    const char* sezione;  // nullptr: a field of the form row
-    int scheda;
-    const char* digitato;
-    const char* messaggio;
-    const char* titolo;
-    int icona;
-};
-
-void PrintTo(const CodiceSingola& c, std::ostream* os) { *os << c.casella; }
+using CodiceSingola = provaintp::CodiceErrato;
 
 class CodiciSingola : public PaginaSingola, public ::testing::WithParamInterface<CodiceSingola> {};
 
 TEST_P(CodiciSingola, AWrongCodeIsToldAndEmptied) {
-    const CodiceSingola& c = GetParam();
     apri();
     manuale();
-    f->SSTab1->setTab(c.scheda);
-    if (c.sezione) premi(p(c.sezione).pulsanti.Aggiungi);
-    auto& casella = dynamic_cast<ui::TextBox&>(controllo(QString::fromLatin1(c.casella)));
-    ASSERT_TRUE(casella.enabled());
-    boxes->answer(ui::vbOK, QString::fromUtf8(c.messaggio));
-    digita(casella, QString::fromLatin1(c.digitato));
-    ASSERT_EQ(boxes->shown().size(), 1);
-    EXPECT_EQ(boxes->shown().back().request.title.toStdString(), c.titolo);
-    EXPECT_EQ(boxes->shown().back().request.buttons, c.icona);
-    EXPECT_TRUE(casella.text().isEmpty());
-    EXPECT_EQ(boxes->pending(), 0);
+    codiceErrato(GetParam(), *f->SSTab1, [this](const char* s) { return p(s).pulsanti.Aggiungi; });
 }
 
 INSTANTIATE_TEST_SUITE_P(
