@@ -125,6 +125,20 @@ protected:
             scegli(*fi->CmbOperazione, o);
     }
     QString ultimoTitolo() const { return boxes->shown().isEmpty() ? QString() : boxes->shown().last().request.title; }
+    // An Italian state, then a wrong province, then a wrong state typed into
+    // an address's boxes: the titles of the two messages.
+    void titoliDeiCodiciSbagliati(ui::TextBox& stato, ui::TextBox& provincia, const char* titoloProvincia, const char* titoloStato) {
+        digita(stato, QStringLiteral("I"));
+        ASSERT_TRUE(provincia.enabled());
+        boxes->answer(ui::vbOK, QStringLiteral("Codice Provincia inserito non Corretto!"));
+        digita(provincia, QStringLiteral("M"));
+        EXPECT_EQ(ultimoTitolo().toStdString(), titoloProvincia);
+        stato.setText(QString());
+        boxes->answer(ui::vbOK, QStringLiteral("Codice Stato inserito non Corretto!"));
+        digita(stato, QStringLiteral("XX"));
+        EXPECT_EQ(ultimoTitolo().toStdString(), titoloStato);
+        EXPECT_EQ(boxes->pending(), 0);
+    }
     FinestraIntP* fi = nullptr;
 };
 
@@ -846,18 +860,8 @@ TEST_P(LuoghiFinestre, PanelTwosWrongCodesAreTitledAsTheirBoxes) {
     const Finestra& w = *GetParam();
     apri(w);
     soggetto(true, false);
-    ui::TextBox& stato = casella(w.statoDomicilio);
-    ui::TextBox& provincia = casella(w.provinciaDomicilio);
-    digita(stato, QStringLiteral("I"));
-    ASSERT_TRUE(provincia.enabled());
-    boxes->answer(ui::vbOK, QStringLiteral("Codice Provincia inserito non Corretto!"));
-    digita(provincia, QStringLiteral("M"));
-    EXPECT_EQ(ultimoTitolo().toStdString(), "Riq. 2 / INDIRIZZO DELLA SEDE");
-    stato.setText(QString());
-    boxes->answer(ui::vbOK, QStringLiteral("Codice Stato inserito non Corretto!"));
-    digita(stato, QStringLiteral("XX"));
-    EXPECT_EQ(ultimoTitolo().toStdString(), "Riq. 2 / INDIRIZZO DELLA SEDE LEGALE");
-    EXPECT_EQ(boxes->pending(), 0);
+    titoliDeiCodiciSbagliati(casella(w.statoDomicilio), casella(w.provinciaDomicilio), "Riq. 2 / INDIRIZZO DELLA SEDE",
+                             "Riq. 2 / INDIRIZZO DELLA SEDE LEGALE");
 }
 
 // The family member's wrong codes: in the appointment his state is titled
@@ -868,18 +872,9 @@ TEST_P(LuoghiFinestre, TheFamilyMembersWrongCodesAreTitledAsTheirBoxes) {
     PannelloGriglia& familiari = sezione(w, w.artigiani);
     schede(w).setTab(w.schedaArtigiani);
     premi(familiari.pulsanti.Aggiungi);
-    ui::TextBox& stato = casella(w.statoFamiliare);
-    ui::TextBox& provincia = casella(w.provinciaFamiliare);
-    digita(stato, QStringLiteral("I"));
-    ASSERT_TRUE(provincia.enabled());
-    boxes->answer(ui::vbOK, QStringLiteral("Codice Provincia inserito non Corretto!"));
-    digita(provincia, QStringLiteral("M"));
-    EXPECT_EQ(ultimoTitolo().toStdString(), w.tipo == Tipo::nomina ? "Riq. AA / DATI ARTIGIANI" : "Riq. AB / DATI ARTIGIANI");
-    stato.setText(QString());
-    boxes->answer(ui::vbOK, QStringLiteral("Codice Stato inserito non Corretto!"));
-    digita(stato, QStringLiteral("XX"));
-    EXPECT_EQ(ultimoTitolo().toStdString(), "Riq. AB / DATI ARTIGIANI");
-    EXPECT_EQ(boxes->pending(), 0);
+    titoliDeiCodiciSbagliati(casella(w.statoFamiliare), casella(w.provinciaFamiliare),
+                             w.tipo == Tipo::nomina ? "Riq. AA / DATI ARTIGIANI" : "Riq. AB / DATI ARTIGIANI",
+                             "Riq. AB / DATI ARTIGIANI");
 }
 
 TEST_P(LuoghiFinestre, AFamilyMemberBornInAnotherProvinceIsRefusedByHisRow) {
