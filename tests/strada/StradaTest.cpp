@@ -795,8 +795,14 @@ TEST_F(CampioneSdk, ImportatoEApertoArrivaAlloScarico) {
     if (support::serverMode()) {
         EXPECT_EQ(support::plantedCalls(support::databaseOf(db().name())).toStdString(), "") << "nothing planted ran";
         // A new connection refuses the other role's objects, naming them; the
-        // administrator drops them, and the archive copies to a local file.
-        support::asAdministrator(support::databaseOf(db().name()), QStringLiteral("DROP OWNED BY zelvo_estraneo"));
+        // administrator drops them (its functions, with the operators made of
+        // them, and its schema), and the archive copies to a local file.
+        support::asAdministrator(support::databaseOf(db().name()),
+                                 QStringLiteral("DO $$ DECLARE f regprocedure; BEGIN "
+                                                "FOR f IN SELECT p.oid::regprocedure FROM pg_proc p JOIN pg_roles r ON r.oid = p.proowner "
+                                                "WHERE r.rolname = 'zelvo_estraneo' AND p.pronamespace <> 'spia'::regnamespace LOOP "
+                                                "EXECUTE 'DROP ROUTINE ' || f || ' CASCADE'; END LOOP; END $$; "
+                                                "DROP SCHEMA spia CASCADE"));
     }
 }
 
